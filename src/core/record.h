@@ -1,0 +1,584 @@
+#pragma once
+
+// The record codec: a record is a plain struct whose field list (KELTH_RECORD)
+// drives one generic JSON reader, writer, equality, hash and text form.
+//
+//   struct Tax {
+//     std::int64_t id = 0;
+//     std::string name;
+//     std::optional<double> rate;
+//     KELTH_RECORD(Tax, KF("id", id), KF("name", name), KF("rate", rate, kSecret))
+//   };
+//
+// Mutable records (compared by identity) use KELTH_MUTABLE_RECORD and live
+// behind std::shared_ptr; they get no operator==.
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <cmath>
+#include <concepts>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+#include "core/date_time.h"
+
+namespace kelth {
+
+using Json = nlohmann::ordered_json;
+
+// A failed read: the path names the bad value ("Order.seats[1].details[0].price").
+class RecordReadError : public std::runtime_error {
+ public:
+  RecordReadError(std::string path, std::string message)
+      : std::runtime_error(path.empty() ? message : path + ": " + message),
+        m_path(std::move(path)),
+        m_message(std::move(message)) {}
+  const std::string& path() const { return m_path; }
+  const std::string& message() const { return m_message; }
+
+ private:
+  std::string m_path;
+  std::string m_message;
+};
+
+enum FieldFlag : unsigned {
+  kRequired = 1u << 0,    // absent or null fails the read
+  kSecret = 1u << 1,      // masked in the text form
+  kOmitIfNone = 1u << 2,  // the writer leaves the key out when the value is none
+  kNoText = 1u << 3,      // left out of the text form
+};
+
+struct TextName {
+  const char* name;
+};
+struct AltKey {
+  const char* key;
+};
+
+struct FieldOpts {
+  unsigned flags = 0;
+  const char* textName = nullptr;
+  const char* altKey = nullptr;
+};
+
+template <class R, class T>
+struct Field {
+  using Record = R;
+  using Type = T;
+  const char* key;
+  T R::*member;
+  const char* textName;  // field name in the text form
+  FieldOpts opts;
+  bool has(unsigned f) const { return (opts.flags & f) != 0; }
+};
+
+namespace detail {
+constexpr void applyOpt(FieldOpts& o, unsigned f) { o.flags |= f; }
+constexpr void applyOpt(FieldOpts& o, FieldFlag f) { o.flags |= unsigned(f); }
+constexpr void applyOpt(FieldOpts& o, TextName t) { o.textName = t.name; }
+constexpr void applyOpt(FieldOpts& o, AltKey a) { o.altKey = a.key; }
+}  // namespace detail
+
+template <class R, class T, class... O>
+constexpr Field<R, T> field(const char* key, T R::*member, const char* memberName, O... opts) {
+  FieldOpts o;
+  (detail::applyOpt(o, opts), ...);
+  return Field<R, T>{key, member, o.textName ? o.textName : memberName, o};
+}
+
+#define KF(key, member, ...) ::kelth::field(key, &Self::member, #member __VA_OPT__(, ) __VA_ARGS__)
+
+#define KELTH_RECORD_BASE(Name, ...)                                   \
+  using Self = Name;                                                   \
+  static constexpr const char* kRecordName = #Name;                    \
+  static constexpr auto fields() { return std::make_tuple(__VA_ARGS__); }
+
+// A value record: value equality and hash over every field.
+#define KELTH_RECORD(Name, ...)                                                  \
+  KELTH_RECORD_BASE(Name, __VA_ARGS__)                                           \
+  friend bool operator==(const Name& a, const Name& b) { return ::kelth::recordEquals(a, b); }
+
+// A mutable record: fields reassigned in place, equal only to itself.
+#define KELTH_MUTABLE_RECORD(Name, ...)  \
+  KELTH_RECORD_BASE(Name, __VA_ARGS__)   \
+  static constexpr bool kMutable = true;
+
+template <class T>
+concept Record = requires {
+  T::fields();
+  T::kRecordName;
+};
+
+template <class T>
+concept MutableRecord = Record<T> && requires { T::kMutable; };
+
+// A record whose Part gives it a text form of its own.
+template <class T>
+concept HasOwnText = requires(const T& t) {
+  { t.textForm() } -> std::convertible_to<std::string>;
+};
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+template <class T>
+struct IsStringMap : std::false_type {};
+template <class T>
+struct IsStringMap<std::map<std::string, T>> : std::true_type {};
+
+// Decimals in the shortest form that reads back, whole values with ".0".
+std::string formatDouble(double v);
+
+namespace detail {
+
+class ReadPath {
+ public:
+  explicit ReadPath(std::string root) : m_path(std::move(root)) {}
+  size_t mark() const { return m_path.size(); }
+  void reset(size_t m) { m_path.resize(m); }
+  void key(std::string_view k) {
+    if (!m_path.empty()) m_path += '.';
+    m_path += k;
+  }
+  void index(size_t i) {
+    m_path += '[';
+    m_path += std::to_string(i);
+    m_path += ']';
+  }
+  [[noreturn]] void fail(const std::string& message) const { throw RecordReadError(m_path, message); }
+  [[noreturn]] void wrongKind(const char* expected, const Json& j) const {
+    fail(std::string("expected ") + expected + ", got " + j.type_name());
+  }
+
+ private:
+  std::string m_path;
+};
+
+template <class T>
+void readValue(const Json& j, T& out, ReadPath& p);
+
+template <Record R>
+void readRecordInto(const Json& j, R& out, ReadPath& p);
+
+template <class T>
+void readValue(const Json& j, T& out, ReadPath& p) {
+  if constexpr (std::is_same_v<T, bool>) {
+    if (!j.is_boolean()) p.wrongKind("a flag", j);
+    out = j.get<bool>();
+  } else if constexpr (std::is_integral_v<T>) {
+    if (!j.is_number()) p.wrongKind("a number", j);
+    if (j.is_number_float()) {
+      double d = j.get<double>();
+      if (!std::isfinite(d)) p.fail("number out of range");
+      out = static_cast<T>(std::trunc(d));
+    } else if (j.is_number_unsigned()) {
+      out = static_cast<T>(j.get<std::uint64_t>());
+    } else {
+      out = static_cast<T>(j.get<std::int64_t>());
+    }
+  } else if constexpr (std::is_floating_point_v<T>) {
+    if (!j.is_number()) p.wrongKind("a number", j);
+    out = j.get<T>();
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    if (!j.is_string()) p.wrongKind("a text", j);
+    out = j.get<std::string>();
+  } else if constexpr (std::is_same_v<T, DateTime>) {
+    if (!j.is_string()) p.wrongKind("a date-time text", j);
+    auto d = DateTime::parseIso(j.get_ref<const std::string&>());
+    if (!d) p.fail("not a date-time: " + j.get<std::string>());
+    out = *d;
+  } else if constexpr (std::is_same_v<T, Json>) {
+    out = j;
+  } else if constexpr (std::is_same_v<T, nlohmann::json>) {
+    out = nlohmann::json::parse(j.dump());
+  } else if constexpr (IsOptional<T>::value) {
+    if (j.is_null()) {
+      out.reset();
+    } else {
+      typename T::value_type v{};
+      readValue(j, v, p);
+      out = std::move(v);
+    }
+  } else if constexpr (IsVector<T>::value) {
+    if (!j.is_array()) p.wrongKind("a list", j);
+    T list;
+    list.reserve(j.size());
+    size_t i = 0;
+    for (const auto& e : j) {
+      size_t m = p.mark();
+      p.index(i++);
+      if (e.is_null() && !IsOptional<typename T::value_type>::value)
+        p.fail("null element in a list");
+      typename T::value_type v{};
+      readValue(e, v, p);
+      list.push_back(std::move(v));
+      p.reset(m);
+    }
+    out = std::move(list);
+  } else if constexpr (IsStringMap<T>::value) {
+    if (!j.is_object()) p.wrongKind("an object", j);
+    T map;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      size_t m = p.mark();
+      p.key(it.key());
+      typename T::mapped_type v{};
+      readValue(it.value(), v, p);
+      map.emplace(it.key(), std::move(v));
+      p.reset(m);
+    }
+    out = std::move(map);
+  } else if constexpr (IsSharedPtr<T>::value) {
+    using R = typename T::element_type;
+    if (j.is_null()) {
+      out.reset();
+    } else {
+      auto r = std::make_shared<R>();
+      readRecordInto(j, *r, p);
+      out = std::move(r);
+    }
+  } else if constexpr (Record<T>) {
+    T r{};
+    readRecordInto(j, r, p);
+    out = std::move(r);
+  } else {
+    static_assert(sizeof(T) == 0, "no JSON reader for this kind");
+  }
+}
+
+template <Record R>
+void readRecordInto(const Json& j, R& out, ReadPath& p) {
+  if (!j.is_object()) p.wrongKind("an object", j);
+  std::apply(
+      [&](const auto&... f) {
+        (
+            [&] {
+              auto it = j.find(f.key);
+              if ((it == j.end() || it->is_null()) && f.opts.altKey) it = j.find(f.opts.altKey);
+              size_t m = p.mark();
+              p.key(f.key);
+              if (it == j.end() || it->is_null()) {
+                if (f.has(kRequired)) p.fail("required value missing");
+              } else {
+                readValue(*it, out.*(f.member), p);
+              }
+              p.reset(m);
+            }(),
+            ...);
+      },
+      R::fields());
+}
+
+template <class T>
+Json writeValue(const T& v);
+
+template <class T>
+bool isNone(const T& v) {
+  if constexpr (IsOptional<T>::value || IsSharedPtr<T>::value)
+    return !v;
+  else if constexpr (std::is_same_v<T, Json>)
+    return v.is_null();
+  else
+    return false;
+}
+
+template <Record R>
+Json writeRecord(const R& r) {
+  Json out = Json::object();
+  std::apply(
+      [&](const auto&... f) {
+        (
+            [&] {
+              const auto& v = r.*(f.member);
+              if (f.has(kOmitIfNone) && isNone(v)) return;
+              out[f.key] = writeValue(v);
+            }(),
+            ...);
+      },
+      R::fields());
+  return out;
+}
+
+template <class T>
+Json writeValue(const T& v) {
+  if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
+    return Json(v);
+  } else if constexpr (std::is_same_v<T, DateTime>) {
+    return Json(v.toIso());
+  } else if constexpr (std::is_same_v<T, Json>) {
+    return v;
+  } else if constexpr (std::is_same_v<T, nlohmann::json>) {
+    return Json::parse(v.dump());
+  } else if constexpr (IsOptional<T>::value) {
+    return v ? writeValue(*v) : Json(nullptr);
+  } else if constexpr (IsVector<T>::value) {
+    Json a = Json::array();
+    for (const auto& e : v) a.push_back(writeValue(e));
+    return a;
+  } else if constexpr (IsStringMap<T>::value) {
+    Json o = Json::object();
+    for (const auto& [k, e] : v) o[k] = writeValue(e);
+    return o;
+  } else if constexpr (IsSharedPtr<T>::value) {
+    return v ? writeRecord(*v) : Json(nullptr);
+  } else if constexpr (Record<T>) {
+    return writeRecord(v);
+  } else {
+    static_assert(sizeof(T) == 0, "no JSON writer for this kind");
+  }
+}
+
+template <class T>
+bool equalValue(const T& a, const T& b);
+
+template <Record R>
+bool equalRecord(const R& a, const R& b) {
+  return std::apply([&](const auto&... f) { return (equalValue(a.*(f.member), b.*(f.member)) && ...); },
+                    R::fields());
+}
+
+template <class T>
+bool equalValue(const T& a, const T& b) {
+  if constexpr (std::is_floating_point_v<T>) {
+    return a == b || (std::isnan(a) && std::isnan(b));
+  } else if constexpr (IsOptional<T>::value) {
+    if (a.has_value() != b.has_value()) return false;
+    return !a || equalValue(*a, *b);
+  } else if constexpr (IsVector<T>::value) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+      if (!equalValue(a[i], b[i])) return false;
+    return true;
+  } else if constexpr (IsStringMap<T>::value) {
+    if (a.size() != b.size()) return false;
+    for (auto ia = a.begin(), ib = b.begin(); ia != a.end(); ++ia, ++ib)
+      if (ia->first != ib->first || !equalValue(ia->second, ib->second)) return false;
+    return true;
+  } else if constexpr (IsSharedPtr<T>::value) {
+    return a == b;  // mutable records are equal only to themselves
+  } else if constexpr (Record<T> && !MutableRecord<T>) {
+    return equalRecord(a, b);
+  } else if constexpr (MutableRecord<T>) {
+    return &a == &b;
+  } else {
+    return a == b;
+  }
+}
+
+inline void hashCombine(std::size_t& seed, std::size_t h) {
+  seed ^= h + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
+}
+
+template <class T>
+std::size_t hashValue(const T& v);
+
+template <Record R>
+std::size_t hashRecord(const R& r) {
+  std::size_t seed = std::hash<std::string_view>{}(R::kRecordName);
+  std::apply([&](const auto&... f) { (hashCombine(seed, hashValue(r.*(f.member))), ...); }, R::fields());
+  return seed;
+}
+
+template <class T>
+std::size_t hashValue(const T& v) {
+  if constexpr (std::is_floating_point_v<T>) {
+    if (std::isnan(v)) return 0x7ff8;
+    return std::hash<double>{}(v == 0 ? 0.0 : double(v));
+  } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
+    return std::hash<T>{}(v);
+  } else if constexpr (std::is_same_v<T, DateTime>) {
+    return std::hash<std::int64_t>{}(v.microsSinceEpoch()) ^ (v.isUtc() ? 1 : 0);
+  } else if constexpr (std::is_same_v<T, Json>) {
+    return std::hash<std::string>{}(v.dump());
+  } else if constexpr (IsOptional<T>::value) {
+    return v ? hashValue(*v) * 31 + 1 : 0;
+  } else if constexpr (IsVector<T>::value) {
+    std::size_t seed = v.size();
+    for (const auto& e : v) hashCombine(seed, hashValue(e));
+    return seed;
+  } else if constexpr (IsStringMap<T>::value) {
+    std::size_t seed = v.size();
+    for (const auto& [k, e] : v) {
+      hashCombine(seed, std::hash<std::string>{}(k));
+      hashCombine(seed, hashValue(e));
+    }
+    return seed;
+  } else if constexpr (IsSharedPtr<T>::value) {
+    return std::hash<const void*>{}(v.get());
+  } else if constexpr (Record<T>) {
+    return hashRecord(v);
+  } else {
+    return std::hash<T>{}(v);
+  }
+}
+
+template <class T>
+std::string textValue(const T& v);
+
+template <Record R>
+std::string textRecord(const R& r) {
+  if constexpr (HasOwnText<R>) {
+    return r.textForm();
+  } else {
+    std::string out = R::kRecordName;
+    out += '(';
+    bool first = true;
+    std::apply(
+        [&](const auto&... f) {
+          (
+              [&] {
+                if (f.has(kNoText)) return;
+                if (!first) out += ", ";
+                first = false;
+                out += f.textName;
+                out += ": ";
+                const auto& v = r.*(f.member);
+                if (f.has(kSecret))
+                  out += isNone(v) ? "null" : "***";
+                else
+                  out += textValue(v);
+              }(),
+              ...);
+        },
+        R::fields());
+    out += ')';
+    return out;
+  }
+}
+
+template <class T>
+std::string textValue(const T& v) {
+  if constexpr (std::is_same_v<T, bool>) {
+    return v ? "true" : "false";
+  } else if constexpr (std::is_integral_v<T>) {
+    return std::to_string(v);
+  } else if constexpr (std::is_floating_point_v<T>) {
+    return formatDouble(double(v));
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    return v;
+  } else if constexpr (std::is_same_v<T, DateTime>) {
+    return v.toString();
+  } else if constexpr (std::is_same_v<T, Json>) {
+    return v.is_string() ? v.template get<std::string>() : v.dump();
+  } else if constexpr (IsOptional<T>::value) {
+    return v ? textValue(*v) : "null";
+  } else if constexpr (IsVector<T>::value) {
+    std::string out = "[";
+    for (size_t i = 0; i < v.size(); ++i) {
+      if (i) out += ", ";
+      out += textValue(v[i]);
+    }
+    return out + "]";
+  } else if constexpr (IsStringMap<T>::value) {
+    std::string out = "{";
+    bool first = true;
+    for (const auto& [k, e] : v) {
+      if (!first) out += ", ";
+      first = false;
+      out += k + ": " + textValue(e);
+    }
+    return out + "}";
+  } else if constexpr (IsSharedPtr<T>::value) {
+    return v ? textRecord(*v) : "null";
+  } else if constexpr (Record<T>) {
+    return textRecord(v);
+  } else {
+    static_assert(sizeof(T) == 0, "no text form for this kind");
+  }
+}
+
+template <class T>
+constexpr const char* rootName() {
+  if constexpr (Record<T>)
+    return T::kRecordName;
+  else if constexpr (IsSharedPtr<T>::value && Record<typename T::element_type>)
+    return T::element_type::kRecordName;
+  else
+    return "";
+}
+
+}  // namespace detail
+
+// Reads any codec kind: a record, std::shared_ptr of a record, a list of them ...
+// Throws RecordReadError and never yields a half value.
+template <class T>
+T fromJson(const Json& j) {
+  T out{};
+  detail::ReadPath p(detail::rootName<T>());
+  detail::readValue(j, out, p);
+  return out;
+}
+
+template <class T>
+T fromJson(const nlohmann::json& j) {
+  return fromJson<T>(Json::parse(j.dump()));
+}
+
+// Parses JSON text first; a parse failure is a RecordReadError too.
+template <class T>
+T fromJsonText(std::string_view text) {
+  Json j = Json::parse(text.begin(), text.end(), nullptr, false);
+  if (j.is_discarded()) throw RecordReadError(detail::rootName<T>(), "not JSON text");
+  return fromJson<T>(j);
+}
+
+template <class T>
+Json toJson(const T& v) {
+  return detail::writeValue(v);
+}
+
+template <class T>
+std::string toJsonText(const T& v) {
+  return detail::writeValue(v).dump();
+}
+
+template <class T>
+std::string toText(const T& v) {
+  return detail::textValue(v);
+}
+
+template <Record R>
+bool recordEquals(const R& a, const R& b) {
+  return detail::equalRecord(a, b);
+}
+
+template <class T>
+std::size_t recordHash(const T& v) {
+  return detail::hashValue(v);
+}
+
+// Copy-with: an absent Change keeps the copied value; for an optional field,
+// Change<std::optional<X>>{std::nullopt} given explicitly sets it to none.
+template <class T>
+using Change = std::optional<T>;
+
+template <class T>
+void applyChange(T& field, const Change<T>& change) {
+  if (change) field = *change;
+}
+
+}  // namespace kelth
+
+template <kelth::Record R>
+  requires(!kelth::MutableRecord<R>)
+struct std::hash<R> {
+  std::size_t operator()(const R& r) const { return kelth::recordHash(r); }
+};

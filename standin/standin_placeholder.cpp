@@ -1,0 +1,1 @@
+// Keeps the stand-in library non-empty while it grows.
