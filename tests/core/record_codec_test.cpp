@@ -136,3 +136,11 @@ TEST(RecordCodec, DateTimesKeepKindAndMicros) {
 
 }  // namespace
 }  // namespace kelth
+
+#include "support/record_contract.h"
+namespace kelth {
+namespace {
+KELTH_RECORD_CONTRACT(Inner, R"({"id":1,"price":2.5})")
+KELTH_RECORD_CONTRACT(Node, R"({"name":"a","children":[{"name":"b","children":[]}]})")
+}  // namespace
+}  // namespace kelth
