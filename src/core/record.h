@@ -56,6 +56,7 @@ enum FieldFlag : unsigned {
   kSecret = 1u << 1,      // masked in the text form
   kOmitIfNone = 1u << 2,  // the writer leaves the key out when the value is none
   kNoText = 1u << 3,      // left out of the text form
+  kSecretLast4 = 1u << 4, // card numbers: masked in the text form but for the last four characters
 };
 
 struct TextName {
@@ -226,7 +227,9 @@ void readValue(const Json& j, T& out, ReadPath& p) {
     for (const auto& e : j) {
       size_t m = p.mark();
       p.index(i++);
-      if (e.is_null() && !IsOptional<typename T::value_type>::value)
+      // A list of any JSON values keeps its nulls as they came.
+      if (e.is_null() && !IsOptional<typename T::value_type>::value &&
+          !std::is_same_v<typename T::value_type, Json>)
         p.fail("null element in a list");
       typename T::value_type v{};
       readValue(e, v, p);
@@ -433,6 +436,18 @@ std::size_t hashValue(const T& v) {
 template <class T>
 std::string textValue(const T& v);
 
+template <class T>
+std::string maskedLast4(const T& v) {
+  if constexpr (IsOptional<T>::value) {
+    return v ? maskedLast4(*v) : "null";
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    if (v.size() <= 4) return "***";
+    return "***" + v.substr(v.size() - 4);
+  } else {
+    return "***";
+  }
+}
+
 template <Record R>
 std::string textRecord(const R& r) {
   if constexpr (HasOwnText<R>) {
@@ -451,7 +466,9 @@ std::string textRecord(const R& r) {
                 out += f.textName;
                 out += ": ";
                 const auto& v = r.*(f.member);
-                if (f.has(kSecret))
+                if (f.has(kSecretLast4))
+                  out += maskedLast4(v);
+                else if (f.has(kSecret))
                   out += isNone(v) ? "null" : "***";
                 else
                   out += textValue(v);
@@ -566,7 +583,8 @@ std::size_t recordHash(const T& v) {
 }
 
 // Copy-with: an absent Change keeps the copied value; for an optional field,
-// Change<std::optional<X>>{std::nullopt} given explicitly sets it to none.
+// a Change holding an empty optional (std::optional<X>{}) sets it to none.
+// Beware: Change<std::optional<X>>{std::nullopt} is an absent Change.
 template <class T>
 using Change = std::optional<T>;
 
