@@ -193,7 +193,8 @@ std::string DateTime::toIso() const { return format(*this, 'T', true); }
 std::string DateTime::toString() const { return format(*this, ' ', true); }
 
 std::string DateTime::toQueryString() const {
-  QDateTime q = toQDateTime();
+  // The server reads this form as its local time, so a UTC value is moved there.
+  QDateTime q = toLocal().toQDateTime();
   return q.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toStdString();
 }
 

@@ -55,7 +55,7 @@ class DateTime {
   std::string toIso() const;
   // As toIso with a space for the "T" (the developer text form).
   std::string toString() const;
-  // yyyy-MM-dd HH:mm:ss.SSS, the local query form of the local server.
+  // yyyy-MM-dd HH:mm:ss.SSS in local time, the query form of the local server.
   std::string toQueryString() const;
 
   // The same instant and the same kind.

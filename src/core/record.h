@@ -20,6 +20,7 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -57,6 +58,7 @@ enum FieldFlag : unsigned {
   kOmitIfNone = 1u << 2,  // the writer leaves the key out when the value is none
   kNoText = 1u << 3,      // left out of the text form
   kSecretLast4 = 1u << 4, // card numbers: masked in the text form but for the last four characters
+  kEmptyWhenAbsent = 1u << 5,  // an optional list: absent or null reads as the empty list
 };
 
 struct TextName {
@@ -175,6 +177,14 @@ class ReadPath {
 };
 
 template <class T>
+bool integralFits(double d) {
+  // 2^(digits) is exact as a double; the lowest value is -2^digits or 0.
+  const double limit = std::ldexp(1.0, std::numeric_limits<T>::digits);
+  const double lowest = std::is_signed_v<T> ? -limit : 0.0;
+  return d >= lowest && d < limit;
+}
+
+template <class T>
 void readValue(const Json& j, T& out, ReadPath& p);
 
 template <Record R>
@@ -188,11 +198,14 @@ void readValue(const Json& j, T& out, ReadPath& p) {
   } else if constexpr (std::is_integral_v<T>) {
     if (!j.is_number()) p.wrongKind("a number", j);
     if (j.is_number_float()) {
-      double d = j.get<double>();
-      if (!std::isfinite(d)) p.fail("number out of range");
-      out = static_cast<T>(std::trunc(d));
+      double d = std::trunc(j.get<double>());
+      // Beyond the integer's range the cast would be undefined.
+      if (!integralFits<T>(d)) p.fail("number out of range");
+      out = static_cast<T>(d);
     } else if (j.is_number_unsigned()) {
-      out = static_cast<T>(j.get<std::uint64_t>());
+      const auto u = j.get<std::uint64_t>();
+      if (u > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) p.fail("number out of range");
+      out = static_cast<T>(u);
     } else {
       out = static_cast<T>(j.get<std::int64_t>());
     }
@@ -267,6 +280,15 @@ void readValue(const Json& j, T& out, ReadPath& p) {
   }
 }
 
+// The value an absent key gives a kEmptyWhenAbsent field (whose default stays none).
+template <class T>
+void readEmpty(T& v) {
+  if constexpr (IsOptional<T>::value)
+    v = typename T::value_type{};
+  else
+    v = T{};
+}
+
 template <Record R>
 void readRecordInto(const Json& j, R& out, ReadPath& p) {
   if (!j.is_object()) p.wrongKind("an object", j);
@@ -280,6 +302,7 @@ void readRecordInto(const Json& j, R& out, ReadPath& p) {
               p.key(f.key);
               if (it == j.end() || it->is_null()) {
                 if (f.has(kRequired)) p.fail("required value missing");
+                if (f.has(kEmptyWhenAbsent)) readEmpty(out.*(f.member));
               } else {
                 readValue(*it, out.*(f.member), p);
               }
@@ -390,6 +413,9 @@ inline void hashCombine(std::size_t& seed, std::size_t h) {
   seed ^= h + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
 }
 
+// Consistent with Json equality, which takes 1 and 1.0 as equal.
+std::size_t hashJson(const Json& v);
+
 template <class T>
 std::size_t hashValue(const T& v);
 
@@ -410,7 +436,7 @@ std::size_t hashValue(const T& v) {
   } else if constexpr (std::is_same_v<T, DateTime>) {
     return std::hash<std::int64_t>{}(v.microsSinceEpoch()) ^ (v.isUtc() ? 1 : 0);
   } else if constexpr (std::is_same_v<T, Json>) {
-    return std::hash<std::string>{}(v.dump());
+    return hashJson(v);
   } else if constexpr (IsOptional<T>::value) {
     return v ? hashValue(*v) * 31 + 1 : 0;
   } else if constexpr (IsVector<T>::value) {
@@ -524,12 +550,15 @@ std::string textValue(const T& v) {
 
 template <class T>
 constexpr const char* rootName() {
-  if constexpr (Record<T>)
+  if constexpr (Record<T>) {
     return T::kRecordName;
-  else if constexpr (IsSharedPtr<T>::value && Record<typename T::element_type>)
-    return T::element_type::kRecordName;
-  else
+  } else if constexpr (IsSharedPtr<T>::value) {
+    // Nested: element_type exists only for shared pointers.
+    if constexpr (Record<typename T::element_type>) return T::element_type::kRecordName;
     return "";
+  } else {
+    return "";
+  }
 }
 
 }  // namespace detail
@@ -587,6 +616,12 @@ std::size_t recordHash(const T& v) {
 // Beware: Change<std::optional<X>>{std::nullopt} is an absent Change.
 template <class T>
 using Change = std::optional<T>;
+
+// The Change that sets an optional field to none.
+template <class X>
+Change<std::optional<X>> changeToNone() {
+  return Change<std::optional<X>>(std::in_place);
+}
 
 template <class T>
 void applyChange(T& field, const Change<T>& change) {

@@ -134,6 +134,95 @@ TEST(RecordCodec, DateTimesKeepKindAndMicros) {
   EXPECT_FALSE(DateTime::parseIso("2024-13-02"));
 }
 
+struct Shaped {
+  std::optional<std::vector<std::string>> notes;  // none differs from empty
+  std::optional<std::string> token;
+  Json any;
+  std::string label;
+  KELTH_RECORD(Shaped, KF("notes", notes), KF("token", token, kOmitIfNone), KF("any", any),
+               KF("label", label))
+
+  struct Changes {
+    Change<std::optional<std::vector<std::string>>> notes;
+    Change<std::optional<std::string>> token;
+    Change<std::string> label;
+  };
+  Shaped copyWith(const Changes& c = {}) const {
+    Shaped out = *this;
+    applyChange(out.notes, c.notes);
+    applyChange(out.token, c.token);
+    applyChange(out.label, c.label);
+    return out;
+  }
+};
+
+struct Seat {
+  std::int64_t seatNumber = 0;
+  KELTH_RECORD(Seat, KF("seatNumber", seatNumber))
+  std::string textForm() const { return "Seat " + std::to_string(seatNumber); }
+};
+
+TEST(RecordCodec, OptionalListNoneDiffersFromEmptyAndOmitIfNone) {
+  auto none = fromJsonText<Shaped>(R"({"notes":null})");
+  auto empty = fromJsonText<Shaped>(R"({"notes":[],"token":"t"})");
+  EXPECT_FALSE(none.notes);
+  ASSERT_TRUE(empty.notes);
+  EXPECT_NE(none, empty);
+  EXPECT_EQ(toJsonText(none), R"({"notes":null,"any":null,"label":""})");
+  EXPECT_EQ(toJsonText(empty), R"({"notes":[],"token":"t","any":null,"label":""})");
+  EXPECT_EQ(toText(none), "Shaped(notes: null, token: null, any: null, label: )");
+  EXPECT_THROW(fromJsonText<Shaped>(R"({"notes":["a",null]})"), RecordReadError);
+}
+
+TEST(RecordCodec, CopyWithTellsNotGivenFromGivenNone) {
+  Shaped s;
+  s.token = "t";
+  s.label = "x";
+  EXPECT_EQ(s.copyWith(), s);
+  EXPECT_EQ(s.copyWith({.token = std::nullopt}).token, "t");  // not given
+  EXPECT_FALSE(s.copyWith({.token = changeToNone<std::string>()}).token);
+  EXPECT_FALSE(s.copyWith({.token = std::optional<std::string>{}}).token);
+  EXPECT_EQ(s.copyWith({.label = "y"}).label, "y");
+  EXPECT_EQ(s.copyWith({.label = "y"}).token, "t");
+}
+
+TEST(RecordCodec, AnyJsonKeepsValueAndHashesLikeItCompares) {
+  auto a = fromJsonText<Shaped>(R"({"any":{"k":[1,null,"x"]}})");
+  EXPECT_EQ(toJsonText(a), R"({"notes":null,"any":{"k":[1,null,"x"]},"label":""})");
+  auto one = fromJsonText<Shaped>(R"({"any":1})");
+  auto oneDecimal = fromJsonText<Shaped>(R"({"any":1.0})");
+  EXPECT_EQ(one, oneDecimal);
+  EXPECT_EQ(recordHash(one), recordHash(oneDecimal));
+}
+
+TEST(RecordCodec, OwnTextFormReplacesTheGenericOne) {
+  EXPECT_EQ(toText(Seat{3}), "Seat 3");
+  EXPECT_EQ(toText(std::vector<Seat>{Seat{1}, Seat{2}}), "[Seat 1, Seat 2]");
+}
+
+TEST(RecordCodec, IntegerOutOfRangeFailsInsteadOfWrapping) {
+  EXPECT_THROW(fromJsonText<Inner>(R"({"id":1e30})"), RecordReadError);
+  EXPECT_THROW(fromJsonText<Inner>(R"({"id":18446744073709551615})"), RecordReadError);
+  EXPECT_EQ(fromJsonText<Inner>(R"({"id":9223372036854775807})").id, INT64_MAX);
+  EXPECT_EQ(fromJsonText<Inner>(R"({"id":-9.2e18})").id, -9200000000000000000LL);
+}
+
+TEST(RecordCodec, DecimalsInShortestFormWithAPoint) {
+  struct Case {
+    double value;
+    const char* text;
+  };
+  for (auto c : {Case{10, "10.0"}, Case{0, "0.0"}, Case{-0.0, "-0.0"}, Case{0.1, "0.1"},
+                 Case{100000, "100000.0"}, Case{123456789012, "123456789012.0"},
+                 Case{0.1 + 0.2, "0.30000000000000004"}, Case{1e21, "1e+21"},
+                 Case{1.5e-7, "1.5e-7"}, Case{0.000001, "0.000001"}, Case{-2.5, "-2.5"}}) {
+    EXPECT_EQ(formatDouble(c.value), c.text) << c.text;
+  }
+  Inner i{1, 100000};
+  EXPECT_EQ(toJsonText(i), R"({"id":1,"price":100000.0})");
+  EXPECT_EQ(toText(i), "Inner(id: 1, price: 100000.0)");
+}
+
 }  // namespace
 }  // namespace kelth
 
