@@ -1,0 +1,138 @@
+#include "core/settings/sp_util.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <atomic>
+#include <mutex>
+
+namespace kelth {
+
+namespace {
+std::atomic<int> g_loads{0};
+std::mutex g_instanceLock;
+std::shared_ptr<SpUtil> g_instance;
+
+const char* kindName(const Json& v) {
+  return v.type_name();
+}
+}  // namespace
+
+std::shared_ptr<SpUtil> SpUtil::open(const QString& filePath) {
+  auto handle = std::make_shared<SpUtil>();
+  handle->m_filePath = filePath;
+  QFile file(filePath);
+  if (file.exists()) {
+    if (!file.open(QIODevice::ReadOnly)) {
+      throw SettingsError("cannot read settings file " + filePath.toStdString() + ": " +
+                          file.errorString().toStdString());
+    }
+    const QByteArray bytes = file.readAll();
+    ++g_loads;
+    Json values = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (values.is_discarded() || !values.is_object()) {
+      throw SettingsError("settings file " + filePath.toStdString() + " holds no JSON object");
+    }
+    handle->m_values = std::move(values);
+  }
+  handle->m_open = true;
+  return handle;
+}
+
+std::shared_ptr<SpUtil> SpUtil::getInstance() {
+  std::lock_guard lock(g_instanceLock);
+  if (!g_instance) g_instance = open(storePath());
+  return g_instance;
+}
+
+QString SpUtil::storePath() {
+  const QByteArray env = qgetenv("KELTH_SETTINGS_FILE");
+  if (!env.isEmpty()) return QString::fromLocal8Bit(env);
+  return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/settings.json";
+}
+
+int SpUtil::loadCount() {
+  return g_loads.load();
+}
+
+const Json* SpUtil::find(const std::string& key) const {
+  auto it = m_values.find(key);
+  if (it == m_values.end() || it->is_null()) return nullptr;
+  return &*it;
+}
+
+std::string SpUtil::getString(const std::string& key, const std::string& defValue) const {
+  const Json* v = find(key);
+  if (!v) return defValue;
+  if (!v->is_string()) throw SettingsError("setting " + key + " is a " + kindName(*v) + ", not a text");
+  return v->get<std::string>();
+}
+
+bool SpUtil::getBool(const std::string& key, bool defValue) const {
+  const Json* v = find(key);
+  if (!v) return defValue;
+  if (!v->is_boolean()) throw SettingsError("setting " + key + " is a " + kindName(*v) + ", not a flag");
+  return v->get<bool>();
+}
+
+std::int64_t SpUtil::getInt(const std::string& key, std::int64_t defValue) const {
+  const Json* v = find(key);
+  if (!v) return defValue;
+  if (!v->is_number_integer()) {
+    throw SettingsError("setting " + key + " is a " + kindName(*v) + ", not an integer");
+  }
+  return v->get<std::int64_t>();
+}
+
+std::optional<Json> SpUtil::getObjectAwait(const std::string& key) const {
+  const std::string text = getString(key);
+  if (text.empty()) return std::nullopt;
+  Json obj = Json::parse(text, nullptr, false);
+  if (obj.is_discarded() || !obj.is_object()) {
+    throw SettingsError("setting " + key + " holds no JSON object");
+  }
+  return obj;
+}
+
+bool SpUtil::putString(const std::string& key, const std::string& value) {
+  return put(key, Json(value));
+}
+bool SpUtil::putBool(const std::string& key, bool value) {
+  return put(key, Json(value));
+}
+bool SpUtil::putInt(const std::string& key, std::int64_t value) {
+  return put(key, Json(value));
+}
+bool SpUtil::putJson(const std::string& key, const Json& value) {
+  return putString(key, value.is_null() ? std::string() : value.dump());
+}
+
+bool SpUtil::remove(const std::string& key) {
+  if (!m_open) return false;
+  m_values.erase(key);
+  return save();
+}
+
+bool SpUtil::put(const std::string& key, Json value) {
+  if (!m_open) return false;
+  m_values[key] = std::move(value);
+  return save();
+}
+
+bool SpUtil::save() const {
+  const QString dir = QFileInfo(m_filePath).absolutePath();
+  if (!QDir().mkpath(dir)) return false;
+  QSaveFile file(m_filePath);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  const std::string text = m_values.dump(2);
+  if (file.write(text.data(), qint64(text.size())) != qint64(text.size())) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
+}
+
+}  // namespace kelth
