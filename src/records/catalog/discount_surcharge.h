@@ -6,6 +6,7 @@
 
 #include "core/record.h"
 #include "records/org/discount_setting.h"
+#include "records/org/staff_type.h"
 #include "records/org/surcharge_setting.h"
 
 namespace kelth {
@@ -39,6 +40,9 @@ struct DiscountSurcharge {
                                  const MoneyFormat& money);
   // The employee discount of a staff type, given in percent.
   static DiscountSurcharge employeeDiscount(double percent);
+  static DiscountSurcharge employeeDiscount(const StaffType& staffType) {
+    return employeeDiscount(staffType.employeeDiscount.value_or(0));
+  }
 
   KELTH_RECORD(DiscountSurcharge, KF("type", type), KF("rate", rate), KF("name", name))
 };

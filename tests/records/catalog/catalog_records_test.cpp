@@ -264,6 +264,10 @@ TEST(DiscountSurcharge, EditorValues) {
 
   EXPECT_EQ(DiscountSurcharge::employeeDiscount(12.5),
             (DiscountSurcharge{"percent", 0.125, "Employee Discount (12 %)"}));
+  StaffType manager;
+  manager.employeeDiscount = 20;
+  EXPECT_EQ(DiscountSurcharge::employeeDiscount(manager),
+            (DiscountSurcharge{"percent", 0.2, "Employee Discount (20 %)"}));
   EXPECT_EQ(toJsonText(DiscountSurcharge{"percent", 0.1, "Lunch (10 %)"}),
             R"j({"type":"percent","rate":0.1,"name":"Lunch (10 %)"})j");
 }
