@@ -1,5 +1,6 @@
 #include "standin/event_standin.h"
 
+#include <QAbstractHttpServer>
 #include <QHostAddress>
 #include <QWebSocket>
 #include <QWebSocketServer>
@@ -34,30 +35,38 @@ QStringList EventStandin::connectedDevices() const {
   return ids;
 }
 
+void EventStandin::attachTo(QAbstractHttpServer& server) {
+  connect(&server, &QAbstractHttpServer::newWebSocketConnection, this, [this, s = &server] {
+    while (s->hasPendingWebSocketConnections()) adopt(s->nextPendingWebSocketConnection().release());
+  });
+}
+
 void EventStandin::onNewConnection() {
-  while (QWebSocket* socket = m_server->nextPendingConnection()) {
-    const QString path = socket->requestUrl().path();
-    if (!path.startsWith(QStringLiteral("/ws/")) || path.size() <= 4) {
-      socket->close(QWebSocketProtocol::CloseCodePolicyViolated);
-      socket->deleteLater();
-      continue;
-    }
-    socket->setParent(this);
-    const QString deviceId = path.mid(4);
-    m_clients.append({socket, deviceId});
-    connect(socket, &QWebSocket::disconnected, this, [this, socket] {
-      for (qsizetype i = 0; i < m_clients.size(); ++i) {
-        if (m_clients[i].socket == socket) {
-          const QString id = m_clients[i].deviceId;
-          m_clients.removeAt(i);
-          socket->deleteLater();
-          emit clientDisconnected(id);
-          return;
-        }
-      }
-    });
-    emit clientConnected(deviceId);
+  while (QWebSocket* socket = m_server->nextPendingConnection()) adopt(socket);
+}
+
+void EventStandin::adopt(QWebSocket* socket) {
+  socket->setParent(this);
+  const QString path = socket->requestUrl().path();
+  if (!path.startsWith(QStringLiteral("/ws/")) || path.size() <= 4) {
+    socket->close(QWebSocketProtocol::CloseCodePolicyViolated);
+    socket->deleteLater();
+    return;
   }
+  const QString deviceId = path.mid(4);
+  m_clients.append({socket, deviceId});
+  connect(socket, &QWebSocket::disconnected, this, [this, socket] {
+    for (qsizetype i = 0; i < m_clients.size(); ++i) {
+      if (m_clients[i].socket == socket) {
+        const QString id = m_clients[i].deviceId;
+        m_clients.removeAt(i);
+        socket->deleteLater();
+        emit clientDisconnected(id);
+        return;
+      }
+    }
+  });
+  emit clientConnected(deviceId);
 }
 
 void EventStandin::pushEvent(const UDPNotification& notification) { pushRaw(packEvent(m_key, notification)); }

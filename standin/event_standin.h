@@ -11,6 +11,7 @@
 
 #include "core/event/udp_notification.h"
 
+class QAbstractHttpServer;
 class QWebSocket;
 class QWebSocketServer;
 
@@ -26,6 +27,9 @@ class EventStandin : public QObject {
   // Listens on 127.0.0.1; port 0 picks a free one. Answers the port, 0 on failure.
   quint16 listen(quint16 port = 0);
   void stopListening();
+  // Takes the WebSocket upgrades of an HTTP stand-in instead, so the local
+  // server's one port serves both.
+  void attachTo(QAbstractHttpServer& server);
   quint16 port() const;
 
   int clientCount() const { return int(m_clients.size()); }
@@ -50,6 +54,7 @@ class EventStandin : public QObject {
 
  private:
   void onNewConnection();
+  void adopt(QWebSocket* socket);
 
   QByteArray m_key;
   QWebSocketServer* m_server;
