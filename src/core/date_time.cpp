@@ -64,21 +64,16 @@ DateTime DateTime::nowUtc() { return fromQDateTime(QDateTime::currentDateTimeUtc
 
 DateTime DateTime::fromFields(int year, int month, int day, int hour, int minute, int second,
                               int millisecond, int microsecond, bool utc) {
-  QDate date(year, month, day);
-  QTime time(0, 0);
-  QDateTime qdt(date, time, utc ? QTimeZone::utc() : QTimeZone::systemTimeZone());
-  // Add the time of day as an offset so that out-of-range parts roll over.
-  std::int64_t micros = qdt.toMSecsSinceEpoch() * 1000;
-  micros += ((std::int64_t(hour) * 60 + minute) * 60 + second) * 1000000LL +
-            std::int64_t(millisecond) * 1000 + microsecond;
-  if (!utc) {
-    // Re-anchor on local wall time when the day crosses a DST change.
-    QDateTime wall(date, QTime(0, 0), QTimeZone::systemTimeZone());
-    wall = wall.addMSecs(((std::int64_t(hour) * 60 + minute) * 60 + second) * 1000LL + millisecond);
-    QDateTime fixed(wall.date(), wall.time(), QTimeZone::systemTimeZone());
-    micros = fixed.toMSecsSinceEpoch() * 1000 + microsecond;
-  }
-  return fromMicros(micros, utc);
+  // Out-of-range time parts roll over on the wall clock (as naive UTC), and
+  // only then is a local wall time placed in the zone, so a day that crosses
+  // a DST change keeps the hours asked for.
+  const std::int64_t days = QDate(year, month, day).toJulianDay() - QDate(1970, 1, 1).toJulianDay();
+  const std::int64_t wallMs =
+      days * 86400000LL + ((std::int64_t(hour) * 60 + minute) * 60 + second) * 1000LL + millisecond;
+  if (utc) return fromMicros(wallMs * 1000 + microsecond, true);
+  const QDateTime naive = QDateTime::fromMSecsSinceEpoch(wallMs, QTimeZone::utc());
+  const QDateTime local(naive.date(), naive.time(), QTimeZone::systemTimeZone());
+  return fromMicros(local.toMSecsSinceEpoch() * 1000 + microsecond, false);
 }
 
 std::optional<DateTime> DateTime::parseIso(std::string_view text) {

@@ -179,11 +179,19 @@ TEST(RecordCodec, CopyWithTellsNotGivenFromGivenNone) {
   s.token = "t";
   s.label = "x";
   EXPECT_EQ(s.copyWith(), s);
-  EXPECT_EQ(s.copyWith({.token = std::nullopt}).token, "t");  // not given
-  EXPECT_FALSE(s.copyWith({.token = changeToNone<std::string>()}).token);
-  EXPECT_FALSE(s.copyWith({.token = std::optional<std::string>{}}).token);
-  EXPECT_EQ(s.copyWith({.label = "y"}).label, "y");
-  EXPECT_EQ(s.copyWith({.label = "y"}).token, "t");
+  Shaped::Changes notGiven;
+  notGiven.token = std::nullopt;  // an absent Change, whatever it wraps
+  EXPECT_EQ(s.copyWith(notGiven).token, "t");
+  Shaped::Changes toNone;
+  toNone.token = changeToNone<std::string>();
+  EXPECT_FALSE(s.copyWith(toNone).token);
+  Shaped::Changes emptyOptional;
+  emptyOptional.token = std::optional<std::string>{};
+  EXPECT_FALSE(s.copyWith(emptyOptional).token);
+  Shaped::Changes label;
+  label.label = "y";
+  EXPECT_EQ(s.copyWith(label).label, "y");
+  EXPECT_EQ(s.copyWith(label).token, "t");
 }
 
 TEST(RecordCodec, AnyJsonKeepsValueAndHashesLikeItCompares) {

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/format/double_extension.h"
+#include "core/math_utils.h"
+
+namespace kelth {
+namespace {
+
+TEST(MathUtils, RoundDoubleRoundsTheBinaryProduct) {
+  struct Case {
+    double in, out;
+  };
+  for (auto c : {Case{1.005, 1.0}, Case{2.675, 2.68}, Case{0.125, 0.13}, Case{-0.125, -0.13},
+                 Case{0.005, 0.01}, Case{-0.005, -0.01}, Case{1234.5, 1234.5}, Case{-2.5e-3, -0.0},
+                 Case{10.0 / 3, 3.33}, Case{0, 0}}) {
+    EXPECT_EQ(MathUtils::roundDouble(c.in), c.out) << c.in;
+  }
+}
+
+TEST(MathUtils, CurrencyFormatIsUsMoneyText) {
+  struct Case {
+    double in;
+    const char* out;
+  };
+  for (auto c : {Case{1234.5, "$1,234.50"}, Case{0, "$0.00"}, Case{-3, "-$3.00"},
+                 Case{1234567.891, "$1,234,567.89"}, Case{-1234.5, "-$1,234.50"}, Case{-0.004, "$0.00"},
+                 Case{0.005, "$0.01"}, Case{-0.005, "-$0.01"}, Case{1.005, "$1.00"},
+                 Case{1000000, "$1,000,000.00"}, Case{999.999, "$1,000.00"}, Case{100, "$100.00"},
+                 Case{-0.0, "$0.00"}, Case{12.3, "$12.30"}}) {
+    EXPECT_EQ(MathUtils::currencyFormat(c.in), c.out) << c.in;
+    EXPECT_EQ(DoubleExtension::toMoney(c.in), c.out) << c.in;
+  }
+  EXPECT_EQ(IntExtension::toMoney(-1500), "-$1,500.00");
+}
+
+TEST(DoubleExtension, RoundToPrecisionUsesTheExactValue) {
+  struct Case {
+    double in, out;
+  };
+  for (auto c : {Case{0.125, 0.13}, Case{2.675, 2.67}, Case{1.005, 1.0}, Case{-0.125, -0.13},
+                 Case{10.000000000000002, 10.0}, Case{3.3300000000000005, 3.33}, Case{0.995, 0.99},
+                 Case{9.995, 9.99}, Case{99.995, 100.0}, Case{1e21, 1e21}, Case{2.5e22, 2.5e22}}) {
+    EXPECT_EQ(DoubleExtension::roundToPrecision(c.in), c.out) << c.in;
+  }
+  EXPECT_EQ(DoubleExtension::toStringAsFixed(0.125, 2), "0.13");
+  EXPECT_EQ(DoubleExtension::toStringAsFixed(999.995, 2), "1000.00");  // binary value above the half
+  EXPECT_EQ(DoubleExtension::toStringAsFixed(-1.5, 0), "-2");
+}
+
+TEST(DoubleExtension, TruncateToPrecisionCutsTheShortestText) {
+  struct Case {
+    double in, out;
+  };
+  for (auto c : {Case{1.239, 1.23}, Case{-1.239, -1.23}, Case{1.5, 1.5}, Case{3.0, 3.0},
+                 Case{12.34 / 10, 1.23}, Case{0.1 + 0.2, 0.3}, Case{100000.129, 100000.12},
+                 Case{1.5e-7, 0.0}, Case{1e22, 1e22}}) {
+    EXPECT_EQ(DoubleExtension::truncateToPrecision(c.in), c.out) << c.in;
+  }
+}
+
+TEST(DurationTexts, MinutesHoursAndDays) {
+  struct Case {
+    std::int64_t in;
+    const char* out;
+  };
+  for (auto c : {Case{45, "45 mins"}, Case{60, "60 mins"}, Case{0, "0 mins"}, Case{-5, "-5 mins"},
+                 Case{61, "1.02 hrs"}, Case{90, "1.50 hrs"}, Case{1440, "24.00 hrs"}, Case{1441, ">1 Day"},
+                 Case{135, "2.25 hrs"}}) {
+    EXPECT_EQ(IntExtension::toDurationString(c.in), c.out) << c.in;
+  }
+  struct TimeCase {
+    double in;
+    const char* out;
+  };
+  for (auto c : {TimeCase{65, "1:05"}, TimeCase{0, "0:00"}, TimeCase{600, "10:00"}, TimeCase{1500, "25:00"},
+                 TimeCase{5, "0:05"}, TimeCase{125, "2:05"}, TimeCase{75, "1:15"}, TimeCase{59.5, "1:00"},
+                 TimeCase{59.4, "0:59"}, TimeCase{119.6, "2:00"}, TimeCase{-0.4, "0:00"}, TimeCase{-5, "-1:55"},
+                 TimeCase{std::nan(""), "0:00"}}) {
+    EXPECT_EQ(DoubleExtension::toTimeString(c.in), c.out) << c.in;
+  }
+}
+
+}  // namespace
+}  // namespace kelth
