@@ -21,6 +21,16 @@ UdpEventManager::UdpEventManager(EventChannelInputSource inputs, std::optional<Q
   if (m_key && m_key->size() != 32) m_key.reset();
 }
 
+UdpEventManager::UdpEventManager(EventChannelInputSource inputs, std::optional<QByteArray> eventKey,
+                                 QObject* parent)
+    : QObject(parent),
+      m_inputs(std::move(inputs)),
+      m_key(std::move(eventKey)),
+      m_ownTimers(std::make_unique<QtTimerSource>(this)),
+      m_timers(*m_ownTimers) {
+  if (m_key && m_key->size() != 32) m_key.reset();
+}
+
 UdpEventManager::~UdpEventManager() = default;
 
 QUrl UdpEventManager::channelUrl(const EventChannelInputs& in) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QUrl>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -44,6 +45,8 @@ class UdpEventManager : public QObject {
   // never opens.
   UdpEventManager(EventChannelInputSource inputs, std::optional<QByteArray> eventKey, TimerSource& timers,
                   QObject* parent = nullptr);
+  // Waits on the Qt event loop.
+  UdpEventManager(EventChannelInputSource inputs, std::optional<QByteArray> eventKey, QObject* parent = nullptr);
   ~UdpEventManager() override;
 
   // Completes when this connection attempt has ended, connected or failed with
@@ -87,6 +90,7 @@ class UdpEventManager : public QObject {
 
   EventChannelInputSource m_inputs;
   std::optional<QByteArray> m_key;
+  std::unique_ptr<TimerSource> m_ownTimers;
   TimerSource& m_timers;
   QPointer<QWebSocket> m_socket;
   bool m_active = false;  // a connection is open or being opened
