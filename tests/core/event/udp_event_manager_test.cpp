@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoro/QCoroTask>
+#include <QAbstractHttpServer>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
 #include <QTest>
 #include <memory>
 #include <string>
@@ -378,6 +381,41 @@ TEST_F(EventChannelTest, KeyNeverReachesTheLog) {
   EXPECT_TRUE(all.contains(QStringLiteral("ORDER paid")));
   EXPECT_FALSE(all.contains(QString::fromLatin1(key.toBase64())));
   EXPECT_FALSE(all.contains(QString::fromLatin1(key.toHex())));
+}
+
+// An HTTP stand-in that accepts WebSocket upgrades, as the local server's does.
+struct PlainHttp : QAbstractHttpServer {
+  bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override {
+    if (!request.value("upgrade").isEmpty()) return true;  // the upgrade goes ahead
+    makeResponder(request, socket).write(QHttpServerResponder::StatusCode::Ok);
+    return true;
+  }
+  void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override {
+    makeResponder(request, socket).write(QHttpServerResponder::StatusCode::NotFound);
+  }
+};
+
+TEST(EventStandinOnHttp, SharesTheLocalServerPort) {
+  const QByteArray key = standin::randomEventKey();
+  PlainHttp http;
+  const quint16 port = http.listen(QHostAddress::LocalHost, 0);
+  ASSERT_NE(port, 0);
+  EventStandin events(key);
+  events.attachTo(http);
+
+  FakeTimerSource timers;
+  const EventChannelInputs in{QStringLiteral("127.0.0.1"), port, QStringLiteral("dev1"), QStringLiteral("C1"),
+                              QStringLiteral("B1")};
+  UdpEventManager manager([&] { return in; }, key, timers);
+  std::vector<std::string> log;
+  Screen s{"s", &log};
+  manager.AddUpdateOrderEventHandler({&s, &Screen::onText});
+  QCoro::waitFor(manager.startWebSocket());
+  ASSERT_TRUE(manager.isOpen());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return events.clientCount() == 1; }, 5000));
+  events.pushEvent("ORDER", "C1", {"dev1"}, "paid");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !log.empty(); }, 5000));
+  EXPECT_EQ(log, std::vector<std::string>{"s:paid"});
 }
 
 TEST(EventChannelUrl, IsTheDevicePathOnTheServerPort) {
