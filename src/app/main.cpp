@@ -1,6 +1,5 @@
-#include <QGuiApplication>
+#include "app/terminal_app.h"
 
 int main(int argc, char** argv) {
-  QGuiApplication app(argc, argv);
-  return 0;
+  return kelth::runTerminal(argc, argv);
 }

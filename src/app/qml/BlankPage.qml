@@ -1,0 +1,6 @@
+import QtQuick
+
+// The "blank" route: an empty box.
+Item {
+    objectName: "BlankPage"
+}

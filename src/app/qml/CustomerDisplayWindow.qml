@@ -1,0 +1,21 @@
+import QtQuick
+import QtQuick.Window
+import Kelth.Display
+
+// The customer-display window on the second screen.
+Window {
+    id: window
+    property int windowId: 0
+    property var theme
+    property var adImages: []
+    readonly property size designSize: Qt.size(1920, 1080)
+
+    width: 1920
+    height: 1080
+    title: "KelthPOS Customer Display"
+
+    CustomerFacingDisplayPage {
+        anchors.fill: parent
+        adImages: window.adImages
+    }
+}

@@ -1,0 +1,26 @@
+import QtQuick
+import QtQuick.Window
+import Kelth.App
+
+// The presentation-display engine's window: one page per route.
+Window {
+    id: window
+    required property SecondaryDisplayRouter router
+    readonly property size designSize: Qt.size(1280, 720)
+
+    width: 1280
+    height: 720
+    title: "KelthPOS Presentation Display"
+
+    Loader {
+        id: page
+        anchors.fill: parent
+        source: window.router.pageUrl
+    }
+    Binding {
+        target: page.item
+        property: "text"
+        value: window.router.missingText
+        when: page.item !== null && page.item.objectName === "NoRoutePage"
+    }
+}

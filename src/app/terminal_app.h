@@ -1,0 +1,22 @@
+#pragma once
+
+// Process entry: the main window without arguments, the customer-display
+// window with [window id, JSON text].
+//
+// Environment:
+//   KELTH_SETTINGS_FILE      the settings store file (default: per user)
+//   KELTH_HANDHELD_TERMINAL  "1"/"0": stores the installation setting that
+//                            makes a staff build run the handheld front end
+//   KELTH_SELF_TEST          "1": print what was shown as one JSON line
+//                            ("self-test: {...}") and quit with code 0
+
+#include <QString>
+
+namespace kelth {
+
+int runTerminal(int argc, char** argv);
+
+// The application version, kept by the main window's start.
+const QString& appVersion();
+
+}  // namespace kelth

@@ -1,0 +1,8 @@
+import QtQuick
+import Kelth.Controls
+
+// Root of the front end; its screens replace the placeholder.
+PlaceholderPage {
+    objectName: "PortraitPOS"
+    title: "PortraitPOS"
+}

@@ -1,0 +1,107 @@
+// Runs the terminal executable offscreen with a scratch settings file.
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <QFile>
+
+#include "app/front_end.h"
+#include "core/flavor_utils.h"
+#include "core/record.h"
+
+namespace kelth {
+namespace {
+
+struct TerminalRun {
+  int exitCode = -1;
+  Json selfTest;
+  QString errors;
+};
+
+TerminalRun runTerminal(const QString& settingsFile, const QStringList& args, const QMap<QString, QString>& env = {}) {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  environment.insert("KELTH_SETTINGS_FILE", settingsFile);
+  environment.insert("KELTH_SELF_TEST", "1");
+  for (auto it = env.begin(); it != env.end(); ++it) environment.insert(it.key(), it.value());
+  process.setProcessEnvironment(environment);
+  process.start(KELTH_TERMINAL_EXE, args);
+  TerminalRun run;
+  if (!process.waitForFinished(60000)) {
+    process.kill();
+    process.waitForFinished();
+    return run;
+  }
+  run.exitCode = process.exitCode();
+  run.errors = QString::fromLocal8Bit(process.readAllStandardError());
+  for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+    if (line.startsWith("self-test: ")) run.selfTest = Json::parse(line.mid(11).toStdString());
+  }
+  return run;
+}
+
+Json storedSettings(const QString& file) {
+  QFile f(file);
+  if (!f.open(QIODevice::ReadOnly)) return Json();
+  return Json::parse(f.readAll().toStdString());
+}
+
+class TerminalStartTest : public ::testing::Test {
+ protected:
+  QString settings() const { return m_dir.filePath("settings.json"); }
+  QTemporaryDir m_dir;
+};
+
+TEST_F(TerminalStartTest, MainWindowStoresTheFlavourModeAndShowsItsRoot) {
+  {
+    QFile f(settings());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"({"posMode":"handpos"})");
+  }
+  const TerminalRun run = runTerminal(settings(), {});
+  ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  const std::string mode = FlavorUtils::getMode();
+  EXPECT_EQ(run.selfTest["posMode"], mode);
+  EXPECT_EQ(run.selfTest["root"], rootForMode(mode).name.toStdString());
+  const Json stored = storedSettings(settings());
+  EXPECT_EQ(stored["posMode"], mode);
+  EXPECT_FALSE(stored["deviceId"].get<std::string>().empty());
+}
+
+TEST_F(TerminalStartTest, HandheldInstallationRunsTheHandheldRoot) {
+  if (FlavorUtils::getMode() != "pos") GTEST_SKIP() << "a staff build only";
+  const TerminalRun run = runTerminal(settings(), {}, {{"KELTH_HANDHELD_TERMINAL", "1"}});
+  ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  EXPECT_EQ(run.selfTest["posMode"], "handpos");
+  EXPECT_EQ(run.selfTest["root"], "PortraitPOS");
+  // The setting stays for later starts.
+  const TerminalRun again = runTerminal(settings(), {});
+  EXPECT_EQ(again.selfTest["root"], "PortraitPOS");
+}
+
+TEST_F(TerminalStartTest, CustomerDisplayOpensWithTheGivenAdImages) {
+  const TerminalRun run = runTerminal(settings(), {"4", R"({"adImages":["http://127.0.0.1:1/ad.png"],"theme":"#a1b2c3"})"});
+  ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  EXPECT_EQ(run.selfTest["root"], "CustomerFacingDisplayPage");
+  EXPECT_EQ(run.selfTest["windowId"], 4);
+  EXPECT_EQ(run.selfTest["adImages"], Json::array({"http://127.0.0.1:1/ad.png"}));
+  EXPECT_EQ(run.selfTest["theme"], "#a1b2c3");
+  // No device id or mode is written by this window.
+  EXPECT_FALSE(storedSettings(settings()).contains("posMode"));
+
+  const TerminalRun empty = runTerminal(settings(), {"1", ""});
+  ASSERT_EQ(empty.exitCode, 0) << empty.errors.toStdString();
+  EXPECT_EQ(empty.selfTest["adImages"], Json::array());
+}
+
+TEST_F(TerminalStartTest, CustomerDisplayStopsOnABadWindowId) {
+  const TerminalRun run = runTerminal(settings(), {"first", "{}"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(run.selfTest.is_null());
+}
+
+}  // namespace
+}  // namespace kelth

@@ -1,0 +1,86 @@
+// Loads every QML file of the terminal's modules offscreen and fails on any
+// QML warning. A page with required properties gets them from kFixtures.
+
+#include <gtest/gtest.h>
+
+#include <QDirIterator>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <map>
+
+#include "app/body_controller.h"
+#include "app/presentation_display_host.h"
+#include "app/qml_setup.h"
+#include "ui/qml_engine_setup.h"
+
+namespace kelth {
+namespace {
+
+QStringList g_messages;
+
+void captureMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type != QtDebugMsg && type != QtInfoMsg) g_messages << text;
+}
+
+// Objects a page may need as its required properties.
+struct Fixture {
+  QTemporaryDir dir;
+  LocalStorage storage{SpUtil::open(dir.filePath("settings.json"))};
+  BodyController body{storage, "pos", nullptr, {}};
+  SecondaryDisplayRouter router;
+};
+
+// Resource path -> initial properties.
+const std::map<QString, std::function<QVariantMap(Fixture&)>> kFixtures = {
+    {":/Kelth/App/Main.qml", [](Fixture& f) { return QVariantMap{{"body", QVariant::fromValue(&f.body)}}; }},
+    {":/Kelth/App/Body.qml", [](Fixture& f) { return QVariantMap{{"controller", QVariant::fromValue(&f.body)}}; }},
+    {":/Kelth/App/SecondaryDisplayWindow.qml",
+     [](Fixture& f) { return QVariantMap{{"router", QVariant::fromValue(&f.router)}}; }},
+};
+
+QStringList allQmlFiles() {
+  QStringList files;
+  QDirIterator it(kQmlResourceRoot, {"*.qml"}, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) files << it.next();
+  files.sort();
+  return files;
+}
+
+TEST(QmlSmokeTest, EveryPageLoadsWithoutWarnings) {
+  const QStringList files = allQmlFiles();
+  // The roots of every front end are among them.
+  for (const char* root : {"Pos/LandscapePOS", "Handheld/PortraitPOS", "Kiosk/PortraitKiosk",
+                           "Tablet/LandscapeKiosk", "Display/CustomerFacingDisplayPage", "App/Main"}) {
+    EXPECT_TRUE(files.contains(QString(":/Kelth/%1.qml").arg(root))) << root;
+  }
+  for (const QString& file : files) {
+    SCOPED_TRACE(file.toStdString());
+    Fixture fixture;
+    QQmlEngine engine;
+    prepareQmlEngine(engine);
+    g_messages.clear();
+    QObject::connect(&engine, &QQmlEngine::warnings, [](const QList<QQmlError>& errors) {
+      for (const auto& e : errors) g_messages << e.toString();
+    });
+    engine.setOutputWarningsToStandardError(false);
+    auto previous = qInstallMessageHandler(captureMessages);
+    {
+      QQmlComponent component(&engine, QUrl("qrc" + file));
+      auto it = kFixtures.find(file);
+      const QVariantMap props = it == kFixtures.end() ? QVariantMap{} : it->second(fixture);
+      std::unique_ptr<QObject> object(component.createWithInitialProperties(props));
+      if (!object) g_messages << component.errorString();
+      QTest::qWait(20);
+    }
+    QCoreApplication::processEvents();
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(g_messages.isEmpty()) << g_messages.join("\n").toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace kelth
