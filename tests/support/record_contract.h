@@ -9,6 +9,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/record.h"
 
@@ -20,13 +21,38 @@ inline Json wrongKindFor(const Json& v) {
 }
 
 template <class R>
+std::vector<std::string> requiredKeysOf() {
+  std::vector<std::string> keys;
+  std::apply([&](const auto&... f) { ((f.has(kRequired) ? keys.push_back(f.key) : void()), ...); },
+             R::fields());
+  return keys;
+}
+
+template <class R>
 void expectRecordContract(const char* fullJson, std::set<std::string> anyJsonKeys = {}) {
   const Json full = Json::parse(fullJson);
   SCOPED_TRACE(R::kRecordName);
-  if constexpr (MutableRecord<R>) {
+  // A record with required keys cannot be read from {}: each key it needs is
+  // checked instead, and the rest of the contract runs on the full object.
+  const auto required = requiredKeysOf<R>();
+  for (const auto& key : required) {
+    Json without = full;
+    without.erase(key);
+    EXPECT_THROW(fromJson<R>(without), RecordReadError) << "without key " << key;
+    without[key] = nullptr;
+    EXPECT_THROW(fromJson<R>(without), RecordReadError) << "null key " << key;
+  }
+  if (!required.empty()) {
+    EXPECT_THROW(fromJson<R>(Json::object()), RecordReadError);
+  } else if constexpr (MutableRecord<R>) {
     auto empty = fromJson<std::shared_ptr<R>>(Json::object());
     ASSERT_TRUE(empty);
     EXPECT_EQ(toJson(fromJson<std::shared_ptr<R>>(toJson(empty))), toJson(empty));
+  } else {
+    R empty = fromJson<R>(Json::object());
+    EXPECT_EQ(fromJson<R>(toJson(empty)), empty);
+  }
+  if constexpr (MutableRecord<R>) {
     auto a = fromJson<std::shared_ptr<R>>(full);
     auto b = fromJson<std::shared_ptr<R>>(full);
     EXPECT_EQ(toJson(a).dump(), full.dump());
@@ -34,8 +60,6 @@ void expectRecordContract(const char* fullJson, std::set<std::string> anyJsonKey
     EXPECT_EQ(toJson(a), toJson(b));
     EXPECT_FALSE(toText(*a).empty());
   } else {
-    R empty = fromJson<R>(Json::object());
-    EXPECT_EQ(fromJson<R>(toJson(empty)), empty);
     R a = fromJson<R>(full);
     EXPECT_EQ(toJson(a).dump(), full.dump());
     R b = fromJson<R>(toJson(a));

@@ -1,0 +1,22 @@
+#include "records/org/staff.h"
+
+#include <QString>
+
+namespace kelth {
+
+const StaffType* Staff::rightsType() const {
+  if (permissionsList.empty() || !permissionsList.front().staffType) return nullptr;
+  return &*permissionsList.front().staffType;
+}
+
+bool Staff::hasPermission(StaffPermission permission) const {
+  const StaffType* type = rightsType();
+  return type && type->grants(permission);
+}
+
+std::string Staff::getFullName() const {
+  const std::string joined = firstName.value_or("") + " " + lastName.value_or("");
+  return QString::fromStdString(joined).trimmed().toStdString();
+}
+
+}  // namespace kelth

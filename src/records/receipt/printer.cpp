@@ -1,0 +1,16 @@
+#include "records/receipt/printer.h"
+
+#include <algorithm>
+
+namespace kelth {
+
+std::vector<PrinterLanguage> Printer::languagesByOrderIndex() const {
+  std::vector<PrinterLanguage> out = languages;
+  std::stable_sort(out.begin(), out.end(), [](const PrinterLanguage& a, const PrinterLanguage& b) {
+    if (!a.orderIndex || !b.orderIndex) return a.orderIndex.has_value() && !b.orderIndex.has_value();
+    return *a.orderIndex < *b.orderIndex;
+  });
+  return out;
+}
+
+}  // namespace kelth
