@@ -1,0 +1,56 @@
+#pragma once
+
+// A short-lived handle on one configured local-server client. The base URL
+// and the "pos_id" header are read from the settings store when the handle is
+// made and never change afterwards; nothing is shared between two handles.
+//
+// Adding an API object: one getter that builds it on this handle's client,
+//   OrderApi order() const { return OrderApi(m_client); }
+// (include its header above). An API object is a plain value holding the
+// client and its base paths; its operations copy the client pointer before
+// their first co_await, since the object is often a temporary. Getters whose
+// object needs its own client take it from the client builders below, and
+// those that run without failure reporting call removeInterceptors() first:
+//   StaffApi staff() { removeInterceptors(); return StaffApi(m_client); }
+//   PrinterApi printer() const { return PrinterApi(printerClient()); }
+
+#include <memory>
+
+#include "core/http/http_client.h"
+#include "core/http/http_environment.h"
+#include "core/http/log_api.h"
+
+namespace kelth {
+
+class ApiService {
+ public:
+  explicit ApiService(HttpEnvironmentPtr env, int port = kLocalServerPort);
+
+  const std::shared_ptr<HttpClient>& client() const { return m_client; }
+  const HttpEnvironmentPtr& environment() const { return m_env; }
+
+  // Drops the failure interceptor of this handle's client, and so of every
+  // API object taken from it.
+  void removeInterceptors() { m_client->removeInterceptors(); }
+
+  // Remote log lines; this handle then reports no failures.
+  LogApi log() {
+    removeInterceptors();
+    return LogApi(m_client, m_env);
+  }
+
+  // Own clients of the getters that need one: the card transactions on the
+  // local-server port without failure reporting, the printer service and the
+  // card-terminal bridge on the print port without default headers.
+  std::shared_ptr<HttpClient> creditCardClient() const { return makeClient(m_env, ClientProfile::CreditCard); }
+  std::shared_ptr<HttpClient> printerClient() const { return makeClient(m_env, ClientProfile::Printer); }
+  std::shared_ptr<HttpClient> paymentTerminalClient() const {
+    return makeClient(m_env, ClientProfile::PaymentTerminal);
+  }
+
+ private:
+  HttpEnvironmentPtr m_env;
+  std::shared_ptr<HttpClient> m_client;
+};
+
+}  // namespace kelth

@@ -1,0 +1,173 @@
+#include "core/http/http_client.h"
+
+#include <QCoroNetworkReply>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+
+#include "core/http/http_interceptor.h"
+
+namespace kelth {
+
+std::string methodName(HttpMethod method) {
+  switch (method) {
+    case HttpMethod::Get: return "GET";
+    case HttpMethod::Post: return "POST";
+    case HttpMethod::Put: return "PUT";
+    case HttpMethod::Patch: return "PATCH";
+    case HttpMethod::Delete: return "DELETE";
+  }
+  return "GET";
+}
+
+std::optional<std::string> HttpReply::header(std::string_view name) const {
+  const QByteArray wanted = QByteArray(name.data(), qsizetype(name.size())).toLower();
+  for (const auto& [key, value] : headers) {
+    if (QByteArray::fromStdString(key).toLower() == wanted) return value;
+  }
+  return std::nullopt;
+}
+
+std::string replyText(const HttpReply& reply) {
+  if (reply.data.is_null()) return {};
+  if (reply.data.is_string()) return reply.data.get<std::string>();
+  return reply.data.dump();
+}
+
+namespace {
+
+struct DeleteLater {
+  void operator()(QNetworkReply* r) const { r->deleteLater(); }
+};
+
+bool hasHeader(const HttpHeaders& headers, const char* name) {
+  for (const auto& h : headers) {
+    if (QByteArray::fromStdString(h.first).compare(name, Qt::CaseInsensitive) == 0) return true;
+  }
+  return false;
+}
+
+Json decodeBody(const QByteArray& body, const std::optional<std::string>& contentType) {
+  if (body.isEmpty()) return nullptr;
+  // Replacement characters keep the text valid UTF-8 for whoever dumps it.
+  const std::string text = QString::fromUtf8(body).toStdString();
+  if (contentType && QByteArray::fromStdString(*contentType).toLower().contains("json")) {
+    try {
+      return Json::parse(text);
+    } catch (const Json::exception&) {
+    }
+  }
+  return text;
+}
+
+HttpReply readReply(QNetworkReply& r) {
+  HttpReply reply;
+  reply.status = r.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  reply.reason = r.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().toStdString();
+  for (const auto& [key, value] : r.rawHeaderPairs()) reply.headers.emplace_back(key.toStdString(), value.toStdString());
+  reply.body = r.readAll();
+  reply.data = decodeBody(reply.body, reply.header("content-type"));
+  return reply;
+}
+
+// Qt's codes below 200 are connection and proxy failures; the others only
+// mirror the HTTP status, which decides by itself.
+bool isTransportFailure(QNetworkReply& r) {
+  const int code = int(r.error());
+  if (code > 0 && code < 200) return true;
+  return !r.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+}
+
+}  // namespace
+
+std::shared_ptr<HttpClient> HttpClient::create(HttpClientConfig config) {
+  return std::shared_ptr<HttpClient>(new HttpClient(std::move(config)));
+}
+
+HttpClient::HttpClient(HttpClientConfig config)
+    : m_config(std::move(config)), m_network(std::make_unique<QNetworkAccessManager>()) {
+  // The local server sits on the store's own network; never go through a proxy.
+  m_network->setProxy(QNetworkProxy::NoProxy);
+}
+
+HttpClient::~HttpClient() = default;
+
+bool HttpClient::accepts(int status) const {
+  switch (m_config.accept) {
+    case AcceptRule::UpTo499: return status >= 200 && status <= 499;
+    case AcceptRule::Success2xx: return status >= 200 && status <= 299;
+  }
+  return false;
+}
+
+QCoro::Task<HttpReply> HttpClient::send(HttpRequest request) {
+  // Keeps the client alive while the caller's handle may already be gone.
+  const auto self = shared_from_this();
+  const auto interceptor = m_interceptor;
+  if (interceptor) interceptor->onRequest(request);
+
+  std::string urlText = m_config.baseUrl + request.path;
+  if (!request.query.empty()) urlText += "?" + request.query;
+  QNetworkRequest qreq(QUrl::fromEncoded(QByteArray::fromStdString(urlText), QUrl::TolerantMode));
+  qreq.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+  for (const auto& [key, value] : m_config.defaultHeaders) {
+    qreq.setRawHeader(QByteArray::fromStdString(key), QByteArray::fromStdString(value));
+  }
+  for (const auto& [key, value] : request.headers) {
+    qreq.setRawHeader(QByteArray::fromStdString(key), QByteArray::fromStdString(value));
+  }
+  QByteArray payload;
+  if (request.body) {
+    payload = QByteArray::fromStdString(request.body->dump());
+    if (!hasHeader(m_config.defaultHeaders, "content-type") && !hasHeader(request.headers, "content-type")) {
+      qreq.setRawHeader("content-type", "application/json");
+    }
+  }
+
+  QNetworkReply* raw = nullptr;
+  switch (request.method) {
+    case HttpMethod::Get: raw = m_network->get(qreq); break;
+    case HttpMethod::Post: raw = m_network->post(qreq, payload); break;
+    case HttpMethod::Put: raw = m_network->put(qreq, payload); break;
+    case HttpMethod::Patch: raw = m_network->sendCustomRequest(qreq, "PATCH", payload); break;
+    case HttpMethod::Delete:
+      raw = request.body ? m_network->sendCustomRequest(qreq, "DELETE", payload) : m_network->deleteResource(qreq);
+      break;
+  }
+  std::unique_ptr<QNetworkReply, DeleteLater> reply(raw);
+  if (!reply->isFinished()) co_await qCoro(reply.get()).waitForFinished();
+
+  if (isTransportFailure(*reply)) {
+    auto error = RequestError::transport(reply->errorString().toStdString());
+    if (interceptor) interceptor->onError(error);
+    throw error;
+  }
+  HttpReply result = readReply(*reply);
+  if (!accepts(result.status)) {
+    auto error = RequestError::status(std::move(result));
+    if (interceptor) interceptor->onError(error);
+    throw error;
+  }
+  if (interceptor) interceptor->onResponse(result);
+  co_return result;
+}
+
+QCoro::Task<HttpReply> HttpClient::get(std::string path, std::string query) {
+  return send({HttpMethod::Get, std::move(path), std::move(query), std::nullopt, {}});
+}
+QCoro::Task<HttpReply> HttpClient::post(std::string path, std::optional<Json> body, std::string query) {
+  return send({HttpMethod::Post, std::move(path), std::move(query), std::move(body), {}});
+}
+QCoro::Task<HttpReply> HttpClient::put(std::string path, std::optional<Json> body, std::string query) {
+  return send({HttpMethod::Put, std::move(path), std::move(query), std::move(body), {}});
+}
+QCoro::Task<HttpReply> HttpClient::patch(std::string path, std::optional<Json> body, std::string query) {
+  return send({HttpMethod::Patch, std::move(path), std::move(query), std::move(body), {}});
+}
+QCoro::Task<HttpReply> HttpClient::del(std::string path, std::optional<Json> body, std::string query) {
+  return send({HttpMethod::Delete, std::move(path), std::move(query), std::move(body), {}});
+}
+
+}  // namespace kelth

@@ -1,0 +1,39 @@
+#include "core/http/http_interceptor.h"
+
+#include <QLoggingCategory>
+
+#include "core/http/log_service.h"
+
+Q_LOGGING_CATEGORY(lcApi, "kelth.api")
+
+namespace kelth {
+
+void HttpInterceptor::onRequest(const HttpRequest& request) const {
+  qCInfo(lcApi).noquote() << QString::fromStdString("api request: " + methodName(request.method) + " " + request.path);
+}
+
+void HttpInterceptor::onResponse(const HttpReply& reply) const {
+  if (reply.status == 200 || reply.status == 204) return;
+  report(replyText(reply));
+}
+
+void HttpInterceptor::onError(const RequestError& error) const { report(failureText(error)); }
+
+std::string HttpInterceptor::failureText(const RequestError& error) {
+  if (error.reply() && !error.reply()->body.isEmpty()) return replyText(*error.reply());
+  return error.description();
+}
+
+void HttpInterceptor::report(const std::string& text) const {
+  if (m_env->reporter) {
+    if (m_env->buildMode == "kiosk") {
+      m_env->reporter->showToast(text, ToastPosition::Center, std::chrono::seconds(3));
+    } else {
+      m_env->reporter->showFailedAlert(text.empty() ? "Internal Error" : text);
+    }
+  }
+  // Not awaited: the line goes out on its own and never fails anyone.
+  LogService(m_env).error(text);
+}
+
+}  // namespace kelth

@@ -1,0 +1,38 @@
+#pragma once
+
+// The one place where failed calls are shown to the user and sent to the
+// server's error log. A client carries at most one; clients without it report
+// nothing and leave failures to their callers.
+
+#include <memory>
+#include <string>
+
+#include "core/http/http_environment.h"
+#include "core/http/http_reply.h"
+#include "core/http/request_error.h"
+
+namespace kelth {
+
+class HttpInterceptor {
+ public:
+  explicit HttpInterceptor(HttpEnvironmentPtr env) : m_env(std::move(env)) {}
+
+  // Developer log: "api request: " + METHOD + " " + path.
+  void onRequest(const HttpRequest& request) const;
+  // Every accepted status but 200 and 204 is reported; the reply goes on.
+  void onResponse(const HttpReply& reply) const;
+  // Reported; the caller's request then fails with the error.
+  void onError(const RequestError& error) const;
+
+  // The reply's body when there is one, else the error's description.
+  static std::string failureText(const RequestError& error);
+
+  // Toast in the kiosk build, else the failure alert; then one remote error
+  // line sent on a fresh client without interceptor.
+  void report(const std::string& text) const;
+
+ private:
+  HttpEnvironmentPtr m_env;
+};
+
+}  // namespace kelth

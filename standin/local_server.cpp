@@ -1,0 +1,118 @@
+#include "standin/local_server.h"
+
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QTcpServer>
+#include <QUrl>
+
+namespace kelth::standin {
+
+namespace {
+
+std::string methodText(QHttpServerRequest::Method m) {
+  switch (m) {
+    case QHttpServerRequest::Method::Get: return "GET";
+    case QHttpServerRequest::Method::Put: return "PUT";
+    case QHttpServerRequest::Method::Delete: return "DELETE";
+    case QHttpServerRequest::Method::Post: return "POST";
+    case QHttpServerRequest::Method::Head: return "HEAD";
+    case QHttpServerRequest::Method::Options: return "OPTIONS";
+    case QHttpServerRequest::Method::Patch: return "PATCH";
+    case QHttpServerRequest::Method::Connect: return "CONNECT";
+    case QHttpServerRequest::Method::Trace: return "TRACE";
+    default: return "UNKNOWN";
+  }
+}
+
+RecordedRequest record(const QHttpServerRequest& request) {
+  RecordedRequest r;
+  r.method = methodText(request.method());
+  r.path = request.url().path(QUrl::FullyEncoded).toStdString();
+  r.query = request.url().query(QUrl::FullyEncoded).toStdString();
+  for (const auto& [key, value] : request.headers()) r.headers.emplace_back(key.toStdString(), value.toStdString());
+  r.body = request.body().toStdString();
+  return r;
+}
+
+}  // namespace
+
+LocalServer::LocalServer(std::shared_ptr<LocalStore> store, QObject* parent)
+    : QAbstractHttpServer(parent), m_store(std::move(store)) {
+  addAllRoutes(m_routes);
+}
+
+quint16 LocalServer::start(quint16 port, const QHostAddress& address) {
+  m_port = listen(address, port);
+  return m_port;
+}
+
+std::string LocalServer::baseUrl() const { return "http://127.0.0.1:" + std::to_string(m_port); }
+
+void LocalServer::replyWith(const std::string& method, const std::string& path, StandinReply reply) {
+  m_sticky[{method, path}] = std::move(reply);
+}
+
+void LocalServer::replyOnce(const std::string& method, const std::string& path, StandinReply reply) {
+  m_once[{method, path}].push_back(std::move(reply));
+}
+
+void LocalServer::clearScripts() {
+  m_once.clear();
+  m_sticky.clear();
+}
+
+std::vector<RecordedRequest> LocalServer::requestsTo(const std::string& method, const std::string& path) const {
+  std::vector<RecordedRequest> out;
+  for (const auto& r : m_requests) {
+    if (r.method == method && r.path == path) out.push_back(r);
+  }
+  return out;
+}
+
+StandinReply LocalServer::answer(const RecordedRequest& request) {
+  const Key key{request.method, request.path};
+  if (auto it = m_once.find(key); it != m_once.end() && !it->second.empty()) {
+    StandinReply reply = std::move(it->second.front());
+    it->second.pop_front();
+    return reply;
+  }
+  if (auto it = m_sticky.find(key); it != m_sticky.end()) return it->second;
+  if (auto reply = m_routes.dispatch(request, *m_store)) return *reply;
+  return StandinReply::text("No route for " + request.method + " " + request.path, 404);
+}
+
+bool LocalServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
+  RecordedRequest recorded = record(request);
+  m_requests.push_back(recorded);
+  const StandinReply reply = answer(recorded);
+
+  QHttpServerResponder responder = makeResponder(request, socket);
+  responder.writeStatusLine(QHttpServerResponder::StatusCode(reply.status));
+  // These statuses carry no body; bytes after them would corrupt the next reply.
+  const bool bodiless = reply.status == 204 || reply.status == 304 || reply.status < 200;
+  if (bodiless) {
+    responder.writeBody(QByteArray());
+  } else {
+    if (!reply.contentType.empty()) {
+      responder.writeHeader("Content-Type", QByteArray::fromStdString(reply.contentType));
+    }
+    responder.writeHeader("Content-Length", QByteArray::number(qsizetype(reply.body.size())));
+    responder.writeBody(QByteArray::fromStdString(reply.body));
+  }
+  emit requestRecorded();
+  return true;
+}
+
+void LocalServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {
+  makeResponder(request, socket).write(QHttpServerResponder::StatusCode::NotFound);
+}
+
+quint16 unusedLoopbackPort() {
+  QTcpServer probe;
+  if (!probe.listen(QHostAddress::LocalHost, 0)) return 0;
+  const quint16 port = probe.serverPort();
+  probe.close();
+  return port;
+}
+
+}  // namespace kelth::standin

@@ -1,1 +1,0 @@
-// Keeps the stand-in library non-empty while it grows.

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <QCoroTask>
+
+#include "core/http/http_client.h"
+#include "core/http/http_environment.h"
+#include "core/http_test_support.h"
+
+namespace kelth {
+namespace {
+
+using standin::StandinReply;
+using testing::HttpTestBed;
+
+HttpReply run(QCoro::Task<HttpReply> task) { return testing::runTask(std::move(task)); }
+
+TEST(HttpClient, SendsPathQueryHeadersAndBodyAsGiven) {
+  HttpTestBed bed;
+  auto client = makeClient(bed.env(), ClientProfile::LocalServer);
+  EXPECT_EQ(client->config().baseUrl, "http://127.0.0.1:" + std::to_string(bed.server.port()));
+
+  Json body = {{"zeta", 1}, {"alpha", 10.0}};
+  run(client->post("/api/order/a%2Fb%20c", body, "name=x%20y&flag&n=10.0"));
+
+  ASSERT_EQ(bed.server.requests().size(), 1u);
+  const auto& r = bed.server.requests()[0];
+  EXPECT_EQ(r.method, "POST");
+  EXPECT_EQ(r.path, "/api/order/a%2Fb%20c");
+  EXPECT_EQ(r.query, "name=x%20y&flag&n=10.0");
+  EXPECT_EQ(r.body, R"({"zeta":1,"alpha":10.0})");
+  EXPECT_EQ(r.headerCount("pos_id"), 1);
+  EXPECT_EQ(r.header("pos_id"), "till-7");
+  EXPECT_EQ(r.headerCount("content-type"), 1);
+  EXPECT_EQ(r.header("content-type"), "application/json");
+}
+
+TEST(HttpClient, EveryMethodWithAndWithoutBody) {
+  struct Case {
+    HttpMethod method;
+    std::optional<Json> body;
+    const char* wire;
+    const char* sentBody;
+  };
+  const Case cases[] = {
+      {HttpMethod::Get, std::nullopt, "GET", ""},
+      {HttpMethod::Put, Json{{"a", 1}}, "PUT", R"({"a":1})"},
+      {HttpMethod::Patch, Json{{"a", 1}}, "PATCH", R"({"a":1})"},
+      {HttpMethod::Delete, Json::array({1, 2}), "DELETE", "[1,2]"},
+      {HttpMethod::Delete, std::nullopt, "DELETE", ""},
+  };
+  HttpTestBed bed;
+  auto client = makeClient(bed.env(), ClientProfile::CreditCard);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.wire);
+    bed.server.clearRequests();
+    run(client->send({c.method, "/v2/x", {}, c.body, {}}));
+    ASSERT_EQ(bed.server.requests().size(), 1u);
+    EXPECT_EQ(bed.server.requests()[0].method, c.wire);
+    EXPECT_EQ(bed.server.requests()[0].body, c.sentBody);
+  }
+}
+
+TEST(HttpClient, StatusDecidesBetweenReplyAndError) {
+  struct Case {
+    int status;
+    bool replyUpTo499;
+    bool reply2xx;
+  };
+  const Case cases[] = {{200, true, true}, {201, true, true}, {204, true, true}, {302, true, false},
+                        {400, true, false}, {404, true, false}, {499, true, false}, {500, false, false},
+                        {503, false, false}};
+  HttpTestBed bed;
+  auto local = makeClient(bed.env(), ClientProfile::LocalServer);
+  local->removeInterceptors();
+  auto printer = makeClient(bed.env(), ClientProfile::Printer);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.status);
+    bed.server.replyWith("GET", "/s", StandinReply::text("why", c.status));
+    bed.printServer.replyWith("GET", "/s", StandinReply::text("why", c.status));
+    for (auto [client, expectReply] : {std::pair{local, c.replyUpTo499}, std::pair{printer, c.reply2xx}}) {
+      if (expectReply) {
+        EXPECT_EQ(run(client->get("/s")).status, c.status);
+      } else {
+        try {
+          run(client->get("/s"));
+          ADD_FAILURE() << "no error";
+        } catch (const RequestError& e) {
+          EXPECT_EQ(e.kind(), RequestError::Kind::Status);
+          EXPECT_EQ(e.statusCode(), c.status);
+          ASSERT_TRUE(e.reply());
+          EXPECT_EQ(replyText(*e.reply()), "why");
+        }
+      }
+    }
+  }
+}
+
+TEST(HttpClient, RefusedConnectionIsATransportError) {
+  HttpTestBed bed;
+  auto client = makeClient(bed.refusedEnv(), ClientProfile::LocalServer);
+  client->removeInterceptors();
+  try {
+    run(client->get("/api/data"));
+    FAIL() << "no error";
+  } catch (const RequestError& e) {
+    EXPECT_EQ(e.kind(), RequestError::Kind::Transport);
+    EXPECT_EQ(e.statusCode(), 0);
+    EXPECT_FALSE(e.reply());
+    EXPECT_FALSE(e.description().empty());
+  }
+}
+
+TEST(HttpClient, DecodesJsonRepliesAndKeepsOtherBodiesAsText) {
+  struct Case {
+    StandinReply reply;
+    Json data;
+  };
+  const Case cases[] = {
+      {StandinReply::json(Json{{"b", 1}, {"a", 2}}), Json{{"b", 1}, {"a", 2}}},
+      {StandinReply::json(Json::array({1, "x"})), Json::array({1, "x"})},
+      {StandinReply::json(Json("quoted")), Json("quoted")},
+      {StandinReply{200, "{broken", "application/json"}, Json("{broken")},
+      {StandinReply::text("[1,2]"), Json("[1,2]")},
+      {StandinReply::empty(200), Json(nullptr)},
+  };
+  HttpTestBed bed;
+  auto client = makeClient(bed.env(), ClientProfile::LocalServer);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reply.body);
+    bed.server.replyOnce("GET", "/d", c.reply);
+    const HttpReply reply = run(client->get("/d"));
+    EXPECT_EQ(reply.data, c.data);
+    EXPECT_EQ(reply.data.dump(), c.data.dump());
+  }
+}
+
+TEST(HttpClient, CallOutlivesTheCallersHandle) {
+  HttpTestBed bed;
+  auto task = makeClient(bed.env(), ClientProfile::CreditCard)->get("/nothing/here");
+  EXPECT_EQ(testing::runTask(std::move(task)).status, 404);
+}
+
+TEST(Endpoint, EnvironmentOverridesHostAndBothPorts) {
+  qputenv("KELTH_ENDPOINT_HOST", "127.0.0.5");
+  qputenv("KELTH_ENDPOINT_PORT", "15000");
+  qputenv("KELTH_ENDPOINT_PRINT_PORT", "not a port");
+  const Endpoint e = Endpoint::fromEnvironment();
+  qunsetenv("KELTH_ENDPOINT_HOST");
+  qunsetenv("KELTH_ENDPOINT_PORT");
+  qunsetenv("KELTH_ENDPOINT_PRINT_PORT");
+
+  EXPECT_EQ(e.hostOr("10.0.0.9"), "127.0.0.5");
+  EXPECT_EQ(e.resolve(5000), 15000);
+  EXPECT_EQ(e.resolve(5001), 5001);
+  EXPECT_EQ(e.resolve(8443), 8443);
+  EXPECT_EQ(Endpoint::fromEnvironment().hostOr("10.0.0.9"), "10.0.0.9");
+}
+
+}  // namespace
+}  // namespace kelth

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <QTcpSocket>
+
+#include "core/http_test_support.h"
+#include "standin/local_server.h"
+
+namespace kelth::standin {
+namespace {
+
+using kelth::testing::runTask;
+using kelth::testing::waitUntil;
+
+// Sends bytes as they are and answers what came back once the server replied.
+std::string sendRaw(LocalServer& server, const QByteArray& request) {
+  QTcpSocket socket;
+  socket.connectToHost(QHostAddress::LocalHost, server.port());
+  EXPECT_TRUE(socket.waitForConnected(2000));
+  const auto before = server.requests().size();
+  socket.write(request);
+  EXPECT_TRUE(waitUntil([&] { return server.requests().size() > before && socket.bytesAvailable() > 0; }));
+  QTest::qWait(20);
+  return socket.readAll().toStdString();
+}
+
+TEST(LocalServer, RecordsTheRequestAsSent) {
+  LocalServer server;
+  ASSERT_NE(server.start(), 0);
+  const std::string reply = sendRaw(server,
+                                    "PATCH /v2/order/a%2Fb%20c?x=1&flag&name=J%C3%BCrgen HTTP/1.1\r\n"
+                                    "Host: 127.0.0.1\r\npos_id: till-7\r\nX-Twice: 1\r\nx-twice: 2\r\nContent-Type: application/json\r\n"
+                                    "Content-Length: 9\r\n\r\n{\"a\":1.0}");
+  EXPECT_EQ(reply.rfind("HTTP/1.1 404", 0), 0u) << reply;
+
+  ASSERT_EQ(server.requests().size(), 1u);
+  const RecordedRequest& r = server.requests()[0];
+  EXPECT_EQ(r.method, "PATCH");
+  EXPECT_EQ(r.path, "/v2/order/a%2Fb%20c");
+  EXPECT_EQ(r.query, "x=1&flag&name=J%C3%BCrgen");
+  EXPECT_EQ(r.body, R"({"a":1.0})");
+  EXPECT_EQ(r.header("POS_ID"), "till-7");
+  EXPECT_EQ(r.headerCount("pos_id"), 1);
+  EXPECT_EQ(r.headerCount("x-twice"), 2);
+  using Items = std::vector<std::pair<std::string, std::optional<std::string>>>;
+  EXPECT_EQ(r.queryItems(), (Items{{"x", "1"}, {"flag", std::nullopt}, {"name", "J\u00fcrgen"}}));
+  EXPECT_EQ(r.queryValue("flag"), std::nullopt);
+  EXPECT_EQ(r.queryValue("x"), "1");
+}
+
+TEST(LocalServer, ScriptsGoBeforeRoutesAndRoutesBeforeNotFound) {
+  LocalServer server;
+  ASSERT_NE(server.start(), 0);
+  server.routes().add("GET", "/api/order/{id}", [](const RouteContext& c) {
+    return StandinReply::text("order " + c.params.at("id"));
+  });
+  server.routes().add("GET", "/api/order/current", [](const RouteContext&) { return StandinReply::text("current"); });
+  auto client = HttpClient::create({server.baseUrl(), {}, AcceptRule::UpTo499});
+  auto body = [&](const std::string& path) { return replyText(runTask(client->get(path))); };
+
+  EXPECT_EQ(body("/api/order/a%20b"), "order a b");
+  EXPECT_EQ(body("/api/order/current"), "current");
+  server.replyWith("GET", "/api/order/9", StandinReply::text("sticky"));
+  server.replyOnce("GET", "/api/order/9", StandinReply::text("first"));
+  server.replyOnce("GET", "/api/order/9", StandinReply::text("second"));
+  EXPECT_EQ(body("/api/order/9"), "first");
+  EXPECT_EQ(body("/api/order/9"), "second");
+  EXPECT_EQ(body("/api/order/9"), "sticky");
+  server.clearScripts();
+  EXPECT_EQ(body("/api/order/9"), "order 9");
+  EXPECT_EQ(runTask(client->get("/api/order/9/x")).status, 404);
+  EXPECT_EQ(runTask(client->post("/api/order/9")).status, 404);
+  EXPECT_EQ(server.requestsTo("GET", "/api/order/9").size(), 4u);
+}
+
+TEST(LocalServer, NoContentRepliesLeaveTheConnectionUsable) {
+  LocalServer server;
+  ASSERT_NE(server.start(), 0);
+  server.replyOnce("GET", "/a", StandinReply::text("ignored", 204));
+  server.replyOnce("GET", "/a", StandinReply::text("next"));
+  auto client = HttpClient::create({server.baseUrl(), {}, AcceptRule::UpTo499});
+  EXPECT_EQ(runTask(client->get("/a")).status, 204);
+  EXPECT_EQ(replyText(runTask(client->get("/a"))), "next");
+}
+
+TEST(LocalServer, KeepsRemoteLogLines) {
+  auto store = LocalStore::sample();
+  LocalServer server(store);
+  ASSERT_NE(server.start(), 0);
+  auto client = HttpClient::create({server.baseUrl(), {}, AcceptRule::UpTo499});
+  EXPECT_EQ(runTask(client->post("/api/log/error", Json("T(A), V(1): x"), "logger=pos")).status, 200);
+  EXPECT_EQ(runTask(client->post("/api/log/info", Json("T(A), V(1): y"), "logger")).status, 200);
+  EXPECT_EQ(store->table("log"), Json::parse(R"([{"level":"error","logger":"pos","line":"T(A), V(1): x"},
+                                                 {"level":"info","logger":"","line":"T(A), V(1): y"}])"));
+}
+
+TEST(LocalServer, UnusedPortRefuses) {
+  auto client = HttpClient::create({"http://127.0.0.1:" + std::to_string(unusedLoopbackPort()), {}, AcceptRule::UpTo499});
+  try {
+    runTask(client->get("/"));
+    FAIL() << "no error";
+  } catch (const RequestError& e) {
+    EXPECT_EQ(e.kind(), RequestError::Kind::Transport);
+  }
+}
+
+}  // namespace
+}  // namespace kelth::standin
