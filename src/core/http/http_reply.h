@@ -23,7 +23,7 @@ std::string methodName(HttpMethod method);
 struct HttpRequest {
   HttpMethod method = HttpMethod::Get;
   std::string path;           // already encoded, relative to the base URL
-  std::string query;          // encoded query text without "?"; empty for none
+  std::string query;          // encoded query text without "?" (Query::toString); empty for none
   std::optional<Json> body;   // sent as its compact JSON text
   HttpHeaders headers;        // on top of the client's default headers
 };

@@ -1,6 +1,6 @@
 #include "core/http/log_api.h"
 
-#include <QUrl>
+#include "core/query.h"
 
 namespace kelth {
 
@@ -26,8 +26,8 @@ QCoro::Task<> LogApi::send(std::string path, std::string message) const {
   // Copied before the first suspension: the API object may be a temporary.
   const auto client = m_client;
   try {
-    const std::string logger = QUrl::toPercentEncoding(QString::fromStdString(getLogger())).toStdString();
-    co_await client->post(std::move(path), Json(logLine(message)), "logger=" + logger);
+    const std::string query = Query().add("logger", getLogger()).toString();
+    co_await client->post(std::move(path), Json(logLine(message)), query);
   } catch (...) {
   }
 }
