@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/http_test_support.h"
+#include "support/wait_for.h"
+#include "records/catalog/item_image_utils.h"
+#include "records/catalog/item_name_util.h"
+#include "services/store/data_service.h"
+#include "standin/sample_store_data.h"
+
+namespace kelth {
+namespace {
+
+using standin::StandinReply;
+using testing::HttpTestBed;
+// Qualified, so the lookup never meets QCoro's own waitFor.
+template <class T>
+T runTask(QCoro::Task<T> task) {
+  return ::kelth::testing::waitFor(std::move(task));
+}
+
+constexpr const char* kBranchId = "b-2001";
+
+// A terminal context against the stand-in serving the sample restaurant.
+struct StoreBed {
+  HttpTestBed http;
+  std::shared_ptr<StoreData> store = std::make_shared<StoreData>();
+  std::vector<std::string> log;
+  int logoClears = 0;
+  DataService service{http.env(), store,
+                      DataService::Hooks{[this](const std::string& line) { log.push_back(line); },
+                                         [this] { ++logoClears; }}};
+
+  StoreBed() { storeBranch(kBranchId, "c-1001"); }
+
+  void storeBranch(const char* id, const char* company) {
+    Branch b;
+    if (id) b.id = id;
+    b.companyID = company;
+    b.name = "stale name";
+    http.storage->putObject<Branch>(LocalStorage::kBranch, b);
+    http.storage->setBranchId(id ? id : "");
+  }
+  std::optional<Branch> storedBranch() const { return http.storage->getObj<Branch>(LocalStorage::kBranch); }
+  Json& serverData() {
+    Json& data = http.server.store().table("data");
+    if (data.is_null()) data = standin::sampleStoreData();
+    return data;
+  }
+  bool load() { return runTask(service.getDataFromPos()); }
+};
+
+std::vector<std::int64_t> ids(const std::vector<MenuMenuItemPtr>& items) {
+  std::vector<std::int64_t> out;
+  for (const auto& i : items) out.push_back(i->menuItemId.value_or(-1));
+  return out;
+}
+
+TEST(DataService, LoadsTheSampleStoreAndBuildsLinkedTables) {
+  StoreBed bed;
+  ASSERT_TRUE(bed.load());
+  EXPECT_TRUE(bed.log.empty());
+  EXPECT_EQ(bed.logoClears, 1);
+  QTest::qWait(20);
+  EXPECT_EQ(bed.http.reporter->reports(), 0u);
+  const auto sent = bed.http.server.requestsTo("GET", "/api/data");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].queryValue("company_id"), "c-1001");
+  EXPECT_EQ(sent[0].queryValue("branch_id"), kBranchId);
+
+  const DataPtr data = bed.store->cachedData();
+  ASSERT_TRUE(data);
+  EXPECT_TRUE(bed.store->loaded());
+  EXPECT_EQ(bed.storedBranch()->name, "Harbor Lantern Downtown");
+
+  const auto& tables = *bed.store->menuTables();
+  ASSERT_TRUE(tables.menus());
+  EXPECT_EQ(&*tables.menus(), &*data->menus);  // the store data's own list
+  const auto& main = *data->menus->at(0);
+  std::vector<std::int64_t> categoryOrder;
+  for (const auto& c : main.menuCategories) categoryOrder.push_back(*c->menuCategoryID);
+  EXPECT_EQ(categoryOrder, (std::vector<std::int64_t>{101, 102, 103, 104}));
+  EXPECT_EQ(main.menuCategories[0]->menuCategory->nameList.at(0).localName, "Appetizers");
+  EXPECT_EQ(ids(main.menuCategories[1]->items), (std::vector<std::int64_t>{1003, 1004}));
+
+  // Placed items hold the very objects of Data.menuItems.
+  std::map<std::int64_t, MenuItemPtr> byId;
+  for (const auto& item : data->menuItems) byId[*item->id] = item;
+  for (const auto& placed : tables.menuBookItems) EXPECT_EQ(placed->menuItem, byId.at(*placed->menuItemId));
+  EXPECT_EQ(ids(tables.menuBookItems), (std::vector<std::int64_t>{1002, 1001, 1003, 1004, 1005, 1006, 1007, 1003, 1005}));
+  std::vector<std::int64_t> distinct;
+  for (const auto& item : tables.menuItems) distinct.push_back(*item->id);
+  EXPECT_EQ(distinct, (std::vector<std::int64_t>{1002, 1001, 1003, 1004, 1005, 1006, 1007}));
+  EXPECT_EQ(tables.menuItemMap.size(), 7u);
+  EXPECT_EQ(tables.menuItemMap.at(1003), byId.at(1003));
+  EXPECT_EQ(tables.menuItemNameList.size(), 8u);  // the unplaced item too
+  EXPECT_EQ(tables.menuCategories.size(), 5u);
+
+  // Options, printers, image and combo parts are linked on the shared records.
+  const auto& soup = *byId.at(1003);
+  std::vector<std::int64_t> groupOrder;
+  for (const auto& g : soup.modifierGroups) {
+    groupOrder.push_back(*g->modifierGroupID);
+    EXPECT_EQ(g->modifierGroup, *std::find_if(data->modificationGroups.begin(), data->modificationGroups.end(),
+                                              [&](const auto& m) { return m->id == *g->modifierGroupID; }));
+  }
+  EXPECT_EQ(groupOrder, (std::vector<std::int64_t>{202, 201, 203}));
+  std::vector<std::int64_t> modifierOrder;
+  for (const auto& m : soup.modifierGroups[1]->modifierGroup->modifierItems) modifierOrder.push_back(m.id);
+  EXPECT_EQ(modifierOrder, (std::vector<std::int64_t>{211, 212, 213}));
+  EXPECT_EQ(soup.variantGroups.at(0)->variantGroup, data->variantGroups.at(0));
+  EXPECT_EQ(soup.printers.at(0)->printerMulti, data->printers.at(0));
+  ASSERT_TRUE(soup.image);
+  EXPECT_EQ(soup.image->id, 502);
+  const auto& combo = *byId.at(1007);
+  EXPECT_EQ(combo.comboSections.at(0)->items.at(1)->menuItem, byId.at(1004));
+  EXPECT_EQ(byId.at(1005)->printers.at(0)->printerMulti, data->printers.at(1));
+
+  std::vector<std::string> prefixes;
+  for (const auto& p : tables.specialRequestPrefixes) prefixes.push_back(*p.type);
+  EXPECT_EQ(prefixes, (std::vector<std::string>{"Add", "No", "Less"}));
+  ASSERT_EQ(tables.specialRequestGroups.size(), 1u);
+  EXPECT_EQ(tables.specialRequestGroups[0]->id, 203);
+
+  // Names and pictures come from the published tables and copy.
+  EXPECT_EQ(ItemNameUtil::getItemName(tables, 1003, 2), "牛肉面");
+  EXPECT_EQ(ItemNameUtil::getItemName(tables, 1008, 1), "Seasonal Special");
+  EXPECT_EQ(ItemNameUtil::getModifierName(tables, 213, 1), " Tofu ");
+  EXPECT_EQ(ItemNameUtil::getModifierGroupName(tables, 202, 2), "Unknown Group");
+  EXPECT_EQ(ItemNameUtil::getVariantName(tables, 312, 2), "大");
+  EXPECT_EQ(ItemNameUtil::getPrefixName(tables, "No", 2), "不要");
+  EXPECT_EQ(ItemNameUtil::getPrefixName(tables, "Extra", 1), "Not found Item");
+  EXPECT_EQ(ItemImageUtils::getMenuItemImageUrl(data.get(), 1001), "images\\items\\spring_rolls.png");
+  EXPECT_EQ(ItemImageUtils::getMenuItemImageUrl(data.get(), 1004), "");
+  EXPECT_EQ(FloorSectionTable::getTypeName(data.get(), "tt-4"), "Four-top");
+}
+
+TEST(DataService, NoStoredBranchSendsNothing) {
+  for (bool withRecord : {false, true}) {
+    StoreBed bed;
+    if (withRecord)
+      bed.storeBranch(nullptr, "c-1001");  // a branch without id
+    else
+      bed.http.storage->store().putString(LocalStorage::kBranch, "");
+    EXPECT_FALSE(bed.load());
+    EXPECT_TRUE(bed.http.server.requests().empty());
+    EXPECT_FALSE(bed.store->cachedData());
+    EXPECT_TRUE(bed.log.empty());
+  }
+}
+
+TEST(DataService, NoMatchingBranchKeepsTheNewCopyButNotTheBranchOrTables) {
+  StoreBed bed;
+  ASSERT_TRUE(bed.load());
+  const DataPtr first = bed.store->cachedData();
+  const auto firstTables = bed.store->menuTables();
+  const Json branchBefore = toJson(*bed.storedBranch());
+
+  bed.serverData()["branches"] = Json::parse(R"([{"id":"b-2002","companyID":"c-1001","name":"Airport"}])");
+  EXPECT_FALSE(bed.load());
+  EXPECT_EQ(bed.log, std::vector<std::string>{"Get Data From Pos Failed - branchId: b-2001"});
+  ASSERT_TRUE(bed.store->cachedData());
+  EXPECT_NE(bed.store->cachedData(), first);
+  EXPECT_EQ(bed.store->cachedData()->branches.size(), 1u);
+  EXPECT_EQ(toJson(*bed.storedBranch()), branchBefore);
+  EXPECT_EQ(bed.store->menuTables(), firstTables);
+  EXPECT_EQ(bed.logoClears, 1);
+  QTest::qWait(20);
+  EXPECT_EQ(bed.http.reporter->reports(), 0u);
+}
+
+TEST(DataService, FailedRequestOrReadKeepsEverything) {
+  const StandinReply replies[] = {StandinReply::text("down", 500), StandinReply::text("<html>"),
+                                  StandinReply::json(Json::array()),
+                                  StandinReply::json(Json::parse(R"({"menuItems":[{"id":"x"}]})"))};
+  for (const auto& reply : replies) {
+    SCOPED_TRACE(reply.body);
+    StoreBed bed;
+    ASSERT_TRUE(bed.load());
+    const DataPtr first = bed.store->cachedData();
+    const auto firstTables = bed.store->menuTables();
+    bed.http.server.replyWith("GET", "/api/data", reply);
+    EXPECT_FALSE(bed.load());
+    EXPECT_EQ(bed.log, std::vector<std::string>{"Get Data From Pos Failed - branchId: b-2001"});
+    EXPECT_EQ(bed.store->cachedData(), first);
+    EXPECT_EQ(bed.store->menuTables(), firstTables);
+    QTest::qWait(20);
+    EXPECT_EQ(bed.http.reporter->reports(), 0u);
+  }
+  StoreBed refused;
+  auto env = refused.http.refusedEnv();
+  DataService service(env, refused.store, {[&](const std::string& l) { refused.log.push_back(l); }, {}});
+  EXPECT_FALSE(runTask(service.getDataFromPos()));
+  EXPECT_EQ(refused.log.size(), 1u);
+}
+
+TEST(DataService, BrokenMenuDataPublishesNoTables) {
+  // Each breaks one thing the tables rely on, after earlier tables were built.
+  const std::vector<std::function<void(Json&)>> breaks = {
+      [](Json& d) { d.erase("menus"); },
+      [](Json& d) { d["specialRequestPrefixes"][2].erase("enabled"); },
+      [](Json& d) { d["modificationGroups"][2].erase("isActive"); },
+      [](Json& d) { d["menus"][0]["menuCategories"][1]["items"][0].erase("orderIndex"); },
+      [](Json& d) { d["modificationGroups"][0]["modifierItems"][1].erase("orderIndex"); },
+      [](Json& d) { d["menuItems"][7].erase("id"); },
+      [](Json& d) { d["menuCategories"][0].erase("active"); },
+      [](Json& d) { d["menuCategories"].push_back(d["menuCategories"][0]); },
+  };
+  for (size_t i = 0; i < breaks.size(); ++i) {
+    SCOPED_TRACE(i);
+    StoreBed bed;
+    ASSERT_TRUE(bed.load());
+    const auto firstTables = bed.store->menuTables();
+    breaks[i](bed.serverData());
+    EXPECT_FALSE(bed.load());
+    EXPECT_EQ(bed.log, std::vector<std::string>{"Get Data From Pos Failed - branchId: b-2001"});
+    EXPECT_EQ(bed.store->menuTables(), firstTables);
+    EXPECT_NE(bed.store->cachedData(), firstTables->source);  // the copy is already new
+  }
+}
+
+TEST(DataService, PlacementEdgeCases) {
+  auto data = fromJson<DataPtr>(Json::parse(R"({
+      "menuCategories":[{"id":1,"active":false,"showOnSalesReceipt":true},{"id":2,"active":true}],
+      "menuItems":[{"id":10,"nameList":[{"languageID":1,"localName":"A"},{"languageID":1,"localName":"B"}]},
+                   {"id":11,"nameList":[{"languageID":2,"localName":"x"}]}],
+      "menus":[{"menuCategories":[
+          {"menuCategoryID":1,"orderIndex":2,"items":[{"menuItemId":10,"orderIndex":1},{"menuItemId":99,"orderIndex":2}]},
+          {"menuCategoryID":2,"orderIndex":1,"items":[{"menuItemId":10,"orderIndex":1}]}]}]})"));
+  auto tables = DataService::buildMenuTables(data);
+  const auto& placed = data->menus->at(0)->menuCategories;
+  EXPECT_EQ(placed[0]->menuCategoryID, 2);
+  ASSERT_TRUE(placed[1]->menuCategory);
+  EXPECT_FALSE(placed[1]->menuCategory->id);  // inactive: an empty category
+  EXPECT_FALSE(placed[1]->menuCategory->showOnSalesReceipt);
+  EXPECT_EQ(ids(tables->menuBookItems), (std::vector<std::int64_t>{10, 10, 99}));
+  EXPECT_FALSE(tables->menuBookItems[2]->menuItem);
+  ASSERT_EQ(tables->menuItems.size(), 1u);
+  EXPECT_EQ(tables->menuItemMap.size(), 1u);
+  EXPECT_EQ(ItemNameUtil::getItemName(*tables, 10, 1), "B");  // the later entry wins
+  EXPECT_EQ(ItemNameUtil::getItemName(*tables, 11, 2), "x");
+
+  // Nothing placed: no items, but every item still has its names.
+  auto unplaced = fromJson<DataPtr>(Json::parse(R"({"menus":[],"menuItems":[{"id":10},{"id":11}]})"));
+  auto empty = DataService::buildMenuTables(unplaced);
+  EXPECT_TRUE(empty->menuItems.empty());
+  EXPECT_TRUE(empty->menuItemMap.empty());
+  EXPECT_TRUE(empty->menuBookItems.empty());
+  EXPECT_EQ(empty->menuItemNameList.size(), 2u);
+
+  StoreData fresh;
+  EXPECT_FALSE(fresh.menuTables()->menus());
+  EXPECT_TRUE(fresh.menuTables()->menuItemNameList.empty());
+  EXPECT_TRUE(fresh.menuTables()->modifierItemNameList.empty());
+}
+
+TEST(DataService, ReloadAsksTheServerToRebuild) {
+  StoreBed bed;
+  EXPECT_TRUE(runTask(bed.service.reloadData()));
+  EXPECT_EQ(bed.http.server.requestsTo("GET", "/api/data/invalidate").size(), 1u);
+  bed.http.server.replyOnce("GET", "/api/data/invalidate", StandinReply::text("busy", 409));
+  EXPECT_FALSE(runTask(bed.service.reloadData()));
+}
+
+}  // namespace
+}  // namespace kelth
