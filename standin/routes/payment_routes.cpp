@@ -1,0 +1,242 @@
+// Tenders on the terminal's locked order and the stored card transactions;
+// tables in payment_store.h.
+
+#include "core/date_time.h"
+#include "standin/route_table.h"
+#include "standin/routes/payment_store.h"
+
+using kelth::DateTime;
+using kelth::Json;
+using kelth::standin::RouteContext;
+using kelth::standin::StandinReply;
+namespace pay = kelth::standin::payment;
+
+namespace {
+
+StandinReply noOrder() { return pay::badRequest("No order is locked on this terminal"); }
+
+// A tender taken from a JSON body: `amountKey` holds its amount.
+StandinReply bodyTender(const RouteContext& c, const char* type, const char* amountKey, const char* noteKey) {
+  Json* order = pay::currentOrder(c);
+  if (!order) return noOrder();
+  const auto body = pay::objectBody(c);
+  if (!body || !body->value(amountKey, Json()).is_number()) return pay::badRequest(std::string(amountKey) + " is required");
+  Json extra = Json::object();
+  if (noteKey && body->contains(noteKey)) extra["note"] = (*body)[noteKey];
+  pay::addTender(*order, type, (*body)[amountKey].get<double>(), extra);
+  return StandinReply::json(*order);
+}
+
+StandinReply queryTender(const RouteContext& c, const char* type) {
+  Json* order = pay::currentOrder(c);
+  if (!order) return noOrder();
+  const auto amount = pay::queryNumber(c, "paid_amount");
+  if (!amount) return pay::badRequest("paid_amount is required");
+  pay::addTender(*order, type, *amount);
+  return StandinReply::json(*order);
+}
+
+bool inRange(const Json& t, const DateTime& from, const DateTime& to) {
+  const auto time = DateTime::parseIso(t.value("transactionTime", ""));
+  return time && !(*time < from) && *time < to;
+}
+
+StandinReply transactionsOf(const RouteContext& c, const Json& orderId) {
+  Json list = Json::array();
+  for (const auto& t : pay::transactions(c.store))
+    if (!orderId.is_null() && t.value("orderID", Json()) == orderId) list.push_back(t);
+  return StandinReply::json(list);
+}
+
+StandinReply voidTransaction(const RouteContext& c) {
+  const auto body = pay::objectBody(c);
+  if (!body || !body->value("transactionID", Json()).is_string()) return pay::badRequest("transactionID is required");
+  Json* t = pay::transactionByReference(c.store, (*body)["transactionID"]);
+  if (!t) return StandinReply::text("Transaction not found", 404);
+  if (t->value("status", "") == "Void") return pay::badRequest("Transaction is already void");
+  if (t->value("isBatchClosed", false)) return pay::badRequest("Transaction is in a closed batch");
+  (*t)["status"] = "Void";
+  (*t)["lastModified"] = DateTime::nowLocal().toIso();
+  return StandinReply::json(*t);
+}
+
+}  // namespace
+
+KELTH_STANDIN_ROUTES(payment) {
+  routes.add("POST", "/v2/payment/cash", [](const RouteContext& c) { return queryTender(c, "cash"); });
+  routes.add("POST", "/v2/payment/citcon", [](const RouteContext& c) { return queryTender(c, "citcon"); });
+
+  routes.add("POST", "/v2/payment/credit-card", [](const RouteContext& c) {
+    Json* order = pay::currentOrder(c);
+    if (!order) return noOrder();
+    const auto body = pay::objectBody(c);
+    if (!body || !body->value("POSReferenceNumber", Json()).is_string())
+      return pay::badRequest("POSReferenceNumber is required");
+    Json t = pay::transactionFrom(*body, "Approved", order->value("id", Json()));
+    Json extra = Json::object();
+    extra["posReferenceNumber"] = t["POSReferenceNumber"];
+    extra["cardNumber"] = t["cardNum"];
+    extra["paymentTypeNote"] = t["cardType"];
+    extra["tipsAmount"] = t["tipAmount"];
+    pay::addTender(*order, "credit card", t["totalAmount"].get<double>(), extra);
+    pay::transactions(c.store).push_back(std::move(t));
+    return StandinReply::json(*order);
+  });
+
+  routes.add("POST", "/v2/payment/gift-card", [](const RouteContext& c) {
+    Json* order = pay::currentOrder(c);
+    if (!order) return noOrder();
+    const auto body = pay::objectBody(c);
+    if (!body || !body->value("giftCardNumber", Json()).is_string() || !body->value("paidAmount", Json()).is_number())
+      return pay::badRequest("giftCardNumber and paidAmount are required");
+    const std::string card = (*body)["giftCardNumber"];
+    const double amount = (*body)["paidAmount"];
+    if (body->value("addPaidAmountIfGiftCardIsDuplicate", false)) {
+      for (auto& p : (*order)["paymentList"]) {
+        if (p.value("giftCardNumber", "") == card) {
+          p["paidAmount"] = p.value("paidAmount", 0.0) + amount;
+          pay::settle(*order);
+          return StandinReply::json(*order);
+        }
+      }
+    }
+    pay::addTender(*order, "gift card", amount, {{"giftCardNumber", card}});
+    return StandinReply::json(*order);
+  });
+
+  routes.add("POST", "/v2/payment/house-account",
+             [](const RouteContext& c) { return bodyTender(c, "house account", "paidAmount", "customerId"); });
+  routes.add("POST", "/v2/payment/membership",
+             [](const RouteContext& c) { return bodyTender(c, "membership", "paidAmount", "customerId"); });
+  routes.add("POST", "/v2/payment/house-comp",
+             [](const RouteContext& c) { return bodyTender(c, "house comp", "paidAmount", "reason"); });
+  routes.add("POST", "/v2/payment/third-party-account",
+             [](const RouteContext& c) { return bodyTender(c, "third party", "paidAmount", "accountName"); });
+
+  routes.add("POST", "/v2/payment/coupon", [](const RouteContext& c) {
+    Json* order = pay::currentOrder(c);
+    if (!order) return noOrder();
+    const auto body = pay::objectBody(c);
+    if (!body || !body->value("couponType", Json()).is_string() || !body->value("value", Json()).is_number())
+      return pay::badRequest("couponType and value are required");
+    const double value = (*body)["value"];
+    const bool percent = (*body)["couponType"] == "Percent";
+    const double amount = percent ? order->value("totalAmount", 0.0) * value : value;
+    pay::addTender(*order, "coupon", amount, {{"couponType", (*body)["couponType"]}, {"rate", percent ? value : 0.0}});
+    return StandinReply::json(*order);
+  });
+
+  routes.add("POST", "/v2/payment/voucher", [](const RouteContext& c) {
+    Json* order = pay::currentOrder(c);
+    if (!order) return noOrder();
+    const auto code = c.request.queryValue("voucher");
+    if (!code || code->empty()) return pay::badRequest("voucher is required");
+    pay::addTender(*order, "voucher", 0.0, {{"note", *code}});
+    return StandinReply::json(*order);
+  });
+
+  routes.add("DELETE", "/v2/payment/voucher", [](const RouteContext& c) {
+    Json* order = pay::currentOrder(c);
+    if (!order) return noOrder();
+    const auto code = c.request.queryValue("voucher").value_or("");
+    Json kept = Json::array();
+    for (const auto& p : order->value("paymentList", Json::array()))
+      if (!(p.value("paymentType", "") == "voucher" && p.value("note", "") == code)) kept.push_back(p);
+    (*order)["paymentList"] = kept;
+    pay::settle(*order);
+    return StandinReply::json(*order);
+  });
+
+  routes.add("POST", "/v2/payment/certificate", [](const RouteContext& c) {
+    Json* order = pay::currentOrder(c);
+    if (!order) return noOrder();
+    const auto body = pay::objectBody(c);
+    if (!body || !body->value("certificates", Json()).is_array()) return pay::badRequest("certificates is required");
+    for (const auto& id : (*body)["certificates"])
+      pay::addTender(*order, "certificate", 0.0, {{"note", id.dump()}});
+    return StandinReply::json(*order);
+  });
+
+  routes.add("POST", "/v2/payment/adjust/cash-tips", [](const RouteContext& c) {
+    Json* order = pay::currentOrder(c);
+    if (!order) return noOrder();
+    const auto tips = pay::queryNumber(c, "tips");
+    if (!tips) return pay::badRequest("tips is required");
+    (*order)["tipsAmount"] = *tips;
+    return StandinReply::json(*order);
+  });
+
+  // Card transactions.
+  routes.add("GET", "/api/creditcard/transactions/order", [](const RouteContext& c) {
+    const Json* order = pay::currentOrder(c);
+    if (!order) return noOrder();
+    return transactionsOf(c, order->value("id", Json()));
+  });
+  routes.add("GET", "/api/creditcard/transactions/card-order", [](const RouteContext& c) {
+    const Json& current = c.store.table("currentCardOrder");
+    if (!current.is_object() || !current.contains(pay::posId(c))) return pay::badRequest("No card order is locked");
+    return transactionsOf(c, current[pay::posId(c)]);
+  });
+  routes.add("GET", "/api/creditcard/transactions/card-order/{id}",
+             [](const RouteContext& c) { return transactionsOf(c, Json(c.params.at("id"))); });
+
+  routes.add("GET", "/api/creditcard/transactions/date", [](const RouteContext& c) {
+    const auto from = DateTime::parseIso(c.request.queryValue("start").value_or(""));
+    const auto to = DateTime::parseIso(c.request.queryValue("end").value_or(""));
+    if (!from || !to) return pay::badRequest("start and end are required");
+    Json list = Json::array();
+    for (const auto& t : pay::transactions(c.store))
+      if (inRange(t, *from, *to)) list.push_back(t);
+    return StandinReply::json(list);
+  });
+  routes.add("GET", "/api/creditcard/transactions/unbatched", [](const RouteContext& c) {
+    Json list = Json::array();
+    for (const auto& t : pay::transactions(c.store))
+      if (!t.value("isBatchClosed", false)) list.push_back(t);
+    return StandinReply::json(list);
+  });
+
+  routes.add("POST", "/api/creditcard/tip/adjust", [](const RouteContext& c) {
+    const auto tip = pay::queryNumber(c, "tip");
+    if (!tip) return pay::badRequest("tip is required");
+    Json* t = pay::transactionByReference(c.store, c.request.queryValue("transaction_id").value_or(""));
+    if (!t) return StandinReply::text("Transaction not found", 404);
+    if (t->value("isBatchClosed", false)) return pay::badRequest("Transaction is in a closed batch");
+    (*t)["tipAmount"] = *tip;
+    (*t)["totalAmount"] = t->value("saleAmount", 0.0) + *tip;
+    (*t)["status"] = "Pending Adjust";
+    return StandinReply::json(*t);
+  });
+  routes.add("POST", "/api/creditcard/tip/mark-adjusted", [](const RouteContext& c) {
+    Json* t = pay::transactionByReference(c.store, c.request.queryValue("transaction_id").value_or(""));
+    if (!t) return StandinReply::text("Transaction not found", 404);
+    if (t->value("status", "") == "Pending Adjust") (*t)["status"] = "Approved";
+    return StandinReply::empty(200);
+  });
+
+  routes.add("POST", "/api/creditcard/batch", [](const RouteContext& c) {
+    Json addresses;
+    try {
+      addresses = c.request.json();
+    } catch (const Json::exception&) {
+    }
+    if (!addresses.is_array() || !c.request.queryValue("staff")) return pay::badRequest("staff and a list are required");
+    for (auto& t : pay::transactions(c.store))
+      for (const auto& a : addresses)
+        if (t.value("terminalIP", Json()) == a) t["isBatchClosed"] = true;
+    return StandinReply::empty(200);
+  });
+
+  routes.add("POST", "/v2/creditcard/void", voidTransaction);
+
+  routes.add("POST", "/api/creditcard/refund", [](const RouteContext& c) {
+    const auto staff = c.request.queryValue("staff");
+    const auto body = pay::objectBody(c);
+    if (!staff || !body || !body->value("POSReferenceNumber", Json()).is_string())
+      return pay::badRequest("staff and POSReferenceNumber are required");
+    const Json* order = pay::currentOrder(c);
+    Json t = pay::transactionFrom(*body, "Refund", order ? order->value("id", Json()) : Json());
+    pay::transactions(c.store).push_back(t);
+    return StandinReply::json(t);
+  });
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+// Tables the tender, card-transaction and card-order routes share:
+//   "currentOrder"     {pos_id: order}        the order each terminal has locked
+//   "ccTransactions"   [CcTransactionResponse] every card transaction
+//   "cardOrders"       [CardOrder]            every card order
+//   "currentCardOrder" {pos_id: card order id}
+
+#include <optional>
+#include <string>
+
+#include "core/record.h"
+#include "standin/route_table.h"
+
+namespace kelth::standin::payment {
+
+std::string posId(const RouteContext& c);
+// None when the terminal has no order locked.
+Json* currentOrder(const RouteContext& c);
+Json& transactions(LocalStore& store);
+Json* transactionByReference(LocalStore& store, const std::string& reference);
+
+// A query value read as a number; none when absent or not a number.
+std::optional<double> queryNumber(const RouteContext& c, const char* key);
+// The body as a JSON object; none when it is not one.
+std::optional<Json> objectBody(const RouteContext& c);
+
+// Adds a tender to an order or card order and brings its paid, balance and
+// change amounts up to date.
+void addTender(Json& order, const std::string& paymentType, double amount, Json extra = Json::object());
+void settle(Json& order);
+
+// The stored transaction made from a card answer posted by the terminal.
+Json transactionFrom(const Json& body, const std::string& status, const Json& orderId);
+
+StandinReply badRequest(const std::string& text);
+
+}  // namespace kelth::standin::payment
