@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/http/http_environment.h"
+#include "support/wait_for.h"
 #include "core/settings/local_storage.h"
 #include "standin/local_server.h"
 
@@ -40,34 +41,10 @@ class RecordingReporter : public FailureReporter {
   std::vector<Toast> toasts;
 };
 
-// QCoro::waitFor never returns when the task throws (the nested loop is left
-// running); this runs a task to its end and rethrows its exception instead.
+// Runs a task to its end and rethrows its exception (see support/wait_for.h).
 template <class T>
 T runTask(QCoro::Task<T> task) {
-  std::exception_ptr error;
-  if constexpr (std::is_void_v<T>) {
-    auto guarded = [](QCoro::Task<T> t, std::exception_ptr& err) -> QCoro::Task<> {
-      try {
-        co_await std::move(t);
-      } catch (...) {
-        err = std::current_exception();
-      }
-    };
-    QCoro::waitFor(guarded(std::move(task), error));
-    if (error) std::rethrow_exception(error);
-  } else {
-    auto guarded = [](QCoro::Task<T> t, std::exception_ptr& err) -> QCoro::Task<std::optional<T>> {
-      try {
-        co_return co_await std::move(t);
-      } catch (...) {
-        err = std::current_exception();
-        co_return std::nullopt;
-      }
-    };
-    auto result = QCoro::waitFor(guarded(std::move(task), error));
-    if (error) std::rethrow_exception(error);
-    return std::move(*result);
-  }
+  return waitFor(std::move(task));
 }
 
 inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000) {
