@@ -38,11 +38,12 @@ PresentationDisplayHost::~PresentationDisplayHost() = default;
 bool PresentationDisplayHost::secondaryDisplayMain(const std::string& flavorMode, QScreen* screen) {
   if (m_seams.loadTranslations) m_seams.loadTranslations();
   // Its own handle on the shared store file, loaded once now.
-  m_storage = std::make_unique<LocalStorage>(SpUtil::open(SpUtil::storePath()));
+  m_storage = std::make_shared<LocalStorage>(SpUtil::open(SpUtil::storePath()));
+  if (m_seams.storeOpened) m_seams.storeOpened(m_storage);
   if (flavorMode != "pos") return false;
   m_engine = std::make_unique<QQmlApplicationEngine>();
   prepareQmlEngine(*m_engine);
-  if (m_seams.exposeToQml) m_seams.exposeToQml(*m_engine, *m_storage);
+  if (m_seams.exposeToQml) m_seams.exposeToQml(*m_engine);
   m_engine->setInitialProperties({{"router", QVariant::fromValue(&m_router)}});
   m_engine->load(QUrl("qrc:/Kelth/App/SecondaryDisplayWindow.qml"));
   QQuickWindow* win = window();

@@ -69,7 +69,7 @@ class PresentationDisplayHost : public QObject {
  private:
   StartSeams m_seams;
   SecondaryDisplayRouter m_router;
-  std::unique_ptr<LocalStorage> m_storage;
+  std::shared_ptr<LocalStorage> m_storage;
   std::unique_ptr<QQmlApplicationEngine> m_engine;
 };
 

@@ -7,9 +7,10 @@ namespace kelth {
 StartSeams defaultStartSeams() {
   StartSeams seams;
   seams.loadTranslations = [] {};
+  seams.storeOpened = [](std::shared_ptr<LocalStorage>) {};
   seams.prepareDateFormatting = [] {};
-  seams.startEventChannel = [](LocalStorage&) -> QCoro::Task<void> { co_return; };
-  seams.exposeToQml = [](QQmlEngine&, LocalStorage&) {};
+  seams.startEventChannel = []() -> QCoro::Task<void> { co_return; };
+  seams.exposeToQml = [](QQmlEngine&) {};
   seams.posTheme = [](const QString& color) { return QVariant(color); };
   seams.showAlert = [](AlertKind kind, const QString& text) {
     qInfo().noquote() << (kind == AlertKind::Failure ? "alert (failure):" : "alert (success):") << text;

@@ -15,6 +15,7 @@
 #include "app/front_end.h"
 #include "app/qml_setup.h"
 #include "app/start_seams.h"
+#include "app/window_context.h"
 #include "core/flavor_utils.h"
 #include "core/settings/local_storage.h"
 
@@ -45,8 +46,9 @@ std::shared_ptr<SpUtil> openStore() {
 
 // What the main window keeps for as long as it runs.
 struct MainWindow {
+  std::unique_ptr<WindowContext> context;  // outlives everything below
   StartSeams seams;
-  std::unique_ptr<LocalStorage> storage;
+  std::shared_ptr<LocalStorage> storage;
   std::unique_ptr<ConnectivitySource> connectivity;
   std::unique_ptr<BodyController> body;  // outlives the engine's bindings
   std::unique_ptr<QQmlApplicationEngine> engine;
@@ -54,14 +56,14 @@ struct MainWindow {
 
 QCoro::Task<void> finishMainWindow(MainWindow& w) {
   // 9: the window shows its content only after the first connection attempt.
-  co_await w.seams.startEventChannel(*w.storage);
+  co_await w.seams.startEventChannel();
   // 10: the root.
   const QByteArray handheld = qgetenv("KELTH_HANDHELD_TERMINAL");
   if (!handheld.isEmpty()) w.storage->setHandheldTerminal(handheld == "1" || handheld == "true");
   w.body = std::make_unique<BodyController>(*w.storage,
                                             startMode(FlavorUtils::getMode(), w.storage->handheldTerminal()),
                                             w.connectivity.get(), w.seams.showAlert);
-  w.seams.exposeToQml(*w.engine, *w.storage);
+  w.seams.exposeToQml(*w.engine);
   w.engine->setInitialProperties({{"body", QVariant::fromValue(w.body.get())}});
   w.engine->load(QUrl("qrc:/Kelth/App/Main.qml"));
   if (w.engine->rootObjects().isEmpty()) {
@@ -77,19 +79,25 @@ QCoro::Task<void> finishMainWindow(MainWindow& w) {
   if (selfTest()) {
     const QString rootName = w.body->rootName();
     QObject* root = rootName.isEmpty() ? nullptr : window->findChild<QObject*>(rootName);
+    const UdpEventManager* events = w.context->eventManager();
     reportSelfTest({{"window", "main"},
                     {"posMode", w.storage->posMode()},
-                    {"root", root ? rootName.toStdString() : ""}});
+                    {"root", root ? rootName.toStdString() : ""},
+                    {"language", w.context->translations()->language()},
+                    {"eventChannel", events && events->isOpen() ? "open" : "closed"},
+                    {"alertHost", window->findChild<QObject*>("alertMask") != nullptr}});
   }
 }
 
 int runMainWindow(QGuiApplication& app) {
   MainWindow w;
-  w.seams = defaultStartSeams();
+  w.context = std::make_unique<WindowContext>();
+  w.seams = w.context->seams();
   w.seams.loadTranslations();                        // 1
   auto store = openStore();                          // 2
   if (!store) return 1;
-  w.storage = std::make_unique<LocalStorage>(store);
+  w.storage = std::make_shared<LocalStorage>(store);
+  w.seams.storeOpened(w.storage);
   w.engine = std::make_unique<QQmlApplicationEngine>();  // 3
   prepareQmlEngine(*w.engine);
   w.seams.prepareDateFormatting();
@@ -102,11 +110,12 @@ int runMainWindow(QGuiApplication& app) {
 }
 
 int runCustomerDisplay(QGuiApplication& app, const QStringList& arguments) {
-  StartSeams seams = defaultStartSeams();
+  WindowContext context;
+  StartSeams seams = context.seams();
   seams.loadTranslations();
   auto store = openStore();
   if (!store) return 1;
-  LocalStorage storage(store);
+  seams.storeOpened(std::make_shared<LocalStorage>(store));
   QQmlApplicationEngine engine;
   prepareQmlEngine(engine);
   seams.prepareDateFormatting();
@@ -116,9 +125,11 @@ int runCustomerDisplay(QGuiApplication& app, const QStringList& arguments) {
     std::fprintf(stderr, "kelth-terminal: %s\n", qPrintable(error));
     return 1;
   }
-  seams.exposeToQml(engine, storage);
+  seams.exposeToQml(engine);
+  const QVariant theme = seams.posTheme(start->theme);
+  const QString themePrimary = theme.value<ThemeData>().colorScheme.primary.name(QColor::HexArgb).toUpper();
   engine.setInitialProperties({{"windowId", start->windowId},
-                               {"theme", seams.posTheme(start->theme)},
+                               {"theme", theme},
                                {"adImages", start->adImages}});
   engine.load(QUrl("qrc:/Kelth/App/CustomerDisplayWindow.qml"));
   if (engine.rootObjects().isEmpty()) return 1;
@@ -138,6 +149,7 @@ int runCustomerDisplay(QGuiApplication& app, const QStringList& arguments) {
                     {"windowId", start->windowId},
                     {"root", page ? "CustomerFacingDisplayPage" : ""},
                     {"theme", start->theme.toStdString()},
+                    {"themePrimary", themePrimary.toStdString()},
                     {"adImages", images}});
   }
   return app.exec();

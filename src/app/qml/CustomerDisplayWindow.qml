@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import Kelth.Controls
 import Kelth.Display
 
 // The customer-display window on the second screen.
@@ -18,4 +19,6 @@ Window {
         anchors.fill: parent
         adImages: window.adImages
     }
+    // Alerts, toasts and the busy overlay over the current screen.
+    AlertHost {}
 }

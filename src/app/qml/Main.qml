@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import Kelth.Controls
 import Kelth.App
 
 // The main window (the frame of every front end).
@@ -19,4 +20,6 @@ Window {
         anchors.fill: parent
         controller: window.body
     }
+    // Alerts, toasts and the busy overlay over the current screen.
+    AlertHost {}
 }

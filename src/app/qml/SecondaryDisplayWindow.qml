@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import Kelth.Controls
 import Kelth.App
 
 // The presentation-display engine's window: one page per route.
@@ -17,6 +18,8 @@ Window {
         anchors.fill: parent
         source: window.router.pageUrl
     }
+    // Alerts, toasts and the busy overlay over the current screen.
+    AlertHost {}
     Binding {
         target: page.item
         property: "text"

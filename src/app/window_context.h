@@ -1,0 +1,83 @@
+#pragma once
+
+// What one window of the terminal holds for as long as it runs: its
+// translations, its handle on the settings store, its dialogs, its HTTP
+// environment, its themes and (main window only) the event channel. Made by
+// the start-up, which hands its objects to whoever needs them; nothing here
+// is process-wide.
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+
+#include "app/start_seams.h"
+#include "core/event/udp_event_manager.h"
+#include "core/http/endpoint.h"
+#include "core/http/http_environment.h"
+#include "core/theme/theme_service.h"
+#include "core/translations.h"
+#include "ui/controls/dialog_service.h"
+#include "ui/controls/i18n.h"
+
+class QNetworkAccessManager;
+class QQmlEngine;
+
+namespace kelth {
+
+class WindowContext : public QObject {
+  Q_OBJECT
+ public:
+  // `endpoint` points the local-server clients and the event channel at the
+  // server (or its stand-in).
+  explicit WindowContext(Endpoint endpoint = Endpoint::fromEnvironment(), QObject* parent = nullptr);
+  ~WindowContext() override;
+
+  // Step 1: the device's language when supported, else en_US.
+  void loadTranslations();
+  // After step 2; makes the HTTP environment and the theme holders.
+  void storeOpened(std::shared_ptr<LocalStorage> storage);
+  // Step 3: ICU's date data of every supported language, loaded now rather
+  // than at the first date text on screen.
+  static void prepareDateFormatting();
+  // Step 9: the event channel with the installation's key; ends with the
+  // first connection attempt.
+  QCoro::Task<void> startEventChannel();
+  void exposeToQml(QQmlEngine& engine);
+  // The customer-display theme of a colour text (empty: the store data's, or
+  // the base theme).
+  QVariant posTheme(const QString& color) const;
+  void showAlert(AlertKind kind, const QString& text);
+
+  // The start steps bound to this context; it must outlive them.
+  StartSeams seams();
+
+  const std::shared_ptr<Translations>& translations() const { return m_translations; }
+  I18n& i18n() { return *m_i18n; }
+  DialogService& dialogs() { return *m_dialogs; }
+  const std::shared_ptr<LocalStorage>& storage() const { return m_storage; }
+  // Hand this to every ApiService of the window; none before storeOpened().
+  HttpEnvironmentPtr httpEnvironment() const { return m_httpEnvironment; }
+  // None before startEventChannel().
+  UdpEventManager* eventManager() const { return m_events.get(); }
+  PosThemeService* posThemeService() const { return m_posTheme.get(); }
+  ThemeService* themeService() const { return m_theme.get(); }
+  const Endpoint& endpoint() const { return m_endpoint; }
+
+ private:
+  Endpoint m_endpoint;
+  std::shared_ptr<Translations> m_translations;
+  std::unique_ptr<I18n> m_i18n;
+  std::unique_ptr<DialogService> m_dialogs;
+  std::shared_ptr<LocalStorage> m_storage;
+  HttpEnvironmentPtr m_httpEnvironment;
+  std::unique_ptr<QNetworkAccessManager> m_network;
+  std::unique_ptr<PosThemeService> m_posTheme;
+  std::unique_ptr<ThemeService> m_theme;
+  std::unique_ptr<UdpEventManager> m_events;
+};
+
+}  // namespace kelth

@@ -1,0 +1,100 @@
+#include "ui/controls/dialog_service.h"
+
+#include <QQmlEngine>
+
+namespace kelth {
+
+namespace {
+constexpr const char* kEngineProperty = "_kelthDialogService";
+}
+
+DialogService::DialogService(TimerSource* timers, QObject* parent)
+    : QObject(parent),
+      m_ownTimers(timers ? nullptr : std::make_unique<QtTimerSource>(this)),
+      m_timers(timers ? timers : m_ownTimers.get()) {}
+
+DialogService::~DialogService() = default;
+
+void DialogService::attachTo(QQmlEngine& engine) {
+  engine.setProperty(kEngineProperty, QVariant::fromValue(static_cast<QObject*>(this)));
+}
+
+DialogService* DialogService::create(QQmlEngine* engine, QJSEngine*) {
+  if (engine) {
+    if (auto* attached = qobject_cast<DialogService*>(engine->property(kEngineProperty).value<QObject*>())) {
+      QQmlEngine::setObjectOwnership(attached, QQmlEngine::CppOwnership);
+      return attached;
+    }
+  }
+  return new DialogService();  // the engine owns it
+}
+
+void DialogService::showFailedAlert(const QString& text) {
+  showAlert(AlertKind::Failure, text);
+}
+
+void DialogService::showSuccessAlert(const QString& text) {
+  showAlert(AlertKind::Success, text);
+}
+
+void DialogService::showAlert(AlertKind kind, const QString& text) {
+  m_alerts.push_back({kind, text});
+  Q_EMIT alertChanged();
+}
+
+void DialogService::acceptAlert() {
+  if (m_alerts.empty()) return;
+  m_alerts.pop_back();
+  Q_EMIT alertChanged();
+}
+
+QColor DialogService::alertColor() const {
+  return alertIsFailure() ? kFailureColor : kSuccessColor;
+}
+
+void DialogService::showMessage(const QString& text, Position position, int durationMs) {
+  showMessage(text, position, std::chrono::milliseconds(durationMs));
+}
+
+void DialogService::showMessage(const QString& text, Position position, std::chrono::milliseconds duration) {
+  dismissBusy();
+  m_toastText = text;
+  m_toastPosition = position;
+  m_toastVisible = true;
+  const quint64 serial = ++m_toastSerial;
+  Q_EMIT toastChanged();
+  QPointer<DialogService> self(this);
+  m_timers->singleShot(duration, [self, serial] {
+    if (!self || self->m_toastSerial != serial || !self->m_toastVisible) return;
+    self->m_toastVisible = false;
+    Q_EMIT self->toastChanged();
+  });
+}
+
+void DialogService::showBusy(const QString& text) {
+  m_busyText = text;
+  m_busyVisible = true;
+  Q_EMIT busyChanged();
+}
+
+void DialogService::dismissBusy() {
+  if (!m_busyVisible) return;
+  m_busyVisible = false;
+  m_busyText.clear();
+  Q_EMIT busyChanged();
+}
+
+void DialogFailureReporter::showFailedAlert(const std::string& text) {
+  if (m_dialogs) m_dialogs->showFailedAlert(QString::fromStdString(text));
+}
+
+void DialogFailureReporter::showToast(const std::string& text, ToastPosition position,
+                                      std::chrono::milliseconds duration) {
+  if (!m_dialogs) return;
+  const auto where = position == ToastPosition::Top      ? DialogService::Position::Top
+                     : position == ToastPosition::Center ? DialogService::Position::Center
+                                                         : DialogService::Position::Bottom;
+  m_dialogs->showMessage(QString::fromStdString(text), where, duration);
+}
+
+}  // namespace kelth

@@ -1,0 +1,116 @@
+#pragma once
+
+// The alerts, toasts and busy overlay of one window. Screens and the HTTP
+// failure reporting call it from C++; AlertHost.qml shows its state. Alerts
+// stack like dialogs: the newest is shown, "OK" reveals the one below.
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "core/connectivity.h"
+#include "core/event/timer_source.h"
+#include "core/http/failure_reporter.h"
+
+class QJSEngine;
+class QQmlEngine;
+
+namespace kelth {
+
+class DialogService : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+  Q_PROPERTY(bool alertVisible READ alertVisible NOTIFY alertChanged)
+  Q_PROPERTY(QString alertText READ alertText NOTIFY alertChanged)
+  Q_PROPERTY(bool alertIsFailure READ alertIsFailure NOTIFY alertChanged)
+  Q_PROPERTY(QColor alertColor READ alertColor NOTIFY alertChanged)
+  Q_PROPERTY(int alertCount READ alertCount NOTIFY alertChanged)
+  Q_PROPERTY(bool toastVisible READ toastVisible NOTIFY toastChanged)
+  Q_PROPERTY(QString toastText READ toastText NOTIFY toastChanged)
+  Q_PROPERTY(Position toastPosition READ toastPosition NOTIFY toastChanged)
+  Q_PROPERTY(bool busyVisible READ busyVisible NOTIFY busyChanged)
+  Q_PROPERTY(QString busyText READ busyText NOTIFY busyChanged)
+
+ public:
+  enum class Position { Top, Center, Bottom };
+  Q_ENUM(Position)
+
+  static constexpr std::chrono::milliseconds kToastDuration{3000};
+  static inline const QColor kFailureColor{0xE5, 0x39, 0x35};
+  static inline const QColor kSuccessColor{0x43, 0xA0, 0x47};
+
+  // Hides toasts on `timers` (the Qt event loop when none).
+  explicit DialogService(TimerSource* timers = nullptr, QObject* parent = nullptr);
+  ~DialogService() override;
+
+  // QML's DialogService in `engine` is this one from now on.
+  void attachTo(QQmlEngine& engine);
+  // The singleton's factory: the attached service, else one of the engine's own.
+  static DialogService* create(QQmlEngine* engine, QJSEngine*);
+
+  // Modal, one "OK" button, not dismissed by tapping outside.
+  Q_INVOKABLE void showFailedAlert(const QString& text);
+  Q_INVOKABLE void showSuccessAlert(const QString& text);
+  void showAlert(AlertKind kind, const QString& text);
+  // The "OK" of the alert on top.
+  Q_INVOKABLE void acceptAlert();
+
+  // A dark toast without a mask in place of any busy overlay; a new toast
+  // replaces the one shown.
+  Q_INVOKABLE void showMessage(const QString& text, Position position = Position::Top, int durationMs = 3000);
+  void showMessage(const QString& text, Position position, std::chrono::milliseconds duration);
+  Q_INVOKABLE void showBusy(const QString& text = {});
+  Q_INVOKABLE void dismissBusy();
+
+  bool alertVisible() const { return !m_alerts.empty(); }
+  QString alertText() const { return m_alerts.empty() ? QString() : m_alerts.back().text; }
+  bool alertIsFailure() const { return !m_alerts.empty() && m_alerts.back().kind == AlertKind::Failure; }
+  QColor alertColor() const;
+  int alertCount() const { return int(m_alerts.size()); }
+  bool toastVisible() const { return m_toastVisible; }
+  QString toastText() const { return m_toastText; }
+  Position toastPosition() const { return m_toastPosition; }
+  bool busyVisible() const { return m_busyVisible; }
+  QString busyText() const { return m_busyText; }
+
+ Q_SIGNALS:
+  void alertChanged();
+  void toastChanged();
+  void busyChanged();
+
+ private:
+  struct Alert {
+    AlertKind kind;
+    QString text;
+  };
+  std::unique_ptr<TimerSource> m_ownTimers;
+  TimerSource* m_timers;
+  std::vector<Alert> m_alerts;
+  bool m_toastVisible = false;
+  QString m_toastText;
+  Position m_toastPosition = Position::Top;
+  quint64 m_toastSerial = 0;  // an older toast's timer leaves a newer toast alone
+  bool m_busyVisible = false;
+  QString m_busyText;
+};
+
+// The failure reporting of the HTTP clients, shown by a window's dialogs.
+// Reports made after the window closed are dropped.
+class DialogFailureReporter : public FailureReporter {
+ public:
+  explicit DialogFailureReporter(DialogService* dialogs) : m_dialogs(dialogs) {}
+  void showFailedAlert(const std::string& text) override;
+  void showToast(const std::string& text, ToastPosition position, std::chrono::milliseconds duration) override;
+
+ private:
+  QPointer<DialogService> m_dialogs;
+};
+
+}  // namespace kelth
