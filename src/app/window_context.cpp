@@ -17,7 +17,7 @@ WindowContext::WindowContext(Endpoint endpoint, QObject* parent)
       m_endpoint(std::move(endpoint)),
       m_translations(std::make_shared<Translations>()),
       m_i18n(std::make_unique<I18n>(m_translations)),
-      m_dialogs(std::make_unique<DialogService>()) {}
+      m_dialogs(std::make_unique<DialogService>(nullptr)) {}
 
 WindowContext::~WindowContext() = default;
 

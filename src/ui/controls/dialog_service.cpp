@@ -26,7 +26,7 @@ DialogService* DialogService::create(QQmlEngine* engine, QJSEngine*) {
       return attached;
     }
   }
-  return new DialogService();  // the engine owns it
+  return new DialogService(nullptr);  // the engine owns it
 }
 
 void DialogService::showFailedAlert(const QString& text) {

@@ -46,8 +46,9 @@ class DialogService : public QObject {
   static inline const QColor kFailureColor{0xE5, 0x39, 0x35};
   static inline const QColor kSuccessColor{0x43, 0xA0, 0x47};
 
-  // Hides toasts on `timers` (the Qt event loop when none).
-  explicit DialogService(TimerSource* timers = nullptr, QObject* parent = nullptr);
+  // Hides toasts on `timers` (the Qt event loop when none). Not default
+  // constructible, so that QML takes its singleton from create().
+  explicit DialogService(TimerSource* timers, QObject* parent = nullptr);
   ~DialogService() override;
 
   // QML's DialogService in `engine` is this one from now on.
