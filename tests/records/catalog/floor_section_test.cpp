@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <regex>
 
 #include "records/catalog/data.h"
@@ -184,6 +186,13 @@ TEST(FloorPlan, PicturesAndPlainDecorations) {
       {std::nullopt, "empty.png"}};
   for (const auto& [id, file] : pictures)
     EXPECT_EQ(floorObjectPicture(id), std::string("assets/floorPlan/") + file) << id.value_or(-1);
+
+#ifdef KELTH_SOURCE_DIR
+  for (std::int64_t id = 0; id <= 20; ++id) {
+    const std::string path = std::string(KELTH_SOURCE_DIR) + "/" + floorObjectPicture(id);
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(path))) << path;
+  }
+#endif
 
   auto decoration = [](std::int64_t id) {
     FloorSectionDecoration d;
