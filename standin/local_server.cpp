@@ -82,6 +82,8 @@ StandinReply LocalServer::answer(const RecordedRequest& request) {
 }
 
 bool LocalServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
+  // A WebSocket upgrade is left unanswered so that the event stand-in takes it.
+  if (!request.value("upgrade").isEmpty()) return true;
   RecordedRequest recorded = record(request);
   m_requests.push_back(recorded);
   const StandinReply reply = answer(recorded);
