@@ -1,35 +1,63 @@
 #!/usr/bin/env bash
 # Sets up a fresh machine, builds, starts the loopback stand-in of the local
-# server and runs the terminal against it. QT_QPA_PLATFORM is left to you
-# (e.g. QT_QPA_PLATFORM=offscreen for a machine without a display).
+# server (HTTP and the event WebSocket on one port, printers on the other) and
+# runs the terminal against it. Everything stays on 127.0.0.1.
+#
+# QT_QPA_PLATFORM is left to you (QT_QPA_PLATFORM=offscreen on a machine
+# without a display; with KELTH_SELF_TEST=1 the terminal prints what it showed
+# and quits).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+if [ "${KELTH_DEMO_SKIP_SETUP:-0}" != "1" ]; then
+  bash scripts/setup.sh
+fi
 
 BUILD_DIR="${BUILD_DIR:-build}"
 HOST=127.0.0.1
 PORT="${KELTH_DEMO_PORT:-15000}"
 PRINT_PORT="${KELTH_DEMO_PRINT_PORT:-15001}"
-DEMO_DIR="$BUILD_DIR/demo"
-mkdir -p "$DEMO_DIR"
+# No cloud stand-in runs in the demo: the cloud is a closed loopback port, so
+# its calls fail, and such failures are logged, never shown.
+CLOUD_PORT="${KELTH_DEMO_CLOUD_PORT:-15009}"
 
-# The demo terminal keeps its own settings and knows a loopback server first.
-export KELTH_SETTINGS_FILE="$PWD/$DEMO_DIR/settings.json"
-if [ ! -s "$KELTH_SETTINGS_FILE" ]; then
-  printf '{\n  "serverIp": "%s",\n  "enableLocalServer": true\n}\n' "$HOST" > "$KELTH_SETTINGS_FILE"
-fi
-
+DEMO_DIR="$(mktemp -d "${TMPDIR:-/tmp}/kelth-demo.XXXXXX")"
 STANDIN_PID=""
-cleanup() { [ -n "$STANDIN_PID" ] && kill "$STANDIN_PID" 2>/dev/null || true; }
+cleanup() {
+  if [ -n "$STANDIN_PID" ]; then kill "$STANDIN_PID" 2>/dev/null || true; wait "$STANDIN_PID" 2>/dev/null || true; fi
+  rm -rf "$DEMO_DIR"
+}
 trap cleanup EXIT
 
-if [ -x "$BUILD_DIR/standin/kelth-standin" ]; then
-  "$BUILD_DIR/standin/kelth-standin" --host "$HOST" --port "$PORT" --print-port "$PRINT_PORT" &
-  STANDIN_PID=$!
-  sleep 1
-else
-  echo "demo: no stand-in built; the terminal runs without a local server" >&2
+# One event key per run, shared by the stand-in and the terminal only.
+KELTH_EVENT_KEY="$(head -c 32 /dev/urandom | base64 -w0)"
+export KELTH_EVENT_KEY
+export KELTH_CLOUD_BASE_URL="http://$HOST:$CLOUD_PORT"
+
+# The demo terminal keeps its own settings: a loopback server and the sample
+# store's company and branch, so the event channel connects at start.
+export KELTH_SETTINGS_FILE="$DEMO_DIR/settings.json"
+cat > "$KELTH_SETTINGS_FILE" <<JSON
+{
+  "serverIp": "$HOST",
+  "enableLocalServer": true,
+  "companyId": "c-1001",
+  "branchId": "b-2001"
+}
+JSON
+
+STANDIN="$BUILD_DIR/standin/kelth-standin"
+if [ ! -x "$STANDIN" ]; then
+  echo "demo: $STANDIN is not built" >&2
+  exit 1
 fi
+"$STANDIN" --host "$HOST" --port "$PORT" --print-port "$PRINT_PORT" > "$DEMO_DIR/standin.log" 2>&1 &
+STANDIN_PID=$!
+for _ in $(seq 1 50); do
+  grep -q "^local server" "$DEMO_DIR/standin.log" 2>/dev/null && break
+  if ! kill -0 "$STANDIN_PID" 2>/dev/null; then cat "$DEMO_DIR/standin.log" >&2; exit 1; fi
+  sleep 0.1
+done
+cat "$DEMO_DIR/standin.log"
 
 KELTH_ENDPOINT_HOST="$HOST" KELTH_ENDPOINT_PORT="$PORT" KELTH_ENDPOINT_PRINT_PORT="$PRINT_PORT" \
   "$BUILD_DIR/src/app/kelth-terminal" "$@"
