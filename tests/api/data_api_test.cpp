@@ -41,7 +41,7 @@ TEST(DataApi, GetDataSendsTheBranchAndReadsTheStoreData) {
   EXPECT_EQ(sent[0].query, "company_id=c-1001&branch_id=b%202001");
 }
 
-TEST(DataApi, GetDataFailsQuietlyOnARepliesThatAreNotStoreData) {
+TEST(DataApi, GetDataFailsQuietlyOnRepliesThatAreNotStoreData) {
   const StandinReply replies[] = {
       StandinReply::text("not json"),           StandinReply::json(Json::array({1, 2})),
       StandinReply::json(Json("text")),         StandinReply::empty(200),
