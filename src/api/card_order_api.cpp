@@ -20,7 +20,9 @@ CardOrderPtr cardOrderWhenOk(const HttpReply& reply) {
 // The client is taken by value: the API object may be a temporary.
 QCoro::Task<CardOrderPtr> cardOrderCall(std::shared_ptr<HttpClient> client, HttpMethod method, std::string path,
                                std::string query = {}, std::optional<Json> body = std::nullopt) {
-  const HttpReply reply = co_await client->send(HttpRequest{method, std::move(path), std::move(query), std::move(body), {}});
+  // Built before the co_await: g++ 12 mishandles braced temporaries inside one.
+  HttpRequest request{method, std::move(path), std::move(query), std::move(body), {}};
+  const HttpReply reply = co_await client->send(std::move(request));
   co_return cardOrderWhenOk(reply);
 }
 

@@ -8,7 +8,11 @@ namespace {
 
 std::string route(const char* tail) { return std::string(OrderPaymentApi::kV2Path) + tail; }
 
-std::shared_ptr<Order> orderOf(const HttpReply& reply) { return fromJson<std::shared_ptr<Order>>(reply.data); }
+// An empty body (a 204 among them) is no order either.
+std::shared_ptr<Order> orderOf(const HttpReply& reply) {
+  if (!reply.data.is_object()) throw RecordReadError(Order::kRecordName, "expected an object, got " + std::string(reply.data.type_name()));
+  return fromJson<std::shared_ptr<Order>>(reply.data);
+}
 
 // The client is taken by value: the API object may be a temporary.
 QCoro::Task<std::shared_ptr<Order>> postBody(std::shared_ptr<HttpClient> client, std::string path, Json body) {
