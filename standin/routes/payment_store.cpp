@@ -10,10 +10,13 @@ namespace kelth::standin::payment {
 std::string posId(const RouteContext& c) { return c.request.header("pos_id").value_or(""); }
 
 Json* currentOrder(const RouteContext& c) {
-  Json& orders = c.store.table("currentOrder");
-  if (!orders.is_object()) return nullptr;
-  auto it = orders.find(posId(c));
-  return it == orders.end() || !it->is_object() ? nullptr : &*it;
+  const Json& current = c.store.table("currentOrders");
+  Json& orders = c.store.table("orders");
+  if (!current.is_object() || !orders.is_object()) return nullptr;
+  const auto id = current.find(posId(c));
+  if (id == current.end() || !id->is_string()) return nullptr;
+  const auto order = orders.find(id->get<std::string>());
+  return order == orders.end() || !order->is_object() ? nullptr : &*order;
 }
 
 Json& transactions(LocalStore& store) {

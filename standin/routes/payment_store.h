@@ -1,7 +1,8 @@
 #pragma once
 
 // Tables the tender, card-transaction and card-order routes share:
-//   "currentOrder"     {pos_id: order}        the order each terminal has locked
+//   "orders"           {id: order}            kept by the order routes
+//   "currentOrders"    {pos_id: order id}     the order each terminal has locked
 //   "ccTransactions"   [CcTransactionResponse] every card transaction
 //   "cardOrders"       [CardOrder]            every card order
 //   "currentCardOrder" {pos_id: card order id}

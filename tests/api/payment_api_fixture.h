@@ -21,8 +21,9 @@ inline std::vector<std::string> jsonKeys(const Json& j) {
 
 struct PaymentBed {
   PaymentBed() {
-    bed.server.store().table("currentOrder")["till-7"] =
+    bed.server.store().table("orders")["o1"] =
         Json::parse(R"({"id":"o1","orderStatus":"open","totalAmount":50.0,"paymentList":[]})");
+    bed.server.store().table("currentOrders")["till-7"] = "o1";
     setTerminalType("pax");
   }
 
