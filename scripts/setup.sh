@@ -27,5 +27,8 @@ fi
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 BUILD_DIR="${BUILD_DIR:-build}"
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Debug}" >/dev/null
+EXTRA=()
+# CI needs no debug info; leaving it out shrinks objects and links.
+[ "${CI:-}" = "true" ] && EXTRA+=(-DCMAKE_CXX_FLAGS_DEBUG=-g0)
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Debug}" "${EXTRA[@]}" >/dev/null
 cmake --build "$BUILD_DIR" -j "$(nproc)"

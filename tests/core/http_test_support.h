@@ -44,7 +44,7 @@ class RecordingReporter : public FailureReporter {
 // Runs a task to its end and rethrows its exception (see support/wait_for.h).
 template <class T>
 T runTask(QCoro::Task<T> task) {
-  return waitFor(std::move(task));
+  return ::kelth::testing::waitFor(std::move(task));
 }
 
 inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000) {
