@@ -1,0 +1,250 @@
+// Orders and their lines, kept as order JSON in the "orders" table by id;
+// "currentOrders" maps each terminal's "pos_id" to its current order. Enough
+// for the demo and service tests to create an order, add lines and read it
+// back; the finer routes are scripted by the tests that need them.
+
+#include <cstdint>
+#include <string>
+
+#include "standin/route_table.h"
+
+using kelth::Json;
+using kelth::standin::LocalStore;
+using kelth::standin::RouteContext;
+using kelth::standin::StandinReply;
+
+namespace {
+
+Json& tableOf(LocalStore& store, const char* name) {
+  Json& t = store.table(name);
+  if (!t.is_object()) t = Json::object();
+  return t;
+}
+
+std::string nextId(LocalStore& store, const char* prefix) {
+  Json& counter = store.table("orderCounter");
+  if (!counter.is_number_integer()) counter = 0;
+  counter = counter.get<std::int64_t>() + 1;
+  return std::string(prefix) + std::to_string(counter.get<std::int64_t>());
+}
+
+std::string terminalOf(const RouteContext& c) { return c.request.header("pos_id").value_or(""); }
+
+Json* findOrder(LocalStore& store, const std::string& id) {
+  Json& orders = tableOf(store, "orders");
+  const auto it = orders.find(id);
+  return it == orders.end() ? nullptr : &*it;
+}
+
+Json* currentOrder(const RouteContext& c) {
+  const Json& current = tableOf(c.store, "currentOrders");
+  const auto it = current.find(terminalOf(c));
+  if (it == current.end() || !it->is_string()) return nullptr;
+  return findOrder(c.store, it->get<std::string>());
+}
+
+void makeCurrent(const RouteContext& c, const std::string& orderId) {
+  tableOf(c.store, "currentOrders")[terminalOf(c)] = orderId;
+}
+
+StandinReply noCurrentOrder() { return StandinReply::text("No current order", 404); }
+StandinReply orderNotFound() { return StandinReply::text("Order not found", 404); }
+
+double number(const std::optional<std::string>& text, double fallback) {
+  if (!text || text->empty()) return fallback;
+  try {
+    return std::stod(*text);
+  } catch (...) {
+    return fallback;
+  }
+}
+
+// Subtotal, total and balance from the live lines.
+void recompute(Json& order) {
+  double subtotal = 0;
+  for (auto& seat : order["seatList"]) {
+    for (auto& line : seat["detailsList"]) {
+      const double price = line.value("priceOverride", Json()).is_number() ? line["priceOverride"].get<double>()
+                                                                          : line.value("price", 0.0);
+      const double amount = price * double(line.value("quantity", std::int64_t(0)));
+      line["subtotalAmount"] = amount;
+      line["totalAmount"] = amount;
+      subtotal += amount;
+    }
+  }
+  const double total = subtotal + order.value("tipsAmount", 0.0) + order.value("deliveryFee", 0.0);
+  order["subtotalAmount"] = subtotal;
+  order["totalAmount"] = total;
+  order["balanceAmount"] = total - order.value("paidAmount", 0.0);
+}
+
+Json* findLine(Json& order, const std::string& lineId) {
+  for (auto& seat : order["seatList"]) {
+    for (auto& line : seat["detailsList"]) {
+      if (line.value("id", "") == lineId) return &line;
+    }
+  }
+  return nullptr;
+}
+
+Json& seatOf(Json& order, std::int64_t seatNumber) {
+  for (auto& seat : order["seatList"]) {
+    if (seat.value("seat", std::int64_t(0)) == seatNumber) return seat;
+  }
+  order["seatList"].push_back({{"seat", seatNumber}, {"name", nullptr}, {"detailsList", Json::array()}});
+  return order["seatList"].back();
+}
+
+StandinReply createOrder(const RouteContext& c) {
+  const auto& q = c.request;
+  const std::string id = nextId(c.store, "order-");
+  Json order = Json::object();
+  order["id"] = id;
+  order["orderNumber"] = id.substr(6);
+  order["numOfGuest"] = std::int64_t(number(q.queryValue("guests"), 1));
+  order["orderType"] = q.queryValue("order_type").value_or("");
+  order["orderStatus"] = "open";
+  order["serverName"] = q.queryValue("staff").value_or("");
+  order["terminal"] = terminalOf(c);
+  order["tableName"] = q.queryValue("table_name") ? Json(*q.queryValue("table_name")) : Json(nullptr);
+  order["customerID"] = q.queryValue("customer_id") ? Json(*q.queryValue("customer_id")) : Json(nullptr);
+  order["customerName"] = q.queryValue("customer_name") ? Json(*q.queryValue("customer_name")) : Json(nullptr);
+  order["customerPhone"] = q.queryValue("customer_phone") ? Json(*q.queryValue("customer_phone")) : Json(nullptr);
+  order["customerAddress"] =
+      q.queryValue("customer_address") ? Json(*q.queryValue("customer_address")) : Json(nullptr);
+  order["deliveryFee"] = number(q.queryValue("delivery_fee"), 0);
+  order["note"] = "";
+  order["tipsAmount"] = 0.0;
+  order["paidAmount"] = 0.0;
+  order["seatList"] = Json::array({{{"seat", 1}, {"name", nullptr}, {"detailsList", Json::array()}}});
+  recompute(order);
+  tableOf(c.store, "orders")[id] = order;
+  makeCurrent(c, id);
+  return StandinReply::json(order);
+}
+
+// Changes the current order in place and answers it.
+template <class Change>
+StandinReply onCurrent(const RouteContext& c, Change change) {
+  Json* order = currentOrder(c);
+  if (!order) return noCurrentOrder();
+  if (auto refusal = change(*order)) return *refusal;
+  recompute(*order);
+  return StandinReply::json(*order);
+}
+
+using Refusal = std::optional<StandinReply>;
+
+}  // namespace
+
+KELTH_STANDIN_ROUTES(order) {
+  routes.add("POST", "/api/order", createOrder);
+  routes.add("GET", "/api/order", [](const RouteContext& c) {
+    Json* order = currentOrder(c);
+    return order ? StandinReply::json(*order) : noCurrentOrder();
+  });
+  routes.add("GET", "/api/order/lock/{id}", [](const RouteContext& c) {
+    Json* order = findOrder(c.store, c.params.at("id"));
+    if (!order) return orderNotFound();
+    makeCurrent(c, c.params.at("id"));
+    return StandinReply::json(*order);
+  });
+  routes.add("GET", "/api/order/{id}", [](const RouteContext& c) {
+    Json* order = findOrder(c.store, c.params.at("id"));
+    return order ? StandinReply::json(*order) : orderNotFound();
+  });
+  routes.add("GET", "/api/order/unlock", [](const RouteContext& c) {
+    tableOf(c.store, "currentOrders").erase(terminalOf(c));
+    return StandinReply::empty(200);
+  });
+  routes.add("GET", "/api/order/unlock/{id}", [](const RouteContext& c) {
+    Json& current = tableOf(c.store, "currentOrders");
+    for (auto it = current.begin(); it != current.end();) {
+      it = (*it == c.params.at("id")) ? current.erase(it) : std::next(it);
+    }
+    return StandinReply::empty(200);
+  });
+  routes.add("POST", "/api/order/tips", [](const RouteContext& c) {
+    return onCurrent(c, [&](Json& o) -> Refusal {
+      o["tipsAmount"] = number(c.request.queryValue("tips"), 0);
+      return std::nullopt;
+    });
+  });
+  routes.add("POST", "/api/order/note", [](const RouteContext& c) {
+    return onCurrent(c, [&](Json& o) -> Refusal {
+      o["note"] = c.request.queryValue("note").value_or("");
+      return std::nullopt;
+    });
+  });
+  routes.add("POST", "/api/order/guests", [](const RouteContext& c) {
+    return onCurrent(c, [&](Json& o) -> Refusal {
+      o["numOfGuest"] = std::int64_t(number(c.request.queryValue("guests"), 1));
+      return std::nullopt;
+    });
+  });
+  routes.add("POST", "/api/order/void", [](const RouteContext& c) {
+    Json* order = findOrder(c.store, c.request.queryValue("order_id").value_or(""));
+    if (!order) return orderNotFound();
+    (*order)["orderStatus"] = "voided";
+    (*order)["voidedByName"] = c.request.queryValue("void_by") ? Json(*c.request.queryValue("void_by")) : Json();
+    (*order)["voidReason"] = c.request.queryValue("void_reason").value_or("");
+    return StandinReply::empty(200);
+  });
+
+  // Lines of the current order.
+  routes.add("POST", "/v2/details", [](const RouteContext& c) {
+    Json body;
+    try {
+      body = c.request.json();
+    } catch (const Json::exception&) {
+      return StandinReply::text("Body is not JSON", 400);
+    }
+    if (!body.is_object()) return StandinReply::text("Body is not an object", 400);
+    return onCurrent(c, [&](Json& o) -> Refusal {
+      const Json& menuId = body.value("menuId", Json());
+      Json line = Json::object();
+      line["id"] = nextId(c.store, "line-");
+      line["orderType"] = o.value("orderType", "");
+      line["menuID"] = menuId.is_string() ? Json(std::int64_t(number(menuId.get<std::string>(), 0))) : Json();
+      line["menuItemID"] = body.value("itemId", std::int64_t(0));
+      line["quantity"] = body.value("quantity", Json()).is_number() ? body["quantity"] : Json(1);
+      line["menuItemName"] = body.value("name", Json());
+      line["price"] = body.value("itemValue", 0.0);
+      line["addedBy"] = body.value("staff", Json());
+      line["sendStatus"] = "new";
+      const std::int64_t seat = body.value("seat", Json()).is_number() ? body["seat"].get<std::int64_t>() : 0;
+      seatOf(o, seat)["detailsList"].push_back(std::move(line));
+      return std::nullopt;
+    });
+  });
+  routes.add("POST", "/api/details/quantity", [](const RouteContext& c) {
+    return onCurrent(c, [&](Json& o) -> Refusal {
+      Json* line = findLine(o, c.request.queryValue("detail_id").value_or(""));
+      if (!line) return StandinReply::text("Line not found", 404);
+      (*line)["quantity"] = std::int64_t(number(c.request.queryValue("quantity"), 0));
+      (*line)["sendStatus"] = (*line)["sendStatus"] == "new" ? "new" : "modified";
+      return std::nullopt;
+    });
+  });
+  routes.add("DELETE", "/api/details", [](const RouteContext& c) {
+    Json body;
+    try {
+      body = c.request.json();
+    } catch (const Json::exception&) {
+      return StandinReply::text("Body is not JSON", 400);
+    }
+    return onCurrent(c, [&](Json& o) -> Refusal {
+      const Json ids = body.value("detailIDs", Json::array());
+      for (auto& seat : o["seatList"]) {
+        Json kept = Json::array();
+        for (auto& line : seat["detailsList"]) {
+          bool gone = false;
+          for (const auto& id : ids) gone = gone || line.value("id", "") == id;
+          if (!gone) kept.push_back(line);
+        }
+        seat["detailsList"] = std::move(kept);
+      }
+      return std::nullopt;
+    });
+  });
+}
