@@ -25,6 +25,10 @@
 #include "api/order_detail_api.h"
 #include "api/order_payment_api.h"
 #include "api/promotion_api.h"
+#include "api/payout_api.h"
+#include "api/printer_api.h"
+#include "api/report_api.h"
+#include "api/staff_api.h"
 #include "core/http/http_client.h"
 #include "core/http/http_environment.h"
 #include "core/http/log_api.h"
@@ -58,6 +62,15 @@ class ApiService {
   CardOrderApi cardOrder() const { return CardOrderApi(m_client, m_env); }
   // A client of its own at each call, with the server address stored now.
   CreditCardApi creditCard() const { return CreditCardApi(creditCardClient(), m_env); }
+  ReportApi report() const { return ReportApi(m_client); }
+  PayoutApi payout() const { return PayoutApi(m_client, m_env); }
+  // Every later request of this handle then goes without failure reporting.
+  StaffApi staff() {
+    removeInterceptors();
+    return StaffApi(m_client);
+  }
+  // The print port's client, made now with the address stored now.
+  PrinterApi printer() const { return PrinterApi(printerClient(), m_env); }
 
   // Own clients of the getters that need one: the card transactions on the
   // local-server port without failure reporting, the printer service and the
