@@ -20,10 +20,14 @@
 #include "api/cc_transaction_api.h"
 #include "api/combo_detail_api.h"
 #include "api/credit_card_api.h"
+#include "api/external_order_api.h"
+#include "api/floor_plan_api.h"
 #include "api/modifier_api.h"
+#include "api/notification_api.h"
 #include "api/order_api.h"
 #include "api/order_detail_api.h"
 #include "api/order_payment_api.h"
+#include "api/party_api.h"
 #include "api/promotion_api.h"
 #include "api/payout_api.h"
 #include "api/printer_api.h"
@@ -57,6 +61,10 @@ class ApiService {
   ComboDetailApi comboDetail() const { return ComboDetailApi(m_client); }
   ModifierApi modifier() const { return ModifierApi(m_client); }
   PromotionApi promotion() const { return PromotionApi(m_client); }
+  PartyApi party() const { return PartyApi(m_client); }
+  FloorPlanApi floorPlan() const { return FloorPlanApi(m_client); }
+  ExternalOrderApi externalOrder() const { return ExternalOrderApi(m_client); }
+  NotificationApi notification() const { return NotificationApi(m_client); }
   OrderPaymentApi orderPayment() const { return OrderPaymentApi(m_client); }
   CcTransactionApi ccTransaction() const { return CcTransactionApi(m_client); }
   CardOrderApi cardOrder() const { return CardOrderApi(m_client, m_env); }
