@@ -20,6 +20,7 @@
 #include "api/cc_transaction_api.h"
 #include "api/combo_detail_api.h"
 #include "api/credit_card_api.h"
+#include "api/data_api.h"
 #include "api/external_order_api.h"
 #include "api/floor_plan_api.h"
 #include "api/modifier_api.h"
@@ -28,9 +29,9 @@
 #include "api/order_detail_api.h"
 #include "api/order_payment_api.h"
 #include "api/party_api.h"
-#include "api/promotion_api.h"
 #include "api/payout_api.h"
 #include "api/printer_api.h"
+#include "api/promotion_api.h"
 #include "api/report_api.h"
 #include "api/staff_api.h"
 #include "core/http/http_client.h"
@@ -56,6 +57,7 @@ class ApiService {
     return LogApi(m_client, m_env);
   }
 
+  DataApi data() const { return DataApi(m_client, m_env); }
   OrderApi order() const { return OrderApi(m_client); }
   OrderDetailApi orderDetail() const { return OrderDetailApi(m_client); }
   ComboDetailApi comboDetail() const { return ComboDetailApi(m_client); }

@@ -48,28 +48,29 @@ TEST(LocalServer, RecordsTheRequestAsSent) {
 }
 
 TEST(LocalServer, ScriptsGoBeforeRoutesAndRoutesBeforeNotFound) {
+  // A path no built-in route serves, so only the test's own routes answer.
   LocalServer server;
   ASSERT_NE(server.start(), 0);
-  server.routes().add("GET", "/api/order/{id}", [](const RouteContext& c) {
-    return StandinReply::text("order " + c.params.at("id"));
+  server.routes().add("GET", "/test/thing/{id}", [](const RouteContext& c) {
+    return StandinReply::text("thing " + c.params.at("id"));
   });
-  server.routes().add("GET", "/api/order/current", [](const RouteContext&) { return StandinReply::text("current"); });
+  server.routes().add("GET", "/test/thing/current", [](const RouteContext&) { return StandinReply::text("current"); });
   auto client = HttpClient::create({server.baseUrl(), {}, AcceptRule::UpTo499});
   auto body = [&](const std::string& path) { return replyText(runTask(client->get(path))); };
 
-  EXPECT_EQ(body("/api/order/a%20b"), "order a b");
-  EXPECT_EQ(body("/api/order/current"), "current");
-  server.replyWith("GET", "/api/order/9", StandinReply::text("sticky"));
-  server.replyOnce("GET", "/api/order/9", StandinReply::text("first"));
-  server.replyOnce("GET", "/api/order/9", StandinReply::text("second"));
-  EXPECT_EQ(body("/api/order/9"), "first");
-  EXPECT_EQ(body("/api/order/9"), "second");
-  EXPECT_EQ(body("/api/order/9"), "sticky");
+  EXPECT_EQ(body("/test/thing/a%20b"), "thing a b");
+  EXPECT_EQ(body("/test/thing/current"), "current");
+  server.replyWith("GET", "/test/thing/9", StandinReply::text("sticky"));
+  server.replyOnce("GET", "/test/thing/9", StandinReply::text("first"));
+  server.replyOnce("GET", "/test/thing/9", StandinReply::text("second"));
+  EXPECT_EQ(body("/test/thing/9"), "first");
+  EXPECT_EQ(body("/test/thing/9"), "second");
+  EXPECT_EQ(body("/test/thing/9"), "sticky");
   server.clearScripts();
-  EXPECT_EQ(body("/api/order/9"), "order 9");
-  EXPECT_EQ(runTask(client->get("/api/order/9/x")).status, 404);
-  EXPECT_EQ(runTask(client->post("/api/order/9")).status, 404);
-  EXPECT_EQ(server.requestsTo("GET", "/api/order/9").size(), 4u);
+  EXPECT_EQ(body("/test/thing/9"), "thing 9");
+  EXPECT_EQ(runTask(client->get("/test/thing/9/x")).status, 404);
+  EXPECT_EQ(runTask(client->post("/test/thing/9")).status, 404);
+  EXPECT_EQ(server.requestsTo("GET", "/test/thing/9").size(), 4u);
 }
 
 TEST(LocalServer, NoContentRepliesLeaveTheConnectionUsable) {
