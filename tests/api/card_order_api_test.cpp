@@ -109,6 +109,8 @@ TEST(CardOrderApi, SellingEditingAndPayingAGiftCardOrder) {
   // Released: the server refuses, the interceptor shows it, the caller gets none.
   EXPECT_FALSE(runTask(api.getOrder()));
   EXPECT_EQ(p.bed.reporter->alerts, std::vector<std::string>{"No card order is locked on this terminal"});
+  // The remote error line travels on its own; let it land before reading the last request.
+  ASSERT_TRUE(testing::waitUntil([&] { return !p.bed.server.requestsTo("POST", "/api/log/error").empty(); }));
 
   // A later cash tip and the void, each on the locked card order.
   order = runTask(api.lockOrder(id));
