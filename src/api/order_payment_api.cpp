@@ -49,22 +49,23 @@ QCoro::Task<OrderPaymentApi::OrderPtr> OrderPaymentApi::giftCard(std::string car
   return postBody(m_client, route("/gift-card"), std::move(body));
 }
 
-QCoro::Task<OrderPaymentApi::OrderPtr> OrderPaymentApi::houseAccount(std::string customerId, std::int64_t staffId,
-                                                                     double amount) const {
+// House-account and membership tenders share one body shape.
+static Json customerTenderBody(const std::string& customerId, std::int64_t staffId, double amount) {
   Json body = Json::object();
   body["customerId"] = customerId;
   body["paidAmount"] = amount;
   body["staffId"] = staffId;
-  return postBody(m_client, route("/house-account"), std::move(body));
+  return body;
+}
+
+QCoro::Task<OrderPaymentApi::OrderPtr> OrderPaymentApi::houseAccount(std::string customerId, std::int64_t staffId,
+                                                                     double amount) const {
+  return postBody(m_client, route("/house-account"), customerTenderBody(customerId, staffId, amount));
 }
 
 QCoro::Task<OrderPaymentApi::OrderPtr> OrderPaymentApi::membership(std::string customerId, std::int64_t staffId,
                                                                    double amount) const {
-  Json body = Json::object();
-  body["customerId"] = customerId;
-  body["paidAmount"] = amount;
-  body["staffId"] = staffId;
-  return postBody(m_client, route("/membership"), std::move(body));
+  return postBody(m_client, route("/membership"), customerTenderBody(customerId, staffId, amount));
 }
 
 QCoro::Task<OrderPaymentApi::OrderPtr> OrderPaymentApi::houseComp(std::string reason, double amount) const {
