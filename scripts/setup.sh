@@ -26,6 +26,9 @@ fi
 
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+# Paths inside the checkout are hashed relative to it, so another clone or
+# build folder on the same machine reuses the cache.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
 BUILD_DIR="${BUILD_DIR:-build}"
 EXTRA=()
 # CI needs no debug info; leaving it out shrinks objects and links.

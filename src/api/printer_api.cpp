@@ -4,6 +4,7 @@
 
 #include "core/query.h"
 #include "records/stored_records.h"
+#include "core/record_define.h"
 
 Q_LOGGING_CATEGORY(lcPrinter, "kelth.printer")
 
@@ -157,4 +158,8 @@ void PrinterApi::savePrintersMapping(std::vector<PrinterMapping> mappings) const
   finishAlone(client->send(std::move(request)), "printer mapping save");
 }
 
+}  // namespace kelth
+
+namespace kelth {
+KELTH_RECORD_DEFINE(PrinterMapping)
 }  // namespace kelth

@@ -99,17 +99,35 @@ constexpr Field<R, T> field(const char* key, T R::*member, const char* memberNam
   return Field<R, T>{key, member, o.textName ? o.textName : memberName, o};
 }
 
-#define KF(key, member, ...) ::kelth::field(key, &Self::member, #member __VA_OPT__(, ) __VA_ARGS__)
+// The field list is a template so that only the units that walk it (the
+// record's own source, a contract test) pay for building its tuple type.
+#define KF(key, member, ...) ::kelth::field(key, &S_::member, #member __VA_OPT__(, ) __VA_ARGS__)
+
+namespace detail {
+class ReadPath;
+}
+
+// The codec functions of a record are declared here and defined once, in the
+// record's own source, by KELTH_RECORD_DEFINE (core/record_define.h): every
+// other unit sees declarations only, so a large record tree is instantiated once.
+#define KELTH_RECORD_CODEC(Name)                                                   \
+  friend void kelthRead(const ::kelth::Json& j, Name& out, ::kelth::detail::ReadPath& p); \
+  friend ::kelth::Json kelthWrite(const Name& r);                                 \
+  friend bool kelthEqual(const Name& a, const Name& b);                           \
+  friend std::size_t kelthHash(const Name& r);                                    \
+  friend std::string kelthText(const Name& r);
 
 #define KELTH_RECORD_BASE(Name, ...)                                   \
   using Self = Name;                                                   \
   static constexpr const char* kRecordName = #Name;                    \
-  static constexpr auto fields() { return std::make_tuple(__VA_ARGS__); }
+  template <class S_ = Name>                                           \
+  static constexpr auto fields() { return std::make_tuple(__VA_ARGS__); } \
+  KELTH_RECORD_CODEC(Name)
 
 // A value record: value equality and hash over every field.
 #define KELTH_RECORD(Name, ...)                                                  \
   KELTH_RECORD_BASE(Name, __VA_ARGS__)                                           \
-  friend bool operator==(const Name& a, const Name& b) { return ::kelth::recordEquals(a, b); }
+  friend bool operator==(const Name& a, const Name& b) { return kelthEqual(a, b); }
 
 // A mutable record: fields reassigned in place, equal only to itself.
 #define KELTH_MUTABLE_RECORD(Name, ...)  \
@@ -117,10 +135,7 @@ constexpr Field<R, T> field(const char* key, T R::*member, const char* memberNam
   static constexpr bool kMutable = true;
 
 template <class T>
-concept Record = requires {
-  T::fields();
-  T::kRecordName;
-};
+concept Record = requires { T::kRecordName; };
 
 template <class T>
 concept MutableRecord = Record<T> && requires { T::kMutable; };
@@ -186,9 +201,6 @@ bool integralFits(double d) {
 
 template <class T>
 void readValue(const Json& j, T& out, ReadPath& p);
-
-template <Record R>
-void readRecordInto(const Json& j, R& out, ReadPath& p);
 
 template <class T>
 void readValue(const Json& j, T& out, ReadPath& p) {
@@ -268,49 +280,16 @@ void readValue(const Json& j, T& out, ReadPath& p) {
       out.reset();
     } else {
       auto r = std::make_shared<R>();
-      readRecordInto(j, *r, p);
+      kelthRead(j, *r, p);
       out = std::move(r);
     }
   } else if constexpr (Record<T>) {
     T r{};
-    readRecordInto(j, r, p);
+    kelthRead(j, r, p);
     out = std::move(r);
   } else {
     static_assert(sizeof(T) == 0, "no JSON reader for this kind");
   }
-}
-
-// The value an absent key gives a kEmptyWhenAbsent field (whose default stays none).
-template <class T>
-void readEmpty(T& v) {
-  if constexpr (IsOptional<T>::value)
-    v = typename T::value_type{};
-  else
-    v = T{};
-}
-
-template <Record R>
-void readRecordInto(const Json& j, R& out, ReadPath& p) {
-  if (!j.is_object()) p.wrongKind("an object", j);
-  std::apply(
-      [&](const auto&... f) {
-        (
-            [&] {
-              auto it = j.find(f.key);
-              if ((it == j.end() || it->is_null()) && f.opts.altKey) it = j.find(f.opts.altKey);
-              size_t m = p.mark();
-              p.key(f.key);
-              if (it == j.end() || it->is_null()) {
-                if (f.has(kRequired)) p.fail("required value missing");
-                if (f.has(kEmptyWhenAbsent)) readEmpty(out.*(f.member));
-              } else {
-                readValue(*it, out.*(f.member), p);
-              }
-              p.reset(m);
-            }(),
-            ...);
-      },
-      R::fields());
 }
 
 template <class T>
@@ -324,23 +303,6 @@ bool isNone(const T& v) {
     return v.is_null();
   else
     return false;
-}
-
-template <Record R>
-Json writeRecord(const R& r) {
-  Json out = Json::object();
-  std::apply(
-      [&](const auto&... f) {
-        (
-            [&] {
-              const auto& v = r.*(f.member);
-              if (f.has(kOmitIfNone) && isNone(v)) return;
-              out[f.key] = writeValue(v);
-            }(),
-            ...);
-      },
-      R::fields());
-  return out;
 }
 
 template <class T>
@@ -364,9 +326,9 @@ Json writeValue(const T& v) {
     for (const auto& [k, e] : v) o[k] = writeValue(e);
     return o;
   } else if constexpr (IsSharedPtr<T>::value) {
-    return v ? writeRecord(*v) : Json(nullptr);
+    return v ? kelthWrite(*v) : Json(nullptr);
   } else if constexpr (Record<T>) {
-    return writeRecord(v);
+    return kelthWrite(v);
   } else {
     static_assert(sizeof(T) == 0, "no JSON writer for this kind");
   }
@@ -374,12 +336,6 @@ Json writeValue(const T& v) {
 
 template <class T>
 bool equalValue(const T& a, const T& b);
-
-template <Record R>
-bool equalRecord(const R& a, const R& b) {
-  return std::apply([&](const auto&... f) { return (equalValue(a.*(f.member), b.*(f.member)) && ...); },
-                    R::fields());
-}
 
 template <class T>
 bool equalValue(const T& a, const T& b) {
@@ -401,7 +357,7 @@ bool equalValue(const T& a, const T& b) {
   } else if constexpr (IsSharedPtr<T>::value) {
     return a == b;  // mutable records are equal only to themselves
   } else if constexpr (Record<T> && !MutableRecord<T>) {
-    return equalRecord(a, b);
+    return kelthEqual(a, b);
   } else if constexpr (MutableRecord<T>) {
     return &a == &b;
   } else {
@@ -418,13 +374,6 @@ std::size_t hashJson(const Json& v);
 
 template <class T>
 std::size_t hashValue(const T& v);
-
-template <Record R>
-std::size_t hashRecord(const R& r) {
-  std::size_t seed = std::hash<std::string_view>{}(R::kRecordName);
-  std::apply([&](const auto&... f) { (hashCombine(seed, hashValue(r.*(f.member))), ...); }, R::fields());
-  return seed;
-}
 
 template <class T>
 std::size_t hashValue(const T& v) {
@@ -453,7 +402,7 @@ std::size_t hashValue(const T& v) {
   } else if constexpr (IsSharedPtr<T>::value) {
     return std::hash<const void*>{}(v.get());
   } else if constexpr (Record<T>) {
-    return hashRecord(v);
+    return kelthHash(v);
   } else {
     return std::hash<T>{}(v);
   }
@@ -461,51 +410,6 @@ std::size_t hashValue(const T& v) {
 
 template <class T>
 std::string textValue(const T& v);
-
-template <class T>
-std::string maskedLast4(const T& v) {
-  if constexpr (IsOptional<T>::value) {
-    return v ? maskedLast4(*v) : "null";
-  } else if constexpr (std::is_same_v<T, std::string>) {
-    if (v.size() <= 4) return "***";
-    return "***" + v.substr(v.size() - 4);
-  } else {
-    return "***";
-  }
-}
-
-template <Record R>
-std::string textRecord(const R& r) {
-  if constexpr (HasOwnText<R>) {
-    return r.textForm();
-  } else {
-    std::string out = R::kRecordName;
-    out += '(';
-    bool first = true;
-    std::apply(
-        [&](const auto&... f) {
-          (
-              [&] {
-                if (f.has(kNoText)) return;
-                if (!first) out += ", ";
-                first = false;
-                out += f.textName;
-                out += ": ";
-                const auto& v = r.*(f.member);
-                if (f.has(kSecretLast4))
-                  out += maskedLast4(v);
-                else if (f.has(kSecret))
-                  out += isNone(v) ? "null" : "***";
-                else
-                  out += textValue(v);
-              }(),
-              ...);
-        },
-        R::fields());
-    out += ')';
-    return out;
-  }
-}
 
 template <class T>
 std::string textValue(const T& v) {
@@ -540,9 +444,9 @@ std::string textValue(const T& v) {
     }
     return out + "}";
   } else if constexpr (IsSharedPtr<T>::value) {
-    return v ? textRecord(*v) : "null";
+    return v ? kelthText(*v) : "null";
   } else if constexpr (Record<T>) {
-    return textRecord(v);
+    return kelthText(v);
   } else {
     static_assert(sizeof(T) == 0, "no text form for this kind");
   }
@@ -603,7 +507,7 @@ std::string toText(const T& v) {
 
 template <Record R>
 bool recordEquals(const R& a, const R& b) {
-  return detail::equalRecord(a, b);
+  return kelthEqual(a, b);
 }
 
 template <class T>

@@ -5,6 +5,7 @@
 
 #include "core/date_time.h"
 #include "core/record.h"
+#include "core/record_define.h"
 
 namespace kelth {
 namespace {
@@ -121,6 +122,7 @@ struct Stamp {
   std::optional<DateTime> due;
   KELTH_RECORD(Stamp, KF("at", at), KF("due", due))
 };
+KELTH_RECORD_DEFINE(Stamp)
 
 TEST(DateTime, RecordFieldRoundTripsKindAndMicros) {
   ScopedZone zone("America/New_York");

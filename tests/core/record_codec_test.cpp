@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/record.h"
+#include "core/record_define.h"
 
 namespace kelth {
 namespace {
@@ -10,6 +11,7 @@ struct Inner {
   double price = 0;
   KELTH_RECORD(Inner, KF("id", id), KF("price", price))
 };
+KELTH_RECORD_DEFINE(Inner)
 
 struct Sample {
   std::int64_t count = 0;
@@ -27,17 +29,20 @@ struct Sample {
                KF("when", when), KF("tags", tags), KF("extra", extra),
                KF("detailsID", detailsId, TextName("detailsID"), AltKey("detailsId")))
 };
+KELTH_RECORD_DEFINE(Sample)
 
 struct Node {
   std::string name;
   std::vector<std::shared_ptr<Node>> children;
   KELTH_MUTABLE_RECORD(Node, KF("name", name), KF("children", children))
 };
+KELTH_RECORD_DEFINE(Node)
 
 struct Required {
   std::string key;
   KELTH_RECORD(Required, KF("key", key, kRequired))
 };
+KELTH_RECORD_DEFINE(Required)
 
 TEST(RecordCodec, EmptyObjectGivesDefaultsAndWritesEveryKeyInOrder) {
   auto s = fromJson<Sample>(Json::object());
@@ -155,12 +160,14 @@ struct Shaped {
     return out;
   }
 };
+KELTH_RECORD_DEFINE(Shaped)
 
 struct Seat {
   std::int64_t seatNumber = 0;
   KELTH_RECORD(Seat, KF("seatNumber", seatNumber))
   std::string textForm() const { return "Seat " + std::to_string(seatNumber); }
 };
+KELTH_RECORD_DEFINE(Seat)
 
 TEST(RecordCodec, OptionalListNoneDiffersFromEmptyAndOmitIfNone) {
   auto none = fromJsonText<Shaped>(R"({"notes":null})");

@@ -1,6 +1,7 @@
 #include "records/catalog/discount_surcharge.h"
 
 #include <cmath>
+#include "core/record_define.h"
 
 namespace kelth {
 
@@ -61,4 +62,8 @@ DiscountSurcharge DiscountSurcharge::employeeDiscount(double percent) {
   return DiscountSurcharge{kPercent, percent / 100, "Employee Discount (" + wholePercent(percent) + " %)"};
 }
 
+}  // namespace kelth
+
+namespace kelth {
+KELTH_RECORD_DEFINE(DiscountSurcharge)
 }  // namespace kelth

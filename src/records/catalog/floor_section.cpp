@@ -1,6 +1,7 @@
 #include "records/catalog/floor_section.h"
 
 #include <cctype>
+#include "core/record_define.h"
 
 namespace kelth {
 
@@ -64,4 +65,9 @@ std::optional<std::uint32_t> floorColor(const std::optional<std::string>& color)
   return 0xFF000000u | rgb;
 }
 
+}  // namespace kelth
+
+namespace kelth {
+KELTH_RECORD_DEFINE(FloorSectionDecoration)
+KELTH_RECORD_DEFINE(FloorSection)
 }  // namespace kelth

@@ -3,6 +3,7 @@
 #include <QUuid>
 
 #include "records/catalog/data.h"
+#include "core/record_define.h"
 
 namespace kelth {
 
@@ -31,4 +32,10 @@ std::shared_ptr<FloorSectionTable> FloorSectionTable::duplicate() const {
   return copy;
 }
 
+}  // namespace kelth
+
+namespace kelth {
+KELTH_RECORD_DEFINE(FloorSectionTableType)
+KELTH_RECORD_DEFINE(FloorSectionTableOrder)
+KELTH_RECORD_DEFINE(FloorSectionTable)
 }  // namespace kelth

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <string_view>
+#include "core/record_define.h"
 
 namespace kelth {
 
@@ -84,4 +85,13 @@ bool MenuSchedule::isActive(const DateTime& when) const {
   return false;
 }
 
+}  // namespace kelth
+
+namespace kelth {
+KELTH_RECORD_DEFINE(MenuName)
+KELTH_RECORD_DEFINE(TimePeriod)
+KELTH_RECORD_DEFINE(MenuSchedule)
+KELTH_RECORD_DEFINE(MenuMenuItem)
+KELTH_RECORD_DEFINE(MenuMenuCategory)
+KELTH_RECORD_DEFINE(Menu)
 }  // namespace kelth

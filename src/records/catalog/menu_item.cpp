@@ -1,4 +1,5 @@
 #include "records/catalog/menu_item.h"
+#include "core/record_define.h"
 
 namespace kelth {
 
@@ -17,4 +18,16 @@ bool MenuItem::hasMatchingEnglishName(const std::string& text) const {
   return false;
 }
 
+}  // namespace kelth
+
+namespace kelth {
+KELTH_RECORD_DEFINE(MenuItemName)
+KELTH_RECORD_DEFINE(MenuItemPrice)
+KELTH_RECORD_DEFINE(MenuItemTax)
+KELTH_RECORD_DEFINE(MenuItemPromotion)
+KELTH_RECORD_DEFINE(MenuItemPrinter)
+KELTH_RECORD_DEFINE(MenuItemModifierGroup)
+KELTH_RECORD_DEFINE(MenuItemVariantGroup)
+KELTH_RECORD_DEFINE(MenuItem)
+KELTH_RECORD_DEFINE(MenuMenuItemPrice)
 }  // namespace kelth

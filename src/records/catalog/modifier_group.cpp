@@ -1,4 +1,5 @@
 #include "records/catalog/modifier_group.h"
+#include "core/record_define.h"
 
 namespace kelth {
 
@@ -27,4 +28,11 @@ bool ModifierGroup::withinSelectionLimits(std::int64_t totalQuantity) const {
   return true;
 }
 
+}  // namespace kelth
+
+namespace kelth {
+KELTH_RECORD_DEFINE(ModifierGroupName)
+KELTH_RECORD_DEFINE(ModifierItemName)
+KELTH_RECORD_DEFINE(ModifierItem)
+KELTH_RECORD_DEFINE(ModifierGroup)
 }  // namespace kelth

@@ -1,6 +1,7 @@
 #include "records/customer/customer.h"
 
 #include <string_view>
+#include "core/record_define.h"
 
 namespace kelth {
 
@@ -135,4 +136,11 @@ std::shared_ptr<Customer> Customer::copyWith(const Changes& changes) const {
   return out;
 }
 
+}  // namespace kelth
+
+namespace kelth {
+KELTH_RECORD_DEFINE(PhoneNumber)
+KELTH_RECORD_DEFINE(CustomerAddress)
+KELTH_RECORD_DEFINE(CustomerMembership)
+KELTH_RECORD_DEFINE(Customer)
 }  // namespace kelth

@@ -1,4 +1,5 @@
 #include "records/customer/gift_card.h"
+#include "core/record_define.h"
 
 namespace kelth {
 
@@ -22,4 +23,10 @@ void GiftCardTransaction::fill(const TerminalIdentity& terminal, const DateTime&
   tranType = type;
 }
 
+}  // namespace kelth
+
+namespace kelth {
+KELTH_RECORD_DEFINE(GiftCard)
+KELTH_RECORD_DEFINE(GiftCardTransactionHistory)
+KELTH_RECORD_DEFINE(GiftCardTransaction)
 }  // namespace kelth

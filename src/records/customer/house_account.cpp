@@ -1,6 +1,7 @@
 #include "records/customer/house_account.h"
 
 #include "core/format/date_time_extension.h"
+#include "core/record_define.h"
 
 namespace kelth {
 
@@ -48,4 +49,10 @@ void HouseAccountTransaction::stamp(const TerminalIdentity& terminal, const Date
   branchName = terminal.branchName;
 }
 
+}  // namespace kelth
+
+namespace kelth {
+KELTH_RECORD_DEFINE(HouseAccountDTO)
+KELTH_RECORD_DEFINE(HouseAccountHistory)
+KELTH_RECORD_DEFINE(HouseAccountTransaction)
 }  // namespace kelth

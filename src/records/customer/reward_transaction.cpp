@@ -1,6 +1,7 @@
 #include "records/customer/reward_transaction.h"
 
 #include <QUuid>
+#include "core/record_define.h"
 
 namespace kelth {
 
@@ -25,4 +26,9 @@ bool RewardTransaction::setAsProcessRedeem() {
   return true;
 }
 
+}  // namespace kelth
+
+namespace kelth {
+KELTH_RECORD_DEFINE(RewardTransaction)
+KELTH_RECORD_DEFINE(RewardTransactionHistory)
 }  // namespace kelth

@@ -4,6 +4,7 @@
 
 #include "core/constants/order_constants.h"
 #include "core/format/date_time_extension.h"
+#include "core/record_define.h"
 
 namespace kelth {
 
@@ -50,4 +51,9 @@ std::string OnlineOrder::getOrderTypeAndItemsString(const Translator& tr) const 
   return type + " - " + std::to_string(itemCount) + " Item(s)";
 }
 
+}  // namespace kelth
+
+namespace kelth {
+KELTH_RECORD_DEFINE(OnlineOrder)
+KELTH_RECORD_DEFINE(OnlineOrders)
 }  // namespace kelth

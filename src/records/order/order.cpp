@@ -5,6 +5,7 @@
 #include "core/constants/order_constants.h"
 #include "core/constants/payment_constants.h"
 #include "core/format/date_time_extension.h"
+#include "core/record_define.h"
 
 namespace kelth {
 
@@ -153,4 +154,8 @@ std::shared_ptr<Order> Order::copyWith(const Changes& changes) const {
   return out;
 }
 
+}  // namespace kelth
+
+namespace kelth {
+KELTH_RECORD_DEFINE(Order)
 }  // namespace kelth

@@ -1,6 +1,7 @@
 #include "records/order/order_combo_detail.h"
 
 #include "records/order/modifier_requirements.h"
+#include "core/record_define.h"
 
 namespace kelth {
 
@@ -78,4 +79,8 @@ OrderComboDetail OrderComboDetail::copyWith(const Changes& c) const {
   return out;
 }
 
+}  // namespace kelth
+
+namespace kelth {
+KELTH_RECORD_DEFINE(OrderComboDetail)
 }  // namespace kelth

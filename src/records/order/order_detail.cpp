@@ -4,6 +4,7 @@
 #include "records/catalog/combo_section.h"
 #include "records/catalog/menu_item.h"
 #include "records/order/modifier_requirements.h"
+#include "core/record_define.h"
 
 namespace kelth {
 
@@ -88,4 +89,8 @@ std::optional<std::string> OrderDetail::verifyModifiers(const MenuItem& menuItem
   return order_check::checkModifierGroups(menuItem, modifierList, menuItemID, lookup);
 }
 
+}  // namespace kelth
+
+namespace kelth {
+KELTH_RECORD_DEFINE(OrderDetail)
 }  // namespace kelth

@@ -1,4 +1,5 @@
 #include "records/order/order_modifier_detail.h"
+#include "core/record_define.h"
 
 namespace kelth {
 
@@ -14,4 +15,8 @@ std::string OrderModifierDetail::getDetailString(const OrderLookup& lookup,
          order_text::quantitySuffix(quantity);
 }
 
+}  // namespace kelth
+
+namespace kelth {
+KELTH_RECORD_DEFINE(OrderModifierDetail)
 }  // namespace kelth

@@ -1,4 +1,5 @@
 #include "records/order/order_seat.h"
+#include "core/record_define.h"
 
 namespace kelth {
 
@@ -18,4 +19,8 @@ std::shared_ptr<OrderSeat> OrderSeat::copyWith(const Changes& changes) const {
   return out;
 }
 
+}  // namespace kelth
+
+namespace kelth {
+KELTH_RECORD_DEFINE(OrderSeat)
 }  // namespace kelth

@@ -1,6 +1,7 @@
 #include "records/order/order_special_request.h"
 
 #include "core/math_utils.h"
+#include "core/record_define.h"
 
 namespace kelth {
 
@@ -50,4 +51,9 @@ std::string OrderModifierSpecialRequest::getDetailString(
          order_text::moneySuffix(price) + order_text::quantitySuffix(quantity);
 }
 
+}  // namespace kelth
+
+namespace kelth {
+KELTH_RECORD_DEFINE(OrderSpecialRequest)
+KELTH_RECORD_DEFINE(OrderModifierSpecialRequest)
 }  // namespace kelth

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/format/double_extension.h"
+#include "core/record_define.h"
 
 namespace kelth {
 
@@ -31,4 +32,9 @@ std::string Party::getOrderNumber() const {
   return out;
 }
 
+}  // namespace kelth
+
+namespace kelth {
+KELTH_RECORD_DEFINE(PartyOrder)
+KELTH_RECORD_DEFINE(Party)
 }  // namespace kelth

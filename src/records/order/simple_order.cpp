@@ -3,6 +3,7 @@
 #include "core/constants/order_constants.h"
 #include "core/format/date_time_extension.h"
 #include "core/format/string_extension.h"
+#include "core/record_define.h"
 
 namespace kelth {
 
@@ -26,4 +27,8 @@ bool SimpleOrder::showCar() const {
          OrderConstants::isThirdPartyOnlineOrderPlatform(originPlatform);
 }
 
+}  // namespace kelth
+
+namespace kelth {
+KELTH_RECORD_DEFINE(SimpleOrder)
 }  // namespace kelth

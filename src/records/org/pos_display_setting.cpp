@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include "core/record_define.h"
 
 namespace kelth {
 
@@ -12,4 +13,9 @@ std::int64_t PosDisplaySetting::getMaxDisplayFormatLines() const {
   return *std::max_element(counts.begin(), counts.end());
 }
 
+}  // namespace kelth
+
+namespace kelth {
+KELTH_RECORD_DEFINE(BranchOrderDetailDisplayFormat)
+KELTH_RECORD_DEFINE(PosDisplaySetting)
 }  // namespace kelth

@@ -1,6 +1,7 @@
 #include "records/org/staff.h"
 
 #include <QString>
+#include "core/record_define.h"
 
 namespace kelth {
 
@@ -19,4 +20,9 @@ std::string Staff::getFullName() const {
   return QString::fromStdString(joined).trimmed().toStdString();
 }
 
+}  // namespace kelth
+
+namespace kelth {
+KELTH_RECORD_DEFINE(StaffStaffType)
+KELTH_RECORD_DEFINE(Staff)
 }  // namespace kelth

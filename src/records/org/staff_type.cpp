@@ -1,4 +1,5 @@
 #include "records/org/staff_type.h"
+#include "core/record_define.h"
 
 namespace kelth {
 
@@ -127,4 +128,9 @@ bool StaffType::grants(StaffPermission permission) const {
   return false;
 }
 
+}  // namespace kelth
+
+namespace kelth {
+KELTH_RECORD_DEFINE(PaymentPermissions)
+KELTH_RECORD_DEFINE(StaffType)
 }  // namespace kelth

@@ -1,4 +1,5 @@
 #include "records/org/time_range.h"
+#include "core/record_define.h"
 
 namespace kelth {
 
@@ -41,4 +42,8 @@ bool TimeRange::passes(std::span<const TimeRange> chosen, const std::optional<Da
   return false;
 }
 
+}  // namespace kelth
+
+namespace kelth {
+KELTH_RECORD_DEFINE(TimeRange)
 }  // namespace kelth

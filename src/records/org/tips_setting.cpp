@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include "core/record_define.h"
 
 namespace kelth {
 
@@ -23,4 +24,8 @@ std::vector<double> TipsSetting::getAmountTipsList() const {
   return presets({tip1Amt, tip2Amt, tip3Amt, tip4Amt});
 }
 
+}  // namespace kelth
+
+namespace kelth {
+KELTH_RECORD_DEFINE(TipsSetting)
 }  // namespace kelth

@@ -2,6 +2,7 @@
 
 #include "core/constants/payment_constants.h"
 #include "core/format/list_extension.h"
+#include "core/record_define.h"
 
 namespace kelth {
 
@@ -31,4 +32,9 @@ bool CardOrder::doesPaymentOfTypeExist() const {
   return false;
 }
 
+}  // namespace kelth
+
+namespace kelth {
+KELTH_RECORD_DEFINE(CardOrderDetail)
+KELTH_RECORD_DEFINE(CardOrder)
 }  // namespace kelth

@@ -1,4 +1,5 @@
 #include "records/payment/credit_card_terminal.h"
+#include "core/record_define.h"
 
 namespace kelth {
 
@@ -9,4 +10,8 @@ CreditCardTerminal CreditCardTerminal::copyWith(const Changes& changes) const {
   return out;
 }
 
+}  // namespace kelth
+
+namespace kelth {
+KELTH_RECORD_DEFINE(CreditCardTerminal)
 }  // namespace kelth

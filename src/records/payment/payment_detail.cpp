@@ -4,6 +4,7 @@
 #include "core/format/double_extension.h"
 #include "core/format/string_extension.h"
 #include "core/math_utils.h"
+#include "core/record_define.h"
 
 namespace kelth {
 
@@ -59,4 +60,8 @@ std::string PaymentDetail::getPaymentName() const {
   return label;
 }
 
+}  // namespace kelth
+
+namespace kelth {
+KELTH_RECORD_DEFINE(PaymentDetail)
 }  // namespace kelth

@@ -1,6 +1,7 @@
 #include "records/receipt/printer.h"
 
 #include <algorithm>
+#include "core/record_define.h"
 
 namespace kelth {
 
@@ -13,4 +14,10 @@ std::vector<PrinterLanguage> Printer::languagesByOrderIndex() const {
   return out;
 }
 
+}  // namespace kelth
+
+namespace kelth {
+KELTH_RECORD_DEFINE(PrinterLanguage)
+KELTH_RECORD_DEFINE(PrinterOrderType)
+KELTH_RECORD_DEFINE(Printer)
 }  // namespace kelth

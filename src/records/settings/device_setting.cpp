@@ -1,4 +1,5 @@
 #include "records/settings/device_setting.h"
+#include "core/record_define.h"
 
 namespace kelth {
 
@@ -31,4 +32,10 @@ DeviceSetting DeviceSetting::copyWith(const Changes& c) const {
   return out;
 }
 
+}  // namespace kelth
+
+namespace kelth {
+KELTH_RECORD_DEFINE(DeviceSettingPrinter)
+KELTH_RECORD_DEFINE(DeviceSettingCCTerminal)
+KELTH_RECORD_DEFINE(DeviceSetting)
 }  // namespace kelth

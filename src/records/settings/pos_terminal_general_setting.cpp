@@ -1,4 +1,5 @@
 #include "records/settings/pos_terminal_general_setting.h"
+#include "core/record_define.h"
 
 namespace kelth {
 
@@ -56,4 +57,14 @@ PosTerminalGeneralSetting PosTerminalGeneralSetting::copyWith(const Changes& c) 
   return out;
 }
 
+}  // namespace kelth
+
+namespace kelth {
+KELTH_RECORD_DEFINE(PosTerminalGeneralSettingGeneral)
+KELTH_RECORD_DEFINE(PosTerminalGeneralSettingMenu)
+KELTH_RECORD_DEFINE(PosTerminalGeneralSettingOrder)
+KELTH_RECORD_DEFINE(PosTerminalGeneralSettingNotification)
+KELTH_RECORD_DEFINE(PosTerminalGeneralSettingOther)
+KELTH_RECORD_DEFINE(PosTerminalGeneralSettingHome)
+KELTH_RECORD_DEFINE(PosTerminalGeneralSetting)
 }  // namespace kelth

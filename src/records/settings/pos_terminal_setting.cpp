@@ -1,4 +1,5 @@
 #include "records/settings/pos_terminal_setting.h"
+#include "core/record_define.h"
 
 namespace kelth {
 
@@ -91,4 +92,14 @@ PosTerminalSetting PosTerminalSetting::readStoredOr(std::string_view storedText,
   }
 }
 
+}  // namespace kelth
+
+namespace kelth {
+KELTH_RECORD_DEFINE(PosTerminalDeviceSetting)
+KELTH_RECORD_DEFINE(PosTerminalPaymentSetting)
+KELTH_RECORD_DEFINE(PosTerminalServerSetting)
+KELTH_RECORD_DEFINE(PosTerminalPrinterSetting)
+KELTH_RECORD_DEFINE(PosTerminalLocalPrinterSettingOption)
+KELTH_RECORD_DEFINE(PosTerminalLocalPrinterSetting)
+KELTH_RECORD_DEFINE(PosTerminalSetting)
 }  // namespace kelth

@@ -1,4 +1,5 @@
 #include "records/settings/tablet_order_setting.h"
+#include "core/record_define.h"
 
 namespace kelth {
 
@@ -16,4 +17,8 @@ TabletOrderSetting TabletOrderSetting::copyWith(const Changes& c) const {
   return out;
 }
 
+}  // namespace kelth
+
+namespace kelth {
+KELTH_RECORD_DEFINE(TabletOrderSetting)
 }  // namespace kelth

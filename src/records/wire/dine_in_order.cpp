@@ -1,4 +1,5 @@
 #include "records/wire/dine_in_order.h"
+#include "core/record_define.h"
 
 namespace kelth {
 
@@ -26,4 +27,8 @@ std::vector<DineInOrder> dineInOrdersFor(const std::vector<Party>& parties,
   return rows;
 }
 
+}  // namespace kelth
+
+namespace kelth {
+KELTH_RECORD_DEFINE(DineInOrder)
 }  // namespace kelth

@@ -1,4 +1,5 @@
 #include "records/wire/payment_response.h"
+#include "core/record_define.h"
 
 namespace kelth {
 
@@ -45,4 +46,8 @@ std::string PaymentResponse::logForm() const {
   return out;
 }
 
+}  // namespace kelth
+
+namespace kelth {
+KELTH_RECORD_DEFINE(PaymentResponse)
 }  // namespace kelth

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include "core/record_define.h"
 
 namespace kelth {
 
@@ -12,4 +13,8 @@ bool PaymentTerminalRequest::hasValidEbtType() const {
   return lower == "food" || lower == "cash";
 }
 
+}  // namespace kelth
+
+namespace kelth {
+KELTH_RECORD_DEFINE(PaymentTerminalRequest)
 }  // namespace kelth

@@ -1,6 +1,7 @@
 #include "records/wire/print_order_summary_req.h"
 
 #include <cmath>
+#include "core/record_define.h"
 
 namespace kelth {
 
@@ -69,4 +70,9 @@ PrintOrderSummaryReq PrintOrderSummaryReq::fromSummary(const Summary& summary,
   return req;
 }
 
+}  // namespace kelth
+
+namespace kelth {
+KELTH_RECORD_DEFINE(OrderSummaryDetail)
+KELTH_RECORD_DEFINE(PrintOrderSummaryReq)
 }  // namespace kelth

@@ -2,6 +2,7 @@
 
 #include "core/format/date_time_extension.h"
 #include "core/format/double_extension.h"
+#include "core/record_define.h"
 
 namespace kelth {
 
@@ -36,4 +37,10 @@ std::string AttendanceShift::getShiftRange(std::string_view languageTag) const {
          DateTimeExtension::format(end.value_or(DateTime{}), "h:mm a", languageTag);
 }
 
+}  // namespace kelth
+
+namespace kelth {
+KELTH_RECORD_DEFINE(Attendance)
+KELTH_RECORD_DEFINE(AttendanceShift)
+KELTH_RECORD_DEFINE(ShiftResponse)
 }  // namespace kelth

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string_view>
+#include "core/record_define.h"
 
 namespace kelth {
 
@@ -225,4 +226,8 @@ std::vector<UpdateDetailRequest> specialRequestUpdates(const OrderLines& lines,
   return out;
 }
 
+}  // namespace kelth
+
+namespace kelth {
+KELTH_RECORD_DEFINE(UpdateDetailRequest)
 }  // namespace kelth

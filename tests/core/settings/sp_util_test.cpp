@@ -8,6 +8,7 @@
 
 #include "core/settings/local_storage.h"
 #include "core/settings/sp_util.h"
+#include "core/record_define.h"
 
 namespace kelth {
 namespace {
@@ -111,6 +112,7 @@ struct Sample {
   std::string name;
   KELTH_RECORD(Sample, KF("id", id), KF("name", name))
 };
+KELTH_RECORD_DEFINE(Sample)
 
 TEST_F(SpUtilTest, RecordsTravelAsTheirJsonText) {
   auto store = SpUtil::open(path());

@@ -1,0 +1,6 @@
+#include "records/order/order_discount.h"
+#include "core/record_define.h"
+
+namespace kelth {
+KELTH_RECORD_DEFINE(OrderDiscount)
+}  // namespace kelth

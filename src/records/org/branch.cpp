@@ -1,0 +1,7 @@
+#include "records/org/branch.h"
+#include "core/record_define.h"
+
+namespace kelth {
+KELTH_RECORD_DEFINE(AdImage)
+KELTH_RECORD_DEFINE(Branch)
+}  // namespace kelth

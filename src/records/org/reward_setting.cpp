@@ -1,0 +1,7 @@
+#include "records/org/reward_setting.h"
+#include "core/record_define.h"
+
+namespace kelth {
+KELTH_RECORD_DEFINE(RewardSettingCredit)
+KELTH_RECORD_DEFINE(RewardSetting)
+}  // namespace kelth

@@ -1,0 +1,6 @@
+#include "records/org/shift.h"
+#include "core/record_define.h"
+
+namespace kelth {
+KELTH_RECORD_DEFINE(Shift)
+}  // namespace kelth

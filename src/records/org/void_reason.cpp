@@ -1,0 +1,6 @@
+#include "records/org/void_reason.h"
+#include "core/record_define.h"
+
+namespace kelth {
+KELTH_RECORD_DEFINE(VoidReason)
+}  // namespace kelth

@@ -1,0 +1,6 @@
+#include "records/payment/certificate.h"
+#include "core/record_define.h"
+
+namespace kelth {
+KELTH_RECORD_DEFINE(Certificate)
+}  // namespace kelth

@@ -1,0 +1,6 @@
+#include "records/payment/credit_card_summary.h"
+#include "core/record_define.h"
+
+namespace kelth {
+KELTH_RECORD_DEFINE(CreditCardSummary)
+}  // namespace kelth

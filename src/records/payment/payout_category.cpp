@@ -1,0 +1,6 @@
+#include "records/payment/payout_category.h"
+#include "core/record_define.h"
+
+namespace kelth {
+KELTH_RECORD_DEFINE(PayoutCategory)
+}  // namespace kelth

@@ -1,0 +1,6 @@
+#include "records/receipt/close_out_report_setting.h"
+#include "core/record_define.h"
+
+namespace kelth {
+KELTH_RECORD_DEFINE(CloseOutReportSetting)
+}  // namespace kelth

@@ -1,0 +1,6 @@
+#include "records/receipt/kitchen_receipt.h"
+#include "core/record_define.h"
+
+namespace kelth {
+KELTH_RECORD_DEFINE(KitchenReceipt)
+}  // namespace kelth

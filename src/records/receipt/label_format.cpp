@@ -1,0 +1,6 @@
+#include "records/receipt/label_format.h"
+#include "core/record_define.h"
+
+namespace kelth {
+KELTH_RECORD_DEFINE(LabelFormat)
+}  // namespace kelth

@@ -1,0 +1,6 @@
+#include "records/receipt/virtual_receipt.h"
+#include "core/record_define.h"
+
+namespace kelth {
+KELTH_RECORD_DEFINE(VirtualReceipt)
+}  // namespace kelth

@@ -1,0 +1,6 @@
+#include "records/wire/cc_transaction_response.h"
+#include "core/record_define.h"
+
+namespace kelth {
+KELTH_RECORD_DEFINE(CcTransactionResponse)
+}  // namespace kelth

@@ -1,0 +1,6 @@
+#include "records/wire/order_history.h"
+#include "core/record_define.h"
+
+namespace kelth {
+KELTH_RECORD_DEFINE(OrderHistory)
+}  // namespace kelth

@@ -1,0 +1,6 @@
+#include "records/wire/payout.h"
+#include "core/record_define.h"
+
+namespace kelth {
+KELTH_RECORD_DEFINE(Payout)
+}  // namespace kelth
