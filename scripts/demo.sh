@@ -16,6 +16,9 @@ BUILD_DIR="${BUILD_DIR:-build}"
 HOST=127.0.0.1
 PORT="${KELTH_DEMO_PORT:-15000}"
 PRINT_PORT="${KELTH_DEMO_PRINT_PORT:-15001}"
+# The card-terminal stand-ins listen where the terminals do.
+PAX_PORT="${KELTH_DEMO_PAX_PORT:-10009}"
+DEJAVOO_PORT="${KELTH_DEMO_DEJAVOO_PORT:-8443}"
 # No cloud stand-in runs in the demo: the cloud is a closed loopback port, so
 # its calls fail, and such failures are logged, never shown.
 CLOUD_PORT="${KELTH_DEMO_CLOUD_PORT:-15009}"
@@ -50,7 +53,8 @@ if [ ! -x "$STANDIN" ]; then
   echo "demo: $STANDIN is not built" >&2
   exit 1
 fi
-"$STANDIN" --host "$HOST" --port "$PORT" --print-port "$PRINT_PORT" > "$DEMO_DIR/standin.log" 2>&1 &
+"$STANDIN" --host "$HOST" --port "$PORT" --print-port "$PRINT_PORT" --pax-port "$PAX_PORT" \
+  --dejavoo-port "$DEJAVOO_PORT" > "$DEMO_DIR/standin.log" 2>&1 &
 STANDIN_PID=$!
 for _ in $(seq 1 50); do
   grep -q "^local server" "$DEMO_DIR/standin.log" 2>/dev/null && break

@@ -1,23 +1,29 @@
 // The stand-in local server for the demo: the main port serves the sample
 // store and the event WebSocket (when an event key is configured), the print
-// port the printer and card-terminal bridge routes. Listens on loopback
-// addresses only.
+// port the printer and card-terminal bridge routes; beside it a PAX terminal
+// (HTTPS, with a certificate made at start) and a Dejavoo terminal that
+// approve. Listens on loopback addresses only.
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QHostAddress>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
 #include <memory>
 
 #include "core/event/event_channel_config.h"
+#include "standin/dejavoo_terminal.h"
 #include "standin/event_standin.h"
 #include "standin/local_server.h"
+#include "standin/pax_terminal.h"
 
+using kelth::standin::DejavooTerminal;
 using kelth::standin::EventStandin;
 using kelth::standin::LocalServer;
 using kelth::standin::LocalStore;
+using kelth::standin::PaxTerminal;
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
@@ -29,7 +35,9 @@ int main(int argc, char** argv) {
   const QCommandLineOption hostOption("host", "Loopback address to listen on.", "address", "127.0.0.1");
   const QCommandLineOption portOption("port", "Local-server port.", "port", "5000");
   const QCommandLineOption printPortOption("print-port", "Print and terminal-bridge port.", "port", "5001");
-  parser.addOptions({hostOption, portOption, printPortOption});
+  const QCommandLineOption paxPortOption("pax-port", "PAX card-terminal port (HTTPS).", "port", "10009");
+  const QCommandLineOption dejavooPortOption("dejavoo-port", "Dejavoo card-terminal port (HTTP).", "port", "8443");
+  parser.addOptions({hostOption, portOption, printPortOption, paxPortOption, dejavooPortOption});
   parser.process(app);
 
   const QHostAddress host(parser.value(hostOption));
@@ -39,9 +47,14 @@ int main(int argc, char** argv) {
   }
   bool portOk = false;
   bool printOk = false;
+  bool paxOk = false;
+  bool dejavooOk = false;
   const uint port = parser.value(portOption).toUInt(&portOk);
   const uint printPort = parser.value(printPortOption).toUInt(&printOk);
-  if (!portOk || !printOk || port > 65535 || printPort > 65535) {
+  const uint paxPort = parser.value(paxPortOption).toUInt(&paxOk);
+  const uint dejavooPort = parser.value(dejavooPortOption).toUInt(&dejavooOk);
+  if (!portOk || !printOk || !paxOk || !dejavooOk || port > 65535 || printPort > 65535 || paxPort > 65535 ||
+      dejavooPort > 65535) {
     std::fprintf(stderr, "kelth-standin: ports must be numbers from 0 to 65535\n");
     return 2;
   }
@@ -64,6 +77,21 @@ int main(int argc, char** argv) {
   } else {
     std::fprintf(stderr, "kelth-standin: no event key configured; serving without the event WebSocket\n");
   }
+  // The PAX terminal's certificate is made now and kept in a scratch folder
+  // that goes with the process.
+  QTemporaryDir certificateDir;
+  const auto certificate = kelth::standin::makeTerminalCertificate(certificateDir.path());
+  PaxTerminal pax(certificate.certificate, certificate.key);
+  DejavooTerminal dejavoo;
+  const quint16 paxBound = pax.listen(quint16(paxPort), host);
+  const quint16 dejavooBound = dejavoo.listen(quint16(dejavooPort), host);
+  if (paxBound == 0 || dejavooBound == 0) {
+    std::fprintf(stderr, "kelth-standin: cannot listen on %s card-terminal ports %u and %u\n",
+                 qPrintable(host.toString()), paxPort, dejavooPort);
+    return 1;
+  }
+  std::printf("card terminals pax https://%s:%u dejavoo http://%s:%u\n", qPrintable(host.toString()), paxBound,
+              qPrintable(host.toString()), dejavooBound);
   std::printf("local server http://%s:%u print server http://%s:%u\n", qPrintable(host.toString()), bound,
               qPrintable(host.toString()), printBound);
   std::fflush(stdout);
