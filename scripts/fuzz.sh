@@ -35,7 +35,7 @@ for name in "${TARGETS[@]}"; do
   log="$FUZZ_DIR/$name.log"
   dict=()
   [ -f "fuzz/$name.dict" ] && dict=(-dict="fuzz/$name.dict")
-  if "$FUZZ_DIR/${name}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=512 \
+  if "$FUZZ_DIR/fuzz/${name}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=512 \
       -max_len=8192 -print_final_stats=1 -artifact_prefix="$FUZZ_DIR/artifacts/$name-" "${dict[@]}" \
       "$scratch" "fuzz/corpus/$name" >"$log" 2>&1; then
     echo "fuzz: $name clean ($(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo '?') runs)"

@@ -90,7 +90,9 @@ TEST(DejavooRequest, AReferenceThatIsNotPlainIsRefused) {
     auto r = ebt("food");
     r.referenceNumber = reference;
     for (Builder build : builders) EXPECT_FALSE(build(r)) << reference;
-    if (*reference) EXPECT_FALSE(DejavooUtils::getStatusString(reference)) << reference;
+    if (*reference) {
+      EXPECT_FALSE(DejavooUtils::getStatusString(reference)) << reference;
+    }
   }
   PaymentTerminalRequest none;
   none.tip = 0;

@@ -136,7 +136,7 @@ TEST(PaxCommand, EbtFieldsFollowTheirRules) {
 }
 
 TEST(PaxCommand, RefusesTextsThatWouldBreakTheFrameAndAmountsThatAreNoNumbers) {
-  for (const std::string reference : {"A"s + FS + "B", "A"s + ETX, "A\nB"s, "A"s + US}) {
+  for (const std::string& reference : {"A"s + FS + "B", "A"s + ETX, "A\nB"s, "A"s + US}) {
     EXPECT_THROW(PaxUtils::getCommandBase64("Void", sale(0, 0.0, reference)), PaxError);
   }
   auto number = sale(1);
