@@ -12,6 +12,7 @@ PACKAGES=(
   qcoro-qt6-dev nlohmann-json3-dev libssl-dev zlib1g-dev libserialport-dev libqrcodegencpp-dev
   libicu-dev time libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
+  libpng-dev fonts-roboto fonts-wqy-microhei
 )
 
 missing=()

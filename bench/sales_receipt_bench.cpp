@@ -1,0 +1,183 @@
+// A sales receipt about 20 cm long (40 lines with modifiers, two tenders,
+// tip suggestions, a card signature block and the QR code) drawn and encoded
+// to its Base64 PNG text, as the kiosk prints it.
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+#include "printing/receipt_builder.h"
+#include "printing/sales_receipt_builder.h"
+#include "records/catalog/data.h"
+#include "records/catalog/item_name_util.h"
+#include "records/catalog/menu_tables.h"
+#include "records/order/order.h"
+#include "records/order/order_lookup.h"
+#include "records/wire/cc_transaction_response.h"
+
+namespace {
+
+using namespace kelth;
+
+class TablesLookup : public OrderLookup {
+ public:
+  explicit TablesLookup(std::shared_ptr<MenuTables> tables) : m_tables(std::move(tables)) {}
+  std::int64_t currentLanguage() const override { return 1; }
+  std::string getItemName(std::int64_t id, std::int64_t l) const override {
+    return ItemNameUtil::getItemName(*m_tables, id, l);
+  }
+  std::string getVariantName(std::int64_t id, std::int64_t l) const override {
+    return ItemNameUtil::getVariantName(*m_tables, id, l);
+  }
+  std::string getModifierName(std::int64_t id, std::int64_t l) const override {
+    return ItemNameUtil::getModifierName(*m_tables, id, l);
+  }
+  std::string getModifierGroupName(std::int64_t id, std::int64_t l) const override {
+    return ItemNameUtil::getModifierGroupName(*m_tables, id, l);
+  }
+  std::string getPrefixName(const std::string& p, std::int64_t l) const override {
+    return ItemNameUtil::getPrefixName(*m_tables, p, l);
+  }
+  std::shared_ptr<MenuItem> menuItem(std::int64_t id) const override {
+    auto it = m_tables->menuItemMap.find(id);
+    return it == m_tables->menuItemMap.end() ? nullptr : it->second;
+  }
+  const std::vector<std::shared_ptr<MenuItem>>* storeMenuItems() const override { return nullptr; }
+  const Translator& translator() const override { return m_translator; }
+
+ private:
+  struct Keys : Translator {
+    std::string tr(const std::string& key, const std::map<std::string, std::string>&) const override {
+      return key;
+    }
+  };
+  std::shared_ptr<MenuTables> m_tables;
+  Keys m_translator;
+};
+
+struct Fixture {
+  std::shared_ptr<MenuTables> tables = std::make_shared<MenuTables>();
+  TablesLookup lookup{tables};
+  DataPtr data = std::make_shared<Data>();
+  Branch branch;
+  std::shared_ptr<Order> order = std::make_shared<Order>();
+  CcTransactionResponse transaction;
+
+  Fixture() {
+    MenuCategory category;
+    category.id = 1;
+    category.showOnSalesReceipt = true;
+    tables->menuCategories[1] = category;
+    for (std::int64_t id = 1; id <= 40; ++id) {
+      auto item = std::make_shared<MenuItem>();
+      item->id = id;
+      item->menuCategoryID = 1;
+      MenuItemName name;
+      name.languageID = 1;
+      name.localName = "Menu item number " + std::to_string(id);
+      item->nameList.push_back(name);
+      tables->menuItemMap[id] = item;
+      tables->modifierItemNameList[id] = {{1, "Modifier " + std::to_string(id)}};
+    }
+    auto printer = std::make_shared<Printer>();
+    printer->id = "kiosk";
+    printer->selfOrderPrinter = true;
+    printer->virtualReceiptID = "vr";
+    PrinterLanguage english;
+    english.languageID = 1;
+    printer->languages = {english};
+    data->printers = {printer};
+    VirtualReceipt set;
+    set.id = "vr";
+    set.salesReceiptID = "sr";
+    data->virtualReceipts = {set};
+    SalesReceipt t;
+    t.id = "sr";
+    t.showOrderNumber = t.showOrderType = t.showStoreInfo = t.showOrderTime = true;
+    t.showCashierInfo = t.showOrder = t.separateModification = t.showComboModifierPrice = true;
+    t.showPaymentInfo = t.showPaymentStatus = t.showPaymentType = t.showTips = true;
+    t.showBarcode = true;
+    t.orderNumberSize = 14;
+    t.storeInfoSize = t.cashierInfoSize = t.orderTimeSize = t.subtotalSize = 9;
+    t.paymentStatusSize = t.totalAmtSize = t.paymentTypeSize = 10;
+    t.orderItemSize = 9;
+    t.modificationSize = 7;
+    t.footerText = "Thank you";
+    t.footerTextSize = 8;
+    data->salesReceipt = {t};
+    TipsSetting tips;
+    tips.tip1Perc = 15;
+    tips.tip2Perc = 18;
+    tips.tip3Perc = 20;
+    data->tipsSetting = tips;
+    PrinterSetting printing;
+    printing.ccInSalesReceipt = true;
+    data->printerSetting = printing;
+    branch.name = "Kelth Noodle House";
+    branch.street = "88 Harbour Street";
+
+    order->id = "ord-bench";
+    order->orderNumber = "2001";
+    order->orderType = "stay";
+    order->orderStatus = "paid";
+    order->tableName = "A1";
+    order->created = DateTime::fromFields(2026, 12, 15, 12, 0);
+    auto seat = std::make_shared<OrderSeat>();
+    for (std::int64_t id = 1; id <= 40; ++id) {
+      auto line = std::make_shared<OrderDetail>();
+      line->menuItemID = id;
+      line->quantity = 1;
+      line->orderType = "stay";
+      line->subtotalAmount = 4.5;
+      OrderModifierDetail modifier;
+      modifier.modifierItemID = id;
+      modifier.totalAmount = 0.5;
+      line->modifierList = {modifier};
+      seat->detailsList.push_back(line);
+    }
+    order->seatList = {seat};
+    order->subtotalAmount = 180;
+    order->totalAmount = 194.4;
+    order->paidAmount = 194.4;
+    PaymentDetail card;
+    card.paymentType = "credit";
+    card.paidAmount = 100;
+    PaymentDetail cash;
+    cash.paymentType = "cash";
+    cash.paidAmount = 94.4;
+    order->paymentList = {card, cash};
+    transaction.nameOnCard = "ADA WONG";
+    transaction.cardNum = "4242";
+    transaction.status = "Approved";
+    transaction.saleAmount = 100;
+  }
+};
+
+void BM_SalesReceiptToBase64Png(benchmark::State& state) {
+  Fixture f;
+  SalesReceiptBuilder receipts(f.lookup, SalesReceiptSources{f.data, f.branch, f.tables, "en_US"});
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    auto text = receipts.getSalesReceiptImageForWinKiosk(*f.order, &f.transaction);
+    bytes = text ? text->size() : 0;
+    benchmark::DoNotOptimize(text);
+  }
+  ReceiptBuilder builder;
+  receipts.getSalesReceiptImage(builder, *f.data->printers.front(), f.data->salesReceipt.front(),
+                                *f.order, &f.transaction);
+  state.counters["heightPx"] = static_cast<double>(builder.currentY());
+  state.counters["base64Bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_SalesReceiptToBase64Png)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The receipt fonts need a GUI application; no display is used.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,287 @@
+#include "printing/receipt_builder.h"
+
+#include <QPainter>
+#include <QPen>
+#include <QTextLayout>
+#include <QTextOption>
+
+#include <qrcodegen/qrcodegen.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+#include "printing/png_encoder.h"
+#include "printing/receipt_fonts.h"
+
+namespace kelth {
+
+struct ReceiptBuilder::PaintOp {
+  ReceiptDrawing::Kind kind = ReceiptDrawing::Kind::text;
+  QPointF at;
+  std::unique_ptr<QTextLayout> layout;  // text
+  int stroke = 0;                       // rule
+  QImage image;                         // QR code, picture
+};
+
+namespace {
+
+QImage blankImage(int width, int height) {
+  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+  if (image.isNull()) return image;
+  image.setDotsPerMeterX(kReceiptDotsPerMeter);
+  image.setDotsPerMeterY(kReceiptDotsPerMeter);
+  image.fill(Qt::transparent);
+  return image;
+}
+
+// Line breaks of the text become the layout's own line separators.
+QString layoutText(const std::string& text) {
+  QString s = QString::fromStdString(text);
+  s.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
+  s.replace(QLatin1Char('\n'), QChar::LineSeparator);
+  return s;
+}
+
+QImage qrImage(const std::string& text, int size) {
+  const auto code = qrcodegen::QrCode::encodeText(text.c_str(), qrcodegen::QrCode::Ecc::LOW);
+  const int modules = code.getSize();
+  QImage small = blankImage(modules, modules);
+  for (int y = 0; y < modules; ++y)
+    for (int x = 0; x < modules; ++x)
+      if (code.getModule(x, y)) small.setPixel(x, y, qRgba(0, 0, 0, 255));
+  // Nearest-neighbour keeps every module a solid square of black.
+  QImage scaled = small.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  scaled.setDotsPerMeterX(kReceiptDotsPerMeter);
+  scaled.setDotsPerMeterY(kReceiptDotsPerMeter);
+  return scaled;
+}
+
+}  // namespace
+
+ReceiptBuilder::ReceiptBuilder() : m_metrics(blankImage(1, 1)) {}
+
+ReceiptBuilder::~ReceiptBuilder() = default;
+
+int ReceiptBuilder::write1(const ReceiptLine& line, bool advanceY) {
+  const double offset = line.offset().value_or(0.0);
+  if (offset + line.width().value_or(0.0) > 1.0) throw std::invalid_argument(kBoundsError);
+  const double maxWidth =
+      (line.width() ? std::min(1.0 - offset, *line.width()) : 1.0 - offset) * kWidth;
+  const int xOffset = static_cast<int>(offset * kWidth);
+  return drawText(line, line.alignment().value_or(Alignment::left), advanceY, xOffset, maxWidth);
+}
+
+int ReceiptBuilder::write2(const ReceiptLine& left, const ReceiptLine& right, bool advanceY) {
+  const int a = write1(left, false);
+  const int b = write1(right, false);
+  const int height = std::max(a, b);
+  if (advanceY) moveYPixels(height);
+  return height;
+}
+
+int ReceiptBuilder::write3(const ReceiptLine& first, const ReceiptLine& second,
+                           const ReceiptLine& third) {
+  const int a = write2(first, second, false);
+  const int b = write1(third, false);
+  const int height = std::max(a, b);
+  moveYPixels(height);
+  return height;
+}
+
+int ReceiptBuilder::drawText(const ReceiptLine& line, Alignment alignment, bool advanceY,
+                             int xOffset, double maxWidth) {
+  const ReceiptTextStyle style = line.style();
+  const bool lineThrough = style.decoration == TextDecoration::lineThrough;
+  auto op = std::make_unique<PaintOp>();
+  op->kind = ReceiptDrawing::Kind::text;
+
+  double laidWidth = 0.0;
+  double laidHeight = 0.0;
+  // A size of 0 or less (a template field left at 0) lays out nothing.
+  if (style.fontSizePixels > 0.0) {
+    op->layout = std::make_unique<QTextLayout>(
+        layoutText(line.text()), receiptFont(style.fontSizePixels, style.fontWeight, lineThrough),
+        &m_metrics);
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    op->layout->setTextOption(option);
+    op->layout->setCacheEnabled(true);
+    op->layout->beginLayout();
+    const double lineWidth = std::max(0.0, maxWidth);
+    for (QTextLine l = op->layout->createLine(); l.isValid(); l = op->layout->createLine()) {
+      l.setLineWidth(lineWidth);
+      l.setPosition(QPointF(0.0, laidHeight));
+      laidHeight += l.height();
+      laidWidth = std::max(laidWidth, l.naturalTextWidth());
+    }
+    op->layout->endLayout();
+  }
+  const int textWidth = static_cast<int>(std::min(laidWidth, std::max(0.0, maxWidth)));
+  const int height = static_cast<int>(laidHeight);
+  const int x = getXLocation(textWidth, alignment, maxWidth, xOffset);
+
+  ReceiptDrawing d;
+  d.kind = ReceiptDrawing::Kind::text;
+  d.text = line.text();
+  d.fontSize = line.fontSize().value_or(ReceiptLine::kDefaultFontSize);
+  d.bold = line.isBold();
+  d.lineThrough = lineThrough;
+  d.alignment = alignment;
+  d.offset = line.offset().value_or(0.0);
+  d.width = line.width();
+  d.x = x;
+  d.y = m_currentY;
+  d.pixelWidth = textWidth;
+  d.pixelHeight = height;
+  d.part = m_parts.size();
+  m_displayList.push_back(d);
+
+  op->at = QPointF(x, static_cast<double>(m_currentY));
+  if (op->layout) m_ops.push_back(std::move(op));
+  if (advanceY) moveYPixels(height);
+  return height;
+}
+
+int ReceiptBuilder::getXLocation(int textWidth, Alignment alignment,
+                                 std::optional<double> maxWidth, int offset) {
+  switch (alignment) {
+    case Alignment::left:
+      return offset;
+    case Alignment::right: {
+      const double span = maxWidth ? *maxWidth : static_cast<double>(kWidth - offset);
+      return static_cast<int>(span) + offset - textWidth;
+    }
+    case Alignment::center: {
+      // Centred in the span from the offset to the receipt's right edge.
+      const double half = static_cast<double>(kWidth - offset - textWidth) / 2.0;
+      return offset + std::max(0, static_cast<int>(std::lround(half)));
+    }
+  }
+  return offset;
+}
+
+void ReceiptBuilder::move_Y(double points) {
+  m_currentY += static_cast<std::int64_t>(std::llround(points * kPixelsPerPoint));
+}
+
+void ReceiptBuilder::moveYPixels(std::int64_t pixels) {
+  m_currentY += pixels;
+  if (static_cast<double>(m_currentY) > static_cast<double>(kMaxPartHeight) * 0.8) newCanvas();
+}
+
+void ReceiptBuilder::draw_solid_line(int width) {
+  moveYPixels(4);
+  ReceiptDrawing d;
+  d.kind = ReceiptDrawing::Kind::rule;
+  d.y = m_currentY;
+  d.pixelWidth = kWidth;
+  d.pixelHeight = width;
+  d.part = m_parts.size();
+  m_displayList.push_back(d);
+  auto op = std::make_unique<PaintOp>();
+  op->kind = ReceiptDrawing::Kind::rule;
+  op->at = QPointF(0.0, static_cast<double>(m_currentY));
+  op->stroke = width;
+  m_ops.push_back(std::move(op));
+  moveYPixels(width + 4);
+}
+
+void ReceiptBuilder::drawQR(const std::string& text) {
+  QImage image = qrImage(text, kQrSize);
+  const int x = getXLocation(kQrSize, Alignment::center, std::nullopt);
+  ReceiptDrawing d;
+  d.kind = ReceiptDrawing::Kind::qr;
+  d.text = text;
+  d.alignment = Alignment::center;
+  d.x = x;
+  d.y = m_currentY;
+  d.pixelWidth = kQrSize;
+  d.pixelHeight = kQrSize;
+  d.part = m_parts.size();
+  m_displayList.push_back(d);
+  auto op = std::make_unique<PaintOp>();
+  op->kind = ReceiptDrawing::Kind::qr;
+  op->at = QPointF(x, static_cast<double>(m_currentY));
+  op->image = std::move(image);
+  m_ops.push_back(std::move(op));
+  moveYPixels(kQrSize);
+}
+
+void ReceiptBuilder::drawImage(const std::string& base64) {
+  auto decoded = QByteArray::fromBase64Encoding(QByteArray::fromStdString(base64),
+                                                QByteArray::AbortOnBase64DecodingErrors);
+  if (!decoded) throw ReceiptFormatError("Invalid Base64 picture");
+  QImage image;
+  if (!image.loadFromData(*decoded) || image.isNull()) return;
+  image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const int x = getXLocation(image.width(), Alignment::center, std::nullopt);
+  ReceiptDrawing d;
+  d.kind = ReceiptDrawing::Kind::image;
+  d.alignment = Alignment::center;
+  d.x = x;
+  d.y = m_currentY;
+  d.pixelWidth = image.width();
+  d.pixelHeight = image.height();
+  d.part = m_parts.size();
+  m_displayList.push_back(d);
+  const int height = image.height();
+  auto op = std::make_unique<PaintOp>();
+  op->kind = ReceiptDrawing::Kind::image;
+  op->at = QPointF(x, static_cast<double>(m_currentY));
+  op->image = std::move(image);
+  m_ops.push_back(std::move(op));
+  moveYPixels(height);
+}
+
+void ReceiptBuilder::newCanvas() {
+  if (m_currentY > 0) {
+    if (m_currentY > std::numeric_limits<int>::max())
+      throw std::length_error("receipt part too tall to render");
+    QImage part = blankImage(kWidth, static_cast<int>(m_currentY));
+    if (part.isNull()) throw std::length_error("receipt part too tall to render");
+    {
+      QPainter painter(&part);
+      painter.setRenderHint(QPainter::Antialiasing, false);
+      painter.setRenderHint(QPainter::TextAntialiasing, true);
+      painter.setPen(Qt::black);
+      for (const auto& op : m_ops) {
+        switch (op->kind) {
+          case ReceiptDrawing::Kind::text:
+            op->layout->draw(&painter, op->at);
+            break;
+          case ReceiptDrawing::Kind::rule: {
+            QPen pen(Qt::black);
+            pen.setWidth(op->stroke);
+            pen.setCapStyle(Qt::FlatCap);
+            painter.setPen(pen);
+            painter.drawLine(QPointF(0.0, op->at.y()), QPointF(kWidth, op->at.y()));
+            painter.setPen(Qt::black);
+            break;
+          }
+          case ReceiptDrawing::Kind::qr:
+          case ReceiptDrawing::Kind::image:
+            painter.drawImage(op->at, op->image);
+            break;
+        }
+      }
+    }
+    m_parts.push_back(std::move(part));
+  }
+  m_ops.clear();
+  m_currentY = 0;
+}
+
+std::vector<QByteArray> ReceiptBuilder::getRawReceiptParts() {
+  newCanvas();
+  std::vector<QByteArray> out;
+  out.reserve(m_parts.size());
+  for (const QImage& part : m_parts) out.push_back(encodeReceiptPng(part));
+  return out;
+}
+
+std::vector<QImage> ReceiptBuilder::getReceiptParts() {
+  newCanvas();
+  return m_parts;
+}
+
+}  // namespace kelth
