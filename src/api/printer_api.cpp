@@ -2,6 +2,7 @@
 
 #include <QLoggingCategory>
 
+#include "core/detached_task.h"
 #include "core/query.h"
 #include "records/stored_records.h"
 #include "core/record_define.h"
@@ -14,18 +15,6 @@ namespace {
 
 std::string query(const std::optional<std::string>& printerId) {
   return Query().add("printer_id", printerId).toString();
-}
-
-// Owns the request until it ends; the caller has long gone by then, so a
-// failure can only be written down.
-QCoro::Task<> finishAlone(QCoro::Task<HttpReply> request, std::string what) {
-  try {
-    co_await std::move(request);
-  } catch (const std::exception& error) {
-    qCWarning(lcPrinter).noquote() << QString::fromStdString(what + " failed: " + error.what());
-  } catch (...) {
-    qCWarning(lcPrinter).noquote() << QString::fromStdString(what + " failed");
-  }
 }
 
 }  // namespace
@@ -131,8 +120,8 @@ QCoro::Task<> PrinterApi::printAttendance(ShiftResponse shiftResponse) const {
 }
 
 void PrinterApi::printCloseOut(Json report) const {
-  // Dropping the task leaves it running; its frame holds the request.
-  finishAlone(m_client->post(std::string(kPrintPath) + "/closeout", std::move(report)), "close-out print");
+  // The caller has long gone when it ends, so a failure can only be written down.
+  startDetached(m_client->post(std::string(kPrintPath) + "/closeout", std::move(report)), "close-out print");
 }
 
 QCoro::Task<std::string> PrinterApi::closeoutImage(Json report) const {
@@ -155,7 +144,7 @@ void PrinterApi::savePrintersMapping(std::vector<PrinterMapping> mappings) const
   request.path = kMappingPath;
   request.body = toJson(mappings);
   request.headers = {{"pos_id", m_env && m_env->storage ? m_env->storage->deviceId() : std::string()}};
-  finishAlone(client->send(std::move(request)), "printer mapping save");
+  startDetached(client->send(std::move(request)), "printer mapping save");
 }
 
 }  // namespace kelth

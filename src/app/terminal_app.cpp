@@ -16,6 +16,7 @@
 #include "app/qml_setup.h"
 #include "app/start_seams.h"
 #include "app/window_context.h"
+#include "core/detached_task.h"
 #include "core/flavor_utils.h"
 #include "core/settings/local_storage.h"
 
@@ -89,6 +90,17 @@ QCoro::Task<void> finishMainWindow(MainWindow& w) {
   }
 }
 
+// A start that fails ends the process with an error instead of leaving it
+// running without a window.
+QCoro::Task<void> startMainWindow(MainWindow& w) {
+  try {
+    co_await finishMainWindow(w);
+  } catch (...) {
+    QCoreApplication::exit(1);
+    throw;
+  }
+}
+
 int runMainWindow(QGuiApplication& app) {
   MainWindow w;
   w.context = std::make_unique<WindowContext>();
@@ -105,7 +117,7 @@ int runMainWindow(QGuiApplication& app) {
   w.storage->setDeviceId(QSysInfo::machineHostName().toStdString());  // 5
   // 7 (system overlays) has no counterpart on a desktop; 8: this is window 0.
   w.connectivity = makePlatformConnectivitySource();
-  auto task = finishMainWindow(w);
+  startDetached(startMainWindow(w), "main window start");
   return app.exec();
 }
 

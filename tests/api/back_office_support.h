@@ -3,16 +3,15 @@
 // Shared by the printer, report, payout and staff API tests: an operation's
 // outcome in words (for status tables) and a capture of the developer log.
 
-#include <QLoggingCategory>
 #include <QString>
 
 #include <functional>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "api/api_service.h"
 #include "core/http_test_support.h"
+#include "support/log_capture.h"
 
 namespace kelth::testing {
 
@@ -40,36 +39,5 @@ inline std::string outcome(QCoro::Task<> task) {
 }
 
 inline std::string yesNo(const bool& b) { return b ? "true" : "false"; }
-
-// Every developer-log line while it lives, with its category.
-class LogCapture {
- public:
-  LogCapture() {
-    lines().clear();
-    QLoggingCategory::setFilterRules("kelth.*=true");
-    m_previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& message) {
-      lines().push_back(std::string(context.category ? context.category : "") + ": " + message.toStdString());
-    });
-  }
-  ~LogCapture() {
-    qInstallMessageHandler(m_previous);
-    QLoggingCategory::setFilterRules(QString());
-  }
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-
-  static std::vector<std::string>& lines() {
-    static std::vector<std::string> all;
-    return all;
-  }
-  bool contains(const std::string& text) const {
-    for (const auto& line : lines())
-      if (line.find(text) != std::string::npos) return true;
-    return false;
-  }
-
- private:
-  QtMessageHandler m_previous = nullptr;
-};
 
 }  // namespace kelth::testing

@@ -134,10 +134,12 @@ TEST(PrinterApiRoutes, EveryPrintoutReachesThePrintServiceWithoutTerminalHeaders
 }
 
 TEST(PrinterApiRoutes, ReportPrinterIsSentBareWhenTheTerminalHasNone) {
-  for (const bool stored : {false, true}) {
-    SCOPED_TRACE(stored ? "settings without a report printer" : "no settings");
+  enum Stored { None, WithoutReportPrinter, Unreadable };
+  for (const Stored stored : {None, WithoutReportPrinter, Unreadable}) {
+    SCOPED_TRACE(stored == None ? "no settings" : stored == Unreadable ? "unreadable settings" : "settings without a report printer");
     HttpTestBed bed;
-    if (stored) storeReportPrinter(bed, nullptr);
+    if (stored == WithoutReportPrinter) storeReportPrinter(bed, nullptr);
+    if (stored == Unreadable) bed.storage->store().putString(LocalStorage::kPosTerminalSetting, R"({"generalSetting":7})");
     const PrinterApi api(bed.env());
     runTask(api.printCreditCardTransactionSummary(DateTime::nowUtc(), false, "Ann", DateTime::nowUtc(), {}));
     runTask(api.printAttendance(ShiftResponse{}));
@@ -232,11 +234,11 @@ TEST(PrinterApi, CloseOutPrintOutlivesItsCallerAndLogsItsFailure) {
 
   bed.printServer.replyWith("POST", "/api/print/closeout", StandinReply::text("Printer offline", 503));
   PrinterApi(bed.env()).printCloseOut(Json::object());
-  ASSERT_TRUE(waitUntil([&] { return log.contains("kelth.printer: close-out print failed: HTTP 503"); }));
+  ASSERT_TRUE(waitUntil([&] { return log.contains("kelth.task: close-out print failed: HTTP 503"); }));
   auto env = std::const_pointer_cast<HttpEnvironment>(bed.env());
   env->endpoint.printPort = standin::unusedLoopbackPort();
   PrinterApi(env).printCloseOut(Json::object());
-  ASSERT_TRUE(waitUntil([&] { return log.contains("kelth.printer: close-out print failed: Connection refused"); }));
+  ASSERT_TRUE(waitUntil([&] { return log.contains("kelth.task: close-out print failed: Connection refused"); }));
   QTest::qWait(50);
   EXPECT_EQ(bed.reporter->reports(), 0u);
   EXPECT_TRUE(bed.server.requestsTo("POST", "/api/log/error").empty());
@@ -275,7 +277,7 @@ TEST(PrinterApi, MappingSaveGoesToTheLocalServerWithOnlyTheTerminalId) {
 
   bed.server.replyWith("PUT", "/v2/printer/mapping", StandinReply::text("no", 404));
   PrinterApi(bed.env()).savePrintersMapping({});
-  ASSERT_TRUE(waitUntil([&] { return log.contains("kelth.printer: printer mapping save failed: HTTP 404"); }));
+  ASSERT_TRUE(waitUntil([&] { return log.contains("kelth.task: printer mapping save failed: HTTP 404"); }));
   QTest::qWait(50);
   EXPECT_EQ(bed.reporter->reports(), 0u);
   EXPECT_TRUE(bed.server.requestsTo("POST", "/api/log/error").empty());

@@ -5,6 +5,7 @@
 #include <QWebSocket>
 #include <algorithm>
 
+#include "core/detached_task.h"
 #include "core/event/event_codec.h"
 
 namespace kelth {
@@ -107,7 +108,7 @@ void UdpEventManager::scheduleReconnect() {
     if (!self) return;
     self->m_reconnectPending = false;
     if (self->m_delaySeconds < kMaxDoublingBelow) self->m_delaySeconds *= 2;
-    self->startWebSocket();
+    startDetached(self->startWebSocket(), "event channel reconnect");
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include <QLoggingCategory>
 
+#include "core/detached_task.h"
 #include "core/http/log_service.h"
 
 Q_LOGGING_CATEGORY(lcApi, "kelth.api")
@@ -32,8 +33,8 @@ void HttpInterceptor::report(const std::string& text) const {
       m_env->reporter->showFailedAlert(text.empty() ? "Internal Error" : text);
     }
   }
-  // Not awaited: the line goes out on its own and never fails anyone.
-  LogService(m_env).error(text);
+  // The line goes out on its own and never fails anyone.
+  startDetached(LogService(m_env).error(text), "remote error log line");
 }
 
 }  // namespace kelth

@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <memory>
 
+#include "core/detached_task.h"
 #include "core/theme/hex_color.h"
 
 namespace kelth {
@@ -73,7 +74,7 @@ void ThemeService::ensureStarted() const {
   if (m_started) return;
   m_started = true;
   // Reading is logically const; the fetch publishes through the signal.
-  const_cast<ThemeService*>(this)->setThemeSetting();
+  startDetached(const_cast<ThemeService*>(this)->setThemeSetting(), "theme setting fetch");
 }
 
 std::optional<ThemeSetting> ThemeService::themeSetting() const {
