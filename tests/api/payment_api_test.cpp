@@ -192,6 +192,12 @@ TEST(CreditCardApi, RefundWithoutStoredSettingsSendsNothing) {
   p.dropTerminalSettings();
   EXPECT_THROW(runTask(p.api().creditCard().refundCC("ann", refundAnswer())), MissingTerminalSettings);
   EXPECT_TRUE(p.bed.server.requests().empty());
+  // An unreadable stored text counts as none.
+  for (const char* bad : {R"({"generalSetting":)", R"({"paymentSetting":{"terminalType":"pax"}})", "[3]"}) {
+    p.bed.storage->store().putString(LocalStorage::kPosTerminalSetting, bad);
+    EXPECT_THROW(runTask(p.api().creditCard().refundCC("ann", refundAnswer())), MissingTerminalSettings) << bad;
+  }
+  EXPECT_TRUE(p.bed.server.requests().empty());
 }
 
 TEST(CreditCardApi, ClientTakesTheServerAddressStoredWhenTheGetterRuns) {

@@ -7,6 +7,9 @@
 
 #include <QFile>
 
+#include <string>
+#include <vector>
+
 #include "app/front_end.h"
 #include "core/flavor_utils.h"
 #include "core/record.h"
@@ -95,6 +98,48 @@ TEST_F(TerminalStartTest, CustomerDisplayOpensWithTheGivenAdImages) {
   const TerminalRun empty = runTerminal(settings(), {"1", ""});
   ASSERT_EQ(empty.exitCode, 0) << empty.errors.toStdString();
   EXPECT_EQ(empty.selfTest["adImages"], Json::array());
+}
+
+TEST_F(TerminalStartTest, StoredValuesOfTheWrongKindReadAsAbsentAndTheStartGoesOn) {
+  // Every key of the store holds a value of another kind than its own.
+  const std::vector<std::string> texts = {"posMode",     "serverIp",    "deviceId",     "companyId",
+                                          "branchId",    "terminalName", "printerId",   "printerName",
+                                          "printerType", "receiptPaperSize", "hardwareSerialNumber",
+                                          "deviceBrand", "deviceIP",    "printerIP",    "logoUrl"};
+  const std::vector<std::string> flags = {"creditCardTestMode", "acceptCreditCardPayment", "requestSignature",
+                                          "enableLocalServer", "handheldTerminal"};
+  const std::vector<std::string> records = {"branch", "posTerminalSetting", "tabletOrderSetting",
+                                            "floorPlanSetting", "creditCardTerminal", "idTech"};
+  Json stored = Json::object();
+  for (const auto& key : texts) stored[key] = 4711;
+  for (const auto& key : flags) stored[key] = "yes-4711";
+  for (const auto& key : records) stored[key] = Json::array({4711});
+  stored["currentLanguage"] = "4711";
+  {
+    QFile f(settings());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::fromStdString(stored.dump()));
+  }
+  const TerminalRun run = runTerminal(settings(), {});
+  ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  EXPECT_EQ(run.selfTest["window"], "main");
+  EXPECT_EQ(run.selfTest["root"], rootForMode(FlavorUtils::getMode()).name.toStdString());
+
+  const std::string errors = run.errors.toStdString();
+  EXPECT_EQ(errors.find("4711"), std::string::npos) << errors;
+  const auto count = [&](const std::string& key) {
+    const std::string needle = "setting " + key + " ";
+    int n = 0;
+    for (size_t at = errors.find(needle); at != std::string::npos; at = errors.find(needle, at + 1)) ++n;
+    return n;
+  };
+  std::vector<std::string> all = texts;
+  all.insert(all.end(), flags.begin(), flags.end());
+  all.insert(all.end(), records.begin(), records.end());
+  all.push_back("currentLanguage");
+  for (const auto& key : all) EXPECT_LE(count(key), 1) << key << "\n" << errors;
+  // The keys the start itself reads are each named once.
+  for (const char* key : {"branchId", "serverIp", "handheldTerminal"}) EXPECT_EQ(count(key), 1) << key << "\n" << errors;
 }
 
 TEST_F(TerminalStartTest, CustomerDisplayStopsOnABadWindowId) {

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "records/customer/terminal_identity.h"
 #include "records/stored_records.h"
+#include "support/log_capture.h"
 
 namespace kelth {
 namespace {
@@ -39,6 +46,52 @@ TEST_F(StoredRecordsTest, NothingStoredGivesTheDefaults) {
   EXPECT_FALSE(tablet.directSendKitchen);
   EXPECT_TRUE(tablet.servicePosIds.empty());
   EXPECT_FALSE(tablet.staffId);
+}
+
+TEST_F(StoredRecordsTest, UnreadableStoredTextsReadAsNothingStoredThroughEveryReader) {
+  // Truncated, of another layout, not an object, or no text at all.
+  const std::vector<Json> damaged = {Json(R"({"id":"b-4711",)"), Json(R"({"id":[4711],"mode":[4711]})"),
+                                     Json("[4711]"), Json(4711)};
+  const std::vector<std::string> keys = {LocalStorage::kBranch,         LocalStorage::kPosTerminalSetting,
+                                         LocalStorage::kTabletOrderSetting, LocalStorage::kCreditCardTerminal,
+                                         LocalStorage::kFloorPlanSetting, LocalStorage::kIdTech};
+  for (const Json& value : damaged) {
+    SCOPED_TRACE(value.dump());
+    Json file = {{LocalStorage::kCompanyId, "c1"}, {LocalStorage::kBranchId, "b1"}};
+    for (const auto& key : keys) file[key] = value;
+    const QString path = m_dir.filePath("damaged.json");
+    {
+      QFile f(path);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(QByteArray::fromStdString(file.dump()));
+    }
+    LocalStorage damagedStorage(SpUtil::open(path));
+    StoredRecords damagedRecords(damagedStorage);
+    testing::LogCapture log;
+    for (int pass = 0; pass < 2; ++pass) {
+      EXPECT_FALSE(damagedRecords.branch());
+      EXPECT_FALSE(damagedRecords.posTerminalSetting());
+      EXPECT_FALSE(damagedRecords.creditCardTerminal());
+      EXPECT_EQ(damagedRecords.tabletOrderSetting(), TabletOrderSetting{});
+      const auto floor = damagedStorage.floorPlanSetting();
+      ASSERT_TRUE(floor);
+      EXPECT_FALSE(*floor->duration || *floor->seqNum || *floor->time || *floor->waiter || *floor->amountDue);
+      EXPECT_FALSE(damagedStorage.idTech());
+      const auto identity = TerminalIdentity::fromStorage(damagedStorage);
+      EXPECT_EQ(identity.branchId, "b1");
+      EXPECT_EQ(identity.branchName, "");
+    }
+    // One line per key, naming it and never the stored text.
+    const auto& lines = testing::LogCapture::lines();
+    EXPECT_EQ(lines.size(), keys.size());
+    for (const auto& key : keys) {
+      EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                              [&](const std::string& l) { return l.find("setting " + key + " ") != std::string::npos; }),
+                1)
+          << key;
+    }
+    for (const auto& line : lines) EXPECT_EQ(line.find("4711"), std::string::npos) << line;
+  }
 }
 
 TEST_F(StoredRecordsTest, RecordsRoundTrip) {

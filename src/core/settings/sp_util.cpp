@@ -3,11 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QSaveFile>
 #include <QStandardPaths>
 
 #include <atomic>
 #include <mutex>
+
+Q_LOGGING_CATEGORY(lcSettings, "kelth.settings")
 
 namespace kelth {
 
@@ -64,17 +67,28 @@ const Json* SpUtil::find(const std::string& key) const {
   return &*it;
 }
 
+void SpUtil::unreadable(const std::string& key, const std::string& why) const {
+  if (!m_reported.insert(key).second) return;
+  qCWarning(lcSettings).noquote() << QString::fromStdString("setting " + key + " " + why + "; its default is used");
+}
+
 std::string SpUtil::getString(const std::string& key, const std::string& defValue) const {
   const Json* v = find(key);
   if (!v) return defValue;
-  if (!v->is_string()) throw SettingsError("setting " + key + " is a " + kindName(*v) + ", not a text");
+  if (!v->is_string()) {
+    unreadable(key, "is a " + std::string(kindName(*v)) + ", not a text");
+    return defValue;
+  }
   return v->get<std::string>();
 }
 
 bool SpUtil::getBool(const std::string& key, bool defValue) const {
   const Json* v = find(key);
   if (!v) return defValue;
-  if (!v->is_boolean()) throw SettingsError("setting " + key + " is a " + kindName(*v) + ", not a flag");
+  if (!v->is_boolean()) {
+    unreadable(key, "is a " + std::string(kindName(*v)) + ", not a flag");
+    return defValue;
+  }
   return v->get<bool>();
 }
 
@@ -82,7 +96,8 @@ std::int64_t SpUtil::getInt(const std::string& key, std::int64_t defValue) const
   const Json* v = find(key);
   if (!v) return defValue;
   if (!v->is_number_integer()) {
-    throw SettingsError("setting " + key + " is a " + kindName(*v) + ", not an integer");
+    unreadable(key, "is a " + std::string(kindName(*v)) + ", not an integer");
+    return defValue;
   }
   return v->get<std::int64_t>();
 }
@@ -92,7 +107,8 @@ std::optional<Json> SpUtil::getObjectAwait(const std::string& key) const {
   if (text.empty()) return std::nullopt;
   Json obj = Json::parse(text, nullptr, false);
   if (obj.is_discarded() || !obj.is_object()) {
-    throw SettingsError("setting " + key + " holds no JSON object");
+    unreadable(key, "holds no JSON object");
+    return std::nullopt;
   }
   return obj;
 }
@@ -112,12 +128,14 @@ bool SpUtil::putJson(const std::string& key, const Json& value) {
 
 bool SpUtil::remove(const std::string& key) {
   if (!m_open) return false;
+  m_reported.erase(key);
   m_values.erase(key);
   return save();
 }
 
 bool SpUtil::put(const std::string& key, Json value) {
   if (!m_open) return false;
+  m_reported.erase(key);
   m_values[key] = std::move(value);
   return save();
 }

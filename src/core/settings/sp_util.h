@@ -1,16 +1,19 @@
 #pragma once
 
 // Handle on the terminal's persistent key-value store: one JSON object in a
-// file per user, loaded into memory once when opened. Reads never fail on a
-// missing key (they return the given default); a value of another kind than
-// asked for throws SettingsError. Writes update the in-memory copy at once and
-// are saved atomically, so a crash mid-write keeps the previous file.
+// file per user, loaded into memory once when opened. Reads never fail: a
+// missing key gives the given default, and so does a value that cannot be read
+// as asked (another kind, a record text that does not read), with one
+// developer-log line naming the key (never the value). Writes update the
+// in-memory copy at once and are saved atomically, so a crash mid-write keeps
+// the previous file.
 
 #include <QString>
 
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -47,18 +50,23 @@ class SpUtil {
   bool getBool(const std::string& key, bool defValue = false) const;
   std::int64_t getInt(const std::string& key, std::int64_t defValue = 0) const;
 
-  // The stored JSON text decoded as an object; absent for a missing key or an
-  // empty text. A text that is not a JSON object throws SettingsError.
+  // The stored JSON text decoded as an object; absent for a missing key, an
+  // empty text or a text that is not a JSON object.
   std::optional<Json> getObjectAwait(const std::string& key) const;
 
   // The stored record read with the record codec, or `defValue` when nothing
-  // (or the empty text) is stored. A bad text throws SettingsError, a record
-  // that does not read throws RecordReadError.
+  // (or the empty text) is stored or the text does not read as the record.
   template <class T>
   std::optional<T> getObj(const std::string& key, std::optional<T> defValue = std::nullopt) const {
     auto obj = getObjectAwait(key);
     if (!obj) return defValue;
-    return fromJson<T>(*obj);
+    try {
+      return fromJson<T>(*obj);
+    } catch (const RecordReadError& e) {
+      // The path names the bad field; the message could quote the value.
+      unreadable(key, "does not read as a record (at " + e.path() + ")");
+      return defValue;
+    }
   }
 
   bool putString(const std::string& key, const std::string& value);
@@ -86,10 +94,13 @@ class SpUtil {
   bool put(const std::string& key, Json value);
   bool save() const;
   const Json* find(const std::string& key) const;
+  // One developer-log line per key until the key is written again.
+  void unreadable(const std::string& key, const std::string& why) const;
 
   bool m_open = false;
   QString m_filePath;
   Json m_values = Json::object();
+  mutable std::set<std::string> m_reported;
 };
 
 }  // namespace kelth

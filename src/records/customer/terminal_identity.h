@@ -13,8 +13,8 @@ struct TerminalIdentity {
   std::string branchId;
   std::string branchName;
 
-  // From the settings keys "companyId", "branchId" and "branch". A stored
-  // branch that does not read throws, as every settings-store record read does.
+  // From the settings keys "companyId", "branchId" and "branch"; a stored
+  // branch that does not read counts as none.
   static TerminalIdentity fromStorage(const LocalStorage& storage);
 };
 

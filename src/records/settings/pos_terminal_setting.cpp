@@ -81,17 +81,6 @@ PosTerminalSetting PosTerminalSetting::defaults(std::string branchName,
   return s;
 }
 
-PosTerminalSetting PosTerminalSetting::readStoredOr(std::string_view storedText,
-                                                    const PosTerminalSetting& fallback,
-                                                    std::string* error) {
-  try {
-    return fromJsonText<PosTerminalSetting>(storedText);
-  } catch (const RecordReadError& e) {
-    if (error) *error = e.what();
-    return fallback;
-  }
-}
-
 }  // namespace kelth
 
 namespace kelth {

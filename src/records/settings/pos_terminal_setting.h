@@ -170,14 +170,6 @@ struct PosTerminalSetting {
                                      std::optional<std::string> terminalName,
                                      std::optional<std::string> serverIp);
 
-  // Reads a stored tree. A text that does not read (corrupt, truncated, or
-  // from a build with another layout) must not stop the terminal: the
-  // fallback is returned instead and `error`, when given, says why. The
-  // stored text may hold a secret and is never put into the error.
-  static PosTerminalSetting readStoredOr(std::string_view storedText,
-                                         const PosTerminalSetting& fallback,
-                                         std::string* error = nullptr);
-
   KELTH_RECORD(PosTerminalSetting, KF("generalSetting", generalSetting, kRequired),
                KF("deviceSetting", deviceSetting), KF("paymentSetting", paymentSetting),
                KF("serverSetting", serverSetting), KF("printerSetting", printerSetting),

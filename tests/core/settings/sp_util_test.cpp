@@ -3,12 +3,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <future>
 #include <thread>
 
 #include "core/settings/local_storage.h"
 #include "core/settings/sp_util.h"
 #include "core/record_define.h"
+#include "support/log_capture.h"
 
 namespace kelth {
 namespace {
@@ -45,13 +47,41 @@ TEST_F(SpUtilTest, ValuesKeepTheirKindAcrossReopen) {
   EXPECT_EQ(again->getInt("missing", 7), 7);
 }
 
-TEST_F(SpUtilTest, AValueOfAnotherKindFailsTheRead) {
+TEST_F(SpUtilTest, AValueOfAnotherKindReadsAsTheDefaultWithOneLineNamingTheKey) {
+  writeFile(R"({"branchId":5,"serverIp":[7],"handheldTerminal":"yes-4711","currentLanguage":2.5,)"
+            R"("requestSignature":{"v":4711},"branch":4711})");
   auto store = SpUtil::open(path());
-  store->putBool("flag", true);
-  store->putString("text", "x");
-  EXPECT_THROW(store->getString("flag"), SettingsError);
-  EXPECT_THROW(store->getInt("text"), SettingsError);
-  EXPECT_THROW(store->getBool("text"), SettingsError);
+  testing::LogCapture log;
+  for (int pass = 0; pass < 2; ++pass) {
+    EXPECT_EQ(store->getString("branchId"), "");
+    EXPECT_EQ(store->getString("serverIp", "127.0.0.1"), "127.0.0.1");
+    EXPECT_FALSE(store->getBool("handheldTerminal"));
+    EXPECT_TRUE(store->getBool("requestSignature", true));
+    EXPECT_EQ(store->getInt("currentLanguage", 1), 1);
+    EXPECT_FALSE(store->getObjectAwait("branch"));
+  }
+  const auto& lines = testing::LogCapture::lines();
+  ASSERT_EQ(lines.size(), 6u);  // one per key, however often it is read
+  for (const char* key : {"branchId", "serverIp", "handheldTerminal", "requestSignature", "currentLanguage", "branch"}) {
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [&](const std::string& l) { return l.find(std::string("setting ") + key + " ") != std::string::npos; }),
+              1)
+        << key;
+  }
+  for (const auto& line : lines) {
+    EXPECT_EQ(line.rfind("kelth.settings: ", 0), 0u) << line;
+    EXPECT_EQ(line.find("4711"), std::string::npos) << line;
+  }
+  EXPECT_NE(std::find(lines.begin(), lines.end(),
+                      "kelth.settings: setting branchId is a number, not a text; its default is used"),
+            lines.end());
+
+  // A good value written later reads, and a bad one after it is named again.
+  store->putString("branchId", "b1");
+  EXPECT_EQ(store->getString("branchId"), "b1");
+  store->putInt("branchId", 9);
+  EXPECT_EQ(store->getString("branchId"), "");
+  EXPECT_EQ(lines.size(), 7u);
 }
 
 TEST_F(SpUtilTest, ClosedHandleReadsDefaultsAndRefusesWrites) {
@@ -79,10 +109,12 @@ TEST_F(SpUtilTest, EachWriteLeavesACompleteFile) {
   EXPECT_EQ(QDir(m_dir.filePath("user")).entryList(QDir::Files), QStringList{"settings.json"});
 }
 
-TEST_F(SpUtilTest, ObjectTextThatIsNotAnObjectFailsTheRead) {
+TEST_F(SpUtilTest, ObjectTextThatIsNotAnObjectReadsAbsent) {
   auto store = SpUtil::open(path());
-  store->putString("branch", "[1]");
-  EXPECT_THROW(store->getObjectAwait("branch"), SettingsError);
+  for (const char* bad : {"[1]", "{\"id\":", "7"}) {
+    store->putString("branch", bad);
+    EXPECT_FALSE(store->getObjectAwait("branch")) << bad;
+  }
   store->putString("branch", "");
   EXPECT_FALSE(store->getObjectAwait("branch"));
   store->putString("branch", R"({"id":3})");
@@ -123,8 +155,15 @@ TEST_F(SpUtilTest, RecordsTravelAsTheirJsonText) {
   EXPECT_EQ(store->getString("branch"), "");
   EXPECT_FALSE(store->getObj<Sample>("branch"));
   EXPECT_EQ(store->getObj<Sample>("branch", Sample{1, "d"}), (Sample{1, "d"}));
-  store->putString("branch", R"({"id":"four"})");
-  EXPECT_THROW(store->getObj<Sample>("branch"), RecordReadError);
+  // A text that does not read as the record reads as nothing stored, and the
+  // log names the key and the bad field but never the text.
+  testing::LogCapture log;
+  store->putString("branch", R"({"id":"four-4711"})");
+  EXPECT_FALSE(store->getObj<Sample>("branch"));
+  EXPECT_EQ(store->getObj<Sample>("branch", Sample{1, "d"}), (Sample{1, "d"}));
+  ASSERT_EQ(testing::LogCapture::lines().size(), 1u);
+  EXPECT_EQ(testing::LogCapture::lines()[0],
+            "kelth.settings: setting branch does not read as a record (at Sample.id); its default is used");
 }
 
 }  // namespace

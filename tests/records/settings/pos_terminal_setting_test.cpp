@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include "records/settings/pos_terminal_setting.h"
+#include "records/stored_records.h"
 #include "support/record_contract.h"
 
 namespace kelth {
@@ -145,24 +148,23 @@ TEST(PosTerminalSetting, MapKeyIsMaskedInTheTextForm) {
   EXPECT_NE(text.find("googleAPIKey: ***"), std::string::npos);
 }
 
-TEST(PosTerminalSetting, UnreadableStoredTextFallsBackKeepingTheServerAddress) {
+TEST(PosTerminalSetting, UnreadableStoredTextReadsAbsentKeepingTheServerAddress) {
+  QTemporaryDir dir;
+  LocalStorage storage(SpUtil::open(dir.filePath("settings.json")));
+  storage.setServerIp("127.0.0.20");
   auto stored = PosTerminalSetting::defaults("Main", "T1", "127.0.0.20");
   stored.paymentSetting.terminalType = "pax";
+  StoredRecords(storage).setPosTerminalSetting(stored);
+  EXPECT_EQ(StoredRecords(storage).posTerminalSetting(), stored);
   const std::string text = toJsonText(stored);
-  const auto fallback = PosTerminalSetting::defaults("Main", "T1", "127.0.0.20");
 
-  std::string error;
-  EXPECT_EQ(PosTerminalSetting::readStoredOr(text, fallback, &error), stored);
-  EXPECT_TRUE(error.empty());
-
-  for (const std::string& bad : {text.substr(0, text.size() / 2), std::string(),
+  // Truncated, of another layout, or missing its required part.
+  for (const std::string& bad : {text.substr(0, text.size() / 2),
                                 std::string(R"({"generalSetting":{"general":{"branchName":7}}})"),
                                 std::string(R"({"serverSetting":{"localServer":"127.0.0.1"}})")}) {
-    error.clear();
-    const auto got = PosTerminalSetting::readStoredOr(bad, fallback, &error);
-    EXPECT_EQ(got, fallback) << bad;
-    EXPECT_EQ(got.serverSetting.localServer, "127.0.0.20");
-    EXPECT_FALSE(error.empty());
+    storage.store().putString(LocalStorage::kPosTerminalSetting, bad);
+    EXPECT_FALSE(StoredRecords(storage).posTerminalSetting()) << bad;
+    EXPECT_EQ(storage.serverIp(), "127.0.0.20");
   }
 }
 

@@ -150,6 +150,17 @@ TEST(DataService, NoStoredBranchSendsNothing) {
   }
 }
 
+TEST(DataService, AnUnreadableStoredBranchIsNoBranch) {
+  for (const char* bad : {R"({"id":"b-2001",)", R"({"id":["b-2001"]})", "[1]"}) {
+    SCOPED_TRACE(bad);
+    StoreBed bed;
+    bed.http.storage->store().putString(LocalStorage::kBranch, bad);
+    EXPECT_FALSE(bed.load());
+    EXPECT_TRUE(bed.http.server.requests().empty());
+    EXPECT_FALSE(bed.store->cachedData());
+  }
+}
+
 TEST(DataService, NoMatchingBranchKeepsTheNewCopyButNotTheBranchOrTables) {
   StoreBed bed;
   ASSERT_TRUE(bed.load());
