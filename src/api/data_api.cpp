@@ -24,6 +24,8 @@ QCoro::Task<std::string> DataApi::getTerminalName(std::string computerName) cons
   Query query;
   query.add("computer_name", computerName);
   HttpReply reply = co_await client->get(std::string(kApiPath) + "/terminal", query.toString());
+  // A refusal ("Terminal not found" with a 404) is text too, but no name.
+  if (reply.status < 200 || reply.status > 299) throw RequestError::status(std::move(reply));
   if (!reply.data.is_string()) throw std::runtime_error("terminal name reply is not text");
   co_return reply.data.get<std::string>();
 }

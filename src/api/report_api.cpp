@@ -30,7 +30,9 @@ QCoro::Task<Json> ReportApi::closeOut(DateTime start, DateTime end, std::string 
 
 QCoro::Task<std::string> ReportApi::lastCloseOutTime() const {
   const auto client = m_client;
-  const HttpReply reply = co_await client->get(std::string(kApiPath) + "/last-closeout-time");
+  HttpReply reply = co_await client->get(std::string(kApiPath) + "/last-closeout-time");
+  // A refusal ("No close-out" with a 404) is text too, but no time.
+  if (reply.status < 200 || reply.status > 299) throw RequestError::status(std::move(reply));
   if (!reply.data.is_string()) throw std::runtime_error("last close-out time reply is not text");
   co_return reply.data.get<std::string>();
 }

@@ -86,6 +86,23 @@ TEST(DataApi, TerminalNameRoutes) {
   EXPECT_ANY_THROW(runTask(dataApi(bed).getTerminalName("till-7")));
 }
 
+TEST(DataApi, ARefusalInTextIsNoTerminalName) {
+  for (int status : {400, 404, 409}) {
+    SCOPED_TRACE(status);
+    HttpTestBed bed;
+    bed.server.replyOnce("GET", "/api/data/terminal", StandinReply::text("Terminal not found", status));
+    try {
+      runTask(dataApi(bed).getTerminalName("till-7"));
+      ADD_FAILURE() << "a refusal gave a name";
+    } catch (const RequestError& e) {
+      EXPECT_EQ(e.statusCode(), status);
+    }
+  }
+  HttpTestBed bed;  // any 2xx text is a name
+  bed.server.replyOnce("GET", "/api/data/terminal", StandinReply::text("POS 9", 201));
+  EXPECT_EQ(runTask(dataApi(bed).getTerminalName("till-7")), "POS 9");
+}
+
 TEST(DataApi, LastSyncTime) {
   HttpTestBed bed;
   EXPECT_EQ(runTask(dataApi(bed).getLastSyncTime()), "");

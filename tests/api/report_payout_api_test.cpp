@@ -128,6 +128,17 @@ TEST(PayoutApiRoutes, VoidOfAnUnknownPayoutIsReportedThenAnswersCode500) {
   EXPECT_FALSE(runTask(ApiService(bed.env()).payout().getPayoutById("nope")));
 }
 
+TEST(ReportApi, ARefusalInTextIsNoCloseOutTime) {
+  for (int status : {201, 404, 409}) {
+    SCOPED_TRACE(status);
+    HttpTestBed bed;
+    bed.server.replyWith("GET", "/api/report/last-closeout-time", StandinReply::text("No close-out", status));
+    const std::string got =
+        outcome<std::string>(ApiService(bed.env()).report().lastCloseOutTime(), [](const std::string& s) { return s; });
+    EXPECT_EQ(got, status == 201 ? "No close-out" : "request error " + std::to_string(status));
+  }
+}
+
 TEST(ReportPayoutApi, ResultRulesByStatus) {
   struct Op {
     const char* name;

@@ -44,6 +44,14 @@ TEST(TerminalService, FailedRegistrationChangesNothing) {
   EXPECT_FALSE(runTask(service.registerTerminal()));
   EXPECT_EQ(bed.storage->terminalName(), "Till 1");
   EXPECT_TRUE(bed.reporter->toasts.empty());
+
+  // The server's refusal is text as well; it is shown once and is no name.
+  bed.server.replyOnce("GET", "/api/data/terminal", StandinReply::text("Terminal not found", 404));
+  EXPECT_FALSE(runTask(service.registerTerminal(true)));
+  EXPECT_EQ(bed.storage->terminalName(), "Till 1");
+  EXPECT_FALSE(service.terminalName());
+  EXPECT_TRUE(bed.reporter->toasts.empty());
+  EXPECT_EQ(bed.reporter->alerts, std::vector<std::string>{"Terminal not found"});
 }
 
 TEST(TerminalService, BuildRegistersOnlyWithoutAStoredName) {
