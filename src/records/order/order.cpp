@@ -45,7 +45,7 @@ std::string Order::getOrderNumber() const {
   if (!orderGroupID) return orderNumber;
   // The server sends the group fields together; a check without its parent
   // keeps its own number rather than showing a broken one.
-  if (!orderGroupParent) return orderNumber;
+  if (!orderGroupParent || orderGroupParent->empty()) return orderNumber;
   if (!orderGroupSequenceNumber) return *orderGroupParent;
   return *orderGroupParent + " - " + std::to_string(*orderGroupSequenceNumber);
 }

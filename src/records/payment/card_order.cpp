@@ -1,5 +1,8 @@
 #include "records/payment/card_order.h"
 
+#include <cmath>
+#include <cstdint>
+
 #include "core/constants/payment_constants.h"
 #include "core/format/list_extension.h"
 #include "core/record_define.h"
@@ -23,7 +26,17 @@ std::string CardOrder::getCardNumbers() const {
 }
 
 double CardOrder::getTipsRemaining() const {
-  return tipsAmount - ListExtension::sum(paymentList, [](const PaymentDetail& p) { return p.tipsAmount; });
+  // In whole cents, so that 0.30 - 0.10 - 0.10 is 0.10. Amounts past what
+  // cents can hold (no real tip) stay in floating point rather than overflow.
+  constexpr double kMaxAmount = 9.0e13;
+  const auto fits = [&](double amount) { return std::fabs(amount) < kMaxAmount; };
+  bool inCents = fits(tipsAmount);
+  for (const auto& payment : paymentList) inCents = inCents && fits(payment.tipsAmount);
+  if (!inCents)
+    return tipsAmount - ListExtension::sum(paymentList, [](const PaymentDetail& p) { return p.tipsAmount; });
+  std::int64_t remaining = std::llround(tipsAmount * 100.0);
+  for (const auto& payment : paymentList) remaining -= std::llround(payment.tipsAmount * 100.0);
+  return static_cast<double>(remaining) / 100.0;
 }
 
 bool CardOrder::doesPaymentOfTypeExist() const {

@@ -32,7 +32,8 @@ struct DeviceSettingCCTerminal {
   // Nothing fills it: always none.
   std::optional<std::string> currency;
   std::optional<std::string> hardwareSerialNumber;
-  bool requestSignature = false;
+  // The table-side device always asks for a signature.
+  bool requestSignature = true;
 
   struct Changes {
     Change<std::optional<std::string>> ccTerminalType{};

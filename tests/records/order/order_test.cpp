@@ -130,6 +130,8 @@ TEST(Order, OrderNumber) {
            Case{R"({"orderNumber":"1030","orderGroupParent":"1024","orderGroupSequenceNumber":2})", "1030"},
            Case{R"({"orderNumber":"1030","orderGroupID":"g","orderGroupSequenceNumber":2})", "1030"},
            Case{R"({"orderNumber":"1030","orderGroupID":"g","orderGroupParent":"1024"})", "1024"},
+           Case{R"({"orderNumber":"1030","orderGroupID":"g","orderGroupParent":"","orderGroupSequenceNumber":2})",
+                "1030"},
        }) {
     EXPECT_EQ(order(c.json)->getOrderNumber(), c.number) << c.json;
   }

@@ -73,6 +73,13 @@ TEST(CardOrder, TipsRemainingAndCardNumbers) {
   EXPECT_EQ(o.getTipsRemaining(), 5.0);
   o.paymentList = {paid("credit", 2), paid("credit", 1.5)};
   EXPECT_EQ(o.getTipsRemaining(), 1.5);
+  // Whole cents: exactly 0.10 is left, not 0.0999...
+  o.tipsAmount = 0.3;
+  o.paymentList = {paid("credit", 0.1), paid("credit", 0.1)};
+  EXPECT_EQ(o.getTipsRemaining(), 0.1);
+  o.tipsAmount = 5;
+  o.paymentList = {paid("credit", 2), paid("credit", 4)};
+  EXPECT_EQ(o.getTipsRemaining(), -1.0);
 
   auto line = [](const char* number) {
     auto d = std::make_shared<CardOrderDetail>();

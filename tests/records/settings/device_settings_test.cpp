@@ -99,12 +99,20 @@ TEST(DeviceSetting, WritesWithoutPrinterAndMasksCardReaderParameters) {
   d.creditCardTerminal.ccTerminalType = "cardconnect";
   d.creditCardTerminal.isIDTech = true;
   d.creditCardTerminal.idTechInfo = Json::parse(R"({"merchantKey":"m-42"})");
-  EXPECT_TRUE(toJson(d)["printer"].is_null());
-  EXPECT_TRUE(toJson(d)["creditCardTerminal"].is_object());
+  // Every key in its order, the printer as null, the card terminal always an
+  // object that asks for a signature.
+  EXPECT_EQ(toJsonText(d),
+            R"({"localServerIp":null,"isTesting":false,"enableLocalServer":false,"printer":null,)"
+            R"("creditCardTerminal":{"ccTerminalType":"cardconnect","terminalIp":null,"isIDTech":true,)"
+            R"("idTechInfo":{"merchantKey":"m-42"},"currency":null,"hardwareSerialNumber":null,)"
+            R"("requestSignature":true}})");
   const std::string text = toText(d);
   EXPECT_EQ(text.find("m-42"), std::string::npos);
   EXPECT_NE(text.find("idTechInfo: ***"), std::string::npos);
+}
 
+TEST(DeviceSetting, CopyWithSetsAndClearsThePrinter) {
+  DeviceSetting d;
   const auto withPrinter = d.copyWith({.printer = std::optional<DeviceSettingPrinter>({"p1", "Front"})});
   ASSERT_TRUE(withPrinter.printer);
   EXPECT_EQ(withPrinter.printer->printerId, "p1");
