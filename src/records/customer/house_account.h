@@ -26,7 +26,7 @@ struct HouseAccountDTO {
   std::string getPhoneString() const;
 
   KELTH_RECORD(HouseAccountDTO, KF("customerId", customerId),
-               KF("houseAccountNumber", houseAccountNumber), KF("creditLimit", creditLimit),
+               KF("houseAccountNumber", houseAccountNumber, kSecretLast4), KF("creditLimit", creditLimit),
                KF("currentBalance", currentBalance),
                KF("currentAvailableCredit", currentAvailableCredit),
                KF("customerName", customerName), KF("email", email), KF("phones", phones))

@@ -12,6 +12,7 @@ namespace kelth {
 struct PaymentDetail {
   std::optional<DateTime> paymentTime;
   std::string paymentType;
+  // Holds account and voucher numbers: masked in the text form like card numbers.
   std::string paymentTypeNote;
   std::string note;
   std::string posReferenceNumber;
@@ -39,7 +40,7 @@ struct PaymentDetail {
   std::string getCapitalizedPaymentType() const;
 
   KELTH_RECORD(PaymentDetail, KF("paymentTime", paymentTime), KF("paymentType", paymentType),
-               KF("paymentTypeNote", paymentTypeNote), KF("note", note),
+               KF("paymentTypeNote", paymentTypeNote, kSecretLast4), KF("note", note),
                KF("posReferenceNumber", posReferenceNumber),
                KF("cardNumber", cardNumber, kSecretLast4), KF("orderAmount", orderAmount),
                KF("eBTType", eBTType), KF("paidAmount", paidAmount), KF("taxAmount", taxAmount),

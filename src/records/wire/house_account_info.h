@@ -36,7 +36,7 @@ struct HouseAccountInfo {
   std::optional<DateTime> lastPurchaseDate;
 
   KELTH_RECORD(HouseAccountInfo, KF("customerName", customerName), KF("email", email), KF("phones", phones),
-               KF("customerId", customerId), KF("houseAccountNumber", houseAccountNumber),
+               KF("customerId", customerId), KF("houseAccountNumber", houseAccountNumber, kSecretLast4),
                KF("companyId", companyId), KF("branchId", branchId), KF("creditLimit", creditLimit),
                KF("paymentDueDate", paymentDueDate), KF("reportDate", reportDate),
                KF("previousBalance", previousBalance), KF("currentBalance", currentBalance),

@@ -127,5 +127,24 @@ TEST(PaymentDetail, TextFormHidesCardNumbers) {
   EXPECT_EQ(text.find("601100"), std::string::npos);
 }
 
+TEST(PaymentDetail, TextFormHidesAccountAndVoucherNumbersButTheWireKeepsThem) {
+  for (const char* kind : {"membership", "house account", "voucher"}) {
+    const auto p = tender(kind, "HA-20240911");
+    const std::string text = toText(p);
+    EXPECT_NE(text.find("paymentTypeNote: ***0911"), std::string::npos) << text;
+    EXPECT_EQ(text.find("HA-2024"), std::string::npos) << text;
+    EXPECT_EQ(toJson(p)["paymentTypeNote"], "HA-20240911");
+  }
+}
+
+TEST(PaymentDetail, CouponOfAnAmountPastTheCentsRangeNamesItWithinItsText) {
+  // Found by fuzzing: the money text of 1e307 was read past its end.
+  const auto p = fromJsonText<PaymentDetail>(R"({"paymentType":"coupon","couponType":"amount","rate":1e307})");
+  const std::string name = p.getPaymentName();
+  EXPECT_EQ(name.rfind("Coupon - $", 0), 0u) << name;
+  EXPECT_EQ(name.substr(name.size() - 3), ".00");
+  EXPECT_EQ(name.size(), std::string("Coupon - $").size() + 308 + 102 + 3);
+}
+
 }  // namespace
 }  // namespace kelth
