@@ -130,13 +130,18 @@ std::optional<DateTime> DateTime::parseIso(std::string_view text) {
     return std::nullopt;
   QDate date(year, month, day);
   if (!date.isValid()) return std::nullopt;
+  DateTime out;
   if (hasZone) {
     std::int64_t days = date.toJulianDay() - QDate(1970, 1, 1).toJulianDay();
     std::int64_t secs = days * 86400 + hour * 3600 + minute * 60 + second - offsetMinutes * 60;
-    return fromMicros(secs * 1000000 + fracMicros, true);
+    out = fromMicros(secs * 1000000 + fracMicros, true);
+  } else {
+    out = fromFields(year, month, day, hour, minute, second, int(fracMicros / 1000), int(fracMicros % 1000), false);
   }
-  return fromFields(year, month, day, hour, minute, second, int(fracMicros / 1000),
-                    int(fracMicros % 1000), false);
+  // Only the years toIso writes in four digits (an offset or 24:00 can carry
+  // a value past them), so every value read is read back from its own text.
+  if (out.year() < 1 || out.year() > 9999) return std::nullopt;
+  return out;
 }
 
 DateTime DateTime::addDays(int days) const {

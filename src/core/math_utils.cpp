@@ -1,7 +1,8 @@
 #include "core/math_utils.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <system_error>
 
 namespace kelth {
 
@@ -13,11 +14,17 @@ double MathUtils::roundDouble(double x) {
 std::string MathUtils::currencyFormat(double x) {
   if (std::isnan(x)) return "$NaN";
   if (std::isinf(x)) return x > 0 ? "$∞" : "-$∞";
-  const double r = roundDouble(x);
-  char buf[400];
-  std::snprintf(buf, sizeof buf, "%.2f", std::fabs(r));
-  std::string digits(buf);
+  // Past the cents range x * 100 overflows; such amounts have no fraction
+  // left to round anyway.
+  double r = roundDouble(x);
+  if (!std::isfinite(r)) r = x;
+  // to_chars: the C locale's "." whatever locale the application set.
+  char buf[400];  // DBL_MAX takes 309 digits
+  const auto written = std::to_chars(buf, buf + sizeof buf, std::fabs(r), std::chars_format::fixed, 2);
+  if (written.ec != std::errc()) return r < 0 ? "-$?" : "$?";
+  std::string digits(buf, written.ptr);
   const size_t point = digits.find('.');
+  if (point == std::string::npos) return (r < 0 ? "-$" : "$") + digits;
   std::string grouped;
   for (size_t i = 0; i < point; ++i) {
     if (i > 0 && (point - i) % 3 == 0) grouped += ',';

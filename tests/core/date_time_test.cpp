@@ -1,37 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
-
 #include "core/date_time.h"
 #include "core/record.h"
 #include "core/record_define.h"
+#include "support/scoped_zone.h"
 
 namespace kelth {
 namespace {
 
-// Runs a test body in a named zone, so local/UTC differences are visible
-// whatever zone the machine is set to.
-class ScopedZone {
- public:
-  explicit ScopedZone(const char* zone) {
-    if (const char* old = std::getenv("TZ")) m_old = old;
-    m_hadOld = std::getenv("TZ") != nullptr;
-    setenv("TZ", zone, 1);
-    tzset();
-  }
-  ~ScopedZone() {
-    if (m_hadOld)
-      setenv("TZ", m_old.c_str(), 1);
-    else
-      unsetenv("TZ");
-    tzset();
-  }
-
- private:
-  std::string m_old;
-  bool m_hadOld = false;
-};
+using testing::ScopedZone;
 
 TEST(DateTime, ReadsTheIsoFormsOfTheWire) {
   ScopedZone zone("America/New_York");
@@ -64,6 +41,23 @@ TEST(DateTime, ReadsTheIsoFormsOfTheWire) {
                           "2024-01-02T03:60", "2024-01-02T03:04:05.", "2024-01-02X", "2024/01/02",
                           "2024-01-02T03:04:05+2"}) {
     EXPECT_FALSE(DateTime::parseIso(bad)) << bad;
+  }
+}
+
+TEST(DateTime, ReadsOnlyWhatItCanWriteBack) {
+  ScopedZone zone("America/St_Johns");  // -03:30, DST -02:30
+  // Found by fuzzing: these read, but their written text did not.
+  for (const char* outside : {"-0001-01-01T00:00Z", "9999-12-31T23:30:00-01:00", "0000-06-01T00:00Z",
+                              "0001-01-01T00:30+01:00", "9999-12-31T24:00Z"}) {
+    EXPECT_FALSE(DateTime::parseIso(outside)) << outside;
+  }
+  for (const char* edge : {"0001-01-01T00:00Z", "9999-12-31T23:59:59.999999Z", "9999-12-31T22:30:00-01:00",
+                           "0001-01-01T00:00", "9999-12-31T23:59:59.999", "2024-03-10T02:30", "2024-11-03T01:30"}) {
+    const auto d = DateTime::parseIso(edge);
+    ASSERT_TRUE(d) << edge;
+    const auto back = DateTime::parseIso(d->toIso());
+    ASSERT_TRUE(back) << edge << " wrote " << d->toIso();
+    EXPECT_EQ(*back, *d) << edge;
   }
 }
 

@@ -59,9 +59,11 @@ double DoubleExtension::truncateToPrecision(double x) {
 std::string DoubleExtension::toTimeString(double minutes) {
   if (!std::isfinite(minutes)) return "0:00";
   const double total = std::round(minutes);
-  const double hours = std::floor(total / 60) + 0.0;  // no "-0"
-  const double rest = total - hours * 60;  // 0 .. 59
-  char buf[64];
+  // The remainder first: hours * 60 can overflow for the largest inputs.
+  double rest = std::fmod(total, 60.0);
+  if (rest < 0) rest += 60.0;  // 0 .. 59
+  const double hours = (total - rest) / 60.0 + 0.0;  // no "-0"
+  char buf[400];  // the hours of DBL_MAX take 307 digits
   std::snprintf(buf, sizeof buf, "%.0f:%02d", hours, int(rest));
   return buf;
 }

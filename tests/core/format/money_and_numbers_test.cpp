@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
+#include <regex>
 
 #include "core/format/double_extension.h"
 #include "core/math_utils.h"
@@ -33,6 +35,20 @@ TEST(MathUtils, CurrencyFormatIsUsMoneyText) {
     EXPECT_EQ(DoubleExtension::toMoney(c.in), c.out) << c.in;
   }
   EXPECT_EQ(IntExtension::toMoney(-1500), "-$1,500.00");
+}
+
+TEST(MathUtils, CurrencyFormatOfAmountsPastTheCentsRange) {
+  // x * 100 overflows here; the text still holds every digit, grouped.
+  const std::string max = MathUtils::currencyFormat(DBL_MAX);
+  EXPECT_EQ(max.rfind("$179,769,313,486,231,570,", 0), 0u) << max;
+  EXPECT_EQ(max.substr(max.size() - 7), ",368.00");
+  EXPECT_EQ(max.size(), 1 + 309 + 102 + 3);
+  EXPECT_EQ(MathUtils::currencyFormat(-DBL_MAX), "-" + max);
+  const std::regex money(R"(-?\$\d{1,3}(,\d{3})*\.\d\d)");
+  for (double x : {1e307, -1e307, 1e306, 9.9e13, 1e300 / 3}) {
+    const std::string text = MathUtils::currencyFormat(x);
+    EXPECT_TRUE(std::regex_match(text, money)) << text;
+  }
 }
 
 TEST(DoubleExtension, RoundToPrecisionUsesTheExactValue) {
@@ -80,6 +96,10 @@ TEST(DurationTexts, MinutesHoursAndDays) {
                  TimeCase{std::nan(""), "0:00"}}) {
     EXPECT_EQ(DoubleExtension::toTimeString(c.in), c.out) << c.in;
   }
+  // hours * 60 would overflow: the text is still hours and two-digit minutes.
+  EXPECT_TRUE(std::regex_match(DoubleExtension::toTimeString(DBL_MAX), std::regex(R"(\d{307}:\d\d)")));
+  EXPECT_TRUE(std::regex_match(DoubleExtension::toTimeString(-DBL_MAX), std::regex(R"(-\d{307}:\d\d)")));
+  EXPECT_EQ(DoubleExtension::toTimeString(HUGE_VAL), "0:00");
 }
 
 }  // namespace
