@@ -10,7 +10,7 @@ PACKAGES=(
   qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtqml-workerscript
   qml6-module-qt5compat-graphicaleffects qml6-module-qtquick-shapes
   qcoro-qt6-dev nlohmann-json3-dev libssl-dev zlib1g-dev libserialport-dev libqrcodegencpp-dev
-  libicu-dev time libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libicu-dev time libgtest-dev libgmock-dev googletest libbenchmark-dev tzdata
   clang libclang-rt-14-dev
   libpng-dev fonts-roboto fonts-wqy-microhei
 )

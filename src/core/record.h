@@ -140,7 +140,7 @@ concept Record = requires { T::kRecordName; };
 template <class T>
 concept MutableRecord = Record<T> && requires { T::kMutable; };
 
-// A record whose Part gives it a text form of its own.
+// A record with a text form of its own (a textForm() member).
 template <class T>
 concept HasOwnText = requires(const T& t) {
   { t.textForm() } -> std::convertible_to<std::string>;

@@ -19,7 +19,7 @@ std::string statusOf(standin::LocalServer& server, const std::string& id) {
   return "?";
 }
 
-TEST(ExternalOrderApi, EveryRouteReachesTheServerAsSpecified) {
+TEST(ExternalOrderApi, EveryRouteSendsItsMethodPathQueryAndBody) {
   struct Case {
     const char* name;
     std::function<void(ExternalOrderApi)> run;

@@ -13,7 +13,7 @@ using testing::HttpTestBed;
 using testing::outcomeOf;
 using testing::runTask;
 
-TEST(FloorPlanApi, EveryRouteReachesTheServerAsSpecified) {
+TEST(FloorPlanApi, EveryRouteSendsItsMethodPathQueryAndBody) {
   struct Case {
     const char* name;
     std::function<void(FloorPlanApi)> run;

@@ -19,7 +19,7 @@ std::vector<std::string> idsOf(const std::vector<PosNotificationPtr>& list) {
   return ids;
 }
 
-TEST(NotificationApi, EveryRouteReachesTheServerAsSpecified) {
+TEST(NotificationApi, EveryRouteSendsItsMethodPathQueryAndBody) {
   struct Case {
     const char* name;
     std::function<void(NotificationApi)> run;

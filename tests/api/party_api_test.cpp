@@ -39,7 +39,7 @@ void addPatio(standin::LocalServer& server) {
   parties.push_back(Json::parse(R"({"id":"p-8","tables":["Rail #2"],"tableType":"bar","orders":[]})"));
 }
 
-TEST(PartyApi, EveryRouteReachesTheServerAsSpecified) {
+TEST(PartyApi, EveryRouteSendsItsMethodPathQueryAndBody) {
   struct Case {
     const char* name;
     std::function<void(PartyApi)> run;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <set>
 
 #include "records/customer/house_account.h"
 #include "records/customer/reward_transaction.h"
 #include "support/record_contract.h"
+#include "support/scoped_zone.h"
 
 namespace kelth {
 namespace {
@@ -51,13 +51,10 @@ TEST(HouseAccountHistory, TimeTextInLocalTime) {
   HouseAccountHistory h;
   h.transactionTime = DateTime::fromFields(2024, 3, 5, 14, 30);
   EXPECT_EQ(h.getTransactionTimeString(), "03/05/2024 02:30 PM");
-  const DateTime utc = DateTime::fromFields(2024, 3, 5, 23, 5, 0, 0, 0, true);
-  h.transactionTime = utc;
-  const DateTime local = utc.toLocal();
-  char expected[32];
-  std::snprintf(expected, sizeof expected, "%02d/%02d/%04d %02d:%02d %s", local.month(), local.day(),
-                local.year(), (local.hour() + 11) % 12 + 1, local.minute(), local.hour() < 12 ? "AM" : "PM");
-  EXPECT_EQ(h.getTransactionTimeString(), expected);
+  // A UTC time is shown at the terminal's wall-clock time, here the next day.
+  testing::ScopedZone zone("Asia/Kolkata");  // +05:30
+  h.transactionTime = DateTime::fromFields(2024, 3, 5, 23, 5, 0, 0, 0, true);
+  EXPECT_EQ(h.getTransactionTimeString(), "03/06/2024 04:35 AM");
 }
 
 TEST(HouseAccountTransaction, RefundIsCompleteAndDatedInLocalTime) {

@@ -3,6 +3,7 @@
 #include "core/format/date_time_extension.h"
 #include "records/order/online_order.h"
 #include "support/record_contract.h"
+#include "support/scoped_zone.h"
 
 namespace kelth {
 namespace {
@@ -109,10 +110,11 @@ TEST(OnlineOrder, DueTimeInLocalTime) {
   o.timeDue = DateTime::fromFields(2024, 3, 5, 14, 30);  // local
   EXPECT_EQ(o.getFormattedDuetime(), "Mar 05 - 02:30 PM");
   EXPECT_EQ(o.getFormattedDuetime(true), "03-05-2024");
-  // A UTC due time is shown at the terminal's wall-clock time.
-  const DateTime utc = DateTime::fromFields(2024, 3, 5, 23, 30, 0, 0, 0, true);
-  o.timeDue = utc;
-  EXPECT_EQ(o.getFormattedDuetime(true), DateTimeExtension::format(utc.toLocal(), "MM-dd-yyyy"));
+  // A UTC due time is shown at the terminal's wall-clock time, here the next day.
+  testing::ScopedZone zone("Asia/Kolkata");  // +05:30
+  o.timeDue = DateTime::fromFields(2024, 3, 5, 23, 30, 0, 0, 0, true);
+  EXPECT_EQ(o.getFormattedDuetime(), "Mar 06 - 05:00 AM");
+  EXPECT_EQ(o.getFormattedDuetime(true), "03-06-2024");
 }
 
 }  // namespace

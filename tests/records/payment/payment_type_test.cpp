@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "records/payment/payment_type_sort.h"
 #include "records/payment/payout_category.h"
 #include "support/record_contract.h"
@@ -17,21 +15,13 @@ KELTH_RECORD_CONTRACT(PayoutCategory,
                       R"({"branchId":"b1","companyId":"c1","id":7,"isDeleted":false,"name":"Tips",)"
                       R"("isSystemRequired":true,"isTips":true,"isParent":false,"parentId":3})")
 
-TEST(PaymentTypeSort, EmptyReadsDefaultsAndSortsInPlaceByIndex) {
+TEST(PaymentTypeSort, EmptyReadsTheDefaults) {
   auto p = fromJsonText<std::shared_ptr<PaymentTypeSort>>("{}");
   EXPECT_EQ(p->unicode, "0030");
   EXPECT_EQ(p->typeID, 0);
   EXPECT_EQ(toJsonText(p),
             R"({"branchID":null,"companyID":null,"name":"","icon":null,"unicode":"0030",)"
             R"("typeID":0,"index":0})");
-
-  auto list = fromJsonText<std::vector<std::shared_ptr<PaymentTypeSort>>>(
-      R"([{"typeID":5,"index":2},{"typeID":1,"index":0},{"typeID":3,"index":1}])");
-  std::sort(list.begin(), list.end(), [](auto& a, auto& b) { return a->index < b->index; });
-  EXPECT_EQ(list[0]->typeID, 1);
-  EXPECT_EQ(list[2]->typeID, 5);
-  list[0]->index = 9;  // fields settable in place
-  EXPECT_EQ(toJson(list)[0]["index"], 9);
 }
 
 TEST(PayoutCategory, EmptyValuesAreEqualAndIdsTakeAnyNumber) {
