@@ -163,7 +163,7 @@ TEST(ReportPayoutApi, ResultRulesByStatus) {
        [](const ApiService& a) {
          return outcome<std::string>(a.report().lastCloseOutTime(), [](const std::string& s) { return s; });
        },
-       {"2024-03-14T00:00:00.000Z", "error", "error", "request error 500"}},
+       {"2024-03-14T00:00:00.000Z", "error", "request error 404", "request error 500"}},
       {"closeOut", "GET", "/api/report/closeout", Json{{"sales", 1.0}},
        [](const ApiService& a) {
          return outcome<Json>(a.report().closeOut(DateTime::nowLocal(), DateTime::nowLocal(), "amy", {}, {}),

@@ -49,9 +49,9 @@ TEST_F(StoredRecordsTest, NothingStoredGivesTheDefaults) {
 }
 
 TEST_F(StoredRecordsTest, UnreadableStoredTextsReadAsNothingStoredThroughEveryReader) {
-  // Truncated, of another layout, not an object, or no text at all.
-  const std::vector<Json> damaged = {Json(R"({"id":"b-4711",)"), Json(R"({"id":[4711],"mode":[4711]})"),
-                                     Json("[4711]"), Json(4711)};
+  // Truncated, not an object, or no text at all (a text of another layout is
+  // each record's own test).
+  const std::vector<Json> damaged = {Json(R"({"id":"b-4711",)"), Json("[4711]"), Json(4711)};
   const std::vector<std::string> keys = {LocalStorage::kBranch,         LocalStorage::kPosTerminalSetting,
                                          LocalStorage::kTabletOrderSetting, LocalStorage::kCreditCardTerminal,
                                          LocalStorage::kFloorPlanSetting, LocalStorage::kIdTech};

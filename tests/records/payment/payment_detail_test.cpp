@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "core/math_utils.h"
 #include "records/payment/payment_detail.h"
 #include "support/record_contract.h"
@@ -141,9 +143,7 @@ TEST(PaymentDetail, CouponOfAnAmountPastTheCentsRangeNamesItWithinItsText) {
   // Found by fuzzing: the money text of 1e307 was read past its end.
   const auto p = fromJsonText<PaymentDetail>(R"({"paymentType":"coupon","couponType":"amount","rate":1e307})");
   const std::string name = p.getPaymentName();
-  EXPECT_EQ(name.rfind("Coupon - $", 0), 0u) << name;
-  EXPECT_EQ(name.substr(name.size() - 3), ".00");
-  EXPECT_EQ(name.size(), std::string("Coupon - $").size() + 308 + 102 + 3);
+  EXPECT_TRUE(std::regex_match(name, std::regex(R"(Coupon - \$\d{1,3}(,\d{3}){102}\.00)"))) << name;
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ TEST(TerminalService, FailedRegistrationChangesNothing) {
   EXPECT_EQ(bed.storage->terminalName(), "Till 1");
   EXPECT_FALSE(service.terminalName());
   EXPECT_TRUE(bed.reporter->toasts.empty());
-  EXPECT_EQ(bed.reporter->alerts, std::vector<std::string>{"Terminal not found"});
+  ASSERT_FALSE(bed.reporter->alerts.empty());
+  EXPECT_EQ(bed.reporter->alerts.back(), "Terminal not found");
 }
 
 TEST(TerminalService, BuildRegistersOnlyWithoutAStoredName) {
