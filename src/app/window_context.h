@@ -28,6 +28,14 @@ class QQmlEngine;
 
 namespace kelth {
 
+class CustomerFacingDisplayRelay;
+class DeviceSettingService;
+class PosTerminalSettings;
+class SecondaryScreenService;
+class StaffService;
+class StoreData;
+class TerminalService;
+
 class WindowContext : public QObject {
   Q_OBJECT
  public:
@@ -58,6 +66,8 @@ class WindowContext : public QObject {
   const std::shared_ptr<Translations>& translations() const { return m_translations; }
   I18n& i18n() { return *m_i18n; }
   DialogService& dialogs() { return *m_dialogs; }
+  // The window's dialogs as services see them (also the HTTP failure reporter).
+  const std::shared_ptr<Dialogs>& dialogPort() const { return m_dialogPort; }
   const std::shared_ptr<LocalStorage>& storage() const { return m_storage; }
   // Hand this to every ApiService of the window; none before storeOpened().
   HttpEnvironmentPtr httpEnvironment() const { return m_httpEnvironment; }
@@ -67,17 +77,35 @@ class WindowContext : public QObject {
   ThemeService* themeService() const { return m_theme.get(); }
   const Endpoint& endpoint() const { return m_endpoint; }
 
+  // The customer-display relay; its bus and display window come with the
+  // staff POS start.
+  CustomerFacingDisplayRelay& displayRelay() { return *m_displayRelay; }
+  // The holders below are none before storeOpened().
+  TerminalService* terminalServiceProvider() const { return m_terminalService.get(); }
+  PosTerminalSettings* posTerminalSettingsProvider() const { return m_posTerminalSettings.get(); }
+  DeviceSettingService* deviceSettingServiceProvider() const { return m_deviceSettingService.get(); }
+  StaffService* staffServiceProvider() const { return m_staffService.get(); }
+  SecondaryScreenService* secondaryScreenServiceProvider() const { return m_secondaryScreenService.get(); }
+
  private:
   Endpoint m_endpoint;
   std::shared_ptr<Translations> m_translations;
   std::unique_ptr<I18n> m_i18n;
   std::unique_ptr<DialogService> m_dialogs;
+  std::shared_ptr<Dialogs> m_dialogPort;
+  std::unique_ptr<CustomerFacingDisplayRelay> m_displayRelay;
   std::shared_ptr<LocalStorage> m_storage;
   HttpEnvironmentPtr m_httpEnvironment;
   std::unique_ptr<QNetworkAccessManager> m_network;
   std::unique_ptr<PosThemeService> m_posTheme;
   std::unique_ptr<ThemeService> m_theme;
   std::unique_ptr<UdpEventManager> m_events;
+  std::shared_ptr<StoreData> m_storeData;
+  std::unique_ptr<TerminalService> m_terminalService;
+  std::unique_ptr<PosTerminalSettings> m_posTerminalSettings;
+  std::unique_ptr<DeviceSettingService> m_deviceSettingService;
+  std::unique_ptr<StaffService> m_staffService;
+  std::unique_ptr<SecondaryScreenService> m_secondaryScreenService;
 };
 
 }  // namespace kelth

@@ -153,8 +153,11 @@ bool UdpEventManager::dispatch(const DecodedEvent& ev, const EventChannelInputs&
     m_updateOnlineOrder.dispatch();
   } else if (kind == "QR_ORDER" || kind == "CUSTOM" || kind == "NOTIFICATION_READ_UPDATE") {
     m_notificationUpdate.dispatch();
+  } else if (kind == "REQUEST_TO_CANCEL_CURRENT_PAYMENT") {
+    if (!forThisTerminal) return false;
+    m_requestToCancelPayment.dispatch();
   } else {
-    return false;  // "REQUEST_TO_CANCEL_CURRENT_PAYMENT" and unknown kinds call nothing
+    return false;  // unknown kinds call nothing
   }
   return true;
 }

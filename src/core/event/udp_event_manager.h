@@ -70,6 +70,9 @@ class UdpEventManager : public QObject {
   void RemoveUpdateOnlineOrderEventHandler(const PlainHandler& h) { m_updateOnlineOrder.remove(h); }
   void AddNotificationUpdateEventHandler(PlainHandler h) { m_notificationUpdate.add(std::move(h)); }
   void RemoveNotificationUpdateEventHandler(const PlainHandler& h) { m_notificationUpdate.remove(h); }
+  // A guest's request to cancel the card payment, addressed to this terminal.
+  void AddRequestToCancelCurrentPaymentEventHandler(PlainHandler h) { m_requestToCancelPayment.add(std::move(h)); }
+  void RemoveRequestToCancelCurrentPaymentEventHandler(const PlainHandler& h) { m_requestToCancelPayment.remove(h); }
 
   bool isConnectingOrOpen() const { return m_active; }
   bool isOpen() const { return m_socket != nullptr && m_active && !m_opening; }
@@ -106,6 +109,7 @@ class UdpEventManager : public QObject {
   EventHandlerList<> m_updateBarPlan;
   EventHandlerList<> m_updateOnlineOrder;
   EventHandlerList<> m_notificationUpdate;
+  EventHandlerList<> m_requestToCancelPayment;
 };
 
 }  // namespace kelth

@@ -9,26 +9,36 @@ Item {
     anchors.fill: parent
     z: 1000
 
-    // Busy overlay: blocks taps until dismissed.
+    // Busy overlay: blocks taps until dismissed; black only when masked.
     Rectangle {
         objectName: "busyOverlay"
         anchors.fill: parent
         visible: DialogService.busyVisible
-        color: "#66000000"
+        color: DialogService.busyMasked ? "#B3000000" : "transparent"
         MouseArea { anchors.fill: parent }
-        BusyIndicator {
-            id: spinner
+        Rectangle {
             anchors.centerIn: parent
-            running: parent.visible
-        }
-        Text {
-            anchors.top: spinner.bottom
-            anchors.topMargin: 12
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: DialogService.busyText
-            textFormat: Text.PlainText
-            color: "white"
-            font.pixelSize: 20
+            width: busyColumn.implicitWidth + 48
+            height: busyColumn.implicitHeight + 48
+            radius: 8
+            color: "#E6222222"
+            Column {
+                id: busyColumn
+                anchors.centerIn: parent
+                spacing: 12
+                BusyIndicator {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    running: DialogService.busyVisible
+                }
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: text.length > 0
+                    text: DialogService.busyText
+                    textFormat: Text.PlainText
+                    color: "white"
+                    font.pixelSize: 20
+                }
+            }
         }
     }
 
@@ -63,7 +73,7 @@ Item {
                     color: DialogService.alertColor
                     Text {
                         anchors.centerIn: parent
-                        text: DialogService.alertIsFailure ? "!" : "\u2713"
+                        text: DialogService.alertIsFailure ? "!" : DialogService.alertIsInfo ? "i" : "\u2713"
                         color: "white"
                         font.pixelSize: 36
                         font.bold: true

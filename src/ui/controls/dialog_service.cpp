@@ -30,15 +30,23 @@ DialogService* DialogService::create(QQmlEngine* engine, QJSEngine*) {
 }
 
 void DialogService::showFailedAlert(const QString& text) {
-  showAlert(AlertKind::Failure, text);
+  pushAlert(Tone::Failure, text);
 }
 
 void DialogService::showSuccessAlert(const QString& text) {
-  showAlert(AlertKind::Success, text);
+  pushAlert(Tone::Success, text);
+}
+
+void DialogService::showInfoAlert(const QString& text) {
+  pushAlert(Tone::Info, text);
 }
 
 void DialogService::showAlert(AlertKind kind, const QString& text) {
-  m_alerts.push_back({kind, text});
+  pushAlert(kind == AlertKind::Failure ? Tone::Failure : Tone::Success, text);
+}
+
+void DialogService::pushAlert(Tone tone, const QString& text) {
+  m_alerts.push_back({tone, text});
   Q_EMIT alertChanged();
 }
 
@@ -49,7 +57,7 @@ void DialogService::acceptAlert() {
 }
 
 QColor DialogService::alertColor() const {
-  return alertIsFailure() ? kFailureColor : kSuccessColor;
+  return alertIsFailure() ? kFailureColor : alertIsInfo() ? kInfoColor : kSuccessColor;
 }
 
 void DialogService::showMessage(const QString& text, Position position, int durationMs) {
@@ -71,8 +79,9 @@ void DialogService::showMessage(const QString& text, Position position, std::chr
   });
 }
 
-void DialogService::showBusy(const QString& text) {
+void DialogService::showBusy(const QString& text, bool masked) {
   m_busyText = text;
+  m_busyMasked = masked;
   m_busyVisible = true;
   Q_EMIT busyChanged();
 }
@@ -81,20 +90,55 @@ void DialogService::dismissBusy() {
   if (!m_busyVisible) return;
   m_busyVisible = false;
   m_busyText.clear();
+  m_busyMasked = false;
   Q_EMIT busyChanged();
 }
 
-void DialogFailureReporter::showFailedAlert(const std::string& text) {
+void DialogService::dismiss() {
+  dismissBusy();
+  if (!m_toastVisible) return;
+  m_toastVisible = false;
+  Q_EMIT toastChanged();
+}
+
+void WindowDialogs::showFailedAlert(const std::string& text) {
   if (m_dialogs) m_dialogs->showFailedAlert(QString::fromStdString(text));
 }
 
-void DialogFailureReporter::showToast(const std::string& text, ToastPosition position,
-                                      std::chrono::milliseconds duration) {
+void WindowDialogs::showSuccessAlert(const std::string& text) {
+  if (m_dialogs) m_dialogs->showSuccessAlert(QString::fromStdString(text));
+}
+
+void WindowDialogs::showInfoAlert(const std::string& text) {
+  if (m_dialogs) m_dialogs->showInfoAlert(QString::fromStdString(text));
+}
+
+void WindowDialogs::showToast(const std::string& text, ToastPosition position, std::chrono::milliseconds duration) {
   if (!m_dialogs) return;
   const auto where = position == ToastPosition::Top      ? DialogService::Position::Top
                      : position == ToastPosition::Center ? DialogService::Position::Center
                                                          : DialogService::Position::Bottom;
   m_dialogs->showMessage(QString::fromStdString(text), where, duration);
+}
+
+void WindowDialogs::showLoading(std::optional<std::string> text, MaskType mask) {
+  if (m_dialogs) m_dialogs->showBusy(QString::fromStdString(text.value_or("")), mask == MaskType::Black);
+}
+
+void WindowDialogs::dismiss() {
+  if (m_dialogs) m_dialogs->dismiss();
+}
+
+QCoro::Task<std::optional<bool>> WindowDialogs::confirm(std::string, std::string) {
+  co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<bool>> WindowDialogs::notice(std::string) {
+  co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<std::string>> WindowDialogs::passcode(PasscodeDialogForm) {
+  co_return std::nullopt;
 }
 
 }  // namespace kelth

@@ -3,6 +3,7 @@
 // The alerts, toasts and busy overlay of one window. Screens and the HTTP
 // failure reporting call it from C++; AlertHost.qml shows its state. Alerts
 // stack like dialogs: the newest is shown, "OK" reveals the one below.
+// Services reach it through WindowDialogs (core's Dialogs).
 
 #include <QColor>
 #include <QObject>
@@ -16,7 +17,7 @@
 
 #include "core/connectivity.h"
 #include "core/event/timer_source.h"
-#include "core/http/failure_reporter.h"
+#include "core/http/dialogs.h"
 
 class QJSEngine;
 class QQmlEngine;
@@ -30,6 +31,7 @@ class DialogService : public QObject {
   Q_PROPERTY(bool alertVisible READ alertVisible NOTIFY alertChanged)
   Q_PROPERTY(QString alertText READ alertText NOTIFY alertChanged)
   Q_PROPERTY(bool alertIsFailure READ alertIsFailure NOTIFY alertChanged)
+  Q_PROPERTY(bool alertIsInfo READ alertIsInfo NOTIFY alertChanged)
   Q_PROPERTY(QColor alertColor READ alertColor NOTIFY alertChanged)
   Q_PROPERTY(int alertCount READ alertCount NOTIFY alertChanged)
   Q_PROPERTY(bool toastVisible READ toastVisible NOTIFY toastChanged)
@@ -37,6 +39,7 @@ class DialogService : public QObject {
   Q_PROPERTY(Position toastPosition READ toastPosition NOTIFY toastChanged)
   Q_PROPERTY(bool busyVisible READ busyVisible NOTIFY busyChanged)
   Q_PROPERTY(QString busyText READ busyText NOTIFY busyChanged)
+  Q_PROPERTY(bool busyMasked READ busyMasked NOTIFY busyChanged)
 
  public:
   enum class Position { Top, Center, Bottom };
@@ -45,6 +48,7 @@ class DialogService : public QObject {
   static constexpr std::chrono::milliseconds kToastDuration{3000};
   static inline const QColor kFailureColor{0xE5, 0x39, 0x35};
   static inline const QColor kSuccessColor{0x43, 0xA0, 0x47};
+  static inline const QColor kInfoColor{0x1E, 0x88, 0xE5};
 
   // Hides toasts on `timers` (the Qt event loop when none). Not default
   // constructible, so that QML takes its singleton from create().
@@ -59,6 +63,7 @@ class DialogService : public QObject {
   // Modal, one "OK" button, not dismissed by tapping outside.
   Q_INVOKABLE void showFailedAlert(const QString& text);
   Q_INVOKABLE void showSuccessAlert(const QString& text);
+  Q_INVOKABLE void showInfoAlert(const QString& text);
   void showAlert(AlertKind kind, const QString& text);
   // The "OK" of the alert on top.
   Q_INVOKABLE void acceptAlert();
@@ -67,12 +72,16 @@ class DialogService : public QObject {
   // replaces the one shown.
   Q_INVOKABLE void showMessage(const QString& text, Position position = Position::Top, int durationMs = 3000);
   void showMessage(const QString& text, Position position, std::chrono::milliseconds duration);
-  Q_INVOKABLE void showBusy(const QString& text = {});
+  // Over a black mask when `masked`, else over the screen as it is.
+  Q_INVOKABLE void showBusy(const QString& text = {}, bool masked = false);
   Q_INVOKABLE void dismissBusy();
+  // Closes the busy overlay and the toast.
+  Q_INVOKABLE void dismiss();
 
   bool alertVisible() const { return !m_alerts.empty(); }
   QString alertText() const { return m_alerts.empty() ? QString() : m_alerts.back().text; }
-  bool alertIsFailure() const { return !m_alerts.empty() && m_alerts.back().kind == AlertKind::Failure; }
+  bool alertIsFailure() const { return !m_alerts.empty() && m_alerts.back().tone == Tone::Failure; }
+  bool alertIsInfo() const { return !m_alerts.empty() && m_alerts.back().tone == Tone::Info; }
   QColor alertColor() const;
   int alertCount() const { return int(m_alerts.size()); }
   bool toastVisible() const { return m_toastVisible; }
@@ -80,6 +89,7 @@ class DialogService : public QObject {
   Position toastPosition() const { return m_toastPosition; }
   bool busyVisible() const { return m_busyVisible; }
   QString busyText() const { return m_busyText; }
+  bool busyMasked() const { return m_busyMasked; }
 
  Q_SIGNALS:
   void alertChanged();
@@ -87,10 +97,12 @@ class DialogService : public QObject {
   void busyChanged();
 
  private:
+  enum class Tone { Failure, Success, Info };
   struct Alert {
-    AlertKind kind;
+    Tone tone;
     QString text;
   };
+  void pushAlert(Tone tone, const QString& text);
   std::unique_ptr<TimerSource> m_ownTimers;
   TimerSource* m_timers;
   std::vector<Alert> m_alerts;
@@ -100,18 +112,30 @@ class DialogService : public QObject {
   quint64 m_toastSerial = 0;  // an older toast's timer leaves a newer toast alone
   bool m_busyVisible = false;
   QString m_busyText;
+  bool m_busyMasked = false;
 };
 
-// The failure reporting of the HTTP clients, shown by a window's dialogs.
-// Reports made after the window closed are dropped.
-class DialogFailureReporter : public FailureReporter {
+// The window's dialogs as services and the HTTP clients see them. Calls
+// made after the window closed are dropped. The questions answer none
+// until their dialogs are built on screen.
+class WindowDialogs : public Dialogs {
  public:
-  explicit DialogFailureReporter(DialogService* dialogs) : m_dialogs(dialogs) {}
+  explicit WindowDialogs(DialogService* dialogs) : m_dialogs(dialogs) {}
   void showFailedAlert(const std::string& text) override;
+  void showSuccessAlert(const std::string& text) override;
+  void showInfoAlert(const std::string& text) override;
   void showToast(const std::string& text, ToastPosition position, std::chrono::milliseconds duration) override;
+  void showLoading(std::optional<std::string> text, MaskType mask) override;
+  void dismiss() override;
+  QCoro::Task<std::optional<bool>> confirm(std::string title, std::string text) override;
+  QCoro::Task<std::optional<bool>> notice(std::string message) override;
+  QCoro::Task<std::optional<std::string>> passcode(PasscodeDialogForm form) override;
 
  private:
   QPointer<DialogService> m_dialogs;
 };
+
+// The name the HTTP environment's reporter had before it grew the questions.
+using DialogFailureReporter = WindowDialogs;
 
 }  // namespace kelth

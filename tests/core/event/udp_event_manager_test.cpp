@@ -149,7 +149,7 @@ TEST_F(EventChannelTest, BadOrForeignMessagesCallNothingAndTheSocketStaysOpen) {
 TEST_F(EventChannelTest, DispatchTableCallsTheListsOfEachKindInOrder) {
   std::vector<std::string> log;
   Screen order{"order", &log}, somewhere{"somewhere", &log}, home{"home", &log}, floor{"floor", &log},
-      bar{"bar", &log}, online{"online", &log}, note{"note", &log};
+      bar{"bar", &log}, online{"online", &log}, note{"note", &log}, cancel{"cancel", &log};
   // Registered in an order unlike the table's, so the dispatch order is the manager's.
   manager->AddUpdateOnlineOrderEventHandler2({&online, &Screen::onPlain});
   manager->AddNotificationUpdateEventHandler({&note, &Screen::onPlain});
@@ -158,6 +158,7 @@ TEST_F(EventChannelTest, DispatchTableCallsTheListsOfEachKindInOrder) {
   manager->AddReturnHomeEventHandler({&home, &Screen::onPlain});
   manager->AddUpdateFloorPlanEventHandler({&floor, &Screen::onPlain});
   manager->AddUpdateBarPlanEventHandler({&bar, &Screen::onPlain});
+  manager->AddRequestToCancelCurrentPaymentEventHandler({&cancel, &Screen::onPlain});
   connectChannel();
 
   struct Case {
@@ -178,7 +179,8 @@ TEST_F(EventChannelTest, DispatchTableCallsTheListsOfEachKindInOrder) {
       {"QR_ORDER", {}, "", {"note"}},
       {"CUSTOM", {}, "hello", {"note"}},
       {"NOTIFICATION_READ_UPDATE", {}, "", {"note"}},
-      {"REQUEST_TO_CANCEL_CURRENT_PAYMENT", {"dev1"}, "", {}},
+      {"REQUEST_TO_CANCEL_CURRENT_PAYMENT", {"dev1"}, "", {"cancel"}},
+      {"REQUEST_TO_CANCEL_CURRENT_PAYMENT", {"dev2"}, "", {}},
       {"SOMETHING_NEW", {"dev1"}, "x", {}},
   };
   for (const auto& c : cases) {

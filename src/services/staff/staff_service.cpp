@@ -1,0 +1,121 @@
+#include "services/staff/staff_service.h"
+
+#include <QPointer>
+
+#include <utility>
+
+#include "records/catalog/data.h"
+#include "services/store/store_data.h"
+
+namespace kelth {
+
+StaffService::StaffService(std::shared_ptr<const StoreData> store, std::shared_ptr<LocalStorage> storage,
+                           std::shared_ptr<Dialogs> dialogs, std::shared_ptr<const Translator> translator,
+                           QObject* parent)
+    : QObject(parent),
+      m_store(std::move(store)),
+      m_storage(std::move(storage)),
+      m_dialogs(std::move(dialogs)),
+      m_translator(std::move(translator)) {}
+
+void StaffService::setStaff(std::optional<Staff> staff) {
+  m_staff = std::move(staff);
+  Q_EMIT staffChanged();
+}
+
+bool StaffService::hasPermission(const std::optional<Staff>& staff, StaffPermission permission) {
+  return staff && staff->hasPermission(permission);
+}
+
+bool StaffService::checkPermission() const {
+  return hasPermission(m_staff, StaffPermission::customerInfo);
+}
+
+bool StaffService::hasPaymentPermission(const std::optional<Staff>& staff, int tenderTypeId) const {
+  const DataPtr data = m_store ? m_store->cachedData() : nullptr;
+  if (!staff || !data) return false;
+  const StaffType* role = staff->rightsType();
+  if (!role || !role->id) return false;
+  const StaffType* type = nullptr;
+  for (const StaffType& t : data->staffTypes) {
+    if (t.id == role->id) {
+      type = &t;
+      break;
+    }
+  }
+  if (!type) return false;
+  if (tenderTypeId == kCitconTenderTypeId) return !type->paymentPermissions.empty();
+  for (const PaymentPermissions& p : type->paymentPermissions)
+    if (p.paymentTypeId == tenderTypeId) return true;
+  return false;
+}
+
+std::optional<Staff> StaffService::staffWithPin(const std::string& pin) const {
+  const DataPtr data = m_store ? m_store->cachedData() : nullptr;
+  if (pin.empty() || !data) return std::nullopt;
+  const Staff* found = nullptr;
+  for (const Staff& s : data->staffs) {
+    if (!s.posPin || s.posPin->empty() || *s.posPin != pin) continue;
+    if (found) return std::nullopt;  // a shared PIN names nobody
+    found = &s;
+  }
+  if (!found) return std::nullopt;
+  return *found;
+}
+
+void StaffService::showNoPermission() const {
+  if (m_dialogs) m_dialogs->showMessage(m_translator ? m_translator->tr(kNoPermission) : std::string(kNoPermission));
+}
+
+QCoro::Task<bool> StaffService::loginStaff(std::string pin) {
+  std::optional<Staff> staff = staffWithPin(pin);
+  if (!staff) co_return false;
+  setStaff(std::move(staff));
+  co_return true;
+}
+
+QCoro::Task<Authorisation> StaffService::isAllow(StaffPermission permission) {
+  if (hasPermission(m_staff, permission)) co_return Authorisation{true, m_staff};
+  co_return co_await passcodeDialog(permission);
+}
+
+QCoro::Task<Authorisation> StaffService::passcodeDialog(StaffPermission permission) {
+  const QPointer<StaffService> self(this);
+  const auto dialogs = m_dialogs;
+  if (!dialogs) co_return Authorisation{};
+  const bool handheld = m_storage && m_storage->posMode() == "handpos";
+  const std::optional<std::string> entry =
+      co_await dialogs->passcode(handheld ? PasscodeDialogForm::EntryOnly : PasscodeDialogForm::Framed);
+  if (!self) co_return Authorisation{};
+  if (entry && entry->empty()) co_return Authorisation{};
+  std::optional<Staff> authoriser = entry ? self->staffWithPin(*entry) : std::nullopt;
+  if (!authoriser || !authoriser->hasPermission(permission)) {
+    self->showNoPermission();
+    co_return Authorisation{};
+  }
+  // The mode is read again: the dialog may have been open a while.
+  if (self->m_storage && self->m_storage->posMode() == "pos") self->setStaff(authoriser);
+  co_return Authorisation{true, std::move(authoriser)};
+}
+
+QCoro::Task<Authorisation> StaffService::isAllowDoPayment(int tenderTypeId) {
+  if (hasPaymentPermission(m_staff, tenderTypeId)) co_return Authorisation{true, m_staff};
+  co_return co_await passcodePaymentDialog(tenderTypeId);
+}
+
+QCoro::Task<Authorisation> StaffService::passcodePaymentDialog(int tenderTypeId) {
+  const QPointer<StaffService> self(this);
+  const auto dialogs = m_dialogs;
+  if (!dialogs) co_return Authorisation{};
+  const std::optional<std::string> entry = co_await dialogs->passcode(PasscodeDialogForm::RisingPopup);
+  if (!self) co_return Authorisation{};
+  if (entry && entry->empty()) co_return Authorisation{};
+  std::optional<Staff> authoriser = entry ? self->staffWithPin(*entry) : std::nullopt;
+  if (!authoriser || !self->hasPaymentPermission(authoriser, tenderTypeId)) {
+    self->showNoPermission();
+    co_return Authorisation{};
+  }
+  co_return Authorisation{true, std::move(authoriser)};
+}
+
+}  // namespace kelth

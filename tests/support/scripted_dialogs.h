@@ -1,0 +1,79 @@
+#pragma once
+
+// Dialogs for tests: every call is recorded in order, questions answer what
+// the test scripted (none once the script runs out).
+//   ScriptedDialogs dialogs;
+//   dialogs.passcodes.push_back("1111");
+//   ... dialogs.calls[0].kind == "passcode"
+
+#include <chrono>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/http/dialogs.h"
+
+namespace kelth::testing {
+
+class ScriptedDialogs : public Dialogs {
+ public:
+  struct Call {
+    std::string kind;  // failedAlert successAlert infoAlert toast loading dismiss confirm notice passcode
+    std::string text;  // the message (confirm: title + "|" + text); never a PIN
+    std::optional<ToastPosition> position{};
+    std::optional<std::chrono::milliseconds> duration{};
+    std::optional<MaskType> mask{};
+    std::optional<PasscodeDialogForm> form{};
+  };
+
+  void showFailedAlert(const std::string& text) override { calls.push_back({"failedAlert", text}); }
+  void showSuccessAlert(const std::string& text) override { calls.push_back({"successAlert", text}); }
+  void showInfoAlert(const std::string& text) override { calls.push_back({"infoAlert", text}); }
+  void showToast(const std::string& text, ToastPosition position, std::chrono::milliseconds duration) override {
+    calls.push_back({"toast", text, position, duration});
+  }
+  void showLoading(std::optional<std::string> text, MaskType mask) override {
+    Call c{"loading", text.value_or("")};
+    c.mask = mask;
+    calls.push_back(std::move(c));
+  }
+  void dismiss() override { calls.push_back({"dismiss", ""}); }
+
+  QCoro::Task<std::optional<bool>> confirm(std::string title, std::string text) override {
+    calls.push_back({"confirm", title + "|" + text});
+    co_return next(confirms);
+  }
+  QCoro::Task<std::optional<bool>> notice(std::string message) override {
+    calls.push_back({"notice", message});
+    co_return next(notices);
+  }
+  QCoro::Task<std::optional<std::string>> passcode(PasscodeDialogForm form) override {
+    Call c{"passcode", ""};
+    c.form = form;
+    calls.push_back(std::move(c));
+    co_return next(passcodes);
+  }
+
+  std::vector<std::string> kinds() const {
+    std::vector<std::string> out;
+    for (const auto& c : calls) out.push_back(c.kind);
+    return out;
+  }
+
+  std::deque<std::optional<bool>> confirms;
+  std::deque<std::optional<bool>> notices;
+  std::deque<std::optional<std::string>> passcodes;
+  std::vector<Call> calls;
+
+ private:
+  template <class T>
+  static std::optional<T> next(std::deque<std::optional<T>>& script) {
+    if (script.empty()) return std::nullopt;
+    auto v = std::move(script.front());
+    script.pop_front();
+    return v;
+  }
+};
+
+}  // namespace kelth::testing

@@ -1,0 +1,147 @@
+// The dialog interface: the window's DialogService behind it, and the
+// scripted fake the service tests use.
+
+#include <gtest/gtest.h>
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/qml_setup.h"
+#include "support/scripted_dialogs.h"
+#include "support/wait_for.h"
+#include "ui/controls/dialog_service.h"
+
+namespace kelth {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ScriptedDialogs;
+
+template <class T>
+T runTask(QCoro::Task<T> task) {
+  return ::kelth::testing::waitFor(std::move(task));
+}
+
+struct Timers : TimerSource {
+  void singleShot(std::chrono::milliseconds delay, std::function<void()> fire) override {
+    delays.push_back(delay);
+    fires.push_back(std::move(fire));
+  }
+  std::vector<std::chrono::milliseconds> delays;
+  std::vector<std::function<void()>> fires;
+};
+
+TEST(WindowDialogs, ShowsAlertsToastsAndTheOverlayOfTheWindow) {
+  Timers timers;
+  auto service = std::make_unique<DialogService>(&timers);
+  WindowDialogs dialogs(service.get());
+  Dialogs& port = dialogs;
+
+  port.showFailedAlert("Table is in use");
+  port.showSuccessAlert("Saved");
+  port.showInfoAlert("Batch closed");
+  EXPECT_EQ(service->alertCount(), 3);
+  EXPECT_TRUE(service->alertIsInfo());
+  EXPECT_EQ(service->alertColor(), DialogService::kInfoColor);
+  service->acceptAlert();
+  EXPECT_FALSE(service->alertIsInfo());
+  EXPECT_EQ(service->alertColor(), DialogService::kSuccessColor);
+
+  port.showLoading("Waiting for card terminal", MaskType::Black);
+  EXPECT_TRUE(service->busyVisible());
+  EXPECT_TRUE(service->busyMasked());
+  EXPECT_EQ(service->busyText(), "Waiting for card terminal");
+  port.dismiss();
+  EXPECT_FALSE(service->busyVisible());
+  port.showLoading();
+  EXPECT_FALSE(service->busyMasked());
+  EXPECT_EQ(service->busyText(), "");
+
+  port.showMessage("noPermission");  // replaces the overlay
+  EXPECT_FALSE(service->busyVisible());
+  EXPECT_TRUE(service->toastVisible());
+  EXPECT_EQ(service->toastPosition(), DialogService::Position::Top);
+  EXPECT_EQ(timers.delays.back(), 3000ms);
+  port.dismiss();  // closes the toast too
+  EXPECT_FALSE(service->toastVisible());
+  port.showMessage("Insufficient funds", 4s, ToastPosition::Center);
+  EXPECT_EQ(service->toastPosition(), DialogService::Position::Center);
+  EXPECT_EQ(timers.delays.back(), 4000ms);
+
+  // The questions are not on screen yet: they answer none.
+  EXPECT_EQ(runTask(port.confirm("Void", "Void this order?")), std::nullopt);
+  EXPECT_EQ(runTask(port.notice("Add to the previous charge?")), std::nullopt);
+  EXPECT_EQ(runTask(port.passcode(PasscodeDialogForm::Framed)), std::nullopt);
+
+  service.reset();  // the window closed: calls are dropped
+  port.showInfoAlert("late");
+  port.showLoading("late", MaskType::None);
+  port.dismiss();
+}
+
+TEST(ScriptedDialogs, RecordsEveryCallAndAnswersItsScript) {
+  ScriptedDialogs fake;
+  fake.confirms = {true, false};
+  fake.notices = {true};
+  fake.passcodes = {std::string("1234")};
+  Dialogs& port = fake;
+
+  port.showFailedAlert("f");
+  port.showSuccessAlert("s");
+  port.showInfoAlert("i");
+  port.showMessage("t", 4s, ToastPosition::Center);
+  port.showLoading("busy", MaskType::Black);
+  port.dismiss();
+  EXPECT_EQ(runTask(port.confirm("Title", "Text")), true);
+  EXPECT_EQ(runTask(port.confirm("Title", "Again")), false);
+  EXPECT_EQ(runTask(port.confirm("Title", "Unscripted")), std::nullopt);
+  EXPECT_EQ(runTask(port.notice("n")), true);
+  EXPECT_EQ(runTask(port.passcode(PasscodeDialogForm::RisingPopup)), "1234");
+  EXPECT_EQ(runTask(port.passcode(PasscodeDialogForm::EntryOnly)), std::nullopt);
+
+  EXPECT_EQ(fake.kinds(), (std::vector<std::string>{"failedAlert", "successAlert", "infoAlert", "toast", "loading",
+                                                    "dismiss", "confirm", "confirm", "confirm", "notice", "passcode",
+                                                    "passcode"}));
+  EXPECT_EQ(fake.calls[3].position, ToastPosition::Center);
+  EXPECT_EQ(fake.calls[3].duration, 4s);
+  EXPECT_EQ(fake.calls[4].mask, MaskType::Black);
+  EXPECT_EQ(fake.calls[4].text, "busy");
+  EXPECT_EQ(fake.calls[6].text, "Title|Text");
+  EXPECT_EQ(fake.calls[10].form, PasscodeDialogForm::RisingPopup);
+  EXPECT_EQ(fake.calls[10].text, "");  // the entry is the test's, never recorded
+}
+
+TEST(AlertHostTest, ShowsTheInfoAlertAndTheMaskedOverlay) {
+  DialogService dialogs(nullptr);
+  QQmlEngine engine;
+  prepareQmlEngine(engine);
+  dialogs.attachTo(engine);
+  QQmlComponent component(&engine);
+  component.setData("import QtQuick\nimport Kelth.Controls\nItem { width: 800; height: 600; AlertHost {} }", QUrl());
+  std::unique_ptr<QObject> root(component.create());
+  ASSERT_TRUE(root) << component.errorString().toStdString();
+  auto item = [&](const char* name) { return root->findChild<QQuickItem*>(name); };
+
+  dialogs.showInfoAlert("Batch closed");
+  EXPECT_EQ(item("alertIcon")->property("color").value<QColor>(), DialogService::kInfoColor);
+  dialogs.acceptAlert();
+
+  QQuickItem* overlay = item("busyOverlay");
+  ASSERT_TRUE(overlay);
+  dialogs.showBusy("Waiting for card terminal", true);
+  EXPECT_TRUE(overlay->isVisible());
+  EXPECT_GT(overlay->property("color").value<QColor>().alpha(), 0);
+  dialogs.showBusy({}, false);
+  EXPECT_EQ(overlay->property("color").value<QColor>().alpha(), 0);
+  dialogs.dismiss();
+  EXPECT_FALSE(overlay->isVisible());
+}
+
+}  // namespace
+}  // namespace kelth
