@@ -216,7 +216,7 @@ TEST(StaffService, PaymentDialogAuthorisesWithoutSigningIn) {
   const std::vector<std::string> refused = {"No permission"};
   const std::vector<Case> cases = {
       {"manager takes card", "1111", 3, true, {}},
-      {"trainee may not take cash", "3333", 1, false, refused},
+      {"trainee may not take card", "3333", 3, false, refused},
       {"empty entry", "", 3, false, {}},
       {"dismissed", std::nullopt, 3, false, refused},
   };
