@@ -67,7 +67,14 @@ PosTerminalSetting PosTerminalSettings::getPosTerminalSetting() const {
   }
   if (reason.empty() && text.empty()) return initPosTerminalSetting();
   const PosTerminalSetting defaults = defaultRecord();
-  PosTerminalSetting stored = reason.empty() ? PosTerminalSetting::readStoredOr(text, defaults, &reason) : defaults;
+  PosTerminalSetting stored = defaults;
+  if (reason.empty()) {
+    try {
+      stored = fromJsonText<PosTerminalSetting>(text);
+    } catch (const RecordReadError& e) {
+      reason = e.what();
+    }
+  }
   if (!reason.empty()) {
     // Written back, so that every direct reader of the key finds a record.
     // The stored text can hold the map key: only the reason is logged.
