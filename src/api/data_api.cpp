@@ -9,14 +9,25 @@
 namespace kelth {
 
 QCoro::Task<DataPtr> DataApi::getData(Branch branch) const {
+  const QByteArray body = co_await getDataBody(std::move(branch));
+  co_return readData(body);
+}
+
+QCoro::Task<QByteArray> DataApi::getDataBody(Branch branch) const {
   // Copied before the first suspension: the API object may be a temporary.
   const auto client = m_client;
   client->removeInterceptors();
   Query query;
   query.add("company_id", branch.companyID).add("branch_id", branch.id);
-  HttpReply reply = co_await client->get(kApiPath, query.toString());
-  Json body = reply.data.is_object() ? std::move(reply.data) : JsonUtil::convertBodyByteToJsonMap(reply.body);
-  co_return fromJson<DataPtr>(body);
+  HttpRequest request{HttpMethod::Get, kApiPath, query.toString(), std::nullopt, {}};
+  request.decodeBody = false;
+  HttpReply reply = co_await client->send(std::move(request));
+  co_return reply.body;
+}
+
+DataPtr DataApi::readData(const QByteArray& body) {
+  // Whatever the content type: a JSON object is the store data.
+  return fromJson<DataPtr>(JsonUtil::convertBodyByteToJsonMap(body));
 }
 
 QCoro::Task<std::string> DataApi::getTerminalName(std::string computerName) const {

@@ -26,6 +26,10 @@ class DataApi {
   // the caller alone deals with failures. Throws when the reply is not a JSON
   // object or does not read as store data.
   QCoro::Task<DataPtr> getData(Branch branch) const;
+  // The same request, its reply body unread (getData reads it with readData).
+  QCoro::Task<QByteArray> getDataBody(Branch branch) const;
+  // Throws when the bytes are not a JSON object or do not read as store data.
+  static DataPtr readData(const QByteArray& body);
 
   // The name the server knows the machine by; throws on a reply that is not text.
   QCoro::Task<std::string> getTerminalName(std::string computerName) const;

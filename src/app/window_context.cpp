@@ -2,22 +2,44 @@
 
 #include <QDebug>
 #include <QNetworkAccessManager>
+#include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlPropertyMap>
 
 #include "core/event/event_channel_config.h"
 #include "core/format/date_time_extension.h"
 #include "core/theme/theme_config.h"
 #include "core/theme/theme_utils.h"
+#include "records/catalog/data.h"
 #include "services/display/customer_facing_display_relay.h"
 #include "services/display/secondary_screen_service.h"
+#include "services/holders/holders.h"
 #include "services/staff/staff_service.h"
+#include "services/store/data_service.h"
 #include "services/store/store_data.h"
+#include "services/store/store_order_lookup.h"
 #include "services/store/terminal_service.h"
 #include "services/terminal/device_setting_service.h"
 #include "services/terminal/pos_terminal_settings.h"
 
 namespace kelth {
+
+namespace {
+
+// What the POS theme reads of the window's store data.
+std::function<StoreThemeData()> storeThemeSource(std::shared_ptr<const StoreData> store) {
+  return [store = std::move(store)] {
+    StoreThemeData d;
+    const auto& data = store->cachedData();
+    if (!data) return d;
+    if (data->posOtherSetting) d.themeColor = data->posOtherSetting->themeColor;
+    if (data->posDisplaySetting) d.secondLanguage = data->posDisplaySetting->secondLanguage;
+    return d;
+  };
+}
+
+}  // namespace
 
 WindowContext::WindowContext(Endpoint endpoint, QObject* parent)
     : QObject(parent),
@@ -26,7 +48,8 @@ WindowContext::WindowContext(Endpoint endpoint, QObject* parent)
       m_i18n(std::make_unique<I18n>(m_translations)),
       m_dialogs(std::make_unique<DialogService>(nullptr)),
       m_dialogPort(std::make_shared<WindowDialogs>(m_dialogs.get())),
-      m_displayRelay(std::make_unique<CustomerFacingDisplayRelay>()) {}
+      m_displayRelay(std::make_unique<CustomerFacingDisplayRelay>()),
+      m_storeData(std::make_shared<StoreData>()) {}
 
 WindowContext::~WindowContext() = default;
 
@@ -45,16 +68,36 @@ void WindowContext::storeOpened(std::shared_ptr<LocalStorage> storage) {
   m_httpEnvironment = env;
   m_network = std::make_unique<QNetworkAccessManager>();
   // The store data's colour and second language join when the store data holder does.
-  m_posTheme = std::make_unique<PosThemeService>(ThemeUtils(themeInputsFromStorage(*m_storage, {})));
+  m_posTheme = std::make_unique<PosThemeService>(
+      ThemeUtils(themeInputsFromStorage(*m_storage, storeThemeSource(m_storeData))));
   m_theme = std::make_unique<ThemeService>(themeServiceInputsFromStorage(*m_storage), m_network.get());
 
   m_terminalService = std::make_unique<TerminalService>(m_httpEnvironment);
   m_posTerminalSettings =
       std::make_unique<PosTerminalSettings>(m_httpEnvironment, m_displayRelay.get(), m_terminalService.get());
   m_deviceSettingService = std::make_unique<DeviceSettingService>(m_storage, m_terminalService.get());
-  if (!m_storeData) m_storeData = std::make_shared<StoreData>();
   m_staffService = std::make_unique<StaffService>(m_storeData, m_storage, m_dialogPort, m_translations);
   m_secondaryScreenService = std::make_unique<SecondaryScreenService>(*m_posTerminalSettings, m_displayRelay.get());
+  // A load may bring another colour or second language.
+  connect(m_storeData.get(), &StoreData::cachedDataChanged, m_posTheme.get(), &PosThemeService::refreshTheme);
+
+  DataService::Hooks hooks;
+  // A load may outlive the window.
+  hooks.clearReceiptLogo = [self = QPointer<WindowContext>(this)] {
+    if (self && self->m_clearReceiptLogo) self->m_clearReceiptLogo();
+  };
+  m_dataService = std::make_unique<DataService>(m_httpEnvironment, m_storeData, std::move(hooks));
+  StaffSeam staff;
+  staff.signedInStaffId = [s = m_staffService.get()]() -> std::optional<std::int64_t> {
+    return s->staff() ? s->staff()->id : std::nullopt;
+  };
+  staff.setStaff = [s = m_staffService.get()](std::optional<Staff> member) { s->setStaff(std::move(member)); };
+  m_holders = std::make_unique<Holders>(HolderDeps{m_storage, m_storeData, std::move(staff), {}});
+  m_orderLookup = std::make_shared<StoreOrderLookup>(m_storeData, m_storage, m_translations);
+}
+
+const OrderLookup& WindowContext::orderLookup() const {
+  return *m_orderLookup;
 }
 
 void WindowContext::prepareDateFormatting() {
@@ -89,13 +132,23 @@ void WindowContext::exposeToQml(QQmlEngine& engine) {
   if (m_staffService) engine.rootContext()->setContextProperty("staffService", m_staffService.get());
   if (m_secondaryScreenService)
     engine.rootContext()->setContextProperty("secondaryScreenService", m_secondaryScreenService.get());
+  engine.rootContext()->setContextProperty("storeData", m_storeData.get());
+  if (m_holders) {
+    // QML reads a holder as holders.<name>.value.
+    if (!m_qmlHolders) {
+      m_qmlHolders = std::make_unique<QQmlPropertyMap>();
+      m_holders->forEach([this](Holder& h) { m_qmlHolders->insert(h.objectName(), QVariant::fromValue<QObject*>(&h)); });
+    }
+    engine.rootContext()->setContextProperty("holders", m_qmlHolders.get());
+  }
 }
 
 QVariant WindowContext::posTheme(const QString& color) const {
   const std::optional<std::string> colorText =
       color.isEmpty() ? std::nullopt : std::optional<std::string>(color.toStdString());
   if (!m_storage) return QVariant::fromValue(ThemeUtils::posTheme(colorText, {}));
-  return QVariant::fromValue(ThemeUtils(themeInputsFromStorage(*m_storage, {})).getPosTheme(colorText));
+  return QVariant::fromValue(
+      ThemeUtils(themeInputsFromStorage(*m_storage, storeThemeSource(m_storeData))).getPosTheme(colorText));
 }
 
 void WindowContext::showAlert(AlertKind kind, const QString& text) {

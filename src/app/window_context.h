@@ -2,7 +2,8 @@
 
 // What one window of the terminal holds for as long as it runs: its
 // translations, its handle on the settings store, its dialogs, its HTTP
-// environment, its themes and (main window only) the event channel. Made by
+// environment, its themes, its store data with the application-wide holders
+// and (main window only) the event channel. Made by
 // the start-up, which hands its objects to whoever needs them; nothing here
 // is process-wide.
 
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -25,6 +27,7 @@
 
 class QNetworkAccessManager;
 class QQmlEngine;
+class QQmlPropertyMap;
 
 namespace kelth {
 
@@ -35,6 +38,10 @@ class SecondaryScreenService;
 class StaffService;
 class StoreData;
 class TerminalService;
+class DataService;
+class OrderLookup;
+class StoreOrderLookup;
+struct Holders;
 
 class WindowContext : public QObject {
   Q_OBJECT
@@ -86,6 +93,17 @@ class WindowContext : public QObject {
   DeviceSettingService* deviceSettingServiceProvider() const { return m_deviceSettingService.get(); }
   StaffService* staffServiceProvider() const { return m_staffService.get(); }
   SecondaryScreenService* secondaryScreenServiceProvider() const { return m_secondaryScreenService.get(); }
+  // The store data (none until the first load) and its menu tables.
+  const std::shared_ptr<StoreData>& storeData() const { return m_storeData; }
+  // The load; none before storeOpened().
+  DataService* dataService() const { return m_dataService.get(); }
+  // The selection, screen-state and device-settings holders; none before storeOpened().
+  Holders* holders() const { return m_holders.get(); }
+  // Names and items of order lines from this window's store data; after storeOpened().
+  const OrderLookup& orderLookup() const;
+  // Drops the logo the handheld receipt renderer keeps; run after each
+  // successful load. Nothing until the renderer sets it.
+  void setClearReceiptLogo(std::function<void()> hook) { m_clearReceiptLogo = std::move(hook); }
 
  private:
   Endpoint m_endpoint;
@@ -106,6 +124,11 @@ class WindowContext : public QObject {
   std::unique_ptr<DeviceSettingService> m_deviceSettingService;
   std::unique_ptr<StaffService> m_staffService;
   std::unique_ptr<SecondaryScreenService> m_secondaryScreenService;
+  std::unique_ptr<DataService> m_dataService;
+  std::unique_ptr<Holders> m_holders;
+  std::unique_ptr<QQmlPropertyMap> m_qmlHolders;
+  std::shared_ptr<StoreOrderLookup> m_orderLookup;
+  std::function<void()> m_clearReceiptLogo;
 };
 
 }  // namespace kelth

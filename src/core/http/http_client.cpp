@@ -62,13 +62,13 @@ Json decodeBody(const QByteArray& body, const std::optional<std::string>& conten
   return text;
 }
 
-HttpReply readReply(QNetworkReply& r) {
+HttpReply readReply(QNetworkReply& r, bool decode) {
   HttpReply reply;
   reply.status = r.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   reply.reason = r.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().toStdString();
   for (const auto& [key, value] : r.rawHeaderPairs()) reply.headers.emplace_back(key.toStdString(), value.toStdString());
   reply.body = r.readAll();
-  reply.data = decodeBody(reply.body, reply.header("content-type"));
+  if (decode) reply.data = decodeBody(reply.body, reply.header("content-type"));
   return reply;
 }
 
@@ -144,7 +144,9 @@ QCoro::Task<HttpReply> HttpClient::send(HttpRequest request) {
     if (interceptor) interceptor->onError(error);
     throw error;
   }
-  HttpReply result = readReply(*reply);
+  const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  // A failure's text always comes from the decoded body.
+  HttpReply result = readReply(*reply, request.decodeBody || !accepts(status));
   if (!accepts(result.status)) {
     auto error = RequestError::status(std::move(result));
     if (interceptor) interceptor->onError(error);

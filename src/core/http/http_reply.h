@@ -26,6 +26,9 @@ struct HttpRequest {
   std::string query;          // encoded query text without "?" (Query::toString); empty for none
   std::optional<Json> body;   // sent as its compact JSON text
   HttpHeaders headers;        // on top of the client's default headers
+  // False: an accepted reply keeps `data` null, the caller reads `body`
+  // itself (a large body can then be parsed off the UI thread).
+  bool decodeBody = true;
 };
 
 struct HttpReply {

@@ -10,7 +10,7 @@ namespace kelth {
 
 namespace {
 
-std::shared_ptr<MenuItem> storeItem(const OrderLookup& lookup, std::int64_t id) {
+std::shared_ptr<const MenuItem> storeItem(const OrderLookup& lookup, std::int64_t id) {
   const auto* items = lookup.storeMenuItems();
   if (!items) return nullptr;
   for (const auto& item : *items)

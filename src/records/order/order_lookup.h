@@ -33,9 +33,9 @@ class OrderLookup {
   virtual std::string getPrefixName(const std::string& prefix, std::int64_t language) const = 0;
 
   // The loaded menu's item of this id; none when absent or before the first load.
-  virtual std::shared_ptr<MenuItem> menuItem(std::int64_t menuItemId) const = 0;
+  virtual std::shared_ptr<const MenuItem> menuItem(std::int64_t menuItemId) const = 0;
   // The store data's items in server order; none before the store data was fetched.
-  virtual const std::vector<std::shared_ptr<MenuItem>>* storeMenuItems() const = 0;
+  virtual const std::vector<std::shared_ptr<const MenuItem>>* storeMenuItems() const = 0;
 
   // The translations of the current language.
   virtual const Translator& translator() const = 0;

@@ -1,8 +1,11 @@
 #include "services/store/data_service.h"
 
+#include <QCoroFuture>
 #include <QDebug>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <exception>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -86,6 +89,71 @@ std::map<std::int64_t, std::string> namesByLanguage(const Names& names, GetName 
   return out;
 }
 
+void note(std::vector<std::string>* notes, std::string line) {
+  if (notes) notes->push_back(std::move(line));
+}
+
+std::string idText(const std::optional<std::int64_t>& id) {
+  return id ? std::to_string(*id) : std::string("none");
+}
+
+// Whether following combo parts from `from` reaches `target`.
+bool comboReaches(const MenuItem* from, const MenuItem* target) {
+  std::vector<const MenuItem*> pending{from};
+  std::unordered_set<const MenuItem*> seen;
+  while (!pending.empty()) {
+    const MenuItem* item = pending.back();
+    pending.pop_back();
+    if (item == target) return true;
+    if (!seen.insert(item).second) continue;
+    for (const auto& section : item->comboSections) {
+      if (!section) continue;
+      for (const auto& part : section->items)
+        if (part && part->menuItem) pending.push_back(part->menuItem.get());
+    }
+  }
+  return false;
+}
+
+// Everything one load builds off the UI thread, handed over whole.
+struct BuiltStore {
+  DataPtr data;
+  std::shared_ptr<MenuTables> tables;
+  std::exception_ptr readError;    // the reply is not store data
+  std::exception_ptr tablesError;  // the data breaks what the tables rely on
+  std::vector<std::string> notes;
+};
+
+BuiltStore buildStore(const QByteArray& body) {
+  BuiltStore out;
+  try {
+    out.data = DataApi::readData(body);
+  } catch (...) {
+    out.readError = std::current_exception();
+    return out;
+  }
+  try {
+    out.tables = DataService::buildMenuTables(out.data, &out.notes);
+  } catch (...) {
+    out.tablesError = std::current_exception();
+  }
+  return out;
+}
+
+// What a publish replaced; dropped on a worker, since freeing a large store
+// takes as long as a frame or more.
+struct Retired {
+  std::shared_ptr<const Data> data;
+  std::shared_ptr<const MenuTables> tables;
+  ~Retired() {
+    if (!data && !tables) return;
+    (void)QtConcurrent::run([data = std::move(data), tables = std::move(tables)]() mutable {
+      tables.reset();
+      data.reset();
+    });
+  }
+};
+
 void developerLog(const DataService::Hooks& hooks, const std::string& line) {
   if (hooks.developerLog)
     hooks.developerLog(line);
@@ -98,7 +166,7 @@ void developerLog(const DataService::Hooks& hooks, const std::string& line) {
 DataService::DataService(HttpEnvironmentPtr env, std::shared_ptr<StoreData> store, Hooks hooks)
     : m_env(std::move(env)), m_store(std::move(store)), m_hooks(std::move(hooks)) {}
 
-std::shared_ptr<MenuTables> DataService::buildMenuTables(const DataPtr& data) {
+std::shared_ptr<MenuTables> DataService::buildMenuTables(const DataPtr& data, std::vector<std::string>* notes) {
   if (!data) throw MenuDataError("no store data");
   auto tables = std::make_shared<MenuTables>();
   tables->source = data;
@@ -123,6 +191,7 @@ std::shared_ptr<MenuTables> DataService::buildMenuTables(const DataPtr& data) {
   const UniqueIndex<const Image*, std::int64_t> imagesById(data->images, [](const Image& i) { return i.id; });
 
   if (!data->menus) throw MenuDataError("store data without menus");
+  tables->menuList.emplace(data->menus->begin(), data->menus->end());
 
   // Linking is the same for every placement of an item, so each item and
   // each modifier group is handled once.
@@ -143,8 +212,18 @@ std::shared_ptr<MenuTables> DataService::buildMenuTables(const DataPtr& data) {
       const Image* image = imagesById.find(item.imageID);
       item.image = image ? std::optional<Image>(*image) : std::nullopt;
     }
-    for (const auto& section : item.comboSections)
-      for (const auto& comboItem : section->items) comboItem->menuItem = itemsById.find(comboItem->menuItemId);
+    for (const auto& section : item.comboSections) {
+      for (const auto& comboItem : section->items) {
+        MenuItemPtr target = itemsById.find(comboItem->menuItemId);
+        // A part that leads back to its own item would nest the item in itself.
+        if (target && comboReaches(target.get(), &item)) {
+          note(notes, "Combo part " + idText(comboItem->menuItemId) + " of menu item " + idText(item.id) +
+                          " leads back to the item: not linked");
+          target.reset();
+        }
+        comboItem->menuItem = std::move(target);
+      }
+    }
   };
 
   for (const auto& menu : *data->menus) {
@@ -194,13 +273,21 @@ std::shared_ptr<MenuTables> DataService::buildMenuTables(const DataPtr& data) {
     tables->menuItemNameList[*item->id] =
         namesByLanguage(item->nameList, [](const MenuItemName& n) { return n.localName; });
 
+  // Without its flag a prefix or group is not offered; one such record never
+  // takes the whole menu down.
   for (const auto& prefix : data->specialRequestPrefixes) {
-    if (!prefix.enabled) throw MenuDataError("special-request prefix without enabled flag");
+    if (!prefix.enabled) {
+      note(notes, "Special-request prefix " + idText(prefix.id) + " without enabled: not offered");
+      continue;
+    }
     if (*prefix.enabled) tables->specialRequestPrefixes.push_back(prefix);
   }
   for (const auto& group : data->modificationGroups) {
     if (group->type != ModifierGroup::kSpecialRequests) continue;
-    if (!group->isActive) throw MenuDataError("special-request group without active flag");
+    if (!group->isActive) {
+      note(notes, "Special-request group " + std::to_string(group->id) + " without isActive: not offered");
+      continue;
+    }
     if (*group->isActive) tables->specialRequestGroups.push_back(group);
   }
   return tables;
@@ -208,7 +295,10 @@ std::shared_ptr<MenuTables> DataService::buildMenuTables(const DataPtr& data) {
 
 bool DataService::saveMenu(const DataPtr& data) {
   // Built whole before anything is published.
-  auto tables = buildMenuTables(data);
+  std::vector<std::string> notes;
+  auto tables = buildMenuTables(data, &notes);
+  for (const auto& line : notes) developerLog(m_hooks, line);
+  Retired retired{nullptr, m_store->menuTables()};
   m_store->setMenuTables(std::move(tables));
   return true;
 }
@@ -233,20 +323,26 @@ QCoro::Task<bool> DataService::getDataFromPos() {
 
   try {
     ApiService api(env);
-    DataPtr data = co_await DataApi(api.client(), env).getData(*branch);
+    QByteArray body = co_await DataApi(api.client(), env).getDataBody(*branch);
+    BuiltStore built = co_await QtConcurrent::run(buildStore, std::move(body));
+    if (built.readError) std::rethrow_exception(built.readError);
+    for (const auto& line : built.notes) developerLog(hooks, line);
 
-    store->setCachedData(data);
+    // From here on every step runs without a suspension, so a load that
+    // overlaps this one publishes wholly before or after it.
+    Retired retired{store->cachedData(), store->menuTables()};
+    store->setCachedData(built.data);
 
     const std::string storedBranchId = storage->branchId();
-    auto match = std::find_if(data->branches.begin(), data->branches.end(),
+    auto match = std::find_if(built.data->branches.begin(), built.data->branches.end(),
                               [&](const Branch& b) { return b.id == storedBranchId; });
-    if (match == data->branches.end()) throw MenuDataError("no branch " + storedBranchId + " in the store data");
+    if (match == built.data->branches.end()) throw MenuDataError("no branch " + storedBranchId + " in the store data");
     storage->putObject<Branch>(LocalStorage::kBranch, *match);
 
     if (hooks.clearReceiptLogo) hooks.clearReceiptLogo();
 
-    auto tables = buildMenuTables(data);
-    store->setMenuTables(std::move(tables));
+    if (built.tablesError) std::rethrow_exception(built.tablesError);
+    store->setMenuTables(std::move(built.tables));
     co_return true;
   } catch (...) {
     developerLog(hooks, kLoadFailed + branchId);

@@ -2,6 +2,10 @@
 
 // Loads the store data from the local server, keeps it in the window's
 // StoreData, re-stores the chosen branch from it and builds the menu tables.
+// The reply is read and tabulated on a worker thread (a large store takes
+// longer than a frame); the records it builds are handed over whole and
+// published on the caller's thread, so of two overlapping loads the last to
+// publish wins.
 
 #include <QCoroTask>
 
@@ -9,6 +13,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/http/http_environment.h"
 #include "records/catalog/data.h"
@@ -48,7 +53,11 @@ class DataService {
   bool saveMenu(const DataPtr& data);
 
   // The tables of `data`, nothing published; links and sorts in place.
-  static std::shared_ptr<MenuTables> buildMenuTables(const DataPtr& data);
+  // Records the load leaves out (a special-request group or prefix without
+  // its flag, a combo part leading back to its own item) add a line to
+  // `notes` for the developer log. Touches nothing but `data`: safe on any
+  // thread that owns it.
+  static std::shared_ptr<MenuTables> buildMenuTables(const DataPtr& data, std::vector<std::string>* notes = nullptr);
 
   // Asks the server to rebuild its cached store data; true on status 200.
   QCoro::Task<bool> reloadData();

@@ -1,12 +1,15 @@
 #pragma once
 
 // The window's copy of the store data and the menu tables built from it.
-// One per context; the store-data load is its only writer. Readers that must
-// wait for the first load watch `loaded`.
+// One per context; the store-data load is its only writer. Readers get the
+// records as const: the catalog is shared by every screen of the window.
+// QML watches `loaded` (none before the first load; a failed load keeps the
+// previous data).
 
 #include <QObject>
 
 #include <memory>
+#include <vector>
 
 #include "records/catalog/data.h"
 #include "records/catalog/menu_tables.h"
@@ -21,12 +24,16 @@ class StoreData : public QObject {
   explicit StoreData(QObject* parent = nullptr);
 
   // None before the first successful load.
-  const DataPtr& cachedData() const { return m_cachedData; }
+  const std::shared_ptr<const Data>& cachedData() const { return m_cachedData; }
   bool loaded() const { return m_cachedData != nullptr; }
-  void setCachedData(DataPtr data);
+  // The store data's items in server order, placed or not; empty before the first load.
+  const std::vector<std::shared_ptr<const MenuItem>>& storeMenuItems() const { return m_storeMenuItems; }
 
   // Never null: empty tables (menus none) before the first fill.
   const std::shared_ptr<const MenuTables>& menuTables() const { return m_menuTables; }
+
+  // The load's own: it hands over what it built whole.
+  void setCachedData(std::shared_ptr<const Data> data);
   void setMenuTables(std::shared_ptr<const MenuTables> tables);
 
  signals:
@@ -34,7 +41,8 @@ class StoreData : public QObject {
   void menuTablesChanged();
 
  private:
-  DataPtr m_cachedData;
+  std::shared_ptr<const Data> m_cachedData;
+  std::vector<std::shared_ptr<const MenuItem>> m_storeMenuItems;
   std::shared_ptr<const MenuTables> m_menuTables;
 };
 

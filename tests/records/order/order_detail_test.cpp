@@ -187,7 +187,7 @@ FixtureLookup storeData() {
   auto open = testing::menuItem(21);
   open->comboSections = {comboSection("S9", "Any", {0, 0}),
                          comboSection("S8", "Unset", {std::nullopt, std::nullopt})};
-  lookup.storeItems = std::vector{combo, burger, fries, open};
+  lookup.storeItems = std::vector<std::shared_ptr<const MenuItem>>{combo, burger, fries, open};
   return lookup;
 }
 

@@ -26,8 +26,8 @@ class FixtureLookup : public OrderLookup {
   Names items, variants, modifiers, groups;
   // type -> language -> name, in list order
   std::vector<std::pair<std::string, std::map<std::int64_t, std::string>>> prefixes;
-  std::map<std::int64_t, std::shared_ptr<MenuItem>> menu;
-  std::optional<std::vector<std::shared_ptr<MenuItem>>> storeItems;
+  std::map<std::int64_t, std::shared_ptr<const MenuItem>> menu;
+  std::optional<std::vector<std::shared_ptr<const MenuItem>>> storeItems;
 
   std::int64_t currentLanguage() const override { return language; }
   std::string getItemName(std::int64_t id, std::int64_t lang) const override {
@@ -50,11 +50,11 @@ class FixtureLookup : public OrderLookup {
     }
     return "Not found Item";
   }
-  std::shared_ptr<MenuItem> menuItem(std::int64_t id) const override {
+  std::shared_ptr<const MenuItem> menuItem(std::int64_t id) const override {
     auto it = menu.find(id);
     return it == menu.end() ? nullptr : it->second;
   }
-  const std::vector<std::shared_ptr<MenuItem>>* storeMenuItems() const override {
+  const std::vector<std::shared_ptr<const MenuItem>>* storeMenuItems() const override {
     return storeItems ? &*storeItems : nullptr;
   }
   const Translator& translator() const override { return m_translator; }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
+
 #include <set>
+#include <type_traits>
 
 #include "core/http_test_support.h"
 #include "support/wait_for.h"
@@ -51,7 +54,8 @@ struct StoreBed {
   bool load() { return runTask(service.getDataFromPos()); }
 };
 
-std::vector<std::int64_t> ids(const std::vector<MenuMenuItemPtr>& items) {
+template <class Placed>
+std::vector<std::int64_t> ids(const std::vector<Placed>& items) {
   std::vector<std::int64_t> out;
   for (const auto& i : items) out.push_back(i->menuItemId.value_or(-1));
   return out;
@@ -69,14 +73,15 @@ TEST(DataService, LoadsTheSampleStoreAndBuildsLinkedTables) {
   EXPECT_EQ(sent[0].queryValue("company_id"), "c-1001");
   EXPECT_EQ(sent[0].queryValue("branch_id"), kBranchId);
 
-  const DataPtr data = bed.store->cachedData();
+  const std::shared_ptr<const Data> data = bed.store->cachedData();
   ASSERT_TRUE(data);
   EXPECT_TRUE(bed.store->loaded());
   EXPECT_EQ(bed.storedBranch()->name, "Harbor Lantern Downtown");
 
   const auto& tables = *bed.store->menuTables();
   ASSERT_TRUE(tables.menus());
-  EXPECT_EQ(&*tables.menus(), &*data->menus);  // the store data's own list
+  ASSERT_EQ(tables.menus()->size(), data->menus->size());  // the store data's own menus
+  for (size_t i = 0; i < data->menus->size(); ++i) EXPECT_EQ(tables.menus()->at(i), data->menus->at(i));
   const auto& main = *data->menus->at(0);
   std::vector<std::int64_t> categoryOrder;
   for (const auto& c : main.menuCategories) categoryOrder.push_back(*c->menuCategoryID);
@@ -85,7 +90,7 @@ TEST(DataService, LoadsTheSampleStoreAndBuildsLinkedTables) {
   EXPECT_EQ(ids(main.menuCategories[1]->items), (std::vector<std::int64_t>{1003, 1004}));
 
   // Placed items hold the very objects of Data.menuItems.
-  std::map<std::int64_t, MenuItemPtr> byId;
+  std::map<std::int64_t, std::shared_ptr<const MenuItem>> byId;
   for (const auto& item : data->menuItems) byId[*item->id] = item;
   for (const auto& placed : tables.menuBookItems) EXPECT_EQ(placed->menuItem, byId.at(*placed->menuItemId));
   EXPECT_EQ(ids(tables.menuBookItems), (std::vector<std::int64_t>{1002, 1001, 1003, 1004, 1005, 1006, 1007, 1003, 1005}));
@@ -164,7 +169,7 @@ TEST(DataService, AnUnreadableStoredBranchIsNoBranch) {
 TEST(DataService, NoMatchingBranchKeepsTheNewCopyButNotTheBranchOrTables) {
   StoreBed bed;
   ASSERT_TRUE(bed.load());
-  const DataPtr first = bed.store->cachedData();
+  const auto first = bed.store->cachedData();
   const auto firstTables = bed.store->menuTables();
   const Json branchBefore = toJson(*bed.storedBranch());
 
@@ -189,7 +194,7 @@ TEST(DataService, FailedRequestOrReadKeepsEverything) {
     SCOPED_TRACE(reply.body);
     StoreBed bed;
     ASSERT_TRUE(bed.load());
-    const DataPtr first = bed.store->cachedData();
+    const auto first = bed.store->cachedData();
     const auto firstTables = bed.store->menuTables();
     bed.http.server.replyWith("GET", "/api/data", reply);
     EXPECT_FALSE(bed.load());
@@ -210,8 +215,6 @@ TEST(DataService, BrokenMenuDataPublishesNoTables) {
   // Each breaks one thing the tables rely on, after earlier tables were built.
   const std::vector<std::function<void(Json&)>> breaks = {
       [](Json& d) { d.erase("menus"); },
-      [](Json& d) { d["specialRequestPrefixes"][2].erase("enabled"); },
-      [](Json& d) { d["modificationGroups"][2].erase("isActive"); },
       [](Json& d) { d["menus"][0]["menuCategories"][1]["items"][0].erase("orderIndex"); },
       [](Json& d) { d["modificationGroups"][0]["modifierItems"][1].erase("orderIndex"); },
       [](Json& d) { d["menuItems"][7].erase("id"); },
@@ -229,6 +232,109 @@ TEST(DataService, BrokenMenuDataPublishesNoTables) {
     EXPECT_EQ(bed.store->menuTables(), firstTables);
     EXPECT_NE(bed.store->cachedData(), firstTables->source);  // the copy is already new
   }
+}
+
+TEST(DataService, UnflaggedSpecialRequestRecordsAreLeftOutNotFatal) {
+  struct Case {
+    const char* name;
+    std::function<void(Json&)> edit;
+    const char* line;
+    std::vector<std::string> prefixes;
+    std::vector<std::int64_t> groups;
+  };
+  const Case cases[] = {
+      {"prefix without enabled", [](Json& d) { d["specialRequestPrefixes"][2].erase("enabled"); },
+       "Special-request prefix 3 without enabled: not offered", {"Add", "No"}, {203}},
+      {"group without isActive", [](Json& d) { d["modificationGroups"][2].erase("isActive"); },
+       "Special-request group 203 without isActive: not offered", {"Add", "No", "Less"}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StoreBed bed;
+    c.edit(bed.serverData());
+    ASSERT_TRUE(bed.load());
+    EXPECT_EQ(bed.log, std::vector<std::string>{c.line});
+    const auto& tables = *bed.store->menuTables();
+    std::vector<std::string> prefixes;
+    for (const auto& p : tables.specialRequestPrefixes) prefixes.push_back(*p.type);
+    EXPECT_EQ(prefixes, c.prefixes);
+    std::vector<std::int64_t> groups;
+    for (const auto& g : tables.specialRequestGroups) groups.push_back(g->id);
+    EXPECT_EQ(groups, c.groups);
+    EXPECT_EQ(tables.menuItems.size(), 7u);  // the rest of the menu is there
+    EXPECT_EQ(tables.modifierGroupNameList.count(203), 1u);
+  }
+}
+
+TEST(DataService, ComboPartLeadingBackToItsItemIsNotLinked) {
+  // Item 1007 is the sample combo: cs-1 offers 1003 and 1004, cs-2 1005 and 1006.
+  struct Case {
+    const char* name;
+    std::function<void(Json&)> edit;
+    std::string line;
+    std::size_t unlinkedPart;  // in 1007's first section
+  };
+  const Case cases[] = {
+      {"offers itself", [](Json& d) { d["menuItems"][6]["comboSections"][0]["items"][1]["menuItemId"] = 1007; },
+       "Combo part 1007 of menu item 1007 leads back to the item: not linked", 1},
+      {"through another combo",
+       [](Json& d) {
+         // 1003, linked first, offers 1007, which offers 1003.
+         d["menuItems"][2]["comboSections"] =
+             Json::parse(R"([{"id":"cs-9","menuItemId":1003,"items":[{"menuItemId":1007}]}])");
+       },
+       "Combo part 1003 of menu item 1007 leads back to the item: not linked", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StoreBed bed;
+    c.edit(bed.serverData());
+    ASSERT_TRUE(bed.load());
+    EXPECT_EQ(bed.log, std::vector<std::string>{c.line});
+    const auto& tables = *bed.store->menuTables();
+    const auto& parts = tables.menuItemMap.at(1007)->comboSections.at(0)->items;
+    for (std::size_t i = 0; i < parts.size(); ++i) EXPECT_EQ(!parts[i]->menuItem, i == c.unlinkedPart) << i;
+    // Written whole: no item nests itself.
+    const Json written = toJson(*bed.store->cachedData());
+    EXPECT_EQ(written["menuItems"].size(), 8u);
+  }
+}
+
+TEST(DataService, StoreDataReachesReadersAsConst) {
+  using Cached = std::remove_reference_t<decltype(*std::declval<StoreData>().cachedData())>;
+  static_assert(std::is_const_v<Cached>);
+  using Tables = MenuTables;
+  static_assert(std::is_const_v<std::remove_reference_t<decltype(*std::declval<Tables>().menuItems[0])>>);
+  static_assert(std::is_const_v<std::remove_reference_t<decltype(*std::declval<Tables>().menuBookItems[0])>>);
+  static_assert(
+      std::is_const_v<std::remove_reference_t<decltype(*std::declval<Tables>().menuItemMap.begin()->second)>>);
+  static_assert(std::is_const_v<std::remove_reference_t<decltype(*std::declval<Tables>().specialRequestGroups[0])>>);
+  static_assert(std::is_const_v<std::remove_reference_t<decltype(*std::declval<Tables>().menus()->at(0))>>);
+  static_assert(std::is_const_v<std::remove_reference_t<decltype(*std::declval<StoreData>().storeMenuItems()[0])>>);
+  StoreBed bed;
+  ASSERT_TRUE(bed.load());
+  const auto& items = bed.store->storeMenuItems();
+  ASSERT_EQ(items.size(), bed.store->cachedData()->menuItems.size());
+  for (std::size_t i = 0; i < items.size(); ++i) EXPECT_EQ(items[i], bed.store->cachedData()->menuItems[i]);
+}
+
+TEST(DataService, OverlappingLoadsPublishWholeAndTheLastWins) {
+  StoreBed bed;
+  Json second = standin::sampleStoreData();
+  second["menuItems"][0]["nameList"][0]["localName"] = "Second Spring Rolls";
+  bed.http.server.replyOnce("GET", "/api/data", StandinReply::json(standin::sampleStoreData()));
+  bed.http.server.replyOnce("GET", "/api/data", StandinReply::json(second));
+  QSignalSpy published(bed.store.get(), &StoreData::menuTablesChanged);
+  auto first = bed.service.getDataFromPos();
+  auto other = bed.service.getDataFromPos();
+  EXPECT_TRUE(runTask(std::move(first)));
+  EXPECT_TRUE(runTask(std::move(other)));
+  EXPECT_EQ(published.count(), 2);
+  // Whichever published last, the copy and the tables are of the same load.
+  EXPECT_EQ(bed.store->menuTables()->source, bed.store->cachedData());
+  EXPECT_EQ(ItemNameUtil::getItemName(*bed.store->menuTables(), 1001, 1),
+            bed.store->cachedData()->menuItems.at(0)->nameList.at(0).localName);
+  EXPECT_TRUE(bed.log.empty());
 }
 
 TEST(DataService, PlacementEdgeCases) {
