@@ -14,46 +14,13 @@
 #include "records/order/order.h"
 #include "records/order/order_lookup.h"
 #include "records/wire/cc_transaction_response.h"
+#include "support/tables_lookup.h"
 
 namespace {
 
 using namespace kelth;
 
-class TablesLookup : public OrderLookup {
- public:
-  explicit TablesLookup(std::shared_ptr<MenuTables> tables) : m_tables(std::move(tables)) {}
-  std::int64_t currentLanguage() const override { return 1; }
-  std::string getItemName(std::int64_t id, std::int64_t l) const override {
-    return ItemNameUtil::getItemName(*m_tables, id, l);
-  }
-  std::string getVariantName(std::int64_t id, std::int64_t l) const override {
-    return ItemNameUtil::getVariantName(*m_tables, id, l);
-  }
-  std::string getModifierName(std::int64_t id, std::int64_t l) const override {
-    return ItemNameUtil::getModifierName(*m_tables, id, l);
-  }
-  std::string getModifierGroupName(std::int64_t id, std::int64_t l) const override {
-    return ItemNameUtil::getModifierGroupName(*m_tables, id, l);
-  }
-  std::string getPrefixName(const std::string& p, std::int64_t l) const override {
-    return ItemNameUtil::getPrefixName(*m_tables, p, l);
-  }
-  std::shared_ptr<MenuItem> menuItem(std::int64_t id) const override {
-    auto it = m_tables->menuItemMap.find(id);
-    return it == m_tables->menuItemMap.end() ? nullptr : it->second;
-  }
-  const std::vector<std::shared_ptr<MenuItem>>* storeMenuItems() const override { return nullptr; }
-  const Translator& translator() const override { return m_translator; }
-
- private:
-  struct Keys : Translator {
-    std::string tr(const std::string& key, const std::map<std::string, std::string>&) const override {
-      return key;
-    }
-  };
-  std::shared_ptr<MenuTables> m_tables;
-  Keys m_translator;
-};
+using testing::TablesLookup;
 
 struct Fixture {
   std::shared_ptr<MenuTables> tables = std::make_shared<MenuTables>();

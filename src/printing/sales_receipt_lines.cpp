@@ -45,7 +45,7 @@ std::string Drawing::requestWords(const Request& request) const {
 }
 
 bool Drawing::shouldPrintOnSalesReceipt(const OrderDetail& line) const {
-  const MenuItemPtr item = lookup.menuItem(line.menuItemID);
+  const auto item = lookup.menuItem(line.menuItemID);
   if (!item || !item->menuCategoryID || !tables) return true;
   const auto category = tables->menuCategories.find(*item->menuCategoryID);
   if (category == tables->menuCategories.end()) return true;
@@ -104,7 +104,7 @@ void Drawing::createOrderDetail(const OrderDetail& line) {
   const auto struck = strike(order.orderStatus == "void");
   const int itemSize = static_cast<int>(t.orderItemSize);
   const int modSize = static_cast<int>(t.modificationSize);
-  const MenuItemPtr found = lookup.menuItem(line.menuItemID);
+  const auto found = lookup.menuItem(line.menuItemID);
   const MenuItem empty;
   const MenuItem& item = found ? *found : empty;
 
@@ -228,7 +228,7 @@ void Drawing::createOrderDetail(const OrderDetail& line) {
 
 void Drawing::createComboDetail(const OrderComboDetail& combo) {
   const int modSize = static_cast<int>(t.modificationSize);
-  const MenuItemPtr found = lookup.menuItem(combo.menuItemID);
+  const auto found = lookup.menuItem(combo.menuItemID);
   const MenuItem empty;
   const MenuItem& item = found ? *found : empty;
 

@@ -46,7 +46,7 @@ class WindowContextStoreTest : public ::testing::Test {
     m_context->setClearReceiptLogo([this] { ++m_logoClears; });
     Json& data = m_server.store().table("data");
     data = standin::sampleStoreData();
-    data["posOtherSetting"] = {{"themeColor", "#1E88E5"}};
+    data["posOtherSetting"] = {{"themeColor", "#2E4371"}};
   }
 
   bool load() { return ::kelth::testing::waitFor(m_context->dataService()->getDataFromPos()); }
@@ -79,7 +79,7 @@ TEST_F(WindowContextStoreTest, QmlSeesTheLoadedStoreDataHoldersAndThemeColour) {
   ASSERT_TRUE(load());
   EXPECT_TRUE(probe->property("loaded").toBool());
   EXPECT_NE(probe->property("primary").toString(), before);
-  EXPECT_EQ(probe->property("primary").toString().toUpper(), "#FF1E88E5");
+  EXPECT_EQ(probe->property("primary").toString().toUpper(), "#2E4371");
   EXPECT_EQ(probe->property("language").toLongLong(), 1);
   EXPECT_EQ(probe->property("view").toString(), "menuBook");
   EXPECT_EQ(probe->property("paper").toString(), "80mm");

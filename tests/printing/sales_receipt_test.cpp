@@ -322,7 +322,13 @@ TEST(SalesReceipt, NamesVariantsWeightsAndMissingEntries) {
   auto order = testing::fixtureOrder();
   auto weighed = testing::orderLine(testing::kNoodles, 1, 8);
   weighed->weight = 2;
-  store.tables->menuItemMap[testing::kNoodles]->unitType = "lb";
+  // The tables hold their items as const: an edit is a new item.
+  const auto setUnitType = [&](std::optional<std::string> unit) {
+    auto item = std::make_shared<MenuItem>(*store.tables->menuItemMap[testing::kNoodles]);
+    item->unitType = std::move(unit);
+    store.tables->menuItemMap[testing::kNoodles] = item;
+  };
+  setUnitType("lb");
   auto unknown = testing::orderLine(999, 1, 3);
   unknown->variantID = 888;
   unknown->modifierList = {testing::modifier(777, testing::kAddOns, 0)};
@@ -335,7 +341,7 @@ TEST(SalesReceipt, NamesVariantsWeightsAndMissingEntries) {
   EXPECT_TRUE(has(list, "Not found Item"));
   EXPECT_TRUE(has(list, "- Not found Item Onion"));
   EXPECT_TRUE(has(list, "Misc Item - 103"));
-  store.tables->menuItemMap[testing::kNoodles]->unitType.reset();
+  setUnitType(std::nullopt);
   EXPECT_TRUE(has(texts(*draw(store, *order)), "Beef Noodle Soup (2.0unit)"));
 }
 

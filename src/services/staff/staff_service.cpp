@@ -32,7 +32,7 @@ bool StaffService::checkPermission() const {
 }
 
 bool StaffService::hasPaymentPermission(const std::optional<Staff>& staff, int tenderTypeId) const {
-  const DataPtr data = m_store ? m_store->cachedData() : nullptr;
+  const auto data = m_store ? m_store->cachedData() : nullptr;
   if (!staff || !data) return false;
   const StaffType* role = staff->rightsType();
   if (!role || !role->id) return false;
@@ -51,7 +51,7 @@ bool StaffService::hasPaymentPermission(const std::optional<Staff>& staff, int t
 }
 
 std::optional<Staff> StaffService::staffWithPin(const std::string& pin) const {
-  const DataPtr data = m_store ? m_store->cachedData() : nullptr;
+  const auto data = m_store ? m_store->cachedData() : nullptr;
   if (pin.empty() || !data) return std::nullopt;
   const Staff* found = nullptr;
   for (const Staff& s : data->staffs) {
