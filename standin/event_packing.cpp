@@ -30,6 +30,28 @@ std::string packEventData(std::string_view text, EventCompression format) {
   return compressEventText(text, format).toBase64().toStdString();
 }
 
+QByteArray endlessZerosStream(qsizetype compressedBytes) {
+  z_stream zs{};
+  if (deflateInit(&zs, Z_BEST_COMPRESSION) != Z_OK) throw std::runtime_error("deflate set-up failed");
+  const QByteArray zeros(1 << 20, '\0');
+  // A full flush forgets what came before, so every later MiB compresses to the same bytes.
+  auto nextMiB = [&] {
+    QByteArray out(int(deflateBound(&zs, uLong(zeros.size()))) + 64, Qt::Uninitialized);
+    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.constData()));
+    zs.avail_in = uInt(zeros.size());
+    zs.next_out = reinterpret_cast<Bytef*>(out.data());
+    zs.avail_out = uInt(out.size());
+    if (deflate(&zs, Z_FULL_FLUSH) != Z_OK || zs.avail_in != 0) throw std::runtime_error("deflate failed");
+    out.resize(out.size() - qsizetype(zs.avail_out));
+    return out;
+  };
+  QByteArray stream = nextMiB();  // with the zlib header
+  const QByteArray again = nextMiB();
+  deflateEnd(&zs);
+  while (stream.size() < compressedBytes) stream += again;
+  return stream;
+}
+
 QByteArray aes256CbcEncrypt(const QByteArray& key, const QByteArray& iv, const QByteArray& plain) {
   if (key.size() != 32 || iv.size() != 16) throw std::invalid_argument("key must be 32 bytes, iv 16");
   std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(),

@@ -21,6 +21,10 @@ QByteArray compressEventText(std::string_view text, EventCompression format = Ev
 // Base64 of the compressed text, as Data carries it.
 std::string packEventData(std::string_view text, EventCompression format = EventCompression::Zlib);
 
+// A zlib stream of at least `compressedBytes` that inflates about a thousand
+// times larger (zeros) and never ends: the Data of an inflation bomb.
+QByteArray endlessZerosStream(qsizetype compressedBytes);
+
 // An empty iv means a fresh random one.
 QByteArray aes256CbcEncrypt(const QByteArray& key, const QByteArray& iv, const QByteArray& plain);
 QString packEventMessage(const QByteArray& key, const std::string& json, IvPlacement placement = IvPlacement::Last,

@@ -14,8 +14,8 @@ std::optional<CustomerDisplayStart> parseCustomerDisplayStart(const QStringList&
   start.windowId = arguments.value(0).toLongLong(&ok);
   if (!ok) return fail("window id is not a whole number: " + arguments.value(0));
   const std::string text = arguments.value(1).toStdString();
-  const Json args = text.empty() ? Json::object() : Json::parse(text, nullptr, false);
-  if (args.is_discarded() || !args.is_object()) return fail("start data is not a JSON object");
+  const Json args = text.empty() ? Json::object() : parseJsonText(text).value_or(nullptr);
+  if (!args.is_object()) return fail("start data is not a JSON object");
   if (auto it = args.find("theme"); it != args.end() && it->is_string()) {
     start.theme = QString::fromStdString(it->get<std::string>());
   }

@@ -1,5 +1,6 @@
 #include "core/math_utils.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -9,6 +10,20 @@ namespace kelth {
 double MathUtils::roundDouble(double x) {
   const double factor = 100.0;
   return std::round(x * factor) / factor;
+}
+
+std::int64_t MathUtils::toCents(double amount) {
+  const double cents = std::round(amount * 100.0);
+  if (std::isnan(cents)) return 0;
+  if (cents >= double(kMaxCents)) return kMaxCents;
+  if (cents <= -double(kMaxCents)) return -kMaxCents;
+  return static_cast<std::int64_t>(cents);
+}
+
+std::int64_t MathUtils::addCents(std::int64_t a, std::int64_t b) {
+  a = std::clamp(a, -kMaxCents, kMaxCents);
+  b = std::clamp(b, -kMaxCents, kMaxCents);
+  return std::clamp(a + b, -kMaxCents, kMaxCents);
 }
 
 std::string MathUtils::currencyFormat(double x) {

@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "core/date_time.h"
+#include "core/json_depth.h"
 
 namespace kelth {
 
@@ -469,8 +470,11 @@ constexpr const char* rootName() {
 
 // Reads any codec kind: a record, std::shared_ptr of a record, a list of them ...
 // Throws RecordReadError and never yields a half value.
+// A value nesting deeper than kMaxJsonDepth fails before the reader (or a copy
+// of a JSON-typed field) recurses into it.
 template <class T>
 T fromJson(const Json& j) {
+  if (!jsonNestsWithin(j)) throw RecordReadError(detail::rootName<T>(), jsonTooDeepMessage());
   T out{};
   detail::ReadPath p(detail::rootName<T>());
   detail::readValue(j, out, p);
@@ -479,15 +483,17 @@ T fromJson(const Json& j) {
 
 template <class T>
 T fromJson(const nlohmann::json& j) {
+  if (!jsonNestsWithin(j)) throw RecordReadError(detail::rootName<T>(), jsonTooDeepMessage());
   return fromJson<T>(Json::parse(j.dump()));
 }
 
-// Parses JSON text first; a parse failure is a RecordReadError too.
+// Parses JSON text first; a parse failure or too deep a text is a RecordReadError too.
 template <class T>
 T fromJsonText(std::string_view text) {
-  Json j = Json::parse(text.begin(), text.end(), nullptr, false);
-  if (j.is_discarded()) throw RecordReadError(detail::rootName<T>(), "not JSON text");
-  return fromJson<T>(j);
+  std::string error;
+  auto j = parseJsonText(text, &error);
+  if (!j) throw RecordReadError(detail::rootName<T>(), error);
+  return fromJson<T>(*j);
 }
 
 template <class T>

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <memory>
+#include <string>
 
 namespace kelth {
 
@@ -55,7 +56,7 @@ QByteArray aes256CbcDecrypt(const QByteArray& key, const QByteArray& iv, const Q
   return out;
 }
 
-QByteArray inflateZlib(const QByteArray& compressed) {
+QByteArray inflateZlib(const QByteArray& compressed, qsizetype maxBytes) {
   z_stream zs{};
   // Window bits 15 without offsets: zlib header only, so gzip and raw deflate fail.
   if (inflateInit(&zs) != Z_OK) throw EventDecodeError("inflate set-up failed");
@@ -69,7 +70,12 @@ QByteArray inflateZlib(const QByteArray& compressed) {
     zs.avail_out = sizeof buffer;
     rc = inflate(&zs, Z_NO_FLUSH);
     if (rc != Z_OK && rc != Z_STREAM_END) break;
-    out.append(buffer, qsizetype(sizeof buffer - zs.avail_out));
+    const qsizetype produced = qsizetype(sizeof buffer - zs.avail_out);
+    if (out.size() + produced > maxBytes) {
+      inflateEnd(&zs);
+      throw EventDecodeError("event data inflates past " + std::to_string(maxBytes) + " bytes");
+    }
+    out.append(buffer, produced);
     if (rc == Z_OK && zs.avail_in == 0 && zs.avail_out != 0) {
       rc = Z_BUF_ERROR;  // input ended before the stream did
       break;

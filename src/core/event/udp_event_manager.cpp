@@ -14,6 +14,7 @@ Q_LOGGING_CATEGORY(lcEvent, "kelth.event")
 
 namespace {
 constexpr int kMaxDoublingBelow = 60;
+constexpr std::size_t kMaxLoggedKind = 64;
 }  // namespace
 
 UdpEventManager::UdpEventManager(EventChannelInputSource inputs, std::optional<QByteArray> eventKey,
@@ -128,7 +129,9 @@ void UdpEventManager::handleMessage(const QString& message) {
 bool UdpEventManager::dispatch(const DecodedEvent& ev, const EventChannelInputs& in) {
   const UDPNotification& n = ev.notification;
   if (n.CompanyID != in.companyId.toStdString()) return false;
-  qCInfo(lcEvent).noquote() << QString::fromStdString(n.UpdateType + " " + ev.text);
+  // Kind and size only: an order event carries customer details.
+  qCInfo(lcEvent).noquote() << QString::fromStdString(n.UpdateType.substr(0, kMaxLoggedKind)) << "event,"
+                            << ev.text.size() << "bytes";
 
   const std::string& kind = n.UpdateType;
   const std::string deviceId = in.deviceId.toStdString();

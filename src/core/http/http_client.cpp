@@ -53,11 +53,9 @@ Json decodeBody(const QByteArray& body, const std::optional<std::string>& conten
   if (body.isEmpty()) return nullptr;
   // Replacement characters keep the text valid UTF-8 for whoever dumps it.
   const std::string text = QString::fromUtf8(body).toStdString();
+  // A body that is not JSON, or nests too deep to copy and dump safely, stays text.
   if (contentType && QByteArray::fromStdString(*contentType).toLower().contains("json")) {
-    try {
-      return Json::parse(text);
-    } catch (const Json::exception&) {
-    }
+    if (auto value = parseJsonText(text)) return std::move(*value);
   }
   return text;
 }

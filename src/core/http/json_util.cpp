@@ -3,14 +3,11 @@
 namespace kelth {
 
 Json JsonUtil::convertBodyToJsonMap(const std::string& text) {
-  Json value;
-  try {
-    value = Json::parse(text);
-  } catch (const Json::exception& e) {
-    throw JsonMapError(e.what());
-  }
-  if (!value.is_object()) throw JsonMapError("not a JSON object");
-  return value;
+  std::string error;
+  auto value = parseJsonText(text, &error);
+  if (!value) throw JsonMapError(error);
+  if (!value->is_object()) throw JsonMapError("not a JSON object");
+  return std::move(*value);
 }
 
 Json JsonUtil::convertBodyByteToJsonMap(const QByteArray& bytes) {

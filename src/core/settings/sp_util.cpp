@@ -4,11 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <atomic>
 #include <mutex>
+
+#include "core/settings/settings_file.h"
 
 Q_LOGGING_CATEGORY(lcSettings, "kelth.settings")
 
@@ -22,24 +23,42 @@ std::shared_ptr<SpUtil> g_instance;
 const char* kindName(const Json& v) {
   return v.type_name();
 }
+
+// The values in a store file, or none with the reason in `why`.
+std::optional<Json> readStoreFile(const QString& path, std::string& why) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    why = "cannot read settings file " + path.toStdString() + ": " + file.errorString().toStdString();
+    return std::nullopt;
+  }
+  const QByteArray bytes = file.readAll();
+  auto values = parseJsonText(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+  if (!values || !values->is_object()) {
+    why = "settings file " + path.toStdString() + " holds no JSON object";
+    return std::nullopt;
+  }
+  return values;
+}
 }  // namespace
 
 std::shared_ptr<SpUtil> SpUtil::open(const QString& filePath) {
   auto handle = std::make_shared<SpUtil>();
   handle->m_filePath = filePath;
-  QFile file(filePath);
-  if (file.exists()) {
-    if (!file.open(QIODevice::ReadOnly)) {
-      throw SettingsError("cannot read settings file " + filePath.toStdString() + ": " +
-                          file.errorString().toStdString());
-    }
-    const QByteArray bytes = file.readAll();
+  SettingsFile::removeLeftovers(filePath);
+  if (QFile::exists(filePath)) {
     ++g_loads;
-    Json values = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (values.is_discarded() || !values.is_object()) {
-      throw SettingsError("settings file " + filePath.toStdString() + " holds no JSON object");
+    std::string why;
+    auto values = readStoreFile(filePath, why);
+    if (!values) {
+      // A damaged store (cut short, emptied, a stray byte) starts from the copy of the last good save.
+      const QString lastGood = SettingsFile::lastGoodPath(filePath);
+      std::string lastGoodWhy;
+      if (QFile::exists(lastGood)) values = readStoreFile(lastGood, lastGoodWhy);
+      if (!values) throw SettingsError(why);
+      qCWarning(lcSettings).noquote() << QString::fromStdString(why) + "; started from the last good copy " +
+                                             lastGood;
     }
-    handle->m_values = std::move(values);
+    handle->m_values = std::move(*values);
   }
   handle->m_open = true;
   return handle;
@@ -105,8 +124,8 @@ std::int64_t SpUtil::getInt(const std::string& key, std::int64_t defValue) const
 std::optional<Json> SpUtil::getObjectAwait(const std::string& key) const {
   const std::string text = getString(key);
   if (text.empty()) return std::nullopt;
-  Json obj = Json::parse(text, nullptr, false);
-  if (obj.is_discarded() || !obj.is_object()) {
+  auto obj = parseJsonText(text);
+  if (!obj || !obj->is_object()) {
     unreadable(key, "holds no JSON object");
     return std::nullopt;
   }
@@ -143,14 +162,13 @@ bool SpUtil::put(const std::string& key, Json value) {
 bool SpUtil::save() const {
   const QString dir = QFileInfo(m_filePath).absolutePath();
   if (!QDir().mkpath(dir)) return false;
-  QSaveFile file(m_filePath);
-  if (!file.open(QIODevice::WriteOnly)) return false;
   const std::string text = m_values.dump(2);
-  if (file.write(text.data(), qint64(text.size())) != qint64(text.size())) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  if (!SettingsFile::replace(m_filePath, text, true)) return false;
+  // Should the copy's own rename be lost to a power cut, the one before it is still good.
+  if (!SettingsFile::replace(SettingsFile::lastGoodPath(m_filePath), text, false))
+    qCWarning(lcSettings).noquote() << "the last good copy of the settings was not written:"
+                                    << SettingsFile::lastGoodPath(m_filePath);
+  return true;
 }
 
 }  // namespace kelth

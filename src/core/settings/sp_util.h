@@ -6,7 +6,8 @@
 // as asked (another kind, a record text that does not read), with one
 // developer-log line naming the key (never the value). Writes update the
 // in-memory copy at once and are saved atomically, so a crash mid-write keeps
-// the previous file.
+// the previous file; each save also leaves a last good copy beside the file
+// (SettingsFile).
 
 #include <QString>
 
@@ -31,8 +32,10 @@ class SpUtil {
   // A closed handle: every read gives its default, every write answers false.
   SpUtil() = default;
 
-  // Opens the store in `filePath`; a missing file is an empty store. Throws
-  // SettingsError when the file cannot be read or holds no JSON object.
+  // Opens the store in `filePath`; a missing file is an empty store. A file
+  // that cannot be read or holds no JSON object is replaced by the last good
+  // copy (with one log line); without a good copy it throws SettingsError.
+  // Temporary files of a killed save are removed.
   static std::shared_ptr<SpUtil> open(const QString& filePath);
 
   // The process-wide handle, opened on first use from storePath(). Callers

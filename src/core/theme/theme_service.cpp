@@ -48,7 +48,7 @@ QCoro::Task<std::optional<ThemeSetting>> ThemeService::getThemeSetting() {
     co_return std::nullopt;
   }
   const QByteArray body = reply->readAll();
-  const Json j = Json::parse(body.begin(), body.end(), nullptr, false);
+  const Json j = parseJsonText(std::string_view(body.constData(), std::size_t(body.size()))).value_or(nullptr);
   if (!j.is_object() || !j.contains("data")) {
     qCInfo(lcTheme) << "theme setting reply has no data object";
     co_return std::nullopt;

@@ -138,7 +138,7 @@ struct Data {
       KF("surchargeSuggestionSettingDiscount", surchargeSuggestionSettingDiscount),
       KF("kelthOnlineOrderSettings", kelthOnlineOrderSettings), KF("deliverectSetting", deliverectSetting),
       KF("onlineOrderSettings", onlineOrderSettings), KF("isRewardCompany", isRewardCompany),
-      KF("isOnlineOrderBranch", isOnlineOrderBranch), KF("googleMapKey", googleMapKey),
+      KF("isOnlineOrderBranch", isOnlineOrderBranch), KF("googleMapKey", googleMapKey, kSecret),
       KF("deleteItemReasons", deleteItemReasons))
 };
 

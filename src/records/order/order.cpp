@@ -5,14 +5,14 @@
 #include "core/constants/order_constants.h"
 #include "core/constants/payment_constants.h"
 #include "core/format/date_time_extension.h"
+#include "core/math_utils.h"
 #include "core/record_define.h"
 
 namespace kelth {
 
 namespace {
 
-// Money decisions in whole cents, so that 2.40 - 2.00 is 0.40.
-std::int64_t cents(double amount) { return std::llround(amount * 100.0); }
+std::int64_t cents(double amount) { return MathUtils::toCents(amount); }
 
 std::string dateText(const std::optional<DateTime>& t) {
   if (!t) return "ASAP";
@@ -61,16 +61,16 @@ double Order::getChargeAmount() const {
   // The deposit still owed is charged while the order is open; "open" is an
   // order status, never an order type.
   if (orderStatus == "open" && cents(depositAmount) > 0) {
-    const std::int64_t owed = cents(depositAmount) - cents(paidAmount);
-    if (owed > 0) return static_cast<double>(owed) / 100.0;
+    const std::int64_t owed = MathUtils::addCents(cents(depositAmount), -cents(paidAmount));
+    if (owed > 0) return MathUtils::fromCents(owed);
   }
   return balanceAmount;
 }
 
 double Order::getTipsRemaining() const {
   std::int64_t remaining = cents(tipsAmount);
-  for (const auto& payment : paymentList) remaining -= cents(payment.tipsAmount);
-  return static_cast<double>(remaining) / 100.0;
+  for (const auto& payment : paymentList) remaining = MathUtils::addCents(remaining, -cents(payment.tipsAmount));
+  return MathUtils::fromCents(remaining);
 }
 
 std::string Order::getCreatedString() const { return dateText(created); }

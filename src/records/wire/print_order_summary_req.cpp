@@ -1,6 +1,7 @@
 #include "records/wire/print_order_summary_req.h"
 
 #include <cmath>
+#include "core/math_utils.h"
 #include "core/record_define.h"
 
 namespace kelth {
@@ -31,9 +32,9 @@ double totalPaidBy(const std::vector<SummaryOrder>& orders, const char* kind) {
   for (const auto& order : orders) {
     if (!counted(order) || !order.payments || order.payments->size() != 1 || order.payments->front() != kind)
       continue;
-    cents += std::llround(order.total.value_or(0.0) * 100);
+    cents = MathUtils::addCents(cents, MathUtils::toCents(order.total.value_or(0.0)));
   }
-  return double(cents) / 100;
+  return MathUtils::fromCents(cents);
 }
 
 }  // namespace

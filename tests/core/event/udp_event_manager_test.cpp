@@ -380,9 +380,71 @@ TEST_F(EventChannelTest, KeyNeverReachesTheLog) {
   g_logLines = nullptr;
   const QString all = lines.join('\n');
   EXPECT_TRUE(all.contains(QStringLiteral("Connected ws://127.0.0.1:")));
-  EXPECT_TRUE(all.contains(QStringLiteral("ORDER paid")));
+  EXPECT_TRUE(all.contains(QStringLiteral("ORDER event, 4 bytes")));
   EXPECT_FALSE(all.contains(QString::fromLatin1(key.toBase64())));
   EXPECT_FALSE(all.contains(QString::fromLatin1(key.toHex())));
+}
+
+TEST_F(EventChannelTest, EventLinesLogTheKindAndSizeNeverTheText) {
+  std::vector<std::string> log;
+  Screen s{"s", &log};
+  manager->AddUpdateOrderEventHandler({&s, &Screen::onText});
+  manager->AddAnOrderSomewhereUpdatedEventHandler({&s, &Screen::onText});
+  const std::string customer = R"({"customerName":"Ada Lovelace","customerPhone":"5550100"})";
+  QStringList lines;
+  g_logLines = &lines;
+  auto previous = qInstallMessageHandler(collectLog);
+  connectChannel();
+  send(packed("ORDER", "C1", {"dev1"}, customer));
+  send(packed("ORDER_SAVED", "C1", {}, customer));
+  qInstallMessageHandler(previous);
+  g_logLines = nullptr;
+  EXPECT_EQ(log.size(), 2u);  // the handlers still get the whole text
+  const QString size = QString::number(customer.size());
+  EXPECT_EQ(lines.filter(QStringLiteral("ORDER event, ") + size + " bytes").size(), 1) << lines.join('\n').toStdString();
+  EXPECT_EQ(lines.filter(QStringLiteral("ORDER_SAVED event, ") + size + " bytes").size(), 1);
+  EXPECT_TRUE(lines.filter(QStringLiteral("Lovelace")).isEmpty()) << lines.join('\n').toStdString();
+  EXPECT_TRUE(lines.filter(QStringLiteral("5550100")).isEmpty());
+}
+
+TEST_F(EventChannelTest, MessageInflatingPastTheCapIsDroppedWithOneLogLine) {
+  std::vector<std::string> log;
+  Screen s{"s", &log};
+  manager->AddUpdateOrderEventHandler({&s, &Screen::onText});
+  connectChannel();
+  // About 2 MB on the wire that would inflate to over a gigabyte.
+  UDPNotification n;
+  n.CompanyID = "C1";
+  n.Targets = {"dev1"};
+  n.UpdateType = "ORDER";
+  n.Data = standin::endlessZerosStream(1'100'000).toBase64().toStdString();
+  const QString bomb = standin::packEvent(key, n);
+  ASSERT_GT(bomb.size(), 1'900'000);
+  ASSERT_LT(bomb.size(), 2'200'000);
+
+  QStringList lines;
+  g_logLines = &lines;
+  auto previous = qInstallMessageHandler(collectLog);
+  send(bomb);
+  qInstallMessageHandler(previous);
+  g_logLines = nullptr;
+  EXPECT_TRUE(log.empty());
+  ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
+  EXPECT_TRUE(lines[0].startsWith(QStringLiteral("event message dropped: event data inflates past ")))
+      << lines[0].toStdString();
+
+  send(packed("ORDER", "C1", {"dev1"}, "paid"));
+  EXPECT_EQ(log, std::vector<std::string>{"s:paid"});
+}
+
+TEST(EventInflate, TextUpToTheCapInflatesAndOneByteMoreIsRefused) {
+  const std::string atCap(std::size_t(kMaxEventTextBytes), 'x');
+  EXPECT_EQ(inflateZlib(standin::compressEventText(atCap)).size(), kMaxEventTextBytes);
+  EXPECT_THROW(inflateZlib(standin::compressEventText(atCap + "x")), EventDecodeError);
+  EXPECT_THROW(inflateZlib(standin::endlessZerosStream(1'000'000)), EventDecodeError);
+  // A smaller cap holds too.
+  EXPECT_EQ(inflateZlib(standin::compressEventText("abc"), 3), QByteArray("abc"));
+  EXPECT_THROW(inflateZlib(standin::compressEventText("abcd"), 3), EventDecodeError);
 }
 
 // An HTTP stand-in that accepts WebSocket upgrades, as the local server's does.

@@ -51,6 +51,25 @@ TEST(MathUtils, CurrencyFormatOfAmountsPastTheCentsRange) {
   }
 }
 
+TEST(MathUtils, CentsAreHeldWithinTheirRange) {
+  constexpr std::int64_t edge = MathUtils::kMaxCents;
+  struct Case {
+    double amount;
+    std::int64_t cents;
+  };
+  for (const auto& c : {Case{2.40, 240}, Case{-0.005, -1}, Case{1.005, 100}, Case{1e17, edge}, Case{-1e17, -edge},
+                        Case{HUGE_VAL, edge}, Case{-HUGE_VAL, -edge}, Case{std::nan(""), 0}}) {
+    EXPECT_EQ(MathUtils::toCents(c.amount), c.cents) << c.amount;
+  }
+  EXPECT_EQ(MathUtils::addCents(240, -200), 40);
+  EXPECT_EQ(MathUtils::addCents(edge, edge), edge);
+  EXPECT_EQ(MathUtils::addCents(-edge, -1), -edge);
+  // Values from elsewhere are held first, so the sum cannot overflow either.
+  EXPECT_EQ(MathUtils::addCents(INT64_MAX, INT64_MAX), edge);
+  EXPECT_EQ(MathUtils::addCents(INT64_MIN, 5), -edge + 5);
+  EXPECT_EQ(MathUtils::fromCents(edge - 10), 90071992547409.82);
+}
+
 TEST(DoubleExtension, RoundToPrecisionUsesTheExactValue) {
   struct Case {
     double in, out;

@@ -4,13 +4,23 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <future>
+#include <random>
 #include <thread>
 
 #include "core/settings/local_storage.h"
 #include "core/settings/sp_util.h"
 #include "core/record_define.h"
 #include "support/log_capture.h"
+
+extern char** environ;
 
 namespace kelth {
 namespace {
@@ -105,8 +115,11 @@ TEST_F(SpUtilTest, EachWriteLeavesACompleteFile) {
   store->putString("b", "2");
   const Json onDisk = Json::parse(fileText().toStdString());
   EXPECT_EQ(onDisk, (Json{{"a", "1"}, {"b", "2"}}));
-  // Nothing is left behind beside the store file.
-  EXPECT_EQ(QDir(m_dir.filePath("user")).entryList(QDir::Files), QStringList{"settings.json"});
+  // Nothing is left behind beside the store file but the last good copy.
+  EXPECT_EQ(QDir(m_dir.filePath("user")).entryList(QDir::Files), (QStringList{"settings.json", "settings.json.bak"}));
+  QFile copy(path() + ".bak");
+  ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+  EXPECT_EQ(copy.readAll(), fileText());
 }
 
 TEST_F(SpUtilTest, ObjectTextThatIsNotAnObjectReadsAbsent) {
@@ -164,6 +177,142 @@ TEST_F(SpUtilTest, RecordsTravelAsTheirJsonText) {
   ASSERT_EQ(testing::LogCapture::lines().size(), 1u);
   EXPECT_EQ(testing::LogCapture::lines()[0],
             "kelth.settings: setting branch does not read as a record (at Sample.id); its default is used");
+}
+
+// Log lines written while `f` runs.
+template <class F>
+QStringList logOf(F&& f) {
+  QStringList lines;
+  {
+    testing::LogCapture capture;
+    f();
+    for (const auto& line : testing::LogCapture::lines()) lines.append(QString::fromStdString(line));
+  }
+  return lines;
+}
+
+TEST_F(SpUtilTest, DamagedStoreStartsFromTheLastGoodCopyWithOneLogLine) {
+  {
+    auto store = SpUtil::open(path());
+    store->putString("serverIp", "127.0.0.9");
+    store->putBool("enableLocalServer", true);
+  }
+  const QByteArray good = fileText();
+  std::vector<std::pair<std::string, QByteArray>> damaged = {
+      {"empty", QByteArray()},
+      {"NUL byte in a text", good.left(good.indexOf("127")) + '\0' + good.mid(good.indexOf("127"))},
+      {"nested too deep", "{\"a\":" + QByteArray(70'000, '[') + QByteArray(70'000, ']') + "}"},
+  };
+  for (qsizetype cut = 1; cut < good.size(); ++cut) damaged.push_back({"cut at " + std::to_string(cut), good.left(cut)});
+
+  for (const auto& [what, text] : damaged) {
+    SCOPED_TRACE(what);
+    writeFile(text);
+    std::shared_ptr<SpUtil> store;
+    const QStringList lines = logOf([&] { store = SpUtil::open(path()); });
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->getString("serverIp"), "127.0.0.9");
+    EXPECT_TRUE(store->getBool("enableLocalServer"));
+    ASSERT_EQ(lines.size(), 1) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines[0].contains("last good copy")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].contains(path())) << lines[0].toStdString();
+  }
+  // The next save mends the store itself.
+  SpUtil::open(path())->putString("posMode", "pos");
+  EXPECT_TRUE(logOf([&] { EXPECT_EQ(SpUtil::open(path())->getString("posMode"), "pos"); }).isEmpty());
+}
+
+TEST_F(SpUtilTest, DamagedStoreAndDamagedCopyStillFailTheOpening) {
+  writeFile("{cut");
+  QFile copy(path() + ".bak");
+  ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+  copy.write("");
+  copy.close();
+  EXPECT_THROW(SpUtil::open(path()), SettingsError);
+}
+
+TEST_F(SpUtilTest, OpeningRemovesTheTemporaryFilesOfAKilledSave) {
+  writeFile(R"({"posMode":"kiosk"})");
+  const QDir folder(m_dir.filePath("user"));
+  // No process has this id (above any pid_max), so its saves are over.
+  for (const char* name : {"settings.json.tmp.2147483646", "settings.json.bak.tmp.2147483646", "settings.json.notes"}) {
+    QFile f(folder.filePath(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("{\"posMo");
+  }
+  EXPECT_EQ(SpUtil::open(path())->getString("posMode"), "kiosk");
+  EXPECT_EQ(folder.entryList(QDir::Files), (QStringList{"settings.json", "settings.json.notes"}));
+}
+
+TEST_F(SpUtilTest, StoredTextNestedTooDeepIsNoObject) {
+  auto store = SpUtil::open(path());
+  store->putString("branch", R"({"id":)" + std::string(75'000, '[') + std::string(75'000, ']') + "}");
+  EXPECT_FALSE(store->getObjectAwait("branch"));
+  EXPECT_FALSE(store->getObj<Sample>("branch"));
+}
+
+// The payload the writer saves: "<n>:" and 32 KiB of one letter chosen by n.
+bool wellFormedPayload(const std::string& payload) {
+  const auto colon = payload.find(':');
+  if (colon == std::string::npos || colon == 0) return false;
+  const long long n = std::stoll(payload.substr(0, colon));
+  return payload.substr(colon + 1) == std::string(32 * 1024, char('a' + n % 26));
+}
+
+// Starts the writer on the store; returns its id once its saves are under way, or -1.
+pid_t startWriter(const QString& storePath) {
+  int ready[2];
+  if (::pipe(ready) != 0) return -1;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, ready[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, ready[0]);
+  posix_spawn_file_actions_addclose(&actions, ready[1]);
+  const QByteArray store = QFile::encodeName(storePath);
+  char program[] = KELTH_SETTINGS_SAVE_WRITER;
+  char* argv[] = {program, const_cast<char*>(store.constData()), nullptr};
+  pid_t pid = -1;
+  const int rc = posix_spawn(&pid, program, &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(ready[1]);
+  pollfd wait{ready[0], POLLIN, 0};
+  char byte = 0;
+  const bool started = rc == 0 && ::poll(&wait, 1, 10000) == 1 && ::read(ready[0], &byte, 1) == 1;
+  ::close(ready[0]);
+  if (rc == 0 && !started) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+  }
+  return started ? pid : -1;
+}
+
+TEST_F(SpUtilTest, KilledSavesLeaveAReadableStoreAndNoTemporaryFile) {
+  QDir().mkpath(m_dir.filePath("user"));
+  const QDir folder(m_dir.filePath("user"));
+  const QStringList kept{"settings.json", "settings.json.bak"};
+  std::mt19937 random(38);
+  std::uniform_int_distribution<int> pauseMicros(0, 8000);
+  int killedMidSave = 0;
+  for (int run = 0; run < 200; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    const pid_t writer = startWriter(path());
+    ASSERT_GT(writer, 0) << "the writer did not start";
+    std::this_thread::sleep_for(std::chrono::microseconds(pauseMicros(random)));
+    ASSERT_EQ(::kill(writer, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own: " << status;
+    if (folder.entryList(QDir::Files).size() > folder.entryList(kept, QDir::Files).size()) ++killedMidSave;
+
+    std::shared_ptr<SpUtil> store;
+    const QStringList lines = logOf([&] { ASSERT_NO_THROW(store = SpUtil::open(path())); });
+    ASSERT_TRUE(store);
+    EXPECT_TRUE(lines.isEmpty()) << lines.join('\n').toStdString();
+    if (store->contains("payload")) EXPECT_TRUE(wellFormedPayload(store->getString("payload")));
+    for (const QString& name : folder.entryList(QDir::Files)) EXPECT_TRUE(kept.contains(name)) << name.toStdString();
+  }
+  // Some kills did land inside a save.
+  EXPECT_GT(killedMidSave, 0);
 }
 
 }  // namespace

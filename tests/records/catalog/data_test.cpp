@@ -108,6 +108,14 @@ TEST(Data, SampleStoreDataRoundTripsUnchanged) {
   EXPECT_NE(fromJson<DataPtr>(sample), data);  // compared by identity
 }
 
+TEST(Data, MapKeyIsMaskedInTheTextForm) {
+  auto data = fromJson<DataPtr>(Json::parse(R"({"googleMapKey":"AIza-map-secret"})"));
+  const std::string text = toText(data);
+  EXPECT_EQ(text.find("AIza-map-secret"), std::string::npos);
+  EXPECT_NE(text.find("googleMapKey: ***"), std::string::npos);
+  EXPECT_EQ(data->googleMapKey, "AIza-map-secret");  // kept as it came
+}
+
 TEST(ItemImageUtils, ImageUrlThroughTheItemsImageId) {
   EXPECT_EQ(ItemImageUtils::getMenuItemImageUrl(nullptr, 1), "");
   auto data = fromJson<DataPtr>(Json::parse(R"({

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/math_utils.h"
+
 #include "records/order/order.h"
 #include "support/record_contract.h"
 
@@ -184,6 +186,28 @@ TEST(Order, TipsRemaining) {
   EXPECT_EQ(order(R"({"tipsAmount":0.3,"paymentList":[{"tipsAmount":0.1},{"tipsAmount":0.1}]})")
                 ->getTipsRemaining(),
             0.1);
+}
+
+TEST(Order, AmountsOutsideTheCentsRangeAreHeldAtItsEdge) {
+  constexpr double edge = MathUtils::kMaxCents / 100.0;
+  struct Case {
+    const char* json;
+    double expected;
+  };
+  for (const auto& c : {
+           Case{R"({"tipsAmount":1e17,"paymentList":[{"tipsAmount":0.1}]})", (MathUtils::kMaxCents - 10) / 100.0},
+           Case{R"({"tipsAmount":-1e300,"paymentList":[{"tipsAmount":1e17},{"tipsAmount":1e17}]})", -edge},
+           Case{R"({"tipsAmount":1e17,"paymentList":[{"tipsAmount":-1e17},{"tipsAmount":-1e17}]})", edge},
+       }) {
+    EXPECT_EQ(order(c.json)->getTipsRemaining(), c.expected) << c.json;
+  }
+  for (const auto& c : {
+           Case{R"({"orderStatus":"open","depositAmount":1e300,"paidAmount":-1e300,"balanceAmount":1.0})", edge},
+           Case{R"({"orderStatus":"open","depositAmount":1e17,"paidAmount":0.25,"balanceAmount":1.0})",
+                (MathUtils::kMaxCents - 25) / 100.0},
+       }) {
+    EXPECT_EQ(order(c.json)->getChargeAmount(), c.expected) << c.json;
+  }
 }
 
 TEST(Order, CreatedAndDueTexts) {
