@@ -13,6 +13,7 @@ PACKAGES=(
   libicu-dev time libgtest-dev libgmock-dev googletest libbenchmark-dev tzdata
   clang libclang-rt-14-dev
   libpng-dev fonts-roboto fonts-wqy-microhei
+  fonts-font-awesome python3-fonttools
 )
 
 missing=()

@@ -86,7 +86,7 @@ QCoro::Task<void> finishMainWindow(MainWindow& w) {
                     {"root", root ? rootName.toStdString() : ""},
                     {"language", w.context->translations()->language()},
                     {"eventChannel", events && events->isOpen() ? "open" : "closed"},
-                    {"alertHost", window->findChild<QObject*>("alertMask") != nullptr}});
+                    {"alertHost", window->findChild<QObject*>("alertHost") != nullptr}});
   }
 }
 

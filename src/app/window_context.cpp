@@ -46,7 +46,7 @@ WindowContext::WindowContext(Endpoint endpoint, QObject* parent)
       m_endpoint(std::move(endpoint)),
       m_translations(std::make_shared<Translations>()),
       m_i18n(std::make_unique<I18n>(m_translations)),
-      m_dialogs(std::make_unique<DialogService>(nullptr)),
+      m_dialogs(std::make_unique<DialogService>(nullptr, m_translations)),
       m_dialogPort(std::make_shared<WindowDialogs>(m_dialogs.get())),
       m_displayRelay(std::make_unique<CustomerFacingDisplayRelay>()),
       m_storeData(std::make_shared<StoreData>()) {}

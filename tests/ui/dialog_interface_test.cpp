@@ -6,6 +6,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QTimer>
 
 #include <chrono>
 #include <functional>
@@ -16,6 +17,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/wait_for.h"
 #include "ui/controls/dialog_service.h"
+#include "ui/ui_test_support.h"
 
 namespace kelth {
 namespace {
@@ -26,6 +28,14 @@ using testing::ScriptedDialogs;
 template <class T>
 T runTask(QCoro::Task<T> task) {
   return ::kelth::testing::waitFor(std::move(task));
+}
+
+// Answers (or taps beside) the dialog on top once the test waits for it.
+void answerSoon(DialogService& service, bool yes) {
+  QTimer::singleShot(0, &service, [&service, yes] { service.answer(service.topId(), yes); });
+}
+void tapBesideSoon(DialogService& service) {
+  QTimer::singleShot(0, &service, [&service] { service.barrierTapped(service.topId()); });
 }
 
 struct Timers : TimerSource {
@@ -74,15 +84,40 @@ TEST(WindowDialogs, ShowsAlertsToastsAndTheOverlayOfTheWindow) {
   EXPECT_EQ(service->toastPosition(), DialogService::Position::Center);
   EXPECT_EQ(timers.delays.back(), 4000ms);
 
-  // The questions are not on screen yet: they answer none.
+  // The questions are on screen until answered; a tap beside them answers none.
+  while (service->alertVisible()) service->acceptAlert();
+  answerSoon(*service, false);
+  EXPECT_EQ(runTask(port.confirm("Void", "Void this order?")), false);
+  tapBesideSoon(*service);
   EXPECT_EQ(runTask(port.confirm("Void", "Void this order?")), std::nullopt);
-  EXPECT_EQ(runTask(port.notice("Add to the previous charge?")), std::nullopt);
-  EXPECT_EQ(runTask(port.passcode(PasscodeDialogForm::Framed)), std::nullopt);
+  answerSoon(*service, true);
+  EXPECT_EQ(runTask(port.notice("Add to the previous charge?")), true);
+  QTimer::singleShot(0, service.get(), [&] {
+    EXPECT_EQ(service->topKind(), DialogService::Kind::Passcode);
+    for (const char* key : {"1", "2", "x", "3", "back", "4"}) service->passcodeKey(key);
+    EXPECT_EQ(service->passcodeLength(), 3);
+    service->passcodeEnter();
+  });
+  EXPECT_EQ(runTask(port.passcode(PasscodeDialogForm::Framed)), "124");
+  tapBesideSoon(*service);
+  EXPECT_EQ(runTask(port.passcode(PasscodeDialogForm::EntryOnly)), std::nullopt);
+  EXPECT_FALSE(service->alertVisible());
 
-  service.reset();  // the window closed: calls are dropped
+  service.reset();  // the window closed: calls are dropped, questions answer none
   port.showInfoAlert("late");
   port.showLoading("late", MaskType::None);
   port.dismiss();
+  EXPECT_EQ(runTask(port.confirm("Void", "late")), std::nullopt);
+}
+
+TEST(WindowDialogs, AQuestionOpenWhenTheWindowClosesAnswersNone) {
+  auto service = std::make_unique<DialogService>(nullptr);
+  WindowDialogs dialogs(service.get());
+  QTimer::singleShot(0, [&] {
+    service->showFailedAlert("behind");
+    service.reset();
+  });
+  EXPECT_EQ(runTask(dialogs.notice("Add to the previous charge?")), std::nullopt);
 }
 
 TEST(ScriptedDialogs, RecordsEveryCallAndAnswersItsScript) {
@@ -126,7 +161,7 @@ TEST(AlertHostTest, ShowsTheInfoAlertAndTheMaskedOverlay) {
   component.setData("import QtQuick\nimport Kelth.Controls\nItem { width: 800; height: 600; AlertHost {} }", QUrl());
   std::unique_ptr<QObject> root(component.create());
   ASSERT_TRUE(root) << component.errorString().toStdString();
-  auto item = [&](const char* name) { return root->findChild<QQuickItem*>(name); };
+  auto item = [&](const char* name) { return testing::findItem(root.get(), name); };
 
   dialogs.showInfoAlert("Batch closed");
   EXPECT_EQ(item("alertIcon")->property("color").value<QColor>(), DialogService::kInfoColor);

@@ -17,6 +17,7 @@
 #include "app/qml_setup.h"
 #include "core/connectivity.h"
 #include "ui/controls/dialog_service.h"
+#include "ui/ui_test_support.h"
 
 namespace kelth {
 namespace {
@@ -124,18 +125,18 @@ TEST(AlertHostTest, ShowsTheAttachedServicesAlertAndToast) {
   component.setData("import QtQuick\nimport Kelth.Controls\nItem { width: 800; height: 600; AlertHost {} }", QUrl());
   std::unique_ptr<QObject> root(component.create());
   ASSERT_TRUE(root) << component.errorString().toStdString();
-  auto item = [&](const char* name) { return root->findChild<QQuickItem*>(name); };
-  ASSERT_TRUE(item("alertMask"));
-  EXPECT_FALSE(item("alertMask")->isVisible());
+  auto item = [&](const char* name) { return testing::findItem(root.get(), name); };
+  EXPECT_FALSE(item("alertMask"));
 
   dialogs.showFailedAlert("No Internet Connection");
   EXPECT_TRUE(item("alertMask")->isVisible());
   EXPECT_EQ(item("alertText")->property("text").toString(), "No Internet Connection");
   EXPECT_EQ(item("alertIcon")->property("color").value<QColor>(), DialogService::kFailureColor);
   EXPECT_EQ(item("alertOk")->property("text").toString(), "OK");
-  QMetaObject::invokeMethod(item("alertOk"), "clicked");
+  QMetaObject::invokeMethod(item("alertOk"), "pressed");
   EXPECT_FALSE(dialogs.alertVisible());
-  EXPECT_FALSE(item("alertMask")->isVisible());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(item("alertMask"));
 
   dialogs.showMessage("Server not reachable", DialogService::Position::Center, 3s);
   QQuickItem* toast = item("toast");

@@ -1,127 +1,154 @@
 import QtQuick
-import QtQuick.Controls
 import Kelth.Controls
 
-// The window's alert, toast and busy overlay, shown over the current screen.
-// It lays itself over its parent; put it last in the window.
+// The window's dialogs, toast and busy overlay over the current screen, as
+// DialogService holds them. It lays itself over its parent; put it last in
+// the window.
 Item {
     id: host
+    objectName: "alertHost"
     anchors.fill: parent
     z: 1000
+    readonly property real u: DesignScale.fontFactor
 
-    // Busy overlay: blocks taps until dismissed; black only when masked.
+    // The dialogs, bottom to top, each over its own darkened barrier.
+    Repeater {
+        model: DialogService.dialogs
+        delegate: Item {
+            id: entry
+            required property var modelData
+            readonly property var dialog: modelData
+            width: host.width
+            height: host.height
+
+            Rectangle {
+                objectName: "alertMask"
+                anchors.fill: parent
+                color: "#80000000"
+                MouseArea {
+                    objectName: "alertBarrier"
+                    anchors.fill: parent
+                    onClicked: DialogService.barrierTapped(entry.dialog.id)
+                }
+            }
+            Loader {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: entry.dialog.form === "risingPopup" ? parent.height - height : (parent.height - height) / 2
+                sourceComponent: entry.dialog.kind === "confirmAlert" ? confirmAlert
+                                 : entry.dialog.kind === "confirmDialog" || entry.dialog.kind === "notice" ? question
+                                 : entry.dialog.kind === "passcode" ? passcode
+                                 : statusAlert
+            }
+            Component {
+                id: statusAlert
+                StatusAlert {
+                    message: entry.dialog.message
+                    statusColor: entry.dialog.statusColor
+                    cardColor: entry.dialog.cardColor
+                    icon: entry.dialog.icon
+                    iconAtTop: entry.dialog.iconAtTop
+                    widthFraction: entry.dialog.widthFraction
+                    screenWidth: host.width
+                    onOk: DialogService.answer(entry.dialog.id, "ok")
+                }
+            }
+            Component {
+                id: confirmAlert
+                ConfirmAlert {
+                    message: entry.dialog.message
+                    screenWidth: host.width
+                    onYes: DialogService.answer(entry.dialog.id, true)
+                    onDismissed: DialogService.answer(entry.dialog.id, undefined)
+                }
+            }
+            Component {
+                id: question
+                ConfirmDialog {
+                    title: entry.dialog.title
+                    content: entry.dialog.message
+                    noText: entry.dialog.noText
+                    yesText: entry.dialog.yesText
+                    designWidth: entry.dialog.minWidth
+                    onAnswered: (yes) => DialogService.answer(entry.dialog.id, yes)
+                }
+            }
+            Component {
+                id: passcode
+                PasscodeDialog {
+                    form: entry.dialog.form
+                    onDismissed: DialogService.answer(entry.dialog.id, undefined)
+                }
+            }
+        }
+    }
+
+    // The slot: the busy overlay, black-masked (swallowing every touch) or
+    // over a screen that stays usable.
     Rectangle {
         objectName: "busyOverlay"
         anchors.fill: parent
         visible: DialogService.busyVisible
-        color: DialogService.busyMasked ? "#B3000000" : "transparent"
-        MouseArea { anchors.fill: parent }
+        color: DialogService.busyMasked ? "#80000000" : "transparent"
+        MouseArea {
+            objectName: "busyMask"
+            anchors.fill: parent
+            enabled: DialogService.busyMasked
+        }
         Rectangle {
+            objectName: "busyBox"
             anchors.centerIn: parent
-            width: busyColumn.implicitWidth + 48
-            height: busyColumn.implicitHeight + 48
-            radius: 8
-            color: "#E6222222"
+            width: busyColumn.implicitWidth + 48 * host.u
+            height: busyColumn.implicitHeight + 48 * host.u
+            radius: 5
+            color: "white"
             Column {
                 id: busyColumn
                 anchors.centerIn: parent
-                spacing: 12
-                BusyIndicator {
+                spacing: 16 * host.u
+                DualRingSpinner {
                     anchors.horizontalCenter: parent.horizontalCenter
+                    width: 60 * host.u
+                    height: width
+                    color: "#056584"
                     running: DialogService.busyVisible
                 }
-                Text {
+                KelthText {
+                    objectName: "busyText"
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: text.length > 0
-                    text: DialogService.busyText
-                    textFormat: Text.PlainText
-                    color: "white"
-                    font.pixelSize: 20
-                }
-            }
-        }
-    }
-
-    // The alert on top: modal, closed by its "OK" only.
-    Rectangle {
-        objectName: "alertMask"
-        anchors.fill: parent
-        visible: DialogService.alertVisible
-        color: "#80000000"
-        MouseArea { anchors.fill: parent }
-
-        Rectangle {
-            objectName: "alertBox"
-            anchors.centerIn: parent
-            width: Math.min(parent.width * 0.8, 520)
-            height: column.implicitHeight + 48
-            radius: 12
-            color: "white"
-
-            Column {
-                id: column
-                anchors.centerIn: parent
-                width: parent.width - 48
-                spacing: 20
-
-                Rectangle {
-                    objectName: "alertIcon"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: 64
-                    height: 64
-                    radius: 32
-                    color: DialogService.alertColor
-                    Text {
-                        anchors.centerIn: parent
-                        text: DialogService.alertIsFailure ? "!" : DialogService.alertIsInfo ? "i" : "\u2713"
-                        color: "white"
-                        font.pixelSize: 36
-                        font.bold: true
-                    }
-                }
-                Text {
-                    objectName: "alertText"
-                    width: parent.width
+                    width: Math.min(implicitWidth, host.width * 0.6)
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
-                    text: DialogService.alertText
-                    textFormat: Text.PlainText
-                    font.pixelSize: 22
-                    color: "#222222"
-                }
-                Button {
-                    objectName: "alertOk"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: "OK"
-                    onClicked: DialogService.acceptAlert()
+                    text: DialogService.busyText
+                    color: "#056584"
+                    font.pixelSize: 24 * host.u
                 }
             }
         }
     }
 
-    // The toast: dark, no mask, taps go through.
+    // The slot: the toast, a dark pill without a mask.
     Rectangle {
         objectName: "toast"
         visible: DialogService.toastVisible
         anchors.horizontalCenter: parent.horizontalCenter
-        y: DialogService.toastPosition === DialogService.Top ? 48
-           : DialogService.toastPosition === DialogService.Bottom ? parent.height - height - 48
+        y: DialogService.toastPosition === DialogService.Top ? 60 * host.u
+           : DialogService.toastPosition === DialogService.Bottom ? parent.height - height - 60 * host.u
            : (parent.height - height) / 2
-        width: Math.min(toastText.implicitWidth + 48, parent.width * 0.8)
-        height: toastText.implicitHeight + 28
-        radius: 8
-        color: "#E6222222"
-        Text {
+        width: Math.min(toastText.implicitWidth + 80 * host.u, parent.width * 0.8)
+        height: toastText.implicitHeight + 36 * host.u
+        radius: Math.min(50, height / 2)
+        color: "black"
+        KelthText {
             id: toastText
             objectName: "toastText"
             anchors.centerIn: parent
-            width: Math.min(implicitWidth, host.width * 0.8 - 48)
+            width: Math.min(implicitWidth, host.width * 0.8 - 80 * host.u)
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: DialogService.toastText
-            textFormat: Text.PlainText
             color: "white"
-            font.pixelSize: 20
+            font.pixelSize: 26 * host.u
         }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Kelth.Controls
 
 // Stands in for a front end or page whose screens are not built yet.
 Rectangle {

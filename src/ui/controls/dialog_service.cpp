@@ -2,62 +2,264 @@
 
 #include <QQmlEngine>
 
+#include <coroutine>
+#include <utility>
+
+#include "core/translations.h"
+#include "ui/controls/engine_singleton.h"
+
 namespace kelth {
 
 namespace {
+
 constexpr const char* kEngineProperty = "_kelthDialogService";
+
+const char* kindName(DialogService::Kind kind) {
+  switch (kind) {
+    case DialogService::Kind::Failed: return "failed";
+    case DialogService::Kind::Info: return "info";
+    case DialogService::Kind::Success: return "success";
+    case DialogService::Kind::ConfirmAlert: return "confirmAlert";
+    case DialogService::Kind::ConfirmDialog: return "confirmDialog";
+    case DialogService::Kind::Notice: return "notice";
+    case DialogService::Kind::Passcode: return "passcode";
+  }
+  return "";
 }
 
-DialogService::DialogService(TimerSource* timers, QObject* parent)
+}  // namespace
+
+DialogService::Entry DialogService::makeEntry(Kind kind, QString title, QString text) {
+  Entry e;
+  e.kind = kind;
+  e.title = std::move(title);
+  e.text = std::move(text);
+  return e;
+}
+
+// The answer a question's awaiter waits for; set once.
+struct DialogService::Answer {
+  bool done = false;
+  std::optional<QVariant> value;
+  std::coroutine_handle<> waiter;
+
+  void complete(std::optional<QVariant> v) {
+    if (done) return;
+    done = true;
+    value = std::move(v);
+    if (auto h = std::exchange(waiter, {})) h.resume();
+  }
+
+  struct Awaiter {
+    std::shared_ptr<Answer> answer;
+    bool await_ready() const noexcept { return answer->done; }
+    void await_suspend(std::coroutine_handle<> h) noexcept { answer->waiter = h; }
+    std::optional<QVariant> await_resume() const { return answer->value; }
+  };
+};
+
+DialogService::DialogService(TimerSource* timers, std::shared_ptr<const Translator> translator, QObject* parent)
     : QObject(parent),
       m_ownTimers(timers ? nullptr : std::make_unique<QtTimerSource>(this)),
-      m_timers(timers ? timers : m_ownTimers.get()) {}
+      m_timers(timers ? timers : m_ownTimers.get()),
+      m_translator(std::move(translator)) {}
 
-DialogService::~DialogService() = default;
+DialogService::~DialogService() {
+  // The window closed: open questions answer none, and what their callers
+  // open next is dropped.
+  m_closing = true;
+  auto open = std::move(m_dialogs);
+  for (auto& entry : open) {
+    if (entry.answer) entry.answer->complete(std::nullopt);
+  }
+}
 
 void DialogService::attachTo(QQmlEngine& engine) {
-  engine.setProperty(kEngineProperty, QVariant::fromValue(static_cast<QObject*>(this)));
+  attachToEngine(engine, kEngineProperty, this);
 }
 
 DialogService* DialogService::create(QQmlEngine* engine, QJSEngine*) {
-  if (engine) {
-    if (auto* attached = qobject_cast<DialogService*>(engine->property(kEngineProperty).value<QObject*>())) {
-      QQmlEngine::setObjectOwnership(attached, QQmlEngine::CppOwnership);
-      return attached;
-    }
-  }
-  return new DialogService(nullptr);  // the engine owns it
+  return attachedOr<DialogService>(engine, kEngineProperty, [] { return new DialogService(nullptr); });
 }
 
 void DialogService::showFailedAlert(const QString& text) {
-  pushAlert(Tone::Failure, text);
+  push(makeEntry(Kind::Failed, {}, text));
 }
 
 void DialogService::showSuccessAlert(const QString& text) {
-  pushAlert(Tone::Success, text);
+  push(makeEntry(Kind::Success, {}, text));
 }
 
 void DialogService::showInfoAlert(const QString& text) {
-  pushAlert(Tone::Info, text);
+  push(makeEntry(Kind::Info, {}, text));
 }
 
 void DialogService::showAlert(AlertKind kind, const QString& text) {
-  pushAlert(kind == AlertKind::Failure ? Tone::Failure : Tone::Success, text);
+  push(makeEntry(kind == AlertKind::Failure ? Kind::Failed : Kind::Success, {}, text));
 }
 
-void DialogService::pushAlert(Tone tone, const QString& text) {
-  m_alerts.push_back({tone, text});
+void DialogService::push(Entry entry) {
+  if (m_closing) return;
+  entry.id = m_nextId++;
+  if (entry.kind == Kind::Passcode) {
+    m_passcode.clear();
+    Q_EMIT passcodeChanged();
+  }
+  m_dialogs.push_back(std::move(entry));
   Q_EMIT alertChanged();
+}
+
+std::shared_ptr<DialogService::Answer> DialogService::ask(Entry entry) {
+  auto answer = std::make_shared<Answer>();
+  entry.answer = answer;
+  if (m_closing) {
+    answer->complete(std::nullopt);
+    return answer;
+  }
+  push(std::move(entry));
+  return answer;
 }
 
 void DialogService::acceptAlert() {
-  if (m_alerts.empty()) return;
-  m_alerts.pop_back();
+  const auto kind = topKind();
+  if (kind == Kind::Failed || kind == Kind::Info || kind == Kind::Success) close(topId(), QVariant("ok"));
+}
+
+void DialogService::close(int id, std::optional<QVariant> value) {
+  auto it = std::find_if(m_dialogs.begin(), m_dialogs.end(), [id](const Entry& e) { return e.id == id; });
+  if (it == m_dialogs.end()) return;
+  const std::shared_ptr<Answer> answer = it->answer;
+  m_dialogs.erase(it);
   Q_EMIT alertChanged();
+  // Last: the caller's next steps may open the next dialog.
+  if (answer) answer->complete(std::move(value));
+}
+
+void DialogService::answer(int id, const QVariant& value) {
+  close(id, value.isValid() ? std::optional<QVariant>(value) : std::nullopt);
+}
+
+void DialogService::barrierTapped(int id) {
+  auto it = std::find_if(m_dialogs.begin(), m_dialogs.end(), [id](const Entry& e) { return e.id == id; });
+  if (it != m_dialogs.end() && it->barrierDismissible) close(id, std::nullopt);
+}
+
+QCoro::Task<std::optional<bool>> DialogService::confirmAlert(QString message) {
+  const auto answer = ask(makeEntry(Kind::ConfirmAlert, QStringLiteral("Notice"), message));
+  const std::optional<QVariant> value = co_await Answer::Awaiter{answer};
+  // Only "Yes" answers; "NO" and the close glyph give none.
+  if (!value || !value->toBool()) co_return std::nullopt;
+  co_return true;
+}
+
+QCoro::Task<std::optional<bool>> DialogService::confirmDialog(QString title, QString content,
+                                                              bool barrierDismissible) {
+  Entry entry = makeEntry(Kind::ConfirmDialog, title, content);
+  entry.barrierDismissible = barrierDismissible;
+  const std::optional<QVariant> value = co_await Answer::Awaiter{ask(std::move(entry))};
+  if (!value) co_return std::nullopt;
+  co_return value->toBool();
+}
+
+QCoro::Task<std::optional<bool>> DialogService::notice(QString message) {
+  Entry entry = makeEntry(Kind::Notice, QStringLiteral("Notice"), message);
+  entry.barrierDismissible = true;
+  const std::optional<QVariant> value = co_await Answer::Awaiter{ask(std::move(entry))};
+  if (!value) co_return std::nullopt;
+  co_return value->toBool();
+}
+
+QCoro::Task<std::optional<QString>> DialogService::passcode(PasscodeDialogForm form) {
+  Entry entry = makeEntry(Kind::Passcode, {}, {});
+  entry.barrierDismissible = true;
+  entry.form = form;
+  const std::optional<QVariant> value = co_await Answer::Awaiter{ask(std::move(entry))};
+  if (!value) co_return std::nullopt;
+  co_return value->toString();
+}
+
+void DialogService::passcodeKey(const QString& key) {
+  if (topKind() != Kind::Passcode) return;
+  if (key == QLatin1String("clear")) {
+    m_passcode.clear();
+  } else if (key == QLatin1String("back")) {
+    m_passcode.chop(1);
+  } else if (key.size() == 1 && key[0].isDigit() && m_passcode.size() < kPasscodeMaxDigits) {
+    m_passcode += key;
+  } else {
+    return;
+  }
+  Q_EMIT passcodeChanged();
+}
+
+void DialogService::passcodeEnter() {
+  if (topKind() != Kind::Passcode) return;
+  const QString typed = std::exchange(m_passcode, QString());
+  Q_EMIT passcodeChanged();
+  close(topId(), QVariant(typed));
+}
+
+QVariantList DialogService::dialogs() const {
+  QVariantList list;
+  for (const Entry& e : m_dialogs) {
+    QVariantMap m{{"id", e.id}, {"kind", kindName(e.kind)}, {"title", e.title}, {"message", e.text}};
+    switch (e.kind) {
+      case Kind::Failed:
+      case Kind::Info:
+      case Kind::Success: {
+        const bool failed = e.kind == Kind::Failed, info = e.kind == Kind::Info;
+        m["statusColor"] = failed ? kFailureColor : info ? kInfoColor : kSuccessColor;
+        m["cardColor"] = failed ? kFailureCardColor : info ? kInfoCardColor : kSuccessCardColor;
+        m["icon"] = e.kind == Kind::Success ? kCheckGlyph : kExclamationGlyph;
+        m["iconAtTop"] = info;
+        m["widthFraction"] = 0.27;
+        m["minWidth"] = 0;
+        break;
+      }
+      case Kind::ConfirmAlert:
+        m["noText"] = QStringLiteral("NO");
+        m["yesText"] = QStringLiteral("Yes");
+        m["widthFraction"] = 0.4;
+        m["minWidth"] = 776;
+        break;
+      case Kind::ConfirmDialog:
+      case Kind::Notice:
+        m["noText"] = e.kind == Kind::Notice ? QStringLiteral("Replace Previous") : QStringLiteral("No");
+        m["yesText"] = e.kind == Kind::Notice ? QStringLiteral("Add to previous") : QStringLiteral("Yes");
+        m["widthFraction"] = 0.0;
+        m["minWidth"] = e.kind == Kind::Notice ? 560 : 400;
+        break;
+      case Kind::Passcode:
+        m["form"] = e.form == PasscodeDialogForm::EntryOnly  ? "entryOnly"
+                    : e.form == PasscodeDialogForm::Framed ? "framed"
+                                                           : "risingPopup";
+        m["widthFraction"] = 0.0;
+        m["minWidth"] = Dialogs::kPasscodeDialogWidth;
+        break;
+    }
+    list.push_back(m);
+  }
+  return list;
+}
+
+QString DialogService::alertText() const {
+  return m_dialogs.empty() ? QString() : m_dialogs.back().text;
 }
 
 QColor DialogService::alertColor() const {
   return alertIsFailure() ? kFailureColor : alertIsInfo() ? kInfoColor : kSuccessColor;
+}
+
+std::optional<DialogService::Kind> DialogService::topKind() const {
+  if (m_dialogs.empty()) return std::nullopt;
+  return m_dialogs.back().kind;
+}
+
+void DialogService::setSlot(Slot slot, const QString& text) {
+  ++m_slotSerial;  // whatever the slot held, its toast timer is void now
+  m_slot = slot;
+  m_slotText = text;
+  Q_EMIT slotChanged();
 }
 
 void DialogService::showMessage(const QString& text, Position position, int durationMs) {
@@ -65,40 +267,37 @@ void DialogService::showMessage(const QString& text, Position position, int dura
 }
 
 void DialogService::showMessage(const QString& text, Position position, std::chrono::milliseconds duration) {
-  dismissBusy();
-  m_toastText = text;
+  if (m_closing) return;
   m_toastPosition = position;
-  m_toastVisible = true;
-  const quint64 serial = ++m_toastSerial;
-  Q_EMIT toastChanged();
+  m_busyMasked = false;
+  setSlot(Slot::Toast, text);
+  const quint64 serial = m_slotSerial;
   QPointer<DialogService> self(this);
   m_timers->singleShot(duration, [self, serial] {
-    if (!self || self->m_toastSerial != serial || !self->m_toastVisible) return;
-    self->m_toastVisible = false;
-    Q_EMIT self->toastChanged();
+    if (self && self->m_slotSerial == serial) self->dismiss();
   });
 }
 
 void DialogService::showBusy(const QString& text, bool masked) {
-  m_busyText = text;
+  if (m_closing) return;
   m_busyMasked = masked;
-  m_busyVisible = true;
-  Q_EMIT busyChanged();
+  setSlot(Slot::Busy, text);
 }
 
-void DialogService::dismissBusy() {
-  if (!m_busyVisible) return;
-  m_busyVisible = false;
-  m_busyText.clear();
-  m_busyMasked = false;
-  Q_EMIT busyChanged();
+void DialogService::showReloadPOS() {
+  showBusy(m_translator ? QString::fromStdString(m_translator->tr("reloadingPOS")) : QStringLiteral("reloadingPOS"),
+           true);
 }
 
 void DialogService::dismiss() {
-  dismissBusy();
-  if (!m_toastVisible) return;
-  m_toastVisible = false;
-  Q_EMIT toastChanged();
+  ++m_slotSerial;
+  if (m_slot == Slot::Empty) return;
+  m_busyMasked = false;
+  setSlot(Slot::Empty, {});
+}
+
+void DialogService::dismissBusy() {
+  if (m_slot == Slot::Busy) dismiss();
 }
 
 void WindowDialogs::showFailedAlert(const std::string& text) {
@@ -129,16 +328,21 @@ void WindowDialogs::dismiss() {
   if (m_dialogs) m_dialogs->dismiss();
 }
 
-QCoro::Task<std::optional<bool>> WindowDialogs::confirm(std::string, std::string) {
-  co_return std::nullopt;
+QCoro::Task<std::optional<bool>> WindowDialogs::confirm(std::string title, std::string text) {
+  if (!m_dialogs) co_return std::nullopt;
+  co_return co_await m_dialogs->confirmDialog(QString::fromStdString(title), QString::fromStdString(text), true);
 }
 
-QCoro::Task<std::optional<bool>> WindowDialogs::notice(std::string) {
-  co_return std::nullopt;
+QCoro::Task<std::optional<bool>> WindowDialogs::notice(std::string message) {
+  if (!m_dialogs) co_return std::nullopt;
+  co_return co_await m_dialogs->notice(QString::fromStdString(message));
 }
 
-QCoro::Task<std::optional<std::string>> WindowDialogs::passcode(PasscodeDialogForm) {
-  co_return std::nullopt;
+QCoro::Task<std::optional<std::string>> WindowDialogs::passcode(PasscodeDialogForm form) {
+  if (!m_dialogs) co_return std::nullopt;
+  const std::optional<QString> typed = co_await m_dialogs->passcode(form);
+  if (!typed) co_return std::nullopt;
+  co_return typed->toStdString();
 }
 
 }  // namespace kelth

@@ -1,18 +1,31 @@
 #pragma once
 
-// The alerts, toasts and busy overlay of one window. Screens and the HTTP
-// failure reporting call it from C++; AlertHost.qml shows its state. Alerts
-// stack like dialogs: the newest is shown, "OK" reveals the one below.
-// Services reach it through WindowDialogs (core's Dialogs).
+// The dialogs, toasts and busy overlay of one window. Screens, services (as
+// core's Dialogs, through WindowDialogs) and the HTTP failure reporting open
+// them from C++; AlertHost.qml shows them over the current screen.
+//
+// Dialogs stack: every one opens on top, the top one closes first. The
+// status alerts return at once and close on their "OK"; the questions are
+// awaited and answer none when closed any way but by their buttons. No
+// status alert or ConfirmAlert closes on a tap beside it.
+//
+// The busy overlay and the toast share one slot: a show replaces whatever
+// it holds, a later show or dismiss cancels a pending toast timer, and
+// nothing a user taps closes it. Every change happens at once, so there is
+// nothing to await.
 
 #include <QColor>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+
+#include <QCoroTask>
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/connectivity.h"
@@ -24,35 +37,52 @@ class QQmlEngine;
 
 namespace kelth {
 
+class Translator;
+
 class DialogService : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_SINGLETON
+  Q_PROPERTY(QVariantList dialogs READ dialogs NOTIFY alertChanged)
   Q_PROPERTY(bool alertVisible READ alertVisible NOTIFY alertChanged)
   Q_PROPERTY(QString alertText READ alertText NOTIFY alertChanged)
-  Q_PROPERTY(bool alertIsFailure READ alertIsFailure NOTIFY alertChanged)
-  Q_PROPERTY(bool alertIsInfo READ alertIsInfo NOTIFY alertChanged)
-  Q_PROPERTY(QColor alertColor READ alertColor NOTIFY alertChanged)
   Q_PROPERTY(int alertCount READ alertCount NOTIFY alertChanged)
-  Q_PROPERTY(bool toastVisible READ toastVisible NOTIFY toastChanged)
-  Q_PROPERTY(QString toastText READ toastText NOTIFY toastChanged)
-  Q_PROPERTY(Position toastPosition READ toastPosition NOTIFY toastChanged)
-  Q_PROPERTY(bool busyVisible READ busyVisible NOTIFY busyChanged)
-  Q_PROPERTY(QString busyText READ busyText NOTIFY busyChanged)
-  Q_PROPERTY(bool busyMasked READ busyMasked NOTIFY busyChanged)
+  Q_PROPERTY(int passcodeLength READ passcodeLength NOTIFY passcodeChanged)
+  Q_PROPERTY(Slot slot READ slot NOTIFY slotChanged)
+  Q_PROPERTY(bool toastVisible READ toastVisible NOTIFY slotChanged)
+  Q_PROPERTY(QString toastText READ toastText NOTIFY slotChanged)
+  Q_PROPERTY(Position toastPosition READ toastPosition NOTIFY slotChanged)
+  Q_PROPERTY(bool busyVisible READ busyVisible NOTIFY slotChanged)
+  Q_PROPERTY(QString busyText READ busyText NOTIFY slotChanged)
+  Q_PROPERTY(bool busyMasked READ busyMasked NOTIFY slotChanged)
 
  public:
   enum class Position { Top, Center, Bottom };
   Q_ENUM(Position)
+  enum class Slot { Empty, Busy, Toast };
+  Q_ENUM(Slot)
+  enum class Kind { Failed, Info, Success, ConfirmAlert, ConfirmDialog, Notice, Passcode };
+  Q_ENUM(Kind)
 
   static constexpr std::chrono::milliseconds kToastDuration{3000};
-  static inline const QColor kFailureColor{0xE5, 0x39, 0x35};
-  static inline const QColor kSuccessColor{0x43, 0xA0, 0x47};
-  static inline const QColor kInfoColor{0x1E, 0x88, 0xE5};
+  // Status colour and card colour of the three status alerts.
+  static inline const QColor kFailureColor{0xE9, 0x58, 0x52};
+  static inline const QColor kFailureCardColor{0xFE, 0xE4, 0xE6};
+  static inline const QColor kInfoColor{0xFC, 0xD2, 0x3E};
+  static inline const QColor kInfoCardColor{0xFF, 0xF9, 0xD8};
+  static inline const QColor kSuccessColor{0x5F, 0xB1, 0x64};
+  static inline const QColor kSuccessCardColor{0xE0, 0xF4, 0xDE};
+  // KelthIcons code points.
+  static constexpr int kCloseGlyph = 0xF2BA;
+  static constexpr int kExclamationGlyph = 0xF06A;
+  static constexpr int kCheckGlyph = 0xF058;
+  static constexpr int kPasscodeMaxDigits = 8;
 
-  // Hides toasts on `timers` (the Qt event loop when none). Not default
+  // Hides toasts on `timers` (the Qt event loop when none); `translator`
+  // gives the text of showReloadPOS (the key itself when none). Not default
   // constructible, so that QML takes its singleton from create().
-  explicit DialogService(TimerSource* timers, QObject* parent = nullptr);
+  explicit DialogService(TimerSource* timers, std::shared_ptr<const Translator> translator = {},
+                         QObject* parent = nullptr);
   ~DialogService() override;
 
   // QML's DialogService in `engine` is this one from now on.
@@ -60,64 +90,104 @@ class DialogService : public QObject {
   // The singleton's factory: the attached service, else one of the engine's own.
   static DialogService* create(QQmlEngine* engine, QJSEngine*);
 
-  // Modal, one "OK" button, not dismissed by tapping outside.
+  // Status alerts: open on top and return at once.
   Q_INVOKABLE void showFailedAlert(const QString& text);
   Q_INVOKABLE void showSuccessAlert(const QString& text);
   Q_INVOKABLE void showInfoAlert(const QString& text);
   void showAlert(AlertKind kind, const QString& text);
-  // The "OK" of the alert on top.
+  // The "OK" of the status alert on top (nothing when a question is on top).
   Q_INVOKABLE void acceptAlert();
 
-  // A dark toast without a mask in place of any busy overlay; a new toast
-  // replaces the one shown.
+  // "Notice" with "NO" and "Yes": true for Yes, none for NO or the close glyph.
+  QCoro::Task<std::optional<bool>> confirmAlert(QString message);
+  // Titled "No"/"Yes" question: true, false; none when a tap beside it
+  // closed it (only when `barrierDismissible`).
+  QCoro::Task<std::optional<bool>> confirmDialog(QString title, QString content, bool barrierDismissible);
+  // "Add to previous" true, "Replace Previous" false, a tap beside it none.
+  QCoro::Task<std::optional<bool>> notice(QString message);
+  // The digits typed when Enter closed it; none when closed otherwise.
+  QCoro::Task<std::optional<QString>> passcode(PasscodeDialogForm form);
+
+  // The buttons of dialog `id`: `value` is its answer (an invalid value: none).
+  Q_INVOKABLE void answer(int id, const QVariant& value);
+  // A tap on the darkened screen beside dialog `id`.
+  Q_INVOKABLE void barrierTapped(int id);
+  // The passcode dialog on top: a digit "0".."9", "clear" or "back".
+  Q_INVOKABLE void passcodeKey(const QString& key);
+  Q_INVOKABLE void passcodeEnter();
+
+  // The toast in the slot (default 3 s).
   Q_INVOKABLE void showMessage(const QString& text, Position position = Position::Top, int durationMs = 3000);
   void showMessage(const QString& text, Position position, std::chrono::milliseconds duration);
-  // Over a black mask when `masked`, else over the screen as it is.
+  // The busy overlay in the slot: black mask (swallows taps) when `masked`,
+  // else the screen under it stays usable.
   Q_INVOKABLE void showBusy(const QString& text = {}, bool masked = false);
-  Q_INVOKABLE void dismissBusy();
-  // Closes the busy overlay and the toast.
+  // The busy overlay over the black mask with the text of "reloadingPOS".
+  Q_INVOKABLE void showReloadPOS();
+  // Empties the slot (busy overlay or toast).
   Q_INVOKABLE void dismiss();
+  // Empties the slot only while it holds the busy overlay.
+  Q_INVOKABLE void dismissBusy();
 
-  bool alertVisible() const { return !m_alerts.empty(); }
-  QString alertText() const { return m_alerts.empty() ? QString() : m_alerts.back().text; }
-  bool alertIsFailure() const { return !m_alerts.empty() && m_alerts.back().tone == Tone::Failure; }
-  bool alertIsInfo() const { return !m_alerts.empty() && m_alerts.back().tone == Tone::Info; }
+  // Bottom to top; each a map with id, kind and what AlertHost draws.
+  QVariantList dialogs() const;
+  bool alertVisible() const { return !m_dialogs.empty(); }
+  QString alertText() const;
+  int alertCount() const { return int(m_dialogs.size()); }
+  std::optional<Kind> topKind() const;
+  bool alertIsFailure() const { return topKind() == Kind::Failed; }
+  bool alertIsInfo() const { return topKind() == Kind::Info; }
+  // The status colour of the status alert on top.
   QColor alertColor() const;
-  int alertCount() const { return int(m_alerts.size()); }
-  bool toastVisible() const { return m_toastVisible; }
-  QString toastText() const { return m_toastText; }
+  int topId() const { return m_dialogs.empty() ? -1 : m_dialogs.back().id; }
+  int passcodeLength() const { return int(m_passcode.size()); }
+
+  Slot slot() const { return m_slot; }
+  bool toastVisible() const { return m_slot == Slot::Toast; }
+  QString toastText() const { return m_slot == Slot::Toast ? m_slotText : QString(); }
   Position toastPosition() const { return m_toastPosition; }
-  bool busyVisible() const { return m_busyVisible; }
-  QString busyText() const { return m_busyText; }
-  bool busyMasked() const { return m_busyMasked; }
+  bool busyVisible() const { return m_slot == Slot::Busy; }
+  QString busyText() const { return m_slot == Slot::Busy ? m_slotText : QString(); }
+  bool busyMasked() const { return m_slot == Slot::Busy && m_busyMasked; }
 
  Q_SIGNALS:
   void alertChanged();
-  void toastChanged();
-  void busyChanged();
+  void passcodeChanged();
+  void slotChanged();
 
  private:
-  enum class Tone { Failure, Success, Info };
-  struct Alert {
-    Tone tone;
+  struct Answer;
+  struct Entry {
+    int id = 0;
+    Kind kind = Kind::Failed;
+    QString title;
     QString text;
+    bool barrierDismissible = false;
+    PasscodeDialogForm form = PasscodeDialogForm::Framed;
+    std::shared_ptr<Answer> answer;  // none for status alerts
   };
-  void pushAlert(Tone tone, const QString& text);
+  static Entry makeEntry(Kind kind, QString title, QString text);
+  void push(Entry entry);
+  std::shared_ptr<Answer> ask(Entry entry);
+  void close(int id, std::optional<QVariant> value);
+  void setSlot(Slot slot, const QString& text);
+
   std::unique_ptr<TimerSource> m_ownTimers;
   TimerSource* m_timers;
-  std::vector<Alert> m_alerts;
-  bool m_toastVisible = false;
-  QString m_toastText;
+  std::shared_ptr<const Translator> m_translator;
+  std::vector<Entry> m_dialogs;
+  int m_nextId = 1;
+  QString m_passcode;
+  bool m_closing = false;
+  Slot m_slot = Slot::Empty;
+  QString m_slotText;
   Position m_toastPosition = Position::Top;
-  quint64 m_toastSerial = 0;  // an older toast's timer leaves a newer toast alone
-  bool m_busyVisible = false;
-  QString m_busyText;
   bool m_busyMasked = false;
+  quint64 m_slotSerial = 0;  // a toast's timer closes only the toast it was started for
 };
 
 // The window's dialogs as services and the HTTP clients see them. Calls
-// made after the window closed are dropped. The questions answer none
-// until their dialogs are built on screen.
+// made after the window closed are dropped (questions answer none).
 class WindowDialogs : public Dialogs {
  public:
   explicit WindowDialogs(DialogService* dialogs) : m_dialogs(dialogs) {}
@@ -127,6 +197,7 @@ class WindowDialogs : public Dialogs {
   void showToast(const std::string& text, ToastPosition position, std::chrono::milliseconds duration) override;
   void showLoading(std::optional<std::string> text, MaskType mask) override;
   void dismiss() override;
+  // The titled "No"/"Yes" dialog; a tap beside it answers none.
   QCoro::Task<std::optional<bool>> confirm(std::string title, std::string text) override;
   QCoro::Task<std::optional<bool>> notice(std::string message) override;
   QCoro::Task<std::optional<std::string>> passcode(PasscodeDialogForm form) override;

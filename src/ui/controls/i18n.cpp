@@ -2,6 +2,8 @@
 
 #include <QQmlEngine>
 
+#include "ui/controls/engine_singleton.h"
+
 namespace kelth {
 
 namespace {
@@ -12,17 +14,11 @@ I18n::I18n(std::shared_ptr<Translations> translations, QObject* parent)
     : QObject(parent), m_translations(std::move(translations)) {}
 
 void I18n::attachTo(QQmlEngine& engine) {
-  engine.setProperty(kEngineProperty, QVariant::fromValue(static_cast<QObject*>(this)));
+  attachToEngine(engine, kEngineProperty, this);
 }
 
 I18n* I18n::create(QQmlEngine* engine, QJSEngine*) {
-  if (engine) {
-    if (auto* attached = qobject_cast<I18n*>(engine->property(kEngineProperty).value<QObject*>())) {
-      QQmlEngine::setObjectOwnership(attached, QQmlEngine::CppOwnership);
-      return attached;
-    }
-  }
-  return new I18n(std::make_shared<Translations>());
+  return attachedOr<I18n>(engine, kEngineProperty, [] { return new I18n(std::make_shared<Translations>()); });
 }
 
 QString I18n::tr(const QString& key, const QVariantMap& values) const {

@@ -1,0 +1,29 @@
+#include "ui/controls/control_rules.h"
+
+#include <cmath>
+
+namespace kelth {
+
+int ControlRules::dashCount(qreal width) {
+  return width > 0 ? int(std::floor(width / kDashPitch)) : 0;
+}
+
+qreal ControlRules::dashX(int index, qreal width) {
+  const int count = dashCount(width);
+  if (count <= 1) return 0;
+  return index * (width - kDashLength) / (count - 1);
+}
+
+qreal ControlRules::paymentInfoFontSize(qreal fontSize, bool bold, qreal fontFactor) {
+  if (fontSize < 0) return bold ? 18 : 14;
+  return bold ? fontSize + 5 * fontFactor : fontSize;
+}
+
+QColor ControlRules::iconButtonBackground(const QColor& background, bool enabled) {
+  if (enabled || !background.isValid() || background.alpha() == 0) return background;
+  QColor faded = background;
+  faded.setAlphaF(background.alphaF() * 0.6f);
+  return faded;
+}
+
+}  // namespace kelth

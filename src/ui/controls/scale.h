@@ -1,0 +1,70 @@
+#pragma once
+
+// The window's scaling from its front end's design size to its real size.
+// Pages lay out in design units and multiply by the factors: width-scaled
+// sizes by widthFactor, height-scaled by heightFactor, font-scaled by
+// fontFactor (the smaller of the two, so text fits both ways).
+// QML knows it as DesignScale (QtQuick's Scale is a transform):
+//   width: 100 * DesignScale.widthFactor
+
+#include <QObject>
+#include <QSize>
+#include <QtQml/qqmlregistration.h>
+
+#include <string_view>
+
+class QJSEngine;
+class QQmlEngine;
+
+namespace kelth {
+
+class Scale : public QObject {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(DesignScale)
+  QML_SINGLETON
+  Q_PROPERTY(QSize designSize READ designSize WRITE setDesignSize NOTIFY changed)
+  Q_PROPERTY(qreal windowWidth READ windowWidth WRITE setWindowWidth NOTIFY changed)
+  Q_PROPERTY(qreal windowHeight READ windowHeight WRITE setWindowHeight NOTIFY changed)
+  Q_PROPERTY(qreal widthFactor READ widthFactor NOTIFY changed)
+  Q_PROPERTY(qreal heightFactor READ heightFactor NOTIFY changed)
+  Q_PROPERTY(qreal fontFactor READ fontFactor NOTIFY changed)
+
+ public:
+  static constexpr QSize kStaffPosSize{2048, 1536};  // staff POS and table-side tablet
+  static constexpr QSize kKioskSize{1080, 1920};
+  static constexpr QSize kHandheldSize{720, 1280};
+  static constexpr QSize kCustomerDisplaySize{1920, 1080};
+
+  // The design size of a stored mode ("pos", "tablet_order", "kiosk",
+  // "handpos"; "display" for the customer display); the staff POS's for
+  // any other.
+  static QSize designSizeForMode(std::string_view mode);
+
+  // At the staff POS design size, shown at that size, until told otherwise.
+  explicit Scale(QObject* parent = nullptr);
+
+  void attachTo(QQmlEngine& engine);
+  static Scale* create(QQmlEngine* engine, QJSEngine*);
+
+  QSize designSize() const { return m_design; }
+  void setDesignSize(QSize size);
+  qreal windowWidth() const { return m_width; }
+  void setWindowWidth(qreal width);
+  qreal windowHeight() const { return m_height; }
+  void setWindowHeight(qreal height);
+  void setWindowSize(QSize size);
+
+  qreal widthFactor() const;
+  qreal heightFactor() const;
+  qreal fontFactor() const;
+
+ Q_SIGNALS:
+  void changed();
+
+ private:
+  QSize m_design = kStaffPosSize;
+  qreal m_width = kStaffPosSize.width();
+  qreal m_height = kStaffPosSize.height();
+};
+
+}  // namespace kelth

@@ -1,0 +1,49 @@
+#pragma once
+
+// The colours the shared controls draw with: the window's POS theme (the
+// context property posThemeService) when there is one, else the base theme.
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+#include "core/theme/theme_data.h"
+
+class QJSEngine;
+class QQmlEngine;
+
+namespace kelth {
+
+class PosThemeService;
+
+class Theme : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+  Q_PROPERTY(QColor primary READ primary NOTIFY changed)
+  Q_PROPERTY(QColor primaryLight READ primaryLight NOTIFY changed)
+  Q_PROPERTY(QColor primaryDark READ primaryDark NOTIFY changed)
+  Q_PROPERTY(QColor textSelection READ textSelection NOTIFY changed)
+  Q_PROPERTY(QColor secondary READ secondary NOTIFY changed)
+
+ public:
+  explicit Theme(PosThemeService* service, QObject* parent = nullptr);
+  static Theme* create(QQmlEngine* engine, QJSEngine*);
+
+  QColor primary() const { return data().primaryColor; }
+  QColor primaryLight() const { return data().primaryColorLight; }
+  QColor primaryDark() const { return data().primaryColorDark; }
+  QColor textSelection() const { return data().textSelection.selectionColor; }
+  QColor secondary() const { return data().colorScheme.secondary; }
+
+ Q_SIGNALS:
+  void changed();
+
+ private:
+  ThemeData data() const;
+  QPointer<PosThemeService> m_service;
+  ThemeData m_base;
+};
+
+}  // namespace kelth
