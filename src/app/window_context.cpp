@@ -1,6 +1,7 @@
 #include "app/window_context.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <QQmlContext>
@@ -15,6 +16,8 @@
 #include "services/display/customer_facing_display_relay.h"
 #include "services/display/secondary_screen_service.h"
 #include "services/holders/holders.h"
+#include "services/order/current_order.h"
+#include "services/order/kitchen_service.h"
 #include "services/staff/staff_service.h"
 #include "services/store/data_service.h"
 #include "services/store/store_data.h"
@@ -22,6 +25,8 @@
 #include "services/store/terminal_service.h"
 #include "services/terminal/device_setting_service.h"
 #include "services/terminal/pos_terminal_settings.h"
+
+Q_LOGGING_CATEGORY(lcErrorReport, "kelth.error")
 
 namespace kelth {
 
@@ -94,6 +99,23 @@ void WindowContext::storeOpened(std::shared_ptr<LocalStorage> storage) {
   staff.setStaff = [s = m_staffService.get()](std::optional<Staff> member) { s->setStaff(std::move(member)); };
   m_holders = std::make_unique<Holders>(HolderDeps{m_storage, m_storeData, std::move(staff), {}});
   m_orderLookup = std::make_shared<StoreOrderLookup>(m_storeData, m_storage, m_translations);
+  m_currentOrder = std::make_unique<CurrentOrder>();
+  KitchenDeps kitchen;
+  kitchen.env = m_httpEnvironment;
+  kitchen.currentOrder = m_currentOrder.get();
+  kitchen.holders = m_holders.get();
+  kitchen.store = m_storeData;
+  kitchen.printKitchenReceipt = [self = QPointer<WindowContext>(this)](std::shared_ptr<const Order> order) {
+    if (self && self->m_printKitchenReceipt) self->m_printKitchenReceipt(std::move(order));
+  };
+  kitchen.reportError = [self = QPointer<WindowContext>(this)](const std::string& text) {
+    if (self) self->reportError(text);
+  };
+  m_kitchenService = std::make_unique<KitchenService>(std::move(kitchen));
+}
+
+void WindowContext::reportError(const std::string& text) const {
+  qCWarning(lcErrorReport).noquote() << QString::fromStdString(text);
 }
 
 const OrderLookup& WindowContext::orderLookup() const {

@@ -31,7 +31,10 @@ class QQmlPropertyMap;
 
 namespace kelth {
 
+class CurrentOrder;
 class CustomerFacingDisplayRelay;
+class KitchenService;
+struct Order;
 class DeviceSettingService;
 class PosTerminalSettings;
 class SecondaryScreenService;
@@ -104,6 +107,15 @@ class WindowContext : public QObject {
   // Drops the logo the handheld receipt renderer keeps; run after each
   // successful load. Nothing until the renderer sets it.
   void setClearReceiptLogo(std::function<void()> hook) { m_clearReceiptLogo = std::move(hook); }
+  // The window's current order and its kitchen sends; none before storeOpened().
+  CurrentOrder* currentOrder() const { return m_currentOrder.get(); }
+  KitchenService* kitchenServiceProvider() const { return m_kitchenService.get(); }
+  // Prints the handheld's own kitchen ticket; nothing until the print dispatch sets it.
+  void setPrintKitchenReceipt(std::function<void(std::shared_ptr<const Order>)> hook) {
+    m_printKitchenReceipt = std::move(hook);
+  }
+  // The error-report hook: one developer-log line.
+  void reportError(const std::string& text) const;
 
  private:
   Endpoint m_endpoint;
@@ -129,6 +141,9 @@ class WindowContext : public QObject {
   std::unique_ptr<QQmlPropertyMap> m_qmlHolders;
   std::shared_ptr<StoreOrderLookup> m_orderLookup;
   std::function<void()> m_clearReceiptLogo;
+  std::unique_ptr<CurrentOrder> m_currentOrder;
+  std::unique_ptr<KitchenService> m_kitchenService;
+  std::function<void(std::shared_ptr<const Order>)> m_printKitchenReceipt;
 };
 
 }  // namespace kelth

@@ -3,7 +3,9 @@
 // for the demo and service tests to create an order, add lines and read it
 // back; the finer routes are scripted by the tests that need them.
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "standin/route_table.h"
@@ -26,6 +28,14 @@ std::string nextId(LocalStore& store, const char* prefix) {
   if (!counter.is_number_integer()) counter = 0;
   counter = counter.get<std::int64_t>() + 1;
   return std::string(prefix) + std::to_string(counter.get<std::int64_t>());
+}
+
+std::optional<Json> jsonBody(const RouteContext& c) {
+  try {
+    return c.request.json();
+  } catch (const Json::exception&) {
+    return std::nullopt;
+  }
 }
 
 std::string terminalOf(const RouteContext& c) { return c.request.header("pos_id").value_or(""); }
@@ -135,6 +145,21 @@ StandinReply onCurrent(const RouteContext& c, Change change) {
 
 using Refusal = std::optional<StandinReply>;
 
+bool unsent(const Json& line) {
+  const Json status = line.value("sendStatus", Json());
+  return status == "new" || status == "modified";
+}
+
+// Marks the unsent lines that `pick` chooses as sent.
+template <class Pick>
+void markSent(Json& order, Pick pick) {
+  for (auto& seat : order["seatList"]) {
+    for (auto& line : seat["detailsList"]) {
+      if (unsent(line) && pick(line)) line["sendStatus"] = "sent";
+    }
+  }
+}
+
 }  // namespace
 
 KELTH_STANDIN_ROUTES(order) {
@@ -193,12 +218,9 @@ KELTH_STANDIN_ROUTES(order) {
 
   // Lines of the current order.
   routes.add("POST", "/v2/details", [](const RouteContext& c) {
-    Json body;
-    try {
-      body = c.request.json();
-    } catch (const Json::exception&) {
-      return StandinReply::text("Body is not JSON", 400);
-    }
+    const auto parsed = jsonBody(c);
+    if (!parsed) return StandinReply::text("Body is not JSON", 400);
+    const Json& body = *parsed;
     if (!body.is_object()) return StandinReply::text("Body is not an object", 400);
     return onCurrent(c, [&](Json& o) -> Refusal {
       const Json& menuId = body.value("menuId", Json());
@@ -227,12 +249,9 @@ KELTH_STANDIN_ROUTES(order) {
     });
   });
   routes.add("DELETE", "/api/details", [](const RouteContext& c) {
-    Json body;
-    try {
-      body = c.request.json();
-    } catch (const Json::exception&) {
-      return StandinReply::text("Body is not JSON", 400);
-    }
+    const auto parsed = jsonBody(c);
+    if (!parsed) return StandinReply::text("Body is not JSON", 400);
+    const Json& body = *parsed;
     return onCurrent(c, [&](Json& o) -> Refusal {
       const Json ids = body.value("detailIDs", Json::array());
       for (auto& seat : o["seatList"]) {
@@ -244,6 +263,28 @@ KELTH_STANDIN_ROUTES(order) {
         }
         seat["detailsList"] = std::move(kept);
       }
+      return std::nullopt;
+    });
+  });
+
+  // Kitchen sends: the chosen unsent lines become sent.
+  for (const char* path : {"/api/details/send/all", "/v2/details/send/new", "/v2/details/send/unsent"}) {
+    routes.add("POST", path, [](const RouteContext& c) {
+      return onCurrent(c, [&](Json& o) -> Refusal {
+        markSent(o, [](const Json&) { return true; });
+        return std::nullopt;
+      });
+    });
+  }
+  routes.add("POST", "/api/details/send", [](const RouteContext& c) {
+    const auto parsed = jsonBody(c);
+    if (!parsed) return StandinReply::text("Body is not JSON", 400);
+    const Json& ids = *parsed;
+    if (!ids.is_array()) return StandinReply::text("Body is not a list of line ids", 400);
+    return onCurrent(c, [&](Json& o) -> Refusal {
+      markSent(o, [&](const Json& line) {
+        return std::find(ids.begin(), ids.end(), line.value("id", Json())) != ids.end();
+      });
       return std::nullopt;
     });
   });

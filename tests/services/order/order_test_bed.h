@@ -1,0 +1,83 @@
+#pragma once
+
+// A window's order side against the stand-in local server: the holders, the
+// current order and the kitchen service, with the hooks recorded.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "api/api_service.h"
+#include "core/http_test_support.h"
+#include "records/catalog/data.h"
+#include "records/order/order.h"
+#include "records/order/order_seat.h"
+#include "services/holders/holders.h"
+#include "services/order/current_order.h"
+#include "services/order/kitchen_service.h"
+#include "services/store/store_data.h"
+
+namespace kelth::testing {
+
+struct OrderTestBed {
+  explicit OrderTestBed(std::string mode = "pos") : bed(std::move(mode)) {}
+
+  KitchenDeps kitchenDeps() {
+    KitchenDeps d;
+    d.env = bed.env();
+    d.currentOrder = &order;
+    d.holders = &holders;
+    d.store = store;
+    d.printKitchenReceipt = [this](std::shared_ptr<const Order> o) { tickets.push_back(std::move(o)); };
+    d.reportError = [this](const std::string& text) { errors.push_back(text); };
+    return d;
+  }
+
+  // A new order of that type on the stand-in with one unsent line per item,
+  // held as the current order.
+  std::shared_ptr<const Order> openOrder(const std::string& orderType, int lines) {
+    const ApiService api(bed.env());
+    CreateOrderRequest create;
+    create.orderType = orderType;
+    std::shared_ptr<const Order> held = runTask(api.order().createOrder(create));
+    for (int i = 0; i < lines; ++i) {
+      AddItemRequest add;
+      add.menuId = "1";
+      add.itemId = 100 + i;
+      add.seat = 1;
+      held = runTask(api.orderDetail().addItem(add));
+    }
+    order.set(held);
+    bed.server.clearRequests();
+    return held;
+  }
+
+  std::vector<std::string> linesOf(const Order& o) const {
+    std::vector<std::string> ids;
+    for (const auto& seat : o.seatList)
+      for (const auto& line : seat->detailsList) ids.push_back(line->id.value_or(""));
+    return ids;
+  }
+
+  std::string lockedOrder() {
+    const Json& current = bed.server.store().table("currentOrders");
+    return current.contains("till-7") ? current["till-7"].get<std::string>() : std::string();
+  }
+
+  // "METHOD path?query" of every request since the last clear.
+  std::vector<std::string> requestLines() const {
+    std::vector<std::string> out;
+    for (const auto& r : bed.server.requests())
+      out.push_back(r.method + " " + r.path + (r.query.empty() ? "" : "?" + r.query));
+    return out;
+  }
+
+  HttpTestBed bed;
+  std::shared_ptr<StoreData> store = std::make_shared<StoreData>();
+  Holders holders{HolderDeps{bed.storage, store, {}, {}}};
+  CurrentOrder order;
+  std::vector<std::shared_ptr<const Order>> tickets;
+  std::vector<std::string> errors;
+};
+
+}  // namespace kelth::testing
