@@ -173,16 +173,9 @@ void ReceiptBuilder::draw_solid_line(int width) {
   moveYPixels(4);
   ReceiptDrawing d;
   d.kind = ReceiptDrawing::Kind::rule;
-  d.y = m_currentY;
   d.pixelWidth = kWidth;
   d.pixelHeight = width;
-  d.part = m_parts.size();
-  m_displayList.push_back(d);
-  auto op = std::make_unique<PaintOp>();
-  op->kind = ReceiptDrawing::Kind::rule;
-  op->at = QPointF(0.0, static_cast<double>(m_currentY));
-  op->stroke = width;
-  m_ops.push_back(std::move(op));
+  place(std::move(d), width, QImage());
   moveYPixels(width + 4);
 }
 
@@ -194,16 +187,9 @@ void ReceiptBuilder::drawQR(const std::string& text) {
   d.text = text;
   d.alignment = Alignment::center;
   d.x = x;
-  d.y = m_currentY;
   d.pixelWidth = kQrSize;
   d.pixelHeight = kQrSize;
-  d.part = m_parts.size();
-  m_displayList.push_back(d);
-  auto op = std::make_unique<PaintOp>();
-  op->kind = ReceiptDrawing::Kind::qr;
-  op->at = QPointF(x, static_cast<double>(m_currentY));
-  op->image = std::move(image);
-  m_ops.push_back(std::move(op));
+  place(std::move(d), 0, std::move(image));
   moveYPixels(kQrSize);
 }
 
@@ -219,18 +205,23 @@ void ReceiptBuilder::drawImage(const std::string& base64) {
   d.kind = ReceiptDrawing::Kind::image;
   d.alignment = Alignment::center;
   d.x = x;
-  d.y = m_currentY;
   d.pixelWidth = image.width();
   d.pixelHeight = image.height();
-  d.part = m_parts.size();
-  m_displayList.push_back(d);
   const int height = image.height();
-  auto op = std::make_unique<PaintOp>();
-  op->kind = ReceiptDrawing::Kind::image;
-  op->at = QPointF(x, static_cast<double>(m_currentY));
-  op->image = std::move(image);
-  m_ops.push_back(std::move(op));
+  place(std::move(d), 0, std::move(image));
   moveYPixels(height);
+}
+
+void ReceiptBuilder::place(ReceiptDrawing d, int stroke, QImage image) {
+  d.y = m_currentY;
+  d.part = m_parts.size();
+  auto op = std::make_unique<PaintOp>();
+  op->kind = d.kind;
+  op->at = QPointF(d.x, static_cast<double>(m_currentY));
+  op->stroke = stroke;
+  op->image = std::move(image);
+  m_displayList.push_back(std::move(d));
+  m_ops.push_back(std::move(op));
 }
 
 void ReceiptBuilder::newCanvas() {

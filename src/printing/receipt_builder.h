@@ -97,6 +97,8 @@ class ReceiptBuilder {
                           int offset = 0);
   void moveYPixels(std::int64_t pixels);  // moves and cuts
   void newCanvas();                       // closes the current part
+  // Puts a rule, QR code or picture at the current y, in the display list and the part.
+  void place(ReceiptDrawing d, int stroke, QImage image);
 
   std::int64_t m_currentY = 0;
   std::vector<QImage> m_parts;
