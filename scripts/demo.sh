@@ -19,8 +19,9 @@ PRINT_PORT="${KELTH_DEMO_PRINT_PORT:-15001}"
 # The card-terminal stand-ins listen where the terminals do.
 PAX_PORT="${KELTH_DEMO_PAX_PORT:-10009}"
 DEJAVOO_PORT="${KELTH_DEMO_DEJAVOO_PORT:-8443}"
-# No cloud stand-in runs in the demo: the cloud is a closed loopback port, so
-# its calls fail, and such failures are logged, never shown.
+# The stand-in also serves the cloud (both the back-office cloud and the cloud
+# service) on its own loopback port, with the sample company's customers,
+# cards and accounts.
 CLOUD_PORT="${KELTH_DEMO_CLOUD_PORT:-15009}"
 
 DEMO_DIR="$(mktemp -d "${TMPDIR:-/tmp}/kelth-demo.XXXXXX")"
@@ -35,6 +36,7 @@ trap cleanup EXIT
 KELTH_EVENT_KEY="$(head -c 32 /dev/urandom | base64 -w0)"
 export KELTH_EVENT_KEY
 export KELTH_CLOUD_BASE_URL="http://$HOST:$CLOUD_PORT"
+export KELTH_BACKOFFICE_BASE_URL="http://$HOST:$CLOUD_PORT"
 
 # The demo terminal keeps its own settings: a loopback server and the sample
 # store's company and branch, so the event channel connects at start.
@@ -54,7 +56,7 @@ if [ ! -x "$STANDIN" ]; then
   exit 1
 fi
 "$STANDIN" --host "$HOST" --port "$PORT" --print-port "$PRINT_PORT" --pax-port "$PAX_PORT" \
-  --dejavoo-port "$DEJAVOO_PORT" > "$DEMO_DIR/standin.log" 2>&1 &
+  --dejavoo-port "$DEJAVOO_PORT" --cloud-port "$CLOUD_PORT" > "$DEMO_DIR/standin.log" 2>&1 &
 STANDIN_PID=$!
 for _ in $(seq 1 50); do
   grep -q "^local server" "$DEMO_DIR/standin.log" 2>/dev/null && break

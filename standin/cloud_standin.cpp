@@ -1,40 +1,120 @@
 #include "standin/cloud_standin.h"
 
+#include <QDateTime>
+#include <QHostAddress>
 #include <QHttpServerRequest>
-#include <QHttpServerResponse>
+#include <QHttpServerResponder>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QTcpServer>
+#include <QUrl>
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/date_time.h"
 
 namespace kelth::standin {
 
 namespace {
-QHttpServerResponse jsonReply(const Json& j, QHttpServerResponder::StatusCode status) {
-  return QHttpServerResponse("application/json", QByteArray::fromStdString(j.dump()), status);
+
+std::string methodText(QHttpServerRequest::Method m) {
+  switch (m) {
+    case QHttpServerRequest::Method::Get: return "GET";
+    case QHttpServerRequest::Method::Put: return "PUT";
+    case QHttpServerRequest::Method::Delete: return "DELETE";
+    case QHttpServerRequest::Method::Post: return "POST";
+    case QHttpServerRequest::Method::Patch: return "PATCH";
+    default: return "OTHER";
+  }
 }
+
+// The cloud's reply; `code` is the number 0 or the text "0" as each route's
+// real counterpart sends it.
+StandinReply reply(const Json& code, const std::string& message, const Json& data = nullptr, int status = 200) {
+  Json body = Json::object();
+  body["code"] = code;
+  body["message"] = message;
+  body["data"] = data;
+  return StandinReply::json(body, status);
+}
+StandinReply ok(const Json& data = nullptr) { return reply(0, "success", data); }
+StandinReply textOk() { return reply("0", "success"); }
+StandinReply textRefused(const std::string& message) { return reply("1", message); }
+
+std::string text(const Json& object, const char* key) {
+  if (!object.is_object()) return {};
+  const auto it = object.find(key);
+  return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+std::string lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  return s;
+}
+
+std::vector<std::string> phonesOf(const Json& customer) {
+  std::vector<std::string> out;
+  const auto it = customer.find("phoneNumbers");
+  if (it == customer.end() || !it->is_array()) return out;
+  for (const Json& p : *it) {
+    if (const std::string phone = text(p, "phone"); !phone.empty()) out.push_back(phone);
+  }
+  return out;
+}
+
+// A search term names a customer by id, e-mail, card id or one of its phones.
+bool names(const Json& customer, const std::string& term, bool withPhone = true) {
+  if (term.empty()) return false;
+  if (text(customer, "id") == term || text(customer, "vipCardID") == term) return true;
+  if (lower(text(customer, "email")) == lower(term)) return true;
+  if (!withPhone) return false;
+  const auto phones = phonesOf(customer);
+  return std::find(phones.begin(), phones.end(), term) != phones.end();
+}
+
+std::optional<std::int64_t> micros(const std::optional<std::string>& isoText) {
+  if (!isoText) return std::nullopt;
+  const auto d = DateTime::parseIso(*isoText);
+  if (!d) return std::nullopt;
+  return d->microsSinceEpoch();
+}
+
+// Whether a row's date text falls in [from, to); rows without a readable date
+// always do.
+bool within(const Json& row, const char* key, std::optional<std::int64_t> from, std::optional<std::int64_t> to) {
+  const auto at = micros(text(row, key));
+  if (!at) return true;
+  return (!from || *at >= *from) && (!to || *at < *to);
+}
+
+Json parsedBody(const RecordedRequest& r) {
+  try {
+    return r.json();
+  } catch (const Json::exception&) {
+    return Json();  // null: not JSON
+  }
+}
+
+std::string companyHeader(const RecordedRequest& r) { return r.header("company_id").value_or(""); }
+
 }  // namespace
 
-CloudStandin::CloudStandin(QObject* parent) : QObject(parent) {
-  m_server.route("/zavik-service/theme-setting/<arg>",
-                 [this](const QString& branchId, const QHttpServerRequest& request) {
-                   const QByteArray company = request.value("company_id");
-                   m_requests.push_back({request.url().path().toStdString(),
-                                         company.isNull() ? std::nullopt : std::optional(company.toStdString())});
-                   if (m_themeFault)
-                     return QHttpServerResponse("application/json", QByteArray::fromStdString(m_themeFault->second),
-                                                QHttpServerResponder::StatusCode(m_themeFault->first));
-                   auto it = m_themes.find({company.toStdString(), branchId.toStdString()});
-                   if (it == m_themes.end())
-                     return jsonReply({{"code", 404}, {"message", "no theme setting"}, {"data", nullptr}},
-                                      QHttpServerResponder::StatusCode::NotFound);
-                   return jsonReply({{"code", 0}, {"message", "success"}, {"data", toJson(it->second)}},
-                                    QHttpServerResponder::StatusCode::Ok);
-                 });
-}
+CloudStandin::CloudStandin(QObject* parent) : QAbstractHttpServer(parent) { addRoutes(); }
 
 quint16 CloudStandin::listen(quint16 port) {
-  m_port = m_server.listen(QHostAddress::LocalHost, port);
+  m_port = QAbstractHttpServer::listen(QHostAddress::LocalHost, port);
   return m_port;
 }
 
-QString CloudStandin::baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
+void CloudStandin::useTls(const QSslCertificate& certificate, const QSslKey& key) {
+  sslSetup(certificate, key);
+  m_tls = true;
+}
+
+QString CloudStandin::baseUrl() const {
+  return QStringLiteral("%1://127.0.0.1:%2").arg(m_tls ? QStringLiteral("https") : QStringLiteral("http")).arg(m_port);
+}
 
 void CloudStandin::setThemeSetting(const std::string& companyId, const std::string& branchId,
                                    const ThemeSetting& setting) {
@@ -42,5 +122,361 @@ void CloudStandin::setThemeSetting(const std::string& companyId, const std::stri
 }
 
 void CloudStandin::failThemeWith(int status, std::string body) { m_themeFault = {{status, std::move(body)}}; }
+
+void CloudStandin::failWith(int status, std::string body, std::string contentType) {
+  m_fault = StandinReply{status, std::move(body), std::move(contentType)};
+}
+
+void CloudStandin::clearFault() { m_fault.reset(); }
+
+void CloudStandin::refuseConnections() {
+  for (QTcpServer* server : servers()) server->close();
+}
+
+void CloudStandin::addCustomer(Json customer) {
+  const std::string id = text(customer, "id");
+  m_customers[id] = std::move(customer);
+}
+
+std::optional<Json> CloudStandin::customer(const std::string& id) const {
+  const auto it = m_customers.find(id);
+  if (it == m_customers.end()) return std::nullopt;
+  return it->second;
+}
+
+void CloudStandin::addGiftCard(Json card, std::vector<Json> history) {
+  const std::pair key{text(card, "companyID"), text(card, "cardNumber")};
+  m_giftCards[key] = {std::move(card), std::move(history)};
+}
+
+std::optional<Json> CloudStandin::giftCard(const std::string& companyId, const std::string& cardNumber) const {
+  const auto it = m_giftCards.find({companyId, cardNumber});
+  if (it == m_giftCards.end()) return std::nullopt;
+  return it->second.card;
+}
+
+void CloudStandin::addLoyaltyMember(Json customer) {
+  const std::string id = text(customer, "id");
+  m_members[id] = std::move(customer);
+}
+
+void CloudStandin::addRewardCustomer(Json info) {
+  const std::string id = text(info, "customerID");
+  m_rewardCustomers[id] = std::move(info);
+}
+
+std::optional<Json> CloudStandin::rewardCustomer(const std::string& customerId) const {
+  const auto it = m_rewardCustomers.find(customerId);
+  if (it == m_rewardCustomers.end()) return std::nullopt;
+  return it->second;
+}
+
+void CloudStandin::setRewardSetting(const std::string& companyId, Json setting) {
+  m_rewardSettings[companyId] = std::move(setting);
+}
+
+void CloudStandin::addHouseAccount(Json account, std::vector<Json> history) {
+  const std::string id = text(account, "customerId");
+  m_houseAccounts[id] = {std::move(account), std::move(history)};
+}
+
+void CloudStandin::setCertificates(const std::string& companyId, std::vector<Json> certificates) {
+  m_certificates[companyId] = std::move(certificates);
+}
+
+void CloudStandin::addRoutes() {
+  RouteTable& r = m_routes;
+
+  // ---- gift cards: writes answer the text code
+  r.add("GET", "/api/v1/gift-cards/{company}/{card}", [this](const RouteContext& c) {
+    const auto card = giftCard(c.params.at("company"), c.params.at("card"));
+    return card ? ok(*card) : ok();
+  });
+  r.add("GET", "/api/v1/gift-cards/{company}/{card}/tran-history", [this](const RouteContext& c) {
+    const auto it = m_giftCards.find({c.params.at("company"), c.params.at("card")});
+    if (it == m_giftCards.end()) return ok(Json::array());
+    const std::size_t limit = std::stoul(c.request.queryValue("limit").value_or("100"));
+    Json rows = Json::array();
+    for (const Json& h : it->second.history) {
+      if (rows.size() >= limit) break;
+      rows.push_back(h);
+    }
+    return ok(rows);
+  });
+  r.add("POST", "/api/v1/gift-cards/purchase-multi", [this](const RouteContext& c) {
+    const Json list = parsedBody(c.request);
+    if (!list.is_array()) return textRefused("a list of cards is required");
+    for (const Json& t : list) {
+      if (m_giftCards.count({text(t, "companyId"), text(t, "cardNumber")})) return textRefused("Gift card already exists");
+    }
+    for (const Json& t : list) {
+      const double amount = t.value("amt", 0.0);
+      Json card = {{"cardNumber", text(t, "cardNumber")}, {"companyID", text(t, "companyId")},
+                   {"balance", amount}, {"issuedBy", t.value("issueBy", 0)}, {"issuedDate", t.value("tranDate", Json())}};
+      Json row = {{"branch", nullptr}, {"amt", amount}, {"balance", amount}, {"tranDate", t.value("tranDate", Json())},
+                  {"tranType", 1}};
+      addGiftCard(std::move(card), {std::move(row)});
+    }
+    return textOk();
+  });
+  r.add("PUT", "/api/v1/gift-cards/adjust-multi", [this](const RouteContext& c) {
+    const Json list = parsedBody(c.request);
+    if (!list.is_array()) return textRefused("a list of changes is required");
+    for (const Json& t : list) {
+      if (!m_giftCards.count({text(t, "companyId"), text(t, "cardNumber")})) return textRefused("Gift card not found");
+    }
+    for (const Json& t : list) {
+      auto& entry = m_giftCards[{text(t, "companyId"), text(t, "cardNumber")}];
+      const double amount = t.value("amt", 0.0);
+      const std::int64_t type = t.value("tranType", std::int64_t(0));
+      // Types 3 and 5 take money off the card, the others put it on.
+      const double before = entry.card.value("balance", 0.0);
+      const double after = (type == 3 || type == 5) ? std::max(0.0, before - amount) : before + amount;
+      entry.card["balance"] = after;
+      entry.history.push_back({{"branch", nullptr}, {"amt", amount}, {"balance", after},
+                               {"tranDate", t.value("tranDate", Json())}, {"tranType", type}});
+    }
+    return textOk();
+  });
+  r.add("POST", "/api/v1/gift-cards/delete-card", [this](const RouteContext& c) {
+    const Json body = parsedBody(c.request);
+    if (!m_giftCards.erase({text(body, "CompanyId"), text(body, "CardNumber")})) return textRefused("Gift card not found");
+    return textOk();
+  });
+
+  // ---- loyalty
+  r.add("GET", "/api/v1/reward-customer/find", [this](const RouteContext& c) {
+    const std::string term = c.request.queryValue("searchTerm").value_or("");
+    const bool withPhone = c.request.queryValue("withPhone") == std::optional<std::string>("true");
+    for (const auto& [id, member] : m_members) {
+      if (names(member, term, withPhone)) return ok(member);
+    }
+    return ok();
+  });
+  r.add("POST", "/api/v1/reward-transaction/multi", [this](const RouteContext& c) {
+    const Json list = parsedBody(c.request);
+    if (!list.is_array()) return textRefused("a list of transactions is required");
+    for (const Json& t : list) {
+      m_rewardTransactions.push_back(t);
+      m_ledgers[text(t, "customerID")].push_back(t);
+    }
+    return textOk();
+  });
+  r.add("GET", "/api/v1/reward-transaction", [this](const RouteContext& c) {
+    const auto& q = c.request;
+    std::vector<Json> rows = m_ledgers[q.queryValue("customer_id").value_or("")];
+    if (q.queryValue("ascending") == std::optional<std::string>("false")) std::reverse(rows.begin(), rows.end());
+    const auto from = micros(q.queryValue("filterStartDate"));
+    const auto to = micros(q.queryValue("filterendDate"));
+    const std::size_t limit = std::stoul(q.queryValue("limit").value_or("50"));
+    Json page = Json::array();
+    for (const Json& t : rows) {
+      if (page.size() < limit && within(t, "creationDate", from, to)) page.push_back(t);
+    }
+    return ok({{"Count", page.size()}, {"rewardTransactions", page}});
+  });
+  r.add("GET", "/api/v1/reward-setting", [this](const RouteContext& c) {
+    const auto it = m_rewardSettings.find(companyHeader(c.request));
+    return ok(it != m_rewardSettings.end() ? it->second : Json{{"rewardCredits", Json::array()}});
+  });
+  // The cloud service's enrolment: 204 on success, a reason otherwise.
+  r.add("POST", "/api/v1/reward-customer", [this](const RouteContext& c) {
+    const std::string id = c.request.queryValue("customer_id").value_or("");
+    if (!m_customers.count(id)) return reply(1, "Customer not found");
+    if (m_rewardCustomers.count(id)) return reply(1, "Customer is already a member");
+    addRewardCustomer({{"customerID", id}, {"companyID", companyHeader(c.request)},
+                       {"branchID", c.request.header("branch_id").value_or("")}, {"points", 0},
+                       {"prepaidAmt", 0.0}, {"createDate", DateTime::nowUtc().toIso()}});
+    return StandinReply::empty(204);
+  });
+  r.add("GET", "/api/v1/reward-customer/{id}", [this](const RouteContext& c) {
+    const auto info = rewardCustomer(c.params.at("id"));
+    return info ? ok(*info) : ok();
+  });
+
+  // ---- house accounts: writes answer the text code
+  const auto findAccount = [this](const std::string& term) -> HouseAccountEntry* {
+    for (auto& [id, entry] : m_houseAccounts) {
+      if (id == term || text(entry.account, "houseAccountNumber") == term) return &entry;
+      const auto phones = entry.account.find("phones");
+      if (phones != entry.account.end() && phones->is_array() &&
+          std::find(phones->begin(), phones->end(), Json(term)) != phones->end())
+        return &entry;
+    }
+    return nullptr;
+  };
+  r.add("GET", "/api/v1/house-account/pos", [findAccount](const RouteContext& c) {
+    const auto* entry = findAccount(c.request.queryValue("searchTerm").value_or(""));
+    return entry ? ok(entry->account) : ok();
+  });
+  r.add("POST", "/api/v1/house-account/pos/transactions", [this](const RouteContext& c) {
+    const Json list = parsedBody(c.request);
+    if (!list.is_array()) return textRefused("a list of transactions is required");
+    for (const Json& t : list) m_houseAccountTransactions.push_back(t);
+    return textOk();
+  });
+  r.add("GET", "/api/v1/house-account/pos/transactions", [findAccount](const RouteContext& c) {
+    const auto& q = c.request;
+    const auto* entry = findAccount(q.queryValue("SearchTerm").value_or(""));
+    Json rows = Json::array();
+    if (!entry) return ok(rows);
+    const auto from = micros(q.queryValue("SDate"));
+    auto to = micros(q.queryValue("EDate"));
+    if (to) *to += std::int64_t(24) * 3600 * 1000000;  // the whole last day
+    for (const Json& h : entry->history) {
+      if (within(h, "transactionTime", from, to)) rows.push_back(h);
+    }
+    return ok(rows);
+  });
+
+  // ---- customers: replies carry the number 0
+  r.add("GET", "/api/v1/customers/find", [this](const RouteContext& c) {
+    const std::string term = c.request.queryValue("searchTerm").value_or("");
+    for (const auto& [id, customer] : m_customers) {
+      if (names(customer, term)) return ok(customer);
+    }
+    return ok();
+  });
+  r.add("GET", "/api/v1/customers/pos", [this](const RouteContext& c) {
+    const std::string term = lower(c.request.queryValue("phone").value_or(""));
+    const auto limitText = c.request.queryValue("limit");
+    const std::size_t limit = limitText ? std::stoul(*limitText) : m_customers.size();
+    Json list = Json::array();
+    for (const auto& [id, customer] : m_customers) {
+      if (list.size() >= limit) break;
+      bool match = term.empty();
+      for (const auto& phone : phonesOf(customer)) match = match || phone.find(term) != std::string::npos;
+      const std::string name = lower(text(customer, "fName") + " " + text(customer, "lName"));
+      match = match || name.find(term) != std::string::npos;
+      if (match) list.push_back(customer);
+    }
+    return ok(list);
+  });
+  r.add("GET", "/api/v1/customers/pos/phone", [this](const RouteContext& c) {
+    const std::string phone = c.request.queryValue("phone").value_or("");
+    Json list = Json::array();
+    for (const auto& [id, customer] : m_customers) {
+      const auto phones = phonesOf(customer);
+      if (std::find(phones.begin(), phones.end(), phone) != phones.end()) list.push_back(customer);
+    }
+    return ok(list);
+  });
+  r.add("GET", "/api/v1/customers/{id}", [this](const RouteContext& c) {
+    const auto found = customer(c.params.at("id"));
+    return found ? ok(*found) : ok();
+  });
+  r.add("POST", "/api/v1/customers", [this](const RouteContext& c) {
+    Json body = parsedBody(c.request);
+    if (!body.is_object() || text(body, "fName").empty()) return reply(1, "fName is required");
+    if (text(body, "id").empty()) body["id"] = "cu-" + std::to_string(m_nextCustomer++);
+    if (m_customers.count(text(body, "id"))) return reply(1, "Customer already exists");
+    addCustomer(body);
+    return ok(body);
+  });
+  r.add("PUT", "/api/v1/customers/{id}", [this](const RouteContext& c) {
+    const std::string id = c.params.at("id");
+    Json body = parsedBody(c.request);
+    if (!m_customers.count(id)) return reply(1, "Customer not found");
+    if (!body.is_object()) return reply(1, "a customer is required");
+    body["id"] = id;
+    if (c.request.queryValue("update_houseaccount") == std::optional<std::string>("true")) body["isHouseAccount"] = true;
+    m_customers[id] = body;
+    return ok(body);
+  });
+
+  // ---- certificates and floor sections
+  r.add("GET", "/api/v1/certificates", [this](const RouteContext& c) {
+    const auto it = m_certificates.find(companyHeader(c.request));
+    return ok(it != m_certificates.end() ? Json(it->second) : Json::array());
+  });
+  r.add("PUT", "/api/v1/floor-section/{id}", [this](const RouteContext& c) {
+    Json body = parsedBody(c.request);
+    if (!body.is_object()) return reply(1, "a floor section is required");
+    m_floorSections[c.params.at("id")] = body;
+    return ok(body);
+  });
+
+  // ---- theme settings
+  r.add("GET", "/zavik-service/theme-setting/{branch}", [this](const RouteContext& c) {
+    if (m_themeFault) return StandinReply{m_themeFault->first, m_themeFault->second, "application/json"};
+    const auto it = m_themes.find({companyHeader(c.request), c.params.at("branch")});
+    if (it == m_themes.end()) return reply(404, "no theme setting", nullptr, 404);
+    return ok(toJson(it->second));
+  });
+}
+
+StandinReply CloudStandin::answer(const Request& request) {
+  const bool theme = request.path.rfind("/zavik-service/", 0) == 0;
+  if (m_fault && !theme) return *m_fault;
+  try {
+    if (auto found = m_routes.dispatch(request, m_unusedStore)) return *found;
+  } catch (const std::exception& e) {
+    return reply(1, std::string("bad request: ") + e.what(), nullptr, 400);
+  }
+  return reply(404, "No route for " + request.method + " " + request.path, nullptr, 404);
+}
+
+bool CloudStandin::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
+  Request recorded;
+  recorded.method = methodText(request.method());
+  recorded.path = request.url().path(QUrl::FullyEncoded).toStdString();
+  recorded.query = request.url().query(QUrl::FullyEncoded).toStdString();
+  for (const auto& [key, value] : request.headers()) recorded.headers.emplace_back(key.toStdString(), value.toStdString());
+  recorded.body = request.body().toStdString();
+  recorded.companyId = recorded.header("company_id");
+  m_requests.push_back(recorded);
+  const StandinReply out = answer(recorded);
+
+  QHttpServerResponder responder = makeResponder(request, socket);
+  responder.writeStatusLine(QHttpServerResponder::StatusCode(out.status));
+  // These statuses carry no body; bytes after them would corrupt the next reply.
+  if (out.status == 204 || out.status == 304 || out.status < 200) {
+    responder.writeBody(QByteArray());
+  } else {
+    if (!out.contentType.empty()) responder.writeHeader("Content-Type", QByteArray::fromStdString(out.contentType));
+    responder.writeHeader("Content-Length", QByteArray::number(qsizetype(out.body.size())));
+    responder.writeBody(QByteArray::fromStdString(out.body));
+  }
+  emit requestRecorded();
+  return true;
+}
+
+void CloudStandin::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {
+  makeResponder(request, socket).write(QHttpServerResponder::StatusCode::NotFound);
+}
+
+void CloudStandin::seedSample() {
+  const std::string company = "c-1001";
+  const std::string branch = "b-2001";
+  const Json phone = {{"id", 1}, {"customerID", "cu-sample-1"}, {"companyID", company}, {"phone", "5551230001"},
+                      {"extension", nullptr}};
+  addCustomer({{"id", "cu-sample-1"}, {"companyID", company}, {"branchID", branch}, {"fName", "Dana"},
+               {"lName", "Sample"}, {"email", "dana@example.invalid"}, {"orderChannel", "pos"},
+               {"isHouseAccount", true}, {"houseAccountStatus", true}, {"phoneNumbers", Json::array({phone})},
+               {"addresses", Json::array()}});
+  addCustomer({{"id", "cu-sample-2"}, {"companyID", company}, {"branchID", branch}, {"fName", "Lee"},
+               {"lName", "Example"}, {"orderChannel", "pos"},
+               {"phoneNumbers", Json::array({{{"id", 2}, {"customerID", "cu-sample-2"}, {"phone", "5551230002"}}})}});
+  Json member = m_customers["cu-sample-1"];
+  member["customerMembership"] = {{"customerID", "cu-sample-1"}, {"companyID", company}, {"branchID", branch},
+                                  {"points", 120}, {"prepaidAmt", 15.0}, {"lifetimePoints", 480},
+                                  {"rewardLv", {{"id", "lv-1"}, {"name", "Silver"}}}};
+  addLoyaltyMember(member);
+  addRewardCustomer({{"customerID", "cu-sample-1"}, {"companyID", company}, {"branchID", branch}, {"points", 120},
+                     {"prepaidAmt", 15.0}, {"rewardLvId", "lv-1"}, {"rewardLv", {{"id", "lv-1"}, {"name", "Silver"}}}});
+  setRewardSetting(company, {{"rewardCredits", Json::array({{{"id", "rc-1"}, {"title", "$5 off"}, {"amount", 5.0},
+                                                              {"points", 100}}})}});
+  addGiftCard({{"cardNumber", "6000111122223333"}, {"companyID", company}, {"balance", 25.0}, {"issuedBy", 1},
+               {"issuedDate", "2026-01-05T10:00:00.000"}},
+              {{{"branch", nullptr}, {"amt", 25.0}, {"balance", 25.0}, {"tranDate", "2026-01-05T10:00:00.000"},
+                {"tranType", 1}}});
+  addHouseAccount({{"customerId", "cu-sample-1"}, {"houseAccountNumber", "HA-0001"}, {"companyId", company},
+                   {"branchId", branch}, {"customerName", "Dana Sample"}, {"email", "dana@example.invalid"},
+                   {"phones", Json::array({"5551230001"})}, {"creditLimit", 500.0}, {"currentBalance", 42.5},
+                   {"currentAvailableCredit", 457.5}, {"paymentDueDate", 15}, {"reportDate", 1},
+                   {"accountStatus", true}});
+  setCertificates(company, {{{"id", 1}, {"name", "Dinner for two"}, {"amt", 60.0}},
+                            {{"id", 2}, {"name", "Lunch"}, {"amt", 20.0}}});
+}
 
 }  // namespace kelth::standin

@@ -1,12 +1,20 @@
 #pragma once
 
-// Stand-in of the maker's cloud on loopback: replies {code, message, data},
-// code 0 meaning success. Holds theme settings per company and branch.
+// Stand-in of the maker's cloud on loopback, both the back-office cloud and
+// the cloud service: replies {code, message, data}. Customer replies carry the
+// number 0 as their success code; the gift-card, loyalty and house-account
+// writes the text "0", as the real cloud's do. Holds theme settings,
+// customers, gift cards with their history, loyalty members, reward ledgers
+// and settings, house accounts with their history, certificates and saved
+// floor sections, all as JSON objects in the cloud's own form.
+//
+// Faults: every later request gets a scripted status and body (JSON or not),
+// or the port stops listening so that connections are refused.
 
+#include <QAbstractHttpServer>
 #include <QHostAddress>
-#include <QHttpServer>
-#include <QObject>
 #include <QString>
+
 #include <map>
 #include <optional>
 #include <string>
@@ -15,10 +23,17 @@
 
 #include "core/record.h"
 #include "core/theme/theme_setting.h"
+#include "standin/local_store.h"
+#include "standin/recorded_request.h"
+#include "standin/route_table.h"
+#include "standin/standin_reply.h"
+
+class QSslCertificate;
+class QSslKey;
 
 namespace kelth::standin {
 
-class CloudStandin : public QObject {
+class CloudStandin : public QAbstractHttpServer {
   Q_OBJECT
 
  public:
@@ -26,24 +41,89 @@ class CloudStandin : public QObject {
 
   // Listens on 127.0.0.1 (port 0 picks one); answers the port, 0 on failure.
   quint16 listen(quint16 port = 0);
+  // Serves HTTPS with this certificate; call before listen.
+  void useTls(const QSslCertificate& certificate, const QSslKey& key);
   QString baseUrl() const;
 
   void setThemeSetting(const std::string& companyId, const std::string& branchId, const ThemeSetting& setting);
   // Every later theme request gets this HTTP status and body instead.
   void failThemeWith(int status, std::string body = {});
 
-  struct Request {
-    std::string path;
+  // Every later request but the theme's gets this reply instead.
+  void failWith(int status, std::string body, std::string contentType = "application/json");
+  void clearFault();
+  // Stops listening: later connections are refused.
+  void refuseConnections();
+
+  // Customers by id; found by id, e-mail, card id or phone.
+  void addCustomer(Json customer);
+  std::optional<Json> customer(const std::string& id) const;
+  // Gift cards by company and number, with their history rows.
+  void addGiftCard(Json card, std::vector<Json> history = {});
+  std::optional<Json> giftCard(const std::string& companyId, const std::string& cardNumber) const;
+  // A loyalty member is a customer with "customerMembership"; the reward
+  // record of a member is what the cloud service answers for its id.
+  void addLoyaltyMember(Json customer);
+  void addRewardCustomer(Json info);
+  std::optional<Json> rewardCustomer(const std::string& customerId) const;
+  void setRewardSetting(const std::string& companyId, Json setting);
+  // A house account under its customer id, with its history rows. The one
+  // object answers both house-account look-ups.
+  void addHouseAccount(Json account, std::vector<Json> history = {});
+  void setCertificates(const std::string& companyId, std::vector<Json> certificates);
+  const std::map<std::string, Json>& floorSections() const { return m_floorSections; }
+  // The bodies of the write routes, element by element as received.
+  const std::vector<Json>& rewardTransactions() const { return m_rewardTransactions; }
+  const std::vector<Json>& houseAccountTransactions() const { return m_houseAccountTransactions; }
+
+  // A few records of the sample store's company (c-1001, branch b-2001).
+  void seedSample();
+
+  struct Request : RecordedRequest {
     std::optional<std::string> companyId;  // the "company_id" header
   };
   const std::vector<Request>& requests() const { return m_requests; }
+  void clearRequests() { m_requests.clear(); }
+
+ signals:
+  void requestRecorded();
+
+ protected:
+  bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
+  void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
 
  private:
-  QHttpServer m_server;
+  struct GiftCardEntry {
+    Json card;
+    std::vector<Json> history;
+  };
+  struct HouseAccountEntry {
+    Json account;
+    std::vector<Json> history;
+  };
+  StandinReply answer(const Request& request);
+  void addRoutes();
+
+  RouteTable m_routes;
+  LocalStore m_unusedStore;  // the route table's handlers keep the cloud's own state
   quint16 m_port = 0;
+  bool m_tls = false;
   std::map<std::pair<std::string, std::string>, ThemeSetting> m_themes;
   std::optional<std::pair<int, std::string>> m_themeFault;
+  std::optional<StandinReply> m_fault;
+  std::map<std::string, Json> m_customers;
+  std::map<std::pair<std::string, std::string>, GiftCardEntry> m_giftCards;
+  std::map<std::string, Json> m_members;
+  std::map<std::string, Json> m_rewardCustomers;
+  std::map<std::string, std::vector<Json>> m_ledgers;
+  std::map<std::string, Json> m_rewardSettings;
+  std::map<std::string, HouseAccountEntry> m_houseAccounts;
+  std::map<std::string, std::vector<Json>> m_certificates;
+  std::map<std::string, Json> m_floorSections;
+  std::vector<Json> m_rewardTransactions;
+  std::vector<Json> m_houseAccountTransactions;
   std::vector<Request> m_requests;
+  int m_nextCustomer = 1;
 };
 
 }  // namespace kelth::standin

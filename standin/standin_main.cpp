@@ -1,8 +1,9 @@
 // The stand-in local server for the demo: the main port serves the sample
 // store and the event WebSocket (when an event key is configured), the print
 // port the printer and card-terminal bridge routes; beside it a PAX terminal
-// (HTTPS, with a certificate made at start) and a Dejavoo terminal that
-// approve. Listens on loopback addresses only.
+// (HTTPS, with a certificate made at start), a Dejavoo terminal that approve,
+// and the cloud (when its port is given) with the sample company's records.
+// Listens on loopback addresses only.
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -14,11 +15,13 @@
 #include <memory>
 
 #include "core/event/event_channel_config.h"
+#include "standin/cloud_standin.h"
 #include "standin/dejavoo_terminal.h"
 #include "standin/event_standin.h"
 #include "standin/local_server.h"
 #include "standin/pax_terminal.h"
 
+using kelth::standin::CloudStandin;
 using kelth::standin::DejavooTerminal;
 using kelth::standin::EventStandin;
 using kelth::standin::LocalServer;
@@ -37,7 +40,8 @@ int main(int argc, char** argv) {
   const QCommandLineOption printPortOption("print-port", "Print and terminal-bridge port.", "port", "5001");
   const QCommandLineOption paxPortOption("pax-port", "PAX card-terminal port (HTTPS).", "port", "10009");
   const QCommandLineOption dejavooPortOption("dejavoo-port", "Dejavoo card-terminal port (HTTP).", "port", "8443");
-  parser.addOptions({hostOption, portOption, printPortOption, paxPortOption, dejavooPortOption});
+  const QCommandLineOption cloudPortOption("cloud-port", "Cloud port (127.0.0.1 only); no cloud without it.", "port");
+  parser.addOptions({hostOption, portOption, printPortOption, paxPortOption, dejavooPortOption, cloudPortOption});
   parser.process(app);
 
   const QHostAddress host(parser.value(hostOption));
@@ -53,8 +57,10 @@ int main(int argc, char** argv) {
   const uint printPort = parser.value(printPortOption).toUInt(&printOk);
   const uint paxPort = parser.value(paxPortOption).toUInt(&paxOk);
   const uint dejavooPort = parser.value(dejavooPortOption).toUInt(&dejavooOk);
-  if (!portOk || !printOk || !paxOk || !dejavooOk || port > 65535 || printPort > 65535 || paxPort > 65535 ||
-      dejavooPort > 65535) {
+  bool cloudOk = true;
+  const uint cloudPort = parser.isSet(cloudPortOption) ? parser.value(cloudPortOption).toUInt(&cloudOk) : 0;
+  if (!portOk || !printOk || !paxOk || !dejavooOk || !cloudOk || port > 65535 || printPort > 65535 ||
+      paxPort > 65535 || dejavooPort > 65535 || cloudPort > 65535) {
     std::fprintf(stderr, "kelth-standin: ports must be numbers from 0 to 65535\n");
     return 2;
   }
@@ -92,6 +98,16 @@ int main(int argc, char** argv) {
   }
   std::printf("card terminals pax https://%s:%u dejavoo http://%s:%u\n", qPrintable(host.toString()), paxBound,
               qPrintable(host.toString()), dejavooBound);
+  std::unique_ptr<CloudStandin> cloud;
+  if (parser.isSet(cloudPortOption)) {
+    cloud = std::make_unique<CloudStandin>();
+    cloud->seedSample();
+    if (cloud->listen(quint16(cloudPort)) == 0) {
+      std::fprintf(stderr, "kelth-standin: cannot listen on 127.0.0.1 port %u for the cloud\n", cloudPort);
+      return 1;
+    }
+    std::printf("cloud %s\n", qPrintable(cloud->baseUrl()));
+  }
   std::printf("local server http://%s:%u print server http://%s:%u\n", qPrintable(host.toString()), bound,
               qPrintable(host.toString()), printBound);
   std::fflush(stdout);

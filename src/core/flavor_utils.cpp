@@ -17,6 +17,10 @@ std::string FlavorUtils::getZavikBaseUrl() {
   return std::string(isUAT() ? BuildInfo::cloudBaseUrlUat() : BuildInfo::cloudBaseUrlProd());
 }
 
+std::string FlavorUtils::getBackOfficeBaseUrl() {
+  return std::string(isUAT() ? BuildInfo::backOfficeBaseUrlUat() : BuildInfo::backOfficeBaseUrlProd());
+}
+
 std::string FlavorUtils::getLogoBaseUrl() {
   return std::string(isUAT() ? BuildInfo::imageBaseUrlUat() : BuildInfo::imageBaseUrlProd());
 }

@@ -15,6 +15,8 @@ struct BuildInfo {
   static std::string_view cloudBaseUrlProd();
   static std::string_view imageBaseUrlUat();
   static std::string_view imageBaseUrlProd();
+  static std::string_view backOfficeBaseUrlUat();
+  static std::string_view backOfficeBaseUrlProd();
 };
 
 class FlavorUtils {
@@ -23,6 +25,8 @@ class FlavorUtils {
   static bool isUAT() { return isUatFlavor(BuildInfo::flavor()); }
   static std::string getZavikBaseUrl();
   static std::string getLogoBaseUrl();
+  // The back-office cloud of customers, gift cards and accounts.
+  static std::string getBackOfficeBaseUrl();
 
   // The rules on any flavour text.
   static std::string modeOf(std::string_view flavor);

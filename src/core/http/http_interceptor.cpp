@@ -10,7 +10,8 @@ Q_LOGGING_CATEGORY(lcApi, "kelth.api")
 namespace kelth {
 
 void HttpInterceptor::onRequest(const HttpRequest& request) const {
-  qCInfo(lcApi).noquote() << QString::fromStdString("api request: " + methodName(request.method) + " " + request.path);
+  qCInfo(lcApi).noquote() << QString::fromStdString("api request: " + methodName(request.method) + " " +
+                                                 request.logPath.value_or(request.path));
 }
 
 void HttpInterceptor::onResponse(const HttpReply& reply) const {

@@ -29,6 +29,8 @@ struct HttpRequest {
   // False: an accepted reply keeps `data` null, the caller reads `body`
   // itself (a large body can then be parsed off the UI thread).
   bool decodeBody = true;
+  // The path as the developer log shows it (a card number masked); none: the path.
+  std::optional<std::string> logPath = std::nullopt;
 };
 
 struct HttpReply {
