@@ -9,6 +9,7 @@
 #include <string>
 
 #include "standin/route_table.h"
+#include "standin/sample_store_data.h"
 
 using kelth::Json;
 using kelth::standin::LocalStore;
@@ -101,8 +102,12 @@ Json& seatOf(Json& order, std::int64_t seatNumber) {
   for (auto& seat : order["seatList"]) {
     if (seat.value("seat", std::int64_t(0)) == seatNumber) return seat;
   }
-  order["seatList"].push_back({{"seat", seatNumber}, {"name", nullptr}, {"detailsList", Json::array()}});
-  return order["seatList"].back();
+  // Seats stay in number order.
+  Json& seats = order["seatList"];
+  auto at = seats.begin();
+  while (at != seats.end() && at->value("seat", std::int64_t(0)) < seatNumber) ++at;
+  at = seats.insert(at, Json{{"seat", seatNumber}, {"name", nullptr}, {"detailsList", Json::array()}});
+  return *at;
 }
 
 StandinReply createOrder(const RouteContext& c) {
@@ -144,6 +149,42 @@ StandinReply onCurrent(const RouteContext& c, Change change) {
 }
 
 using Refusal = std::optional<StandinReply>;
+
+// The menu price of an item of the store data, 0 when it has none.
+double menuPrice(LocalStore& store, std::int64_t itemId) {
+  Json& data = store.table("data");
+  if (data.is_null()) data = kelth::standin::sampleStoreData();
+  for (const auto& item : data.value("menuItems", Json::array()))
+    if (item.value("id", std::int64_t(-1)) == itemId) return item.value("defaultPrice", 0.0);
+  return 0.0;
+}
+
+// A changed line is unsent again.
+void modified(Json& line) { line["sendStatus"] = line.value("sendStatus", Json()) == "new" ? "new" : "modified"; }
+
+// Answers the current order after `change` worked on each listed line.
+template <class Change>
+StandinReply onListedLines(const RouteContext& c, const char* idKey, Change change) {
+  const auto parsed = jsonBody(c);
+  if (!parsed || !parsed->is_array()) return StandinReply::text("Body is not a list", 400);
+  return onCurrent(c, [&](Json& o) -> Refusal {
+    for (const auto& item : *parsed) {
+      if (!item.is_object() || !item.value(idKey, Json()).is_string())
+        return StandinReply::text(std::string("Each item needs ") + idKey, 400);
+      if (auto refusal = change(o, item)) return refusal;
+    }
+    return std::nullopt;
+  });
+}
+
+void removeLine(Json& order, const std::string& lineId) {
+  for (auto& seat : order["seatList"]) {
+    Json kept = Json::array();
+    for (auto& line : seat["detailsList"])
+      if (line.value("id", "") != lineId) kept.push_back(line);
+    seat["detailsList"] = std::move(kept);
+  }
+}
 
 bool unsent(const Json& line) {
   const Json status = line.value("sendStatus", Json());
@@ -231,7 +272,8 @@ KELTH_STANDIN_ROUTES(order) {
       line["menuItemID"] = body.value("itemId", std::int64_t(0));
       line["quantity"] = body.value("quantity", Json()).is_number() ? body["quantity"] : Json(1);
       line["menuItemName"] = body.value("name", Json());
-      line["price"] = body.value("itemValue", 0.0);
+      const double value = body.value("itemValue", 0.0);
+      line["price"] = value != 0.0 ? value : menuPrice(c.store, line["menuItemID"].get<std::int64_t>());
       line["addedBy"] = body.value("staff", Json());
       line["sendStatus"] = "new";
       const std::int64_t seat = body.value("seat", Json()).is_number() ? body["seat"].get<std::int64_t>() : 0;
@@ -285,6 +327,119 @@ KELTH_STANDIN_ROUTES(order) {
       markSent(o, [&](const Json& line) {
         return std::find(ids.begin(), ids.end(), line.value("id", Json())) != ids.end();
       });
+      return std::nullopt;
+    });
+  });
+
+  routes.add("GET", "/api/order/hold", [](const RouteContext& c) {
+    Json* order = currentOrder(c);
+    if (!order) return noCurrentOrder();
+    (*order)["orderStatus"] = "hold";
+    return StandinReply::empty(200);
+  });
+  routes.add("POST", "/api/order/reopen", [](const RouteContext& c) {
+    return onCurrent(c, [](Json& o) -> Refusal {
+      o["orderStatus"] = "open";
+      return std::nullopt;
+    });
+  });
+  // Valid (204) while every live line has a quantity.
+  routes.add("GET", "/api/order/is-valid", [](const RouteContext& c) {
+    Json* order = currentOrder(c);
+    if (!order) return noCurrentOrder();
+    for (const auto& seat : (*order)["seatList"])
+      for (const auto& line : seat["detailsList"])
+        if (line.value("quantity", std::int64_t(0)) <= 0 && !line.value("breakLine", false))
+          return StandinReply::json({{"reason", "A line has no quantity"}});
+    return StandinReply::empty(204);
+  });
+  routes.add("POST", "/api/details/price", [](const RouteContext& c) {
+    return onCurrent(c, [&](Json& o) -> Refusal {
+      Json* line = findLine(o, c.request.queryValue("detail_id").value_or(""));
+      if (!line) return StandinReply::text("Line not found", 404);
+      (*line)["priceOverride"] = number(c.request.queryValue("price"), 0);
+      modified(*line);
+      return std::nullopt;
+    });
+  });
+  routes.add("POST", "/api/details/order-type", [](const RouteContext& c) {
+    return onCurrent(c, [&](Json& o) -> Refusal {
+      Json* line = findLine(o, c.request.queryValue("detail_id").value_or(""));
+      if (!line) return StandinReply::text("Line not found", 404);
+      (*line)["orderType"] = c.request.queryValue("order_type").value_or("");
+      modified(*line);
+      return std::nullopt;
+    });
+  });
+  routes.add("POST", "/v2/details/order-type", [](const RouteContext& c) {
+    const auto parsed = jsonBody(c);
+    if (!parsed || !parsed->is_object()) return StandinReply::text("Body is not an object", 400);
+    return onCurrent(c, [&](Json& o) -> Refusal {
+      for (const auto& id : parsed->value("detailIDs", Json::array())) {
+        Json* line = id.is_string() ? findLine(o, id.get<std::string>()) : nullptr;
+        if (!line) return StandinReply::text("Line not found", 404);
+        (*line)["orderType"] = parsed->value("orderType", "");
+        modified(*line);
+      }
+      return std::nullopt;
+    });
+  });
+  routes.add("PATCH", "/v2/order/update/notes", [](const RouteContext& c) {
+    return onListedLines(c, "itemID", [](Json& o, const Json& item) -> Refusal {
+      Json* line = findLine(o, item["itemID"].get<std::string>());
+      if (!line) return StandinReply::text("Line not found", 404);
+      (*line)["note"] = item.value("note", Json());
+      modified(*line);
+      return std::nullopt;
+    });
+  });
+  routes.add("PATCH", "/v2/order/update/seats", [](const RouteContext& c) {
+    return onListedLines(c, "itemID", [](Json& o, const Json& item) -> Refusal {
+      Json* line = findLine(o, item["itemID"].get<std::string>());
+      if (!line || !item.value("seat", Json()).is_number_integer()) return StandinReply::text("Line not found", 404);
+      Json moved = *line;
+      removeLine(o, item["itemID"].get<std::string>());
+      seatOf(o, item["seat"].get<std::int64_t>())["detailsList"].push_back(std::move(moved));
+      return std::nullopt;
+    });
+  });
+  // A break line after the given lines of the seat.
+  routes.add("POST", "/v2/details/break-line", [](const RouteContext& c) {
+    return onListedLines(c, "detailID", [&](Json& o, const Json& item) -> Refusal {
+      if (!findLine(o, item["detailID"].get<std::string>())) return StandinReply::text("Line not found", 404);
+      const std::int64_t seat = item.value("seat", Json()).is_number_integer() ? item["seat"].get<std::int64_t>() : 0;
+      seatOf(o, seat)["detailsList"].push_back(
+          {{"id", nextId(c.store, "line-")}, {"breakLine", true}, {"quantity", 0}, {"sendStatus", "sent"}});
+      return std::nullopt;
+    });
+  });
+  // Lines by id (a list), or one combo modifier (an object).
+  routes.add("DELETE", "/v2/order/delete/items", [](const RouteContext& c) {
+    const auto parsed = jsonBody(c);
+    if (!parsed) return StandinReply::text("Body is not JSON", 400);
+    const Json items = parsed->is_array() ? *parsed : Json::array({*parsed});
+    return onCurrent(c, [&](Json& o) -> Refusal {
+      for (const auto& item : items) {
+        if (!item.is_object() || !item.value("itemID", Json()).is_string())
+          return StandinReply::text("Each item needs itemID", 400);
+        const std::string type = item.value("itemType", "");
+        if (type == "detail") {
+          if (!findLine(o, item["itemID"].get<std::string>())) return StandinReply::text("Line not found", 404);
+          removeLine(o, item["itemID"].get<std::string>());
+        } else if (type == "combo_modifier") {
+          Json* line = findLine(o, item.value("detailParentID", ""));
+          if (!line) return StandinReply::text("Line not found", 404);
+          for (auto& combo : (*line)["comboDetailsList"]) {
+            Json kept = Json::array();
+            for (auto& m : combo["modifierList"])
+              if (std::to_string(m.value("modifierItemID", std::int64_t(0))) != item["itemID"]) kept.push_back(m);
+            combo["modifierList"] = std::move(kept);
+          }
+          modified(*line);
+        } else {
+          return StandinReply::text("Unknown itemType", 400);
+        }
+      }
       return std::nullopt;
     });
   });

@@ -44,7 +44,7 @@ struct OrderTestBed {
       AddItemRequest add;
       add.menuId = "1";
       add.itemId = 100 + i;
-      add.seat = 1;
+      add.seat = 0;
       held = runTask(api.orderDetail().addItem(add));
     }
     order.set(held);

@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include "records/org/staff.h"
+#include "records/wire/create_order_request.h"
+#include "services/display/customer_facing_display_relay.h"
+#include "services/order/order_service.h"
+#include "services/order/order_test_bed.h"
+#include "support/recording_window_bus.h"
+
+namespace kelth {
+namespace {
+
+using standin::StandinReply;
+using testing::OrderTestBed;
+using testing::RecordingWindowBus;
+using testing::runTask;
+
+struct ServiceBed : OrderTestBed {
+  explicit ServiceBed(std::string mode) : OrderTestBed(std::move(mode)) {
+    relay.setDisplayWindow(3);
+    // The stand-in keeps the first seat of a new order at position 0.
+    holders.seatNumber.set(0);
+  }
+  OrderServiceDeps deps() {
+    OrderServiceDeps d;
+    d.env = bed.env();
+    d.currentOrder = &order;
+    d.holders = &holders;
+    d.displayRelay = &relay;
+    d.updatePosQuantity = [this](std::int64_t q) -> QCoro::Task<> {
+      batchQuantities.push_back(q);
+      co_return;
+    };
+    return d;
+  }
+  std::vector<std::string> displayMethods() {
+    QCoreApplication::processEvents();
+    return bus.methods();
+  }
+  RecordingWindowBus bus;
+  CustomerFacingDisplayRelay relay{&bus};
+  std::vector<std::int64_t> batchQuantities;
+};
+
+std::shared_ptr<MenuMenuItem> menuItem(std::int64_t menuId, std::int64_t itemId) {
+  auto item = std::make_shared<MenuMenuItem>();
+  item->menuId = menuId;
+  item->menuItemId = itemId;
+  return item;
+}
+
+TEST(OrderService, OpenByIdLocksAfterTheFetchUnlessToldNot) {
+  ServiceBed t("pos");
+  OrderService orders(t.deps());
+  const auto opened = t.openOrder("stay", 1);
+  runTask(LockService(t.bed.env()).unlockOrder());
+  t.bed.server.clearRequests();
+
+  const auto fetched = runTask(orders.getOrderById(opened->id));
+  EXPECT_EQ(t.requestLines(),
+            (std::vector<std::string>{"GET /api/order/" + opened->id, "GET /api/order/lock/" + opened->id}));
+  EXPECT_EQ(t.order.value(), fetched);
+  EXPECT_EQ(t.lockedOrder(), opened->id);
+
+  runTask(LockService(t.bed.env()).unlockOrder());
+  t.bed.server.clearRequests();
+  EXPECT_FALSE(runTask(orders.isOrderPaid(opened->id)));
+  EXPECT_EQ(t.requestLines(), (std::vector<std::string>{"GET /api/order/" + opened->id}));
+  EXPECT_EQ(t.lockedOrder(), "");
+  EXPECT_NE(t.order.value(), fetched);
+}
+
+TEST(OrderService, CreateNamesTheSignedInStaffAndPushesTheOrder) {
+  ServiceBed t("handpos");
+  OrderService orders(t.deps());
+  CreateOrderRequest request;
+  request.staff = "someone else";
+  request.orderType = "to go";
+  const auto created = runTask(orders.createOrder(request));
+  ASSERT_EQ(t.bed.server.requests().size(), 1u);
+  const auto& got = t.bed.server.requests()[0];
+  EXPECT_EQ(got.path, "/api/order");
+  EXPECT_EQ(got.queryValue("staff"), std::nullopt);  // nobody signed in
+  EXPECT_EQ(got.queryValue("order_type"), "to go");
+  EXPECT_EQ(t.order.value(), created);
+  EXPECT_EQ(t.lockedOrder(), created->id);
+  EXPECT_EQ(t.displayMethods(), std::vector<std::string>{"order"});
+}
+
+TEST(OrderService, VoidSendsTheAuthoriserThenUnlocks) {
+  ServiceBed t("pos");
+  OrderService orders(t.deps());
+  const auto opened = t.openOrder("stay", 1);
+  Staff manager;
+  manager.nickName = "mgr";
+  runTask(orders.deleteOrder("spilt", true, manager));
+  ASSERT_EQ(t.requestLines().size(), 2u);
+  const auto& voided = t.bed.server.requests()[0];
+  EXPECT_EQ(voided.path, "/api/order/void");
+  EXPECT_EQ(voided.queryValue("order_id"), opened->id);
+  EXPECT_EQ(voided.queryValue("void_by"), std::nullopt);
+  EXPECT_EQ(voided.queryValue("authorized_by"), "mgr");
+  EXPECT_EQ(voided.queryValue("void_reason"), "spilt");
+  EXPECT_EQ(voided.queryValue("print"), "true");
+  EXPECT_EQ(t.requestLines()[1], "GET /api/order/unlock");
+  EXPECT_EQ(t.order.value(), opened);
+  EXPECT_EQ(t.lockedOrder(), "");
+}
+
+TEST(OrderService, ClearDataUnlocksThenResetsTheSelectionsAndTheDisplay) {
+  ServiceBed t("pos");
+  OrderService orders(t.deps());
+  const auto opened = t.openOrder("stay", 1);
+  t.holders.selectedOrderDetails.set(opened->seatList[0]->detailsList);
+  t.holders.seatNumber.set(2);
+  t.holders.isMultiSelect.set(true);
+  runTask(orders.clearData());
+  EXPECT_EQ(t.requestLines(), std::vector<std::string>{"GET /api/order/unlock"});
+  EXPECT_TRUE(t.holders.selectedOrderDetails.value().empty());
+  EXPECT_TRUE(t.holders.selectedDetailItems.value().empty());
+  EXPECT_EQ(t.holders.seatNumber.value(), 0);
+  EXPECT_FALSE(t.holders.isMultiSelect.value());
+  EXPECT_EQ(t.order.value(), opened);
+  EXPECT_EQ(t.displayMethods(), std::vector<std::string>{"reset"});
+
+  // A failed unlock stops before the resets.
+  t.holders.seatNumber.set(2);
+  t.bed.server.replyOnce("GET", "/api/order/unlock", StandinReply::text("down", 500));
+  EXPECT_THROW(runTask(orders.clearData()), RequestError);
+  EXPECT_EQ(t.holders.seatNumber.value(), 2);
+}
+
+TEST(OrderService, AddItemSelectsTheNewLineByModeAndPushesOnlyOnTheStaffPos) {
+  for (const std::string mode : {"pos", "handpos"}) {
+    SCOPED_TRACE(mode);
+    ServiceBed t(mode);
+    OrderService orders(t.deps());
+    t.openOrder("stay", 1);
+    AddItemOptions options;
+    options.openFoodPrice = 4.5;
+    options.weight = 2.0;
+    options.quantity = 2;
+    const auto held = runTask(orders.addItem(menuItem(3, 10), options));
+    ASSERT_EQ(t.bed.server.requests().size(), 1u);
+    const Json body = t.bed.server.requests()[0].json();
+    EXPECT_EQ(body["menuId"], "3");
+    EXPECT_EQ(body["itemId"], 10);
+    EXPECT_EQ(body["itemValue"], 4.5);
+    EXPECT_EQ(body["seat"], 0);
+    EXPECT_EQ(body["quantity"], 2);
+    EXPECT_EQ(t.order.value(), held);
+    EXPECT_TRUE(t.holders.isAddingItem.value());
+    const auto added = held->seatList[0]->detailsList.back();
+    if (mode == "pos") {
+      ASSERT_EQ(t.holders.selectedDetailItems.value().size(), 1u);
+      EXPECT_EQ(t.holders.selectedDetailItems.value()[0].detailId, *added->id);
+      EXPECT_EQ(t.holders.selectedDetailItems.value()[0].type, "detail");
+      EXPECT_EQ(t.displayMethods(), std::vector<std::string>{"order"});
+    } else {
+      EXPECT_EQ(t.holders.selectedOrderDetails.value(), std::vector{added});
+      EXPECT_TRUE(t.displayMethods().empty());
+    }
+  }
+}
+
+TEST(OrderService, ReselectionOfASeatTheReplyLacksStoresTheReplyAndSelectsNothing) {
+  ServiceBed t("handpos");
+  OrderService orders(t.deps());
+  const auto opened = t.openOrder("stay", 2);
+  t.holders.selectedOrderDetails.set({opened->seatList[0]->detailsList[0]});
+  t.holders.seatNumber.set(5);
+  runTask(orders.setQuantity(4));
+  EXPECT_EQ(t.bed.server.requests()[0].query,
+            "detail_id=" + *opened->seatList[0]->detailsList[0]->id + "&quantity=4");
+  EXPECT_EQ(t.order.value()->seatList[0]->detailsList[0]->quantity, 4);
+  EXPECT_TRUE(t.holders.selectedOrderDetails.value().empty());
+}
+
+TEST(OrderService, QuantityReselectsTheLineAndDeleteSelectsTheLastLiveLine) {
+  ServiceBed t("handpos");
+  OrderService orders(t.deps());
+  const auto opened = t.openOrder("stay", 2);
+  const auto lines = opened->seatList[0]->detailsList;
+  t.holders.selectedOrderDetails.set({lines[0], lines[1]});
+  runTask(orders.setQuantity(3));
+  ASSERT_EQ(t.holders.selectedOrderDetails.value().size(), 1u);
+  EXPECT_EQ(t.holders.selectedOrderDetails.value()[0]->id, lines[0]->id);
+  EXPECT_EQ(t.holders.selectedOrderDetails.value()[0]->quantity, 3);
+
+  t.bed.server.clearRequests();
+  runTask(orders.deleteItem());
+  ASSERT_EQ(t.bed.server.requests().size(), 1u);
+  EXPECT_EQ(t.bed.server.requests()[0].method, "DELETE");
+  EXPECT_EQ(t.bed.server.requests()[0].path, "/api/details");
+  EXPECT_EQ(t.bed.server.requests()[0].json(),
+            (Json{{"detailIDs", {*lines[0]->id}}, {"deletedBy", nullptr}, {"deleteReason", "Not a right one"}}));
+  ASSERT_EQ(t.holders.selectedOrderDetails.value().size(), 1u);
+  EXPECT_EQ(t.holders.selectedOrderDetails.value()[0]->id, lines[1]->id);
+  runTask(orders.deleteItem());
+  EXPECT_TRUE(t.holders.selectedOrderDetails.value().empty());
+  EXPECT_TRUE(t.order.value()->seatList[0]->detailsList.empty());
+  EXPECT_EQ(t.displayMethods(), (std::vector<std::string>{"order", "order"}));
+}
+
+TEST(OrderService, EmptySelectionSendsNothing) {
+  ServiceBed t("handpos");
+  OrderService orders(t.deps());
+  const auto opened = t.openOrder("stay", 1);
+  runTask(orders.setQuantity(2));
+  runTask(orders.setPriceOverride(2.0));
+  runTask(orders.deleteItem());
+  runTask(orders.toggleTogo());
+  runTask(orders.setBreakLine());
+  EXPECT_TRUE(t.bed.server.requests().empty());
+  EXPECT_EQ(t.order.value(), opened);
+}
+
+TEST(OrderService, StaffPosQuantityGoesToTheBatchChange) {
+  ServiceBed t("pos");
+  OrderService orders(t.deps());
+  t.openOrder("stay", 1);
+  runTask(orders.setQuantity(7));
+  EXPECT_EQ(t.batchQuantities, std::vector<std::int64_t>{7});
+  EXPECT_TRUE(t.bed.server.requests().empty());
+}
+
+TEST(OrderService, FailedOrUnreadableReplyChangesNothing) {
+  for (const auto& reply : {StandinReply::text("down", 500), StandinReply::empty(204), StandinReply::text("ok")}) {
+    ServiceBed t("handpos");
+    OrderService orders(t.deps());
+    const auto opened = t.openOrder("stay", 1);
+    const auto selected = opened->seatList[0]->detailsList;
+    t.holders.selectedOrderDetails.set(selected);
+    t.bed.server.replyOnce("POST", "/v2/details", reply);
+    EXPECT_ANY_THROW(runTask(orders.addItem(menuItem(3, 10))));
+    EXPECT_EQ(t.order.value(), opened);
+    EXPECT_EQ(t.holders.selectedOrderDetails.value(), selected);
+    EXPECT_FALSE(t.holders.isAddingItem.value());
+    EXPECT_TRUE(t.holders.selectedMenuItem.value());
+  }
+}
+
+TEST(OrderService, VerifyStopsAtTheFirstFailingLine) {
+  ServiceBed t("pos");
+  OrderService orders(t.deps());
+  EXPECT_EQ(orders.verifyOrder(), std::nullopt);
+  EXPECT_EQ(t.holders.inValidOrderDetail.value(), "");
+}
+
+}  // namespace
+}  // namespace kelth
