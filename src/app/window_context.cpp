@@ -18,6 +18,7 @@
 #include "services/holders/holders.h"
 #include "services/order/current_order.h"
 #include "services/order/kitchen_service.h"
+#include "services/order/order_service.h"
 #include "services/staff/staff_service.h"
 #include "services/store/data_service.h"
 #include "services/store/store_data.h"
@@ -112,6 +113,15 @@ void WindowContext::storeOpened(std::shared_ptr<LocalStorage> storage) {
     if (self) self->reportError(text);
   };
   m_kitchenService = std::make_unique<KitchenService>(std::move(kitchen));
+  OrderServiceDeps order;
+  order.env = m_httpEnvironment;
+  order.currentOrder = m_currentOrder.get();
+  order.holders = m_holders.get();
+  order.staff = m_staffService.get();
+  order.lookup = m_orderLookup.get();
+  order.secondaryScreen = m_secondaryScreenService.get();
+  order.displayRelay = m_displayRelay.get();
+  m_orderService = std::make_unique<OrderService>(std::move(order));
 }
 
 void WindowContext::reportError(const std::string& text) const {

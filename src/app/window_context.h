@@ -34,6 +34,7 @@ namespace kelth {
 class CurrentOrder;
 class CustomerFacingDisplayRelay;
 class KitchenService;
+class OrderService;
 struct Order;
 class DeviceSettingService;
 class PosTerminalSettings;
@@ -110,6 +111,7 @@ class WindowContext : public QObject {
   // The window's current order and its kitchen sends; none before storeOpened().
   CurrentOrder* currentOrder() const { return m_currentOrder.get(); }
   KitchenService* kitchenServiceProvider() const { return m_kitchenService.get(); }
+  OrderService* orderServiceProvider() const { return m_orderService.get(); }
   // Prints the handheld's own kitchen ticket; nothing until the print dispatch sets it.
   void setPrintKitchenReceipt(std::function<void(std::shared_ptr<const Order>)> hook) {
     m_printKitchenReceipt = std::move(hook);
@@ -143,6 +145,7 @@ class WindowContext : public QObject {
   std::function<void()> m_clearReceiptLogo;
   std::unique_ptr<CurrentOrder> m_currentOrder;
   std::unique_ptr<KitchenService> m_kitchenService;
+  std::unique_ptr<OrderService> m_orderService;
   std::function<void(std::shared_ptr<const Order>)> m_printKitchenReceipt;
 };
 

@@ -14,9 +14,13 @@
 #include "app/window_context.h"
 #include "core/settings/local_storage.h"
 #include "records/catalog/menu_tables.h"
+#include "records/order/order.h"
 #include "records/order/order_detail.h"
 #include "records/order/order_lookup.h"
+#include "records/wire/create_order_request.h"
 #include "services/holders/holders.h"
+#include "services/order/current_order.h"
+#include "services/order/order_service.h"
 #include "services/store/data_service.h"
 #include "services/store/store_data.h"
 #include "standin/local_server.h"
@@ -119,6 +123,18 @@ TEST_F(WindowContextStoreTest, OrderLinesNameTheirItemsFromTheWindowsStoreData) 
   EXPECT_FALSE(lookup.menuItem(1008));  // not placed
   ASSERT_TRUE(lookup.storeMenuItems());
   EXPECT_EQ(lookup.storeMenuItems()->size(), m_context->storeData()->cachedData()->menuItems.size());
+}
+
+TEST_F(WindowContextStoreTest, OrderServiceKeepsTheWindowsCurrentOrder) {
+  OrderService* orders = m_context->orderServiceProvider();
+  ASSERT_NE(orders, nullptr);
+  CreateOrderRequest request;
+  request.orderType = "to go";
+  const auto created = ::kelth::testing::waitFor(orders->createOrder(request));
+  ASSERT_TRUE(created);
+  EXPECT_FALSE(created->id.empty());
+  EXPECT_EQ(m_context->currentOrder()->value(), created);
+  EXPECT_EQ(orders->order(), created);
 }
 
 }  // namespace
