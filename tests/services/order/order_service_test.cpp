@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "records/catalog/menu_item.h"
 #include "records/org/staff.h"
+#include "records/order/order_modifier_detail.h"
 #include "records/wire/create_order_request.h"
+#include "records/wire/order_transfer_detail_request.h"
 #include "services/display/customer_facing_display_relay.h"
 #include "services/order/order_service.h"
 #include "services/order/order_test_bed.h"
 #include "support/recording_window_bus.h"
+#include "support/tables_lookup.h"
 
 namespace kelth {
 namespace {
@@ -240,9 +244,153 @@ TEST(OrderService, FailedOrUnreadableReplyChangesNothing) {
   }
 }
 
-TEST(OrderService, VerifyStopsAtTheFirstFailingLine) {
+// Each line operation of the handheld on the first of two lines: its one
+// request, the reply stored whole, and what becomes of the selection.
+TEST(OrderService, LineOperationsSendTheirRequestAndKeepTheReply) {
+  struct Case {
+    std::string name;
+    std::function<QCoro::Task<>(OrderService&, const std::string& first)> run;
+    std::string line;  // "METHOD path"
+    std::vector<std::pair<std::string, std::string>> query;
+    std::function<Json(const std::string& first)> body;  // none: no body
+    enum { Reselected, Unchanged, Emptied } selection;
+    bool pushes;
+  };
+  const std::vector<Case> cases = {
+      {"price", [](OrderService& o, const std::string&) { return o.setPriceOverride(2.5); },
+       "POST /api/details/price", {{"price", "2.5"}}, nullptr, Case::Reselected, false},
+      {"note",
+       [](OrderService& o, const std::string& first) { return o.setNote(first, "no onions", 1.0); },
+       "PATCH /v2/order/update/notes", {},
+       [](const std::string& first) {
+         return Json::array({{{"itemID", first}, {"itemType", "detail"}, {"note", "no onions"}}});
+       },
+       Case::Reselected, true},
+      {"to go", [](OrderService& o, const std::string&) { return o.toggleTogo(); },
+       "POST /api/details/order-type", {{"order_type", "to go"}}, nullptr, Case::Reselected, false},
+      {"break line", [](OrderService& o, const std::string&) { return o.setBreakLine(); },
+       "POST /v2/details/break-line", {},
+       [](const std::string& first) { return Json::array({{{"seat", 0}, {"detailID", first}}}); },
+       Case::Unchanged, false},
+      {"seat", [](OrderService& o, const std::string&) { return o.setItemToSeat(2); },
+       "PATCH /v2/order/update/seats", {},
+       [](const std::string& first) { return Json::array({{{"itemID", first}, {"seat", 2}}}); },
+       Case::Emptied, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ServiceBed t("handpos");
+    OrderService orders(t.deps());
+    const auto opened = t.openOrder("stay", 2);
+    const auto first = opened->seatList[0]->detailsList[0];
+    t.holders.selectedOrderDetails.set({first});
+    runTask(c.run(orders, *first->id));
+    ASSERT_EQ(t.bed.server.requests().size(), 1u);
+    const auto& got = t.bed.server.requests()[0];
+    EXPECT_EQ(got.method + " " + got.path, c.line);
+    EXPECT_EQ(got.headerCount("pos_id"), 1);
+    for (const auto& [key, value] : c.query) EXPECT_EQ(got.queryValue(key), value) << key;
+    if (c.query.size()) EXPECT_EQ(got.queryValue("detail_id"), *first->id);
+    if (c.body) EXPECT_EQ(got.json(), c.body(*first->id));
+    const auto held = t.order.value();
+    EXPECT_NE(held, opened);
+    const std::vector<std::shared_ptr<OrderDetail>> expected =
+        c.selection == Case::Reselected  ? std::vector{held->seatList[0]->detailsList[0]}
+        : c.selection == Case::Unchanged ? std::vector{first}
+                                         : std::vector<std::shared_ptr<OrderDetail>>{};
+    EXPECT_EQ(t.holders.selectedOrderDetails.value(), expected);
+    EXPECT_EQ(t.displayMethods(), c.pushes ? std::vector<std::string>{"order"} : std::vector<std::string>{});
+  }
+}
+
+TEST(OrderService, ComboModifierDeleteSendsOneObjectAndResetsTheComboSelection) {
+  ServiceBed t("handpos");
+  OrderService orders(t.deps());
+  const auto opened = t.openOrder("stay", 1);
+  const auto line = opened->seatList[0]->detailsList[0];
+  OrderComboDetail part;
+  part.comboSectionID = "cs-9";
+  part.menuItemID = 77;
+  t.holders.selectedComboDetails.set({part});
+  OrderModifierDetail modifier;
+  modifier.modifierItemID = 501;
+  modifier.orderDetailsID = line->id;
+  runTask(orders.deleteComboModifierItem(modifier));
+  ASSERT_EQ(t.bed.server.requests().size(), 1u);
+  EXPECT_EQ(t.requestLines()[0], "DELETE /v2/order/delete/items");
+  EXPECT_EQ(t.bed.server.requests()[0].json(), (Json{{"deletedBy", nullptr},
+                                                      {"deleteReason", "Not a right one"},
+                                                      {"itemID", "501"},
+                                                      {"itemType", "combo_modifier"},
+                                                      {"detailParentID", *line->id}}));
+  // The line keeps no such combo part: a default part is selected.
+  ASSERT_EQ(t.holders.selectedComboDetails.value().size(), 1u);
+  EXPECT_EQ(t.holders.selectedComboDetails.value()[0], OrderComboDetail{});
+  EXPECT_EQ(t.holders.selectedOrderDetails.value(), std::vector{t.order.value()->seatList[0]->detailsList[0]});
+  EXPECT_EQ(t.displayMethods(), std::vector<std::string>{"order"});
+}
+
+TEST(OrderService, HolderRoadsHoldReopenCurrentValidityAndTransfer) {
   ServiceBed t("pos");
   OrderService orders(t.deps());
+  const auto opened = t.openOrder("stay", 1);
+  EXPECT_TRUE(runTask(orders.holdOrder()));
+  EXPECT_EQ(t.order.value(), opened);  // a flag, nothing stored
+  runTask(orders.reopenOrder());
+  EXPECT_EQ(t.order.value()->orderStatus, "open");
+  const auto reopened = t.order.value();
+  const auto current = runTask(orders.getOrderFromVesk());
+  EXPECT_EQ(t.order.value(), current);
+  EXPECT_NE(current, reopened);
+  EXPECT_EQ(t.requestLines(),
+            (std::vector<std::string>{"GET /api/order/hold", "POST /api/order/reopen", "GET /api/order"}));
+
+  EXPECT_EQ(runTask(orders.isValidOrder()).code, 200);  // 204
+  t.bed.server.replyOnce("GET", "/api/order/is-valid", StandinReply::json({{"reason", "Seat 2 is empty"}}));
+  const CustomResponse refused = runTask(orders.isValidOrder());
+  EXPECT_EQ(refused.code, 500);
+  EXPECT_EQ(refused.message, "Seat 2 is empty");
+
+  t.bed.server.clearRequests();
+  OrderTransferDetailRequest transfer;
+  transfer.transferOrderID = "o-9";
+  transfer.transferedItems = {"d-1"};
+  t.bed.server.replyOnce("POST", "/v2/order/transfer-items", StandinReply::empty(200));
+  EXPECT_TRUE(runTask(orders.transferItems(transfer)));
+  EXPECT_EQ(t.bed.server.requests()[0].json(),
+            (Json{{"transferOrderID", "o-9"}, {"transferedItems", {"d-1"}}, {"receivedItems", Json::array()}}));
+  EXPECT_EQ(t.order.value(), current);
+}
+
+// The store's item list is what a line is checked against.
+class ItemsLookup : public testing::TablesLookup {
+ public:
+  ItemsLookup() : TablesLookup(std::make_shared<MenuTables>()) {}
+  const std::vector<std::shared_ptr<const MenuItem>>* storeMenuItems() const override { return &items; }
+  std::vector<std::shared_ptr<const MenuItem>> items;
+};
+
+TEST(OrderService, VerifyStopsAtTheFirstFailingLine) {
+  ServiceBed t("pos");
+  ItemsLookup lookup;
+  auto deps = t.deps();
+  deps.lookup = &lookup;
+  OrderService orders(deps);
+  EXPECT_EQ(orders.verifyOrder(), std::nullopt);  // no order yet
+  EXPECT_EQ(t.holders.inValidOrderDetail.value(), "");
+
+  const auto opened = t.openOrder("stay", 2);  // items 100 and 101
+  const auto& lines = opened->seatList[0]->detailsList;
+  EXPECT_EQ(orders.verifyOrder(), "unknown menu item");
+  EXPECT_EQ(t.holders.inValidOrderDetail.value(), *lines[0]->id);
+  auto item = std::make_shared<MenuItem>();
+  item->id = 100;
+  lookup.items.push_back(item);
+  EXPECT_EQ(orders.verifyOrder(), "unknown menu item");
+  EXPECT_EQ(t.holders.inValidOrderDetail.value(), *lines[1]->id);
+  item = std::make_shared<MenuItem>();
+  item->id = 101;
+  lookup.items.push_back(item);
   EXPECT_EQ(orders.verifyOrder(), std::nullopt);
   EXPECT_EQ(t.holders.inValidOrderDetail.value(), "");
 }
