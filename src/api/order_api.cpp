@@ -291,11 +291,12 @@ QCoro::Task<std::vector<OrderPtr>> OrderApi::getOrdersInParty(std::string partyI
   return order_reply::toList<OrderPtr>(m_client->get(v2("/orders-in-party" + segment(partyId))));
 }
 
-QCoro::Task<bool> OrderApi::combineOrder(std::vector<std::string> orderIds, std::optional<std::string> staff) const {
+QCoro::Task<bool> OrderApi::combineOrder(std::vector<std::string> orderIds, std::optional<std::string> combinedBy,
+                                         std::optional<std::string> authorizedBy) const {
   Json body = Json::object();
   body["orderIds"] = orderIds;
-  body["combinedBy"] = staff ? Json(*staff) : Json(nullptr);
-  body["authorizedBy"] = staff ? Json(*staff) : Json(nullptr);
+  body["combinedBy"] = combinedBy ? Json(*combinedBy) : Json(nullptr);
+  body["authorizedBy"] = authorizedBy ? Json(*authorizedBy) : Json(nullptr);
   return order_reply::toOk(m_client->post(v2("/combine"), body));
 }
 

@@ -114,7 +114,9 @@ class OrderApi {
   QCoro::Task<std::vector<OrderPtr>> splitCustom(std::vector<double> amounts) const;
   QCoro::Task<std::vector<SimpleOrder>> getSplitOrders(std::string orderId) const;
   QCoro::Task<std::vector<OrderPtr>> getOrdersInParty(std::string partyId) const;
-  QCoro::Task<bool> combineOrder(std::vector<std::string> orderIds, std::optional<std::string> staff) const;
+  // `combinedBy` does it; `authorizedBy` allowed it.
+  QCoro::Task<bool> combineOrder(std::vector<std::string> orderIds, std::optional<std::string> combinedBy,
+                                 std::optional<std::string> authorizedBy) const;
   QCoro::Task<bool> transferItems(OrderTransferDetailRequest request) const;
 
   // Batch changes of selected line parts.

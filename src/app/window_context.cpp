@@ -18,6 +18,8 @@
 #include "services/holders/holders.h"
 #include "services/order/current_order.h"
 #include "services/order/kitchen_service.h"
+#include "services/order/order_detail_service.h"
+#include "services/order/order_list_services.h"
 #include "services/order/order_service.h"
 #include "services/staff/staff_service.h"
 #include "services/store/data_service.h"
@@ -122,6 +124,10 @@ void WindowContext::storeOpened(std::shared_ptr<LocalStorage> storage) {
   order.secondaryScreen = m_secondaryScreenService.get();
   order.displayRelay = m_displayRelay.get();
   m_orderService = std::make_unique<OrderService>(std::move(order));
+  m_orderService2 = std::make_unique<OrderService2>(m_httpEnvironment);
+  m_splitOrderService = std::make_unique<SplitOrderService>(m_httpEnvironment);
+  m_orderDetailService = std::make_unique<OrderDetailService>(m_httpEnvironment, m_currentOrder.get());
+  m_delaySendService = std::make_unique<DelaySendService>(m_httpEnvironment, m_currentOrder.get());
 }
 
 void WindowContext::reportError(const std::string& text) const {

@@ -35,6 +35,10 @@ class CurrentOrder;
 class CustomerFacingDisplayRelay;
 class KitchenService;
 class OrderService;
+class OrderService2;
+class SplitOrderService;
+class OrderDetailService;
+class DelaySendService;
 struct Order;
 class DeviceSettingService;
 class PosTerminalSettings;
@@ -112,6 +116,11 @@ class WindowContext : public QObject {
   CurrentOrder* currentOrder() const { return m_currentOrder.get(); }
   KitchenService* kitchenServiceProvider() const { return m_kitchenService.get(); }
   OrderService* orderServiceProvider() const { return m_orderService.get(); }
+  // The order lists' and split pages' requests, and the line services.
+  const OrderService2& orderService2() const { return *m_orderService2; }
+  const SplitOrderService& splitOrderService() const { return *m_splitOrderService; }
+  const OrderDetailService& orderDetailServiceProvider() const { return *m_orderDetailService; }
+  const DelaySendService& delaySendServiceProvider() const { return *m_delaySendService; }
   // Prints the handheld's own kitchen ticket; nothing until the print dispatch sets it.
   void setPrintKitchenReceipt(std::function<void(std::shared_ptr<const Order>)> hook) {
     m_printKitchenReceipt = std::move(hook);
@@ -146,6 +155,10 @@ class WindowContext : public QObject {
   std::unique_ptr<CurrentOrder> m_currentOrder;
   std::unique_ptr<KitchenService> m_kitchenService;
   std::unique_ptr<OrderService> m_orderService;
+  std::unique_ptr<OrderService2> m_orderService2;
+  std::unique_ptr<SplitOrderService> m_splitOrderService;
+  std::unique_ptr<OrderDetailService> m_orderDetailService;
+  std::unique_ptr<DelaySendService> m_delaySendService;
   std::function<void(std::shared_ptr<const Order>)> m_printKitchenReceipt;
 };
 

@@ -8,107 +8,18 @@
 #include <optional>
 #include <string>
 
+#include "core/date_time.h"
 #include "standin/route_table.h"
-#include "standin/sample_store_data.h"
+#include "standin/routes/order_store.h"
 
 using kelth::Json;
 using kelth::standin::LocalStore;
 using kelth::standin::RouteContext;
 using kelth::standin::StandinReply;
 
+using namespace kelth::standin::orders;
+
 namespace {
-
-Json& tableOf(LocalStore& store, const char* name) {
-  Json& t = store.table(name);
-  if (!t.is_object()) t = Json::object();
-  return t;
-}
-
-std::string nextId(LocalStore& store, const char* prefix) {
-  Json& counter = store.table("orderCounter");
-  if (!counter.is_number_integer()) counter = 0;
-  counter = counter.get<std::int64_t>() + 1;
-  return std::string(prefix) + std::to_string(counter.get<std::int64_t>());
-}
-
-std::optional<Json> jsonBody(const RouteContext& c) {
-  try {
-    return c.request.json();
-  } catch (const Json::exception&) {
-    return std::nullopt;
-  }
-}
-
-std::string terminalOf(const RouteContext& c) { return c.request.header("pos_id").value_or(""); }
-
-Json* findOrder(LocalStore& store, const std::string& id) {
-  Json& orders = tableOf(store, "orders");
-  const auto it = orders.find(id);
-  return it == orders.end() ? nullptr : &*it;
-}
-
-Json* currentOrder(const RouteContext& c) {
-  const Json& current = tableOf(c.store, "currentOrders");
-  const auto it = current.find(terminalOf(c));
-  if (it == current.end() || !it->is_string()) return nullptr;
-  return findOrder(c.store, it->get<std::string>());
-}
-
-void makeCurrent(const RouteContext& c, const std::string& orderId) {
-  tableOf(c.store, "currentOrders")[terminalOf(c)] = orderId;
-}
-
-StandinReply noCurrentOrder() { return StandinReply::text("No current order", 404); }
-StandinReply orderNotFound() { return StandinReply::text("Order not found", 404); }
-
-double number(const std::optional<std::string>& text, double fallback) {
-  if (!text || text->empty()) return fallback;
-  try {
-    return std::stod(*text);
-  } catch (...) {
-    return fallback;
-  }
-}
-
-// Subtotal, total and balance from the live lines.
-void recompute(Json& order) {
-  double subtotal = 0;
-  for (auto& seat : order["seatList"]) {
-    for (auto& line : seat["detailsList"]) {
-      const double price = line.value("priceOverride", Json()).is_number() ? line["priceOverride"].get<double>()
-                                                                          : line.value("price", 0.0);
-      const double amount = price * double(line.value("quantity", std::int64_t(0)));
-      line["subtotalAmount"] = amount;
-      line["totalAmount"] = amount;
-      subtotal += amount;
-    }
-  }
-  const double total = subtotal + order.value("tipsAmount", 0.0) + order.value("deliveryFee", 0.0);
-  order["subtotalAmount"] = subtotal;
-  order["totalAmount"] = total;
-  order["balanceAmount"] = total - order.value("paidAmount", 0.0);
-}
-
-Json* findLine(Json& order, const std::string& lineId) {
-  for (auto& seat : order["seatList"]) {
-    for (auto& line : seat["detailsList"]) {
-      if (line.value("id", "") == lineId) return &line;
-    }
-  }
-  return nullptr;
-}
-
-Json& seatOf(Json& order, std::int64_t seatNumber) {
-  for (auto& seat : order["seatList"]) {
-    if (seat.value("seat", std::int64_t(0)) == seatNumber) return seat;
-  }
-  // Seats stay in number order.
-  Json& seats = order["seatList"];
-  auto at = seats.begin();
-  while (at != seats.end() && at->value("seat", std::int64_t(0)) < seatNumber) ++at;
-  at = seats.insert(at, Json{{"seat", seatNumber}, {"name", nullptr}, {"detailsList", Json::array()}});
-  return *at;
-}
 
 StandinReply createOrder(const RouteContext& c) {
   const auto& q = c.request;
@@ -128,6 +39,8 @@ StandinReply createOrder(const RouteContext& c) {
   order["customerAddress"] =
       q.queryValue("customer_address") ? Json(*q.queryValue("customer_address")) : Json(nullptr);
   order["deliveryFee"] = number(q.queryValue("delivery_fee"), 0);
+  order["created"] = kelth::DateTime::nowLocal().toIso();
+  order["createdTimeForDisplay"] = order["created"];
   order["note"] = "";
   order["tipsAmount"] = 0.0;
   order["paidAmount"] = 0.0;
@@ -136,69 +49,6 @@ StandinReply createOrder(const RouteContext& c) {
   tableOf(c.store, "orders")[id] = order;
   makeCurrent(c, id);
   return StandinReply::json(order);
-}
-
-// Changes the current order in place and answers it.
-template <class Change>
-StandinReply onCurrent(const RouteContext& c, Change change) {
-  Json* order = currentOrder(c);
-  if (!order) return noCurrentOrder();
-  if (auto refusal = change(*order)) return *refusal;
-  recompute(*order);
-  return StandinReply::json(*order);
-}
-
-using Refusal = std::optional<StandinReply>;
-
-// The menu price of an item of the store data, 0 when it has none.
-double menuPrice(LocalStore& store, std::int64_t itemId) {
-  Json& data = store.table("data");
-  if (data.is_null()) data = kelth::standin::sampleStoreData();
-  for (const auto& item : data.value("menuItems", Json::array()))
-    if (item.value("id", std::int64_t(-1)) == itemId) return item.value("defaultPrice", 0.0);
-  return 0.0;
-}
-
-// A changed line is unsent again.
-void modified(Json& line) { line["sendStatus"] = line.value("sendStatus", Json()) == "new" ? "new" : "modified"; }
-
-// Answers the current order after `change` worked on each listed line.
-template <class Change>
-StandinReply onListedLines(const RouteContext& c, const char* idKey, Change change) {
-  const auto parsed = jsonBody(c);
-  if (!parsed || !parsed->is_array()) return StandinReply::text("Body is not a list", 400);
-  return onCurrent(c, [&](Json& o) -> Refusal {
-    for (const auto& item : *parsed) {
-      if (!item.is_object() || !item.value(idKey, Json()).is_string())
-        return StandinReply::text(std::string("Each item needs ") + idKey, 400);
-      if (auto refusal = change(o, item)) return refusal;
-    }
-    return std::nullopt;
-  });
-}
-
-void removeLine(Json& order, const std::string& lineId) {
-  for (auto& seat : order["seatList"]) {
-    Json kept = Json::array();
-    for (auto& line : seat["detailsList"])
-      if (line.value("id", "") != lineId) kept.push_back(line);
-    seat["detailsList"] = std::move(kept);
-  }
-}
-
-bool unsent(const Json& line) {
-  const Json status = line.value("sendStatus", Json());
-  return status == "new" || status == "modified";
-}
-
-// Marks the unsent lines that `pick` chooses as sent.
-template <class Pick>
-void markSent(Json& order, Pick pick) {
-  for (auto& seat : order["seatList"]) {
-    for (auto& line : seat["detailsList"]) {
-      if (unsent(line) && pick(line)) line["sendStatus"] = "sent";
-    }
-  }
 }
 
 }  // namespace
@@ -239,12 +89,6 @@ KELTH_STANDIN_ROUTES(order) {
   routes.add("POST", "/api/order/note", [](const RouteContext& c) {
     return onCurrent(c, [&](Json& o) -> Refusal {
       o["note"] = c.request.queryValue("note").value_or("");
-      return std::nullopt;
-    });
-  });
-  routes.add("POST", "/api/order/guests", [](const RouteContext& c) {
-    return onCurrent(c, [&](Json& o) -> Refusal {
-      o["numOfGuest"] = std::int64_t(number(c.request.queryValue("guests"), 1));
       return std::nullopt;
     });
   });

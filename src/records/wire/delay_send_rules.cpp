@@ -54,6 +54,20 @@ std::optional<std::int64_t> typedDelayMinutes(std::int64_t typed) {
   return std::min(typed, kMaxTypedDelayMinutes);
 }
 
+std::optional<std::int64_t> pickedTimeDelayMinutes(const DateTime& now, int hour, int minute) {
+  const DateTime local = now.toLocal();
+  const auto at = [&](const DateTime& day) {
+    return DateTime::fromFields(day.year(), day.month(), day.day(), hour, minute, local.second(),
+                                local.millisecond(), local.microsecond());
+  };
+  DateTime target = at(local);
+  const bool tomorrow = target.microsSinceEpoch() <= local.microsSinceEpoch();
+  if (tomorrow) target = at(local.addDays(1));
+  const std::int64_t minutes = (target.microsSinceEpoch() - local.microsSinceEpoch()) / 60000000;
+  if (minutes <= 0 || (tomorrow && minutes > kMaxTypedDelayMinutes)) return std::nullopt;
+  return std::min(minutes, kMaxTypedDelayMinutes);
+}
+
 DelaySendReq applyDelayChoice(const DelaySendReq& line, const DelayChoice& choice) {
   switch (choice.kind) {
     case DelayChoice::Kind::Minutes:

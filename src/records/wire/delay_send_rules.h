@@ -36,6 +36,12 @@ inline constexpr std::int64_t kMaxTypedDelayMinutes = 180;
 // A typed delay: none unless above 0, and never more than three hours.
 std::optional<std::int64_t> typedDelayMinutes(std::int64_t typed);
 
+// A clock time picked for the delay: the minutes from `now` to the picked
+// hour and minute (with now's seconds) today, or tomorrow when that is not
+// later than now, so a delay is never negative. None for 0 minutes or a time
+// tomorrow more than three hours ahead; a time later today is capped at 180.
+std::optional<std::int64_t> pickedTimeDelayMinutes(const DateTime& now, int hour, int minute);
+
 struct DelayChoice {
   enum class Kind { Minutes, Hold, Clear };
   Kind kind = Kind::Minutes;

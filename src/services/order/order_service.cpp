@@ -18,6 +18,7 @@
 #include "services/display/secondary_screen_service.h"
 #include "services/holders/holders.h"
 #include "services/order/current_order.h"
+#include "services/order/order_reply.h"
 #include "services/staff/staff_service.h"
 
 namespace kelth {
@@ -32,10 +33,7 @@ Lines linesAtSeat(const Order& order, std::int64_t seat) {
   return order.seatList[std::size_t(seat)]->detailsList;
 }
 
-std::shared_ptr<Order> readOrder(std::shared_ptr<Order> reply) {
-  if (!reply) throw RecordReadError("Order", "no order in the reply");
-  return reply;
-}
+std::shared_ptr<Order> readOrder(std::shared_ptr<Order> reply) { return order_reply::required(std::move(reply)); }
 
 SelectedDetailItem detailPart(const std::shared_ptr<OrderDetail>& line) {
   SelectedDetailItem part;

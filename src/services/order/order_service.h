@@ -14,8 +14,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "core/date_time.h"
 #include "core/http/custom_response.h"
 #include "core/http/http_environment.h"
 #include "records/org/staff.h"
@@ -34,6 +37,8 @@ struct MenuMenuItem;
 struct Order;
 struct OrderModifierDetail;
 struct CreateOrderRequest;
+struct Customer;
+struct SimpleOrder;
 struct OrderTransferDetailRequest;
 
 struct OrderServiceDeps {
@@ -56,6 +61,12 @@ struct AddItemOptions {
   std::optional<double> openFoodPrice;
   std::optional<std::int64_t> quantity;
   std::optional<double> weight;
+};
+
+// An operation that names the signed-in member was asked while nobody is.
+class StaffRequiredError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
 };
 
 class OrderService : public QObject {
@@ -93,6 +104,34 @@ class OrderService : public QObject {
   QCoro::Task<> setItemToSeat(std::int64_t seat);
   QCoro::Task<bool> transferItems(OrderTransferDetailRequest request);
   QCoro::Task<> toggleTogo();
+
+  // Header.
+  QCoro::Task<> setOrderType(std::string orderType, std::optional<std::string> tableName = std::nullopt);
+  QCoro::Task<std::shared_ptr<const Order>> setTip(double tips);
+  QCoro::Task<std::shared_ptr<const Order>> taxExempt(std::string taxId);
+  QCoro::Task<> setOrderNote(std::string note);
+  // Stores the reply only when the server answered one.
+  QCoro::Task<> setDueTime(DateTime time, std::int64_t prepMinutes);
+  QCoro::Task<> setGuestNumber(std::int64_t guests);
+  // Raises the guest count (not awaited) and makes the seat it adds current at once.
+  void addSeat();
+  QCoro::Task<> setSeats();
+  QCoro::Task<bool> assignStaff(std::string staff);
+  QCoro::Task<> updateCustomer(Customer customer);
+  // Throws StaffRequiredError, sending nothing, while nobody is signed in.
+  // `authorisedBy`: the member the rights gate named (none: the signed-in one).
+  QCoro::Task<bool> combineOrder(std::vector<std::string> orderIds, std::optional<Staff> authorisedBy = std::nullopt);
+  // On success the held order, as it then is, takes the number.
+  QCoro::Task<> trackingNumber(std::string number);
+  QCoro::Task<std::optional<std::int64_t>> getPrepTime();
+  QCoro::Task<CustomResponse> reorderByOrderId(std::string orderId);
+
+  // Rows and lists; only the sequence number replaces the held order.
+  QCoro::Task<SimpleOrder> getSimpleOrder(std::string orderId);
+  QCoro::Task<std::vector<SimpleOrder>> getSimpleOrders(DateTime start, DateTime end);
+  QCoro::Task<std::vector<std::shared_ptr<Order>>> getOrdersByDate(std::string start, std::string end,
+                                                                   std::string search);
+  QCoro::Task<std::shared_ptr<const Order>> getSeqNumber();
 
  private:
   std::string posMode() const;

@@ -101,6 +101,27 @@ TEST(DelaySendRules, TypedMinutesArePositiveAndCappedAtThreeHours) {
   for (const auto& [typed, want] : cases) EXPECT_EQ(typedDelayMinutes(typed), want) << typed;
 }
 
+TEST(DelaySendRules, PickedClockTimeCountsTodayOrTomorrowNeverBackwards) {
+  const DateTime now = DateTime::fromFields(2024, 3, 5, 14, 20, 30);
+  struct Case {
+    int hour, minute;
+    std::optional<std::int64_t> want;
+  };
+  const Case cases[] = {
+      {14, 50, 30},           // later this hour
+      {16, 0, 100},           // later today
+      {18, 30, 180},          // four hours ahead today: capped
+      {14, 20, std::nullopt}, // this very minute: tomorrow, too far
+      {14, 5, std::nullopt},  // earlier this hour: tomorrow, too far
+      {9, 0, std::nullopt},   // earlier hour: tomorrow, too far
+  };
+  for (const auto& c : cases) EXPECT_EQ(pickedTimeDelayMinutes(now, c.hour, c.minute), c.want) << c.hour << ":" << c.minute;
+  // Shortly before midnight a time just after it is tomorrow and near.
+  const DateTime late = DateTime::fromFields(2024, 3, 5, 23, 10, 0);
+  EXPECT_EQ(pickedTimeDelayMinutes(late, 0, 40), 90);
+  EXPECT_EQ(pickedTimeDelayMinutes(late, 23, 5), std::nullopt);
+}
+
 TEST(DelaySendRules, ChoicesChangeSelectedLinesThatMayBeChosen) {
   DelaySendItemList list;
   list.menuCategories = {

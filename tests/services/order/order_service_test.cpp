@@ -5,46 +5,16 @@
 #include "records/order/order_modifier_detail.h"
 #include "records/wire/create_order_request.h"
 #include "records/wire/order_transfer_detail_request.h"
-#include "services/display/customer_facing_display_relay.h"
 #include "services/order/order_service.h"
 #include "services/order/order_test_bed.h"
-#include "support/recording_window_bus.h"
 #include "support/tables_lookup.h"
 
 namespace kelth {
 namespace {
 
 using standin::StandinReply;
-using testing::OrderTestBed;
-using testing::RecordingWindowBus;
+using testing::OrderServiceBed;
 using testing::runTask;
-
-struct ServiceBed : OrderTestBed {
-  explicit ServiceBed(std::string mode) : OrderTestBed(std::move(mode)) {
-    relay.setDisplayWindow(3);
-    // The stand-in keeps the first seat of a new order at position 0.
-    holders.seatNumber.set(0);
-  }
-  OrderServiceDeps deps() {
-    OrderServiceDeps d;
-    d.env = bed.env();
-    d.currentOrder = &order;
-    d.holders = &holders;
-    d.displayRelay = &relay;
-    d.updatePosQuantity = [this](std::int64_t q) -> QCoro::Task<> {
-      batchQuantities.push_back(q);
-      co_return;
-    };
-    return d;
-  }
-  std::vector<std::string> displayMethods() {
-    QCoreApplication::processEvents();
-    return bus.methods();
-  }
-  RecordingWindowBus bus;
-  CustomerFacingDisplayRelay relay{&bus};
-  std::vector<std::int64_t> batchQuantities;
-};
 
 std::shared_ptr<MenuMenuItem> menuItem(std::int64_t menuId, std::int64_t itemId) {
   auto item = std::make_shared<MenuMenuItem>();
@@ -54,7 +24,7 @@ std::shared_ptr<MenuMenuItem> menuItem(std::int64_t menuId, std::int64_t itemId)
 }
 
 TEST(OrderService, OpenByIdLocksAfterTheFetchUnlessToldNot) {
-  ServiceBed t("pos");
+  OrderServiceBed t("pos");
   OrderService orders(t.deps());
   const auto opened = t.openOrder("stay", 1);
   runTask(LockService(t.bed.env()).unlockOrder());
@@ -75,7 +45,7 @@ TEST(OrderService, OpenByIdLocksAfterTheFetchUnlessToldNot) {
 }
 
 TEST(OrderService, CreateNamesTheSignedInStaffAndPushesTheOrder) {
-  ServiceBed t("handpos");
+  OrderServiceBed t("handpos");
   OrderService orders(t.deps());
   CreateOrderRequest request;
   request.staff = "someone else";
@@ -92,7 +62,7 @@ TEST(OrderService, CreateNamesTheSignedInStaffAndPushesTheOrder) {
 }
 
 TEST(OrderService, VoidSendsTheAuthoriserThenUnlocks) {
-  ServiceBed t("pos");
+  OrderServiceBed t("pos");
   OrderService orders(t.deps());
   const auto opened = t.openOrder("stay", 1);
   Staff manager;
@@ -112,7 +82,7 @@ TEST(OrderService, VoidSendsTheAuthoriserThenUnlocks) {
 }
 
 TEST(OrderService, ClearDataUnlocksThenResetsTheSelectionsAndTheDisplay) {
-  ServiceBed t("pos");
+  OrderServiceBed t("pos");
   OrderService orders(t.deps());
   const auto opened = t.openOrder("stay", 1);
   t.holders.selectedOrderDetails.set(opened->seatList[0]->detailsList);
@@ -137,7 +107,7 @@ TEST(OrderService, ClearDataUnlocksThenResetsTheSelectionsAndTheDisplay) {
 TEST(OrderService, AddItemSelectsTheNewLineByModeAndPushesOnlyOnTheStaffPos) {
   for (const std::string mode : {"pos", "handpos"}) {
     SCOPED_TRACE(mode);
-    ServiceBed t(mode);
+    OrderServiceBed t(mode);
     OrderService orders(t.deps());
     t.openOrder("stay", 1);
     AddItemOptions options;
@@ -168,7 +138,7 @@ TEST(OrderService, AddItemSelectsTheNewLineByModeAndPushesOnlyOnTheStaffPos) {
 }
 
 TEST(OrderService, ReselectionOfASeatTheReplyLacksStoresTheReplyAndSelectsNothing) {
-  ServiceBed t("handpos");
+  OrderServiceBed t("handpos");
   OrderService orders(t.deps());
   const auto opened = t.openOrder("stay", 2);
   t.holders.selectedOrderDetails.set({opened->seatList[0]->detailsList[0]});
@@ -181,7 +151,7 @@ TEST(OrderService, ReselectionOfASeatTheReplyLacksStoresTheReplyAndSelectsNothin
 }
 
 TEST(OrderService, QuantityReselectsTheLineAndDeleteSelectsTheLastLiveLine) {
-  ServiceBed t("handpos");
+  OrderServiceBed t("handpos");
   OrderService orders(t.deps());
   const auto opened = t.openOrder("stay", 2);
   const auto lines = opened->seatList[0]->detailsList;
@@ -207,7 +177,7 @@ TEST(OrderService, QuantityReselectsTheLineAndDeleteSelectsTheLastLiveLine) {
 }
 
 TEST(OrderService, EmptySelectionSendsNothing) {
-  ServiceBed t("handpos");
+  OrderServiceBed t("handpos");
   OrderService orders(t.deps());
   const auto opened = t.openOrder("stay", 1);
   runTask(orders.setQuantity(2));
@@ -220,7 +190,7 @@ TEST(OrderService, EmptySelectionSendsNothing) {
 }
 
 TEST(OrderService, StaffPosQuantityGoesToTheBatchChange) {
-  ServiceBed t("pos");
+  OrderServiceBed t("pos");
   OrderService orders(t.deps());
   t.openOrder("stay", 1);
   runTask(orders.setQuantity(7));
@@ -230,7 +200,7 @@ TEST(OrderService, StaffPosQuantityGoesToTheBatchChange) {
 
 TEST(OrderService, FailedOrUnreadableReplyChangesNothing) {
   for (const auto& reply : {StandinReply::text("down", 500), StandinReply::empty(204), StandinReply::text("ok")}) {
-    ServiceBed t("handpos");
+    OrderServiceBed t("handpos");
     OrderService orders(t.deps());
     const auto opened = t.openOrder("stay", 1);
     const auto selected = opened->seatList[0]->detailsList;
@@ -279,7 +249,7 @@ TEST(OrderService, LineOperationsSendTheirRequestAndKeepTheReply) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    ServiceBed t("handpos");
+    OrderServiceBed t("handpos");
     OrderService orders(t.deps());
     const auto opened = t.openOrder("stay", 2);
     const auto first = opened->seatList[0]->detailsList[0];
@@ -304,7 +274,7 @@ TEST(OrderService, LineOperationsSendTheirRequestAndKeepTheReply) {
 }
 
 TEST(OrderService, ComboModifierDeleteSendsOneObjectAndResetsTheComboSelection) {
-  ServiceBed t("handpos");
+  OrderServiceBed t("handpos");
   OrderService orders(t.deps());
   const auto opened = t.openOrder("stay", 1);
   const auto line = opened->seatList[0]->detailsList[0];
@@ -331,7 +301,7 @@ TEST(OrderService, ComboModifierDeleteSendsOneObjectAndResetsTheComboSelection) 
 }
 
 TEST(OrderService, HolderRoadsHoldReopenCurrentValidityAndTransfer) {
-  ServiceBed t("pos");
+  OrderServiceBed t("pos");
   OrderService orders(t.deps());
   const auto opened = t.openOrder("stay", 1);
   EXPECT_TRUE(runTask(orders.holdOrder()));
@@ -371,7 +341,7 @@ class ItemsLookup : public testing::TablesLookup {
 };
 
 TEST(OrderService, VerifyStopsAtTheFirstFailingLine) {
-  ServiceBed t("pos");
+  OrderServiceBed t("pos");
   ItemsLookup lookup;
   auto deps = t.deps();
   deps.lookup = &lookup;

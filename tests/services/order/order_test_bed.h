@@ -14,8 +14,15 @@
 #include "records/order/order_seat.h"
 #include "services/holders/holders.h"
 #include "services/order/current_order.h"
+#include "core/translations.h"
+#include "records/org/staff.h"
+#include "services/display/customer_facing_display_relay.h"
 #include "services/order/kitchen_service.h"
+#include "services/order/order_service.h"
+#include "services/staff/staff_service.h"
 #include "services/store/store_data.h"
+#include "support/recording_window_bus.h"
+#include "support/scripted_dialogs.h"
 
 namespace kelth::testing {
 
@@ -78,6 +85,46 @@ struct OrderTestBed {
   CurrentOrder order;
   std::vector<std::shared_ptr<const Order>> tickets;
   std::vector<std::string> errors;
+};
+
+// The same with the order service's display, batch seams and staff: the
+// customer display window is open, nobody is signed in until `signIn`.
+struct OrderServiceBed : OrderTestBed {
+  explicit OrderServiceBed(std::string mode) : OrderTestBed(std::move(mode)) {
+    relay.setDisplayWindow(3);
+    // The stand-in keeps the first seat of a new order at position 0.
+    holders.seatNumber.set(0);
+  }
+  OrderServiceDeps deps() {
+    OrderServiceDeps d;
+    d.env = bed.env();
+    d.currentOrder = &order;
+    d.holders = &holders;
+    d.staff = &staff;
+    d.displayRelay = &relay;
+    d.updatePosQuantity = [this](std::int64_t q) -> QCoro::Task<> {
+      batchQuantities.push_back(q);
+      co_return;
+    };
+    return d;
+  }
+  void signIn(const std::string& nickName) {
+    Staff member;
+    member.nickName = nickName;
+    staff.setStaff(member);
+  }
+  std::vector<std::string> displayMethods() {
+    QCoreApplication::processEvents();
+    return bus.methods();
+  }
+
+  struct KeyTranslator : Translator {
+    std::string tr(const std::string& key, const std::map<std::string, std::string>&) const override { return key; }
+  };
+  RecordingWindowBus bus;
+  CustomerFacingDisplayRelay relay{&bus};
+  StaffService staff{store, bed.storage, std::make_shared<ScriptedDialogs>(), std::make_shared<KeyTranslator>()};
+  std::vector<std::int64_t> batchQuantities;
 };
 
 }  // namespace kelth::testing

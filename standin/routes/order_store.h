@@ -1,0 +1,75 @@
+#pragma once
+
+// The orders the order routes keep, shared by the line, header, list and
+// split routes: order JSON in the "orders" table by id, and in
+// "currentOrders" each terminal's "pos_id" mapped to its current order.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "standin/route_table.h"
+
+namespace kelth::standin::orders {
+
+using Refusal = std::optional<StandinReply>;
+
+Json& tableOf(LocalStore& store, const char* name);
+std::string nextId(LocalStore& store, const char* prefix);
+std::optional<Json> jsonBody(const RouteContext& c);
+std::string terminalOf(const RouteContext& c);
+Json* findOrder(LocalStore& store, const std::string& id);
+Json* currentOrder(const RouteContext& c);
+void makeCurrent(const RouteContext& c, const std::string& orderId);
+StandinReply noCurrentOrder();
+StandinReply orderNotFound();
+// A query number, `fallback` when it is missing or not a number.
+double number(const std::optional<std::string>& text, double fallback);
+// Subtotal, total and balance from the live lines.
+void recompute(Json& order);
+Json* findLine(Json& order, const std::string& lineId);
+// The seat of that number, added in number order when missing.
+Json& seatOf(Json& order, std::int64_t seatNumber);
+// The menu price of an item of the store data, 0 when it has none.
+double menuPrice(LocalStore& store, std::int64_t itemId);
+// A changed line is unsent again.
+void modified(Json& line);
+void removeLine(Json& order, const std::string& lineId);
+bool unsent(const Json& line);
+
+// Changes the current order in place and answers it.
+template <class Change>
+StandinReply onCurrent(const RouteContext& c, Change change) {
+  Json* order = currentOrder(c);
+  if (!order) return noCurrentOrder();
+  if (auto refusal = change(*order)) return *refusal;
+  recompute(*order);
+  return StandinReply::json(*order);
+}
+
+// Answers the current order after `change` worked on each listed line.
+template <class Change>
+StandinReply onListedLines(const RouteContext& c, const char* idKey, Change change) {
+  const auto parsed = jsonBody(c);
+  if (!parsed || !parsed->is_array()) return StandinReply::text("Body is not a list", 400);
+  return onCurrent(c, [&](Json& o) -> Refusal {
+    for (const auto& item : *parsed) {
+      if (!item.is_object() || !item.value(idKey, Json()).is_string())
+        return StandinReply::text(std::string("Each item needs ") + idKey, 400);
+      if (auto refusal = change(o, item)) return refusal;
+    }
+    return std::nullopt;
+  });
+}
+
+// Marks the unsent lines that `pick` chooses as sent.
+template <class Pick>
+void markSent(Json& order, Pick pick) {
+  for (auto& seat : order["seatList"]) {
+    for (auto& line : seat["detailsList"]) {
+      if (unsent(line) && pick(line)) line["sendStatus"] = "sent";
+    }
+  }
+}
+
+}  // namespace kelth::standin::orders
