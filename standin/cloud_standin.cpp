@@ -13,21 +13,11 @@
 #include <cctype>
 
 #include "core/date_time.h"
+#include "standin/http_exchange.h"
 
 namespace kelth::standin {
 
 namespace {
-
-std::string methodText(QHttpServerRequest::Method m) {
-  switch (m) {
-    case QHttpServerRequest::Method::Get: return "GET";
-    case QHttpServerRequest::Method::Put: return "PUT";
-    case QHttpServerRequest::Method::Delete: return "DELETE";
-    case QHttpServerRequest::Method::Post: return "POST";
-    case QHttpServerRequest::Method::Patch: return "PATCH";
-    default: return "OTHER";
-  }
-}
 
 // The cloud's reply; `code` is the number 0 or the text "0" as each route's
 // real counterpart sends it.
@@ -418,25 +408,13 @@ StandinReply CloudStandin::answer(const Request& request) {
 
 bool CloudStandin::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
   Request recorded;
-  recorded.method = methodText(request.method());
-  recorded.path = request.url().path(QUrl::FullyEncoded).toStdString();
-  recorded.query = request.url().query(QUrl::FullyEncoded).toStdString();
-  for (const auto& [key, value] : request.headers()) recorded.headers.emplace_back(key.toStdString(), value.toStdString());
-  recorded.body = request.body().toStdString();
+  static_cast<RecordedRequest&>(recorded) = recordRequest(request);
   recorded.companyId = recorded.header("company_id");
   m_requests.push_back(recorded);
   const StandinReply out = answer(recorded);
 
   QHttpServerResponder responder = makeResponder(request, socket);
-  responder.writeStatusLine(QHttpServerResponder::StatusCode(out.status));
-  // These statuses carry no body; bytes after them would corrupt the next reply.
-  if (out.status == 204 || out.status == 304 || out.status < 200) {
-    responder.writeBody(QByteArray());
-  } else {
-    if (!out.contentType.empty()) responder.writeHeader("Content-Type", QByteArray::fromStdString(out.contentType));
-    responder.writeHeader("Content-Length", QByteArray::number(qsizetype(out.body.size())));
-    responder.writeBody(QByteArray::fromStdString(out.body));
-  }
+  writeReply(responder, out);
   emit requestRecorded();
   return true;
 }

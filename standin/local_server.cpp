@@ -1,5 +1,7 @@
 #include "standin/local_server.h"
 
+#include "standin/http_exchange.h"
+
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QTcpServer>
@@ -7,34 +9,6 @@
 
 namespace kelth::standin {
 
-namespace {
-
-std::string methodText(QHttpServerRequest::Method m) {
-  switch (m) {
-    case QHttpServerRequest::Method::Get: return "GET";
-    case QHttpServerRequest::Method::Put: return "PUT";
-    case QHttpServerRequest::Method::Delete: return "DELETE";
-    case QHttpServerRequest::Method::Post: return "POST";
-    case QHttpServerRequest::Method::Head: return "HEAD";
-    case QHttpServerRequest::Method::Options: return "OPTIONS";
-    case QHttpServerRequest::Method::Patch: return "PATCH";
-    case QHttpServerRequest::Method::Connect: return "CONNECT";
-    case QHttpServerRequest::Method::Trace: return "TRACE";
-    default: return "UNKNOWN";
-  }
-}
-
-RecordedRequest record(const QHttpServerRequest& request) {
-  RecordedRequest r;
-  r.method = methodText(request.method());
-  r.path = request.url().path(QUrl::FullyEncoded).toStdString();
-  r.query = request.url().query(QUrl::FullyEncoded).toStdString();
-  for (const auto& [key, value] : request.headers()) r.headers.emplace_back(key.toStdString(), value.toStdString());
-  r.body = request.body().toStdString();
-  return r;
-}
-
-}  // namespace
 
 LocalServer::LocalServer(std::shared_ptr<LocalStore> store, QObject* parent)
     : QAbstractHttpServer(parent), m_store(std::move(store)) {
@@ -84,23 +58,12 @@ StandinReply LocalServer::answer(const RecordedRequest& request) {
 bool LocalServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
   // A WebSocket upgrade is left unanswered so that the event stand-in takes it.
   if (!request.value("upgrade").isEmpty()) return true;
-  RecordedRequest recorded = record(request);
+  RecordedRequest recorded = recordRequest(request);
   m_requests.push_back(recorded);
   const StandinReply reply = answer(recorded);
 
   QHttpServerResponder responder = makeResponder(request, socket);
-  responder.writeStatusLine(QHttpServerResponder::StatusCode(reply.status));
-  // These statuses carry no body; bytes after them would corrupt the next reply.
-  const bool bodiless = reply.status == 204 || reply.status == 304 || reply.status < 200;
-  if (bodiless) {
-    responder.writeBody(QByteArray());
-  } else {
-    if (!reply.contentType.empty()) {
-      responder.writeHeader("Content-Type", QByteArray::fromStdString(reply.contentType));
-    }
-    responder.writeHeader("Content-Length", QByteArray::number(qsizetype(reply.body.size())));
-    responder.writeBody(QByteArray::fromStdString(reply.body));
-  }
+  writeReply(responder, reply);
   emit requestRecorded();
   return true;
 }

@@ -21,17 +21,14 @@ QCoro::Task<bool> splitDone(Split split) {
 
 }  // namespace
 
-OrderService2::OrderService2(HttpEnvironmentPtr env) : m_api(std::make_shared<const ApiService>(std::move(env))) {}
+OrderService2::OrderService2(HttpEnvironmentPtr env)
+    : m_api(std::make_shared<const ApiService>(env)), m_locks(std::move(env)) {}
 
 QCoro::Task<std::shared_ptr<Order>> OrderService2::subscribeToOrder(std::string orderId) const {
-  const auto api = m_api;
-  co_return co_await api->order().lockOrderById(std::move(orderId));
+  return m_locks.lockOrder(std::move(orderId));
 }
 
-QCoro::Task<bool> OrderService2::unsubscribeFromOrder() const {
-  const auto api = m_api;
-  co_return co_await api->order().unlockOrder();
-}
+QCoro::Task<bool> OrderService2::unsubscribeFromOrder() const { return m_locks.unlockOrder(); }
 
 QCoro::Task<std::shared_ptr<Order>> OrderService2::getOrder(std::optional<std::string> id) const {
   const auto api = m_api;

@@ -15,6 +15,7 @@
 
 #include "core/date_time.h"
 #include "core/http/http_environment.h"
+#include "services/order/lock_service.h"
 
 namespace kelth {
 
@@ -26,7 +27,7 @@ class OrderService2 {
  public:
   explicit OrderService2(HttpEnvironmentPtr env);
 
-  // Locks the order to this terminal and answers it; stores nothing.
+  // The lock service's requests: the locked order is answered, not stored.
   QCoro::Task<std::shared_ptr<Order>> subscribeToOrder(std::string orderId) const;
   QCoro::Task<bool> unsubscribeFromOrder() const;
   // No id, or an empty one: the terminal's current order.
@@ -39,6 +40,7 @@ class OrderService2 {
 
  private:
   std::shared_ptr<const ApiService> m_api;
+  LockService m_locks;
 };
 
 class SplitOrderService {
