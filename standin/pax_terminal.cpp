@@ -210,7 +210,8 @@ TerminalAnswer PaxTerminal::answer(const RecordedRequest& request) {
   std::string message = "APPROVED";
   if (type == "23") {
     // A balance inquiry moves no money.
-  } else if (m_mode == TerminalMode::Duplicate && type == "01") {
+  } else if ((m_mode == TerminalMode::Duplicate || earlier) && type == "01") {
+    // A terminal answers a sale of a reference it approved before as a duplicate.
     code = PaxUtils::kDuplicate;
     message = "DUP TRANSACTION";
     if (earlier) t = *earlier;

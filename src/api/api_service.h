@@ -40,6 +40,9 @@
 
 namespace kelth {
 
+class CardconnectTerminalApi;
+class PaymentTerminalApi;
+
 class ApiService {
  public:
   explicit ApiService(HttpEnvironmentPtr env, int port = kLocalServerPort);
@@ -81,6 +84,14 @@ class ApiService {
   }
   // The print port's client, made now with the address stored now.
   PrinterApi printer() const { return PrinterApi(printerClient(), m_env); }
+
+  // The card-terminal facade and the CardConnect routes belong to the
+  // payments layer, which defines these two (include
+  // payments/terminal/payment_terminal_api.h or cardconnect_terminal_api.h).
+  // The facade does not use this handle's client; CardConnect runs on it, so
+  // make the handle on the print port.
+  PaymentTerminalApi paymentTerminal(std::string terminalType) const;
+  CardconnectTerminalApi cardconnectTerminal() const;
 
   // Own clients of the getters that need one: the card transactions on the
   // local-server port without failure reporting, the printer service and the

@@ -45,6 +45,8 @@ class LocalStorage {
   static constexpr const char* kIdTech = "idTech";
   // Installation setting: a staff build runs the handheld front end.
   static constexpr const char* kHandheldTerminal = "handheldTerminal";
+  // PAX certificate fingerprints by terminal address: {"address": "sha-256 hex"}.
+  static constexpr const char* kPaxCertificatePins = "paxCertificatePins";
 
   static constexpr const char* kDefaultServerIp = "127.0.0.1";
 
@@ -128,6 +130,9 @@ class LocalStorage {
 
   std::optional<Json> idTech() const { return m_store->getObjectAwait(kIdTech); }
   bool setIdTech(const std::optional<Json>& v) { return m_store->putJson(kIdTech, v ? *v : Json()); }
+
+  std::optional<Json> paxCertificatePins() const { return m_store->getObjectAwait(kPaxCertificatePins); }
+  bool setPaxCertificatePins(const Json& v) { return m_store->putJson(kPaxCertificatePins, v); }
 
   bool handheldTerminal() const { return m_store->getBool(kHandheldTerminal, false); }
   bool setHandheldTerminal(bool v) { return m_store->putBool(kHandheldTerminal, v); }

@@ -1,0 +1,158 @@
+#include "payments/terminal/payment_terminal_api.h"
+
+#include <QDateTime>
+#include <QUuid>
+
+#include "core/detached_task.h"
+#include "core/http/log_service.h"
+#include "payments/terminal/dejavoo_api.h"
+#include "payments/terminal/pax_api.h"
+#include "records/stored_records.h"
+#include "records/wire/payment_response.h"
+
+namespace kelth {
+
+namespace {
+
+std::string textOf(const std::optional<std::string>& v) { return v ? *v : "null"; }
+std::string textOf(const std::optional<double>& v) { return v ? plainAmount(*v) : "null"; }
+std::string textOf(bool v) { return v ? "true" : "false"; }
+
+// The request as its log line shows it: {key: value, ...} in key order.
+std::string requestText(const PaymentTerminalRequest& r) {
+  return "{hsn: " + textOf(r.hsn) + ", tip: " + textOf(r.tip) + ", amount: " + plainAmount(r.amount) +
+         ", terminalIP: " + textOf(r.terminalIP) + ", terminalPort: " + textOf(r.terminalPort) +
+         ", ecrRefNum: " + textOf(r.referenceNumber) + ", transactionNum: " + textOf(r.transactionNum) +
+         ", ebtType: " + textOf(r.ebtType) + ", requestTip: " + textOf(r.requestTip) +
+         ", requestSignature: " + textOf(r.requestSignature) + "}";
+}
+
+PaymentTerminalRequest request(double tip, double amount) {
+  PaymentTerminalRequest r;
+  r.tip = tip;
+  r.amount = amount;
+  return r;
+}
+
+PaymentResult notSetUp() { return PaymentResult{false, PaymentTerminalApi::kNotSetUp, nullptr}; }
+
+}  // namespace
+
+bool PaymentTerminalApi::hasStoredSetting() const {
+  return m_context.env && m_context.env->storage &&
+         StoredRecords(*m_context.env->storage).posTerminalSetting().has_value();
+}
+
+std::string PaymentTerminalApi::newReference(long long microsSinceEpoch, const std::string& terminalName) {
+  static const QUuid dns("6ba7b810-9dad-11d1-80b4-00c04fd430c8");
+  const QByteArray name = QByteArray::number(microsSinceEpoch) + QByteArray::fromStdString(terminalName);
+  return QUuid::createUuidV5(dns, name).toString(QUuid::Id128).left(16).toLower().toStdString();
+}
+
+QCoro::Task<PaymentResult> PaymentTerminalApi::payCC(std::string reference, bool dineinOverride, double amount,
+                                                     double tip) const {
+  if (!hasDriver() || !hasStoredSetting()) co_return notSetUp();
+  const auto setting = StoredRecords(*m_context.env->storage).posTerminalSetting();
+  PaymentTerminalRequest r = request(tip, amount);
+  r.referenceNumber = reference;
+  r.requestTip = dineinOverride && setting->paymentSetting.requestTip;
+  r.requestSignature = dineinOverride && setting->paymentSetting.requestSignature;
+  startDetached(LogService(m_context.env).info("payment data request: " + requestText(r)), "terminal log line");
+  if (isDejavoo()) co_return co_await DejavooApi(m_context).pay(r);
+  co_return co_await PaxApi(m_context).pay(r);
+}
+
+QCoro::Task<bool> PaymentTerminalApi::voidCC(std::optional<std::string> terminalIP, std::string reference,
+                                             std::optional<std::string> transactionNum) const {
+  if (!hasDriver()) co_return false;
+  PaymentTerminalRequest r = request(0, 0);
+  r.terminalIP = std::move(terminalIP);
+  r.referenceNumber = std::move(reference);
+  r.transactionNum = std::move(transactionNum);
+  // No co_await inside a conditional expression: GCC mishandles its temporaries.
+  PaymentResult result;
+  if (isDejavoo()) result = co_await DejavooApi(m_context).voidTransaction(r);
+  else result = co_await PaxApi(m_context).voidTransaction(r);
+  co_return result.success;
+}
+
+QCoro::Task<PaymentResult> PaymentTerminalApi::refundCC(double amount) const {
+  if (!hasDriver() || !hasStoredSetting()) co_return notSetUp();
+  PaymentTerminalRequest r = request(0, amount);
+  r.referenceNumber =
+      newReference(QDateTime::currentMSecsSinceEpoch() * 1000, m_context.env->storage->terminalName());
+  if (isDejavoo()) co_return co_await DejavooApi(m_context).ccRefund(r);
+  co_return co_await PaxApi(m_context).ccRefund(r);
+}
+
+QCoro::Task<PaymentResult> PaymentTerminalApi::ebtPay(std::string ebtType, std::string reference, double amount) const {
+  if (!hasDriver() || !hasStoredSetting()) co_return notSetUp();
+  PaymentTerminalRequest r = request(0, amount);
+  r.referenceNumber = std::move(reference);
+  r.ebtType = std::move(ebtType);
+  if (isDejavoo()) co_return co_await DejavooApi(m_context).ebtPay(r);
+  co_return co_await PaxApi(m_context).ebtPay(r);
+}
+
+QCoro::Task<std::optional<EbtBalanceInquiry>> PaymentTerminalApi::getEBTBalance(std::string ebtType,
+                                                                                std::string reference) const {
+  if (!hasDriver() || !hasStoredSetting()) co_return std::nullopt;
+  PaymentTerminalRequest r = request(0, 0);
+  r.referenceNumber = std::move(reference);
+  r.ebtType = std::move(ebtType);
+  // No co_await inside a conditional expression: GCC mishandles its temporaries.
+  PaymentResult result;
+  if (isDejavoo()) result = co_await DejavooApi(m_context).getEbtBalance(r);
+  else result = co_await PaxApi(m_context).getEbtBalance(r);
+  if (!result.response) co_return std::nullopt;
+  const PaymentResponse& p = *result.response;
+  EbtBalanceInquiry inquiry;
+  inquiry.isSuccess = p.isSuccess.value_or(false);
+  inquiry.message = p.message.value_or("");
+  inquiry.account = p.account.value_or("");
+  inquiry.ebtFoodBalance = p.ebtFoodBalance.value_or(0);
+  inquiry.ebtCashBalance = p.ebtCashBalance.value_or(0);
+  co_return inquiry;
+}
+
+QCoro::Task<bool> PaymentTerminalApi::tipAdjustCC(std::optional<std::string> terminalIP, std::string reference,
+                                                  std::optional<std::string> transactionNum, double tip) const {
+  if (!hasDriver()) co_return false;
+  PaymentTerminalRequest r = request(tip, tip);
+  r.terminalIP = std::move(terminalIP);
+  r.referenceNumber = std::move(reference);
+  r.transactionNum = std::move(transactionNum);
+  // No co_await inside a conditional expression: GCC mishandles its temporaries.
+  PaymentResult result;
+  if (isDejavoo()) result = co_await DejavooApi(m_context).tipAdjust(r);
+  else result = co_await PaxApi(m_context).tipAdjust(r);
+  co_return result.success;
+}
+
+QCoro::Task<bool> PaymentTerminalApi::doBatch(std::string terminalIP) const {
+  if (!hasDriver()) co_return false;
+  // No co_await inside a conditional expression: GCC mishandles its temporaries.
+  PaymentResult result;
+  if (isDejavoo()) result = co_await DejavooApi(m_context).batchClose(terminalIP);
+  else result = co_await PaxApi(m_context).batchClose(terminalIP);
+  co_return result.success;
+}
+
+QCoro::Task<std::optional<CreditCardSummary>> PaymentTerminalApi::getSummary(std::string terminalIP) const {
+  // Only Dejavoo terminals report their open batch.
+  if (!isDejavoo()) co_return std::nullopt;
+  const PaymentResult result = co_await DejavooApi(m_context).getReport(terminalIP);
+  if (!result.response) co_return std::nullopt;
+  const PaymentResponse& p = *result.response;
+  CreditCardSummary s;
+  s.saleAmount = p.saleAmount.value_or(0);
+  s.returnAmount = p.returnAmount.value_or(0);
+  s.voidAmount = p.voidAmount.value_or(0);
+  s.totalAmount = p.totalAmount.value_or(0);
+  s.count = p.count.value_or(0);
+  s.terminalIP = p.terminalIP.value_or("");
+  s.terminalPort = p.terminalPort.value_or("");
+  co_return s;
+}
+
+}  // namespace kelth

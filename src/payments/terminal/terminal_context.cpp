@@ -1,0 +1,50 @@
+#include "payments/terminal/terminal_context.h"
+
+#include <charconv>
+
+#include "core/detached_task.h"
+#include "core/http/log_service.h"
+#include "core/translations.h"
+#include "records/stored_records.h"
+#include "records/wire/payment_response.h"
+
+namespace kelth {
+
+TerminalDriver::TerminalDriver(TerminalContext context) : m_context(std::move(context)) {
+  if (m_context.env && m_context.env->storage) {
+    const auto setting = StoredRecords(*m_context.env->storage).posTerminalSetting();
+    if (setting && setting->paymentSetting.ipAddress) m_defaultTerminalIp = *setting->paymentSetting.ipAddress;
+  }
+}
+
+void TerminalDriver::info(std::string line) const {
+  if (m_context.env) startDetached(LogService(m_context.env).info(std::move(line)), "terminal log line");
+}
+
+void TerminalDriver::error(std::string line) const {
+  if (m_context.env) startDetached(LogService(m_context.env).error(std::move(line)), "terminal log line");
+}
+
+std::string TerminalDriver::translated(const char* key, const char* english) const {
+  if (!m_context.translator) return english;
+  std::string text = m_context.translator->tr(key);
+  return text == key ? english : text;
+}
+
+std::string plainAmount(double amount) {
+  char buffer[64];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, amount).ptr;
+  std::string text(buffer, end);
+  if (text.find_first_of(".eEn") == std::string::npos) text += ".0";
+  return text;
+}
+
+std::string redacted(const PaymentResponse& response) {
+  return response.logForm() + " on " + response.terminalType.value_or("null");
+}
+
+std::string redacted(const std::shared_ptr<PaymentResponse>& response) {
+  return response ? redacted(*response) : std::string("null");
+}
+
+}  // namespace kelth

@@ -1,0 +1,62 @@
+#pragma once
+
+// What every card-terminal driver is made from. ApiService::paymentTerminal
+// fills it from the window's HTTP environment; tests inject ports, short
+// time-outs and virtual timers.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/http/http_environment.h"
+#include "payments/terminal/terminal_transport.h"
+
+namespace kelth {
+
+class Translator;
+class TimerSource;
+struct PaymentResponse;
+
+struct TerminalContext {
+  HttpEnvironmentPtr env;
+  std::shared_ptr<const Translator> translator;  // none: the English texts
+  TerminalPorts ports = TerminalPorts::fromEnvironment();
+  TerminalTimeouts timeouts;
+  TimerSource* timers = nullptr;  // none: the Qt event loop's
+};
+
+// Shared by the drivers: the default terminal address and the remote log.
+class TerminalDriver {
+ public:
+  static constexpr const char* kMalformattedPayload = "Malformatted Payload";
+  static constexpr const char* kInvalidEbtType = "Invalid EBT Type";
+  static constexpr const char* kPinChangedKey = "paymentTerminal.certificateChanged";
+  static constexpr const char* kPinChangedText =
+      "Card terminal certificate changed. Check the terminal, then save its address again in the terminal settings.";
+
+  explicit TerminalDriver(TerminalContext context);
+
+  const std::string& defaultTerminalIp() const { return m_defaultTerminalIp; }
+  const TerminalContext& context() const { return m_context; }
+
+ protected:
+  // Remote log lines, not waited for.
+  void info(std::string line) const;
+  void error(std::string line) const;
+  std::string translated(const char* key, const char* english) const;
+  std::string addressOr(const std::optional<std::string>& address) const {
+    return address ? *address : m_defaultTerminalIp;
+  }
+
+  TerminalContext m_context;
+  std::string m_defaultTerminalIp;
+};
+
+// A decimal's shortest text with at least one digit after the point ("10.0").
+std::string plainAmount(double amount);
+// What a log line may show of a terminal's answer: references, amounts,
+// status, terminal kind and the card's last four digits.
+std::string redacted(const PaymentResponse& response);
+std::string redacted(const std::shared_ptr<PaymentResponse>& response);
+
+}  // namespace kelth
