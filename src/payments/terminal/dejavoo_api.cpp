@@ -8,19 +8,6 @@
 
 namespace kelth {
 
-namespace {
-
-PaymentResult failed(std::string message) { return PaymentResult{false, std::move(message), nullptr}; }
-
-std::shared_ptr<PaymentResponse> balanceFailure(std::string message) {
-  auto r = std::make_shared<PaymentResponse>();
-  r->isSuccess = false;
-  r->message = std::move(message);
-  return r;
-}
-
-}  // namespace
-
 QCoro::Task<TerminalDelivery> DejavooApi::post(std::string xml, std::optional<std::string> terminalAddress,
                                                std::chrono::milliseconds timeout) const {
   const QByteArray query = QUrl::toPercentEncoding(QString::fromStdString(xml));
@@ -35,22 +22,22 @@ QCoro::Task<TerminalDelivery> DejavooApi::post(std::string xml, std::optional<st
 QCoro::Task<PaymentResult> DejavooApi::send(std::string xml, std::string address,
                                             std::chrono::milliseconds timeout) const {
   const TerminalDelivery d = co_await post(std::move(xml), address, timeout);
-  if (!d.delivered) co_return failed(d.text);
+  if (!d.delivered) co_return failedResult(d.text);
   std::shared_ptr<PaymentResponse> response;
   try {
     response = DejavooUtils::parsePaymentResponse(d.text, address);
   } catch (const DejavooError& e) {
     error(std::string("Dejavoo payment exception: ") + e.what());
-    co_return failed(e.what());
+    co_return failedResult(e.what());
   }
-  if (!response) co_return failed(DejavooUtils::getValueFromXml(d.text, "Message"));
+  if (!response) co_return failedResult(DejavooUtils::getValueFromXml(d.text, "Message"));
   co_return PaymentResult{true, "", response};
 }
 
 QCoro::Task<PaymentResult> DejavooApi::getTransaction(std::string reference,
                                                       std::optional<std::string> terminalAddress) const {
   const auto xml = DejavooUtils::getStatusString(reference);
-  if (!xml) co_return failed(kMalformattedPayload);
+  if (!xml) co_return failedResult(kMalformattedPayload);
   co_return co_await send(*xml, addressOr(terminalAddress), m_context.timeouts.lookup);
 }
 
@@ -59,7 +46,7 @@ QCoro::Task<PaymentResult> DejavooApi::pay(PaymentTerminalRequest request) const
   info("[" + m_defaultTerminalIp + " - " + ref + "] Payment requested: " + MathUtils::currencyFormat(request.amount) +
        " & " + MathUtils::currencyFormat(request.tip.value_or(0)));
   const auto xml = DejavooUtils::getSaleString(request);
-  if (!xml) co_return failed(kMalformattedPayload);
+  if (!xml) co_return failedResult(kMalformattedPayload);
   PaymentResult found = co_await getTransaction(ref, m_defaultTerminalIp);
   if (found.success) {
     info("[" + m_defaultTerminalIp + "] Duplicate: " + redacted(found.response));
@@ -78,12 +65,12 @@ QCoro::Task<PaymentResult> DejavooApi::onFound(PaymentTerminalRequest request, b
   if (!found.success) {
     info(std::string(tipAdjust ? "Tip Adjust transaction not found: " : "Void requested transaction not found: ") +
          found.message);
-    co_return failed(found.message);
+    co_return failedResult(found.message);
   }
   const double foundSale = found.response ? found.response->saleAmount.value_or(0) : 0;
   if (tipAdjust || request.amount <= 0) request.amount = foundSale;
   const auto xml = tipAdjust ? DejavooUtils::getTipAdjustString(request) : DejavooUtils::getVoidString(request);
-  if (!xml) co_return failed(kMalformattedPayload);
+  if (!xml) co_return failedResult(kMalformattedPayload);
   co_await terminalPause(m_context.timers, kLookupPause);
   PaymentResult result = co_await send(*xml, address, m_context.timeouts.lookup);
   if (result.success) info("[" + request.terminalIP.value_or("null") + "] Returned: " + redacted(result.response));
@@ -104,18 +91,18 @@ QCoro::Task<PaymentResult> DejavooApi::tipAdjust(PaymentTerminalRequest request)
 QCoro::Task<PaymentResult> DejavooApi::ccRefund(PaymentTerminalRequest request) const {
   info("[" + m_defaultTerminalIp + "] Refund requested: " + plainAmount(request.amount));
   const auto xml = DejavooUtils::getReturnString(request);
-  if (!xml) co_return failed(kMalformattedPayload);
+  if (!xml) co_return failedResult(kMalformattedPayload);
   PaymentResult result = co_await send(*xml, m_defaultTerminalIp, m_context.timeouts.cardholder);
   if (result.success) info("[" + m_defaultTerminalIp + "] Returned: " + redacted(result.response));
   co_return result;
 }
 
 QCoro::Task<PaymentResult> DejavooApi::ebtPay(PaymentTerminalRequest request) const {
-  if (!request.hasValidEbtType()) co_return failed(kInvalidEbtType);
+  if (!request.hasValidEbtType()) co_return failedResult(kInvalidEbtType);
   const std::string ref = request.referenceNumber.value_or("");
   info("[" + m_defaultTerminalIp + " - " + ref + "] EBT Payment requested: " + MathUtils::currencyFormat(request.amount));
   const auto xml = DejavooUtils::getEbtSaleString(request);
-  if (!xml) co_return failed(kMalformattedPayload);
+  if (!xml) co_return failedResult(kMalformattedPayload);
   PaymentResult found = co_await getTransaction(ref, m_defaultTerminalIp);
   if (found.success) co_return found;
   co_await terminalPause(m_context.timers, kLookupPause);
@@ -125,18 +112,18 @@ QCoro::Task<PaymentResult> DejavooApi::ebtPay(PaymentTerminalRequest request) co
 }
 
 QCoro::Task<PaymentResult> DejavooApi::getEbtBalance(PaymentTerminalRequest request) const {
-  if (!request.hasValidEbtType()) co_return PaymentResult{false, "", balanceFailure(kInvalidEbtType)};
+  if (!request.hasValidEbtType()) co_return PaymentResult{false, "", failedBalance(kInvalidEbtType)};
   info("[" + m_defaultTerminalIp + " - " + request.referenceNumber.value_or("") + "] EBT Balance requested");
   const auto xml = DejavooUtils::getEbtBalanceString(request);
-  if (!xml) co_return failed(kMalformattedPayload);
+  if (!xml) co_return failedResult(kMalformattedPayload);
   const TerminalDelivery d = co_await post(*xml, m_defaultTerminalIp, m_context.timeouts.cardholder);
-  if (!d.delivered) co_return PaymentResult{false, "", balanceFailure(d.text)};
+  if (!d.delivered) co_return PaymentResult{false, "", failedBalance(d.text)};
   std::shared_ptr<PaymentResponse> response;
   try {
     response = DejavooUtils::parseEbtBalanceResponse(d.text);
   } catch (const DejavooError& e) {
     error(std::string("Dejavoo payment exception: ") + e.what());
-    co_return PaymentResult{false, "", balanceFailure(e.what())};
+    co_return PaymentResult{false, "", failedBalance(e.what())};
   }
   info("[" + m_defaultTerminalIp + "] Returned: " + redacted(response));
   co_return PaymentResult{true, "", response};
@@ -145,9 +132,9 @@ QCoro::Task<PaymentResult> DejavooApi::getEbtBalance(PaymentTerminalRequest requ
 QCoro::Task<PaymentResult> DejavooApi::getReport(std::string terminalAddress) const {
   info("[" + terminalAddress + "] Report requested");
   const TerminalDelivery d = co_await post(DejavooUtils::getReportString(), terminalAddress, m_context.timeouts.batch);
-  if (!d.delivered) co_return failed(d.text);
+  if (!d.delivered) co_return failedResult(d.text);
   auto response = DejavooUtils::parseReportResponse(d.text, terminalAddress);
-  if (!response) co_return failed(DejavooUtils::getValueFromXml(d.text, "Message"));
+  if (!response) co_return failedResult(DejavooUtils::getValueFromXml(d.text, "Message"));
   info("[" + terminalAddress + "] Returned: " + redacted(response));
   co_return PaymentResult{true, "", response};
 }

@@ -6,19 +6,6 @@
 
 namespace kelth {
 
-namespace {
-
-PaymentResult failed(std::string message) { return PaymentResult{false, std::move(message), nullptr}; }
-
-std::shared_ptr<PaymentResponse> balanceFailure(std::string message) {
-  auto r = std::make_shared<PaymentResponse>();
-  r->isSuccess = false;
-  r->message = std::move(message);
-  return r;
-}
-
-}  // namespace
-
 QCoro::Task<TerminalDelivery> PaxApi::get(std::string command, std::optional<std::string> terminalAddress,
                                           std::chrono::milliseconds timeout) const {
   const std::string address = addressOr(terminalAddress);
@@ -40,13 +27,13 @@ QCoro::Task<TerminalDelivery> PaxApi::get(std::string command, std::optional<std
 
 QCoro::Task<PaymentResult> PaxApi::transaction(std::string command, std::string address, Accept accept) const {
   const TerminalDelivery d = co_await get(std::move(command), address, m_context.timeouts.cardholder);
-  if (!d.delivered) co_return failed(d.text);
+  if (!d.delivered) co_return failedResult(d.text);
   std::shared_ptr<PaymentResponse> response;
   try {
     response = PaxUtils::parsePaymentResponse(d.text, m_defaultTerminalIp);
   } catch (const PaxError& e) {
     error(std::string("Pax payment exception: ") + e.what());
-    co_return failed(e.what());
+    co_return failedResult(e.what());
   }
   const std::string code = response->resultCode.value_or("");
   if (code == PaxUtils::kApproved) {
@@ -55,7 +42,7 @@ QCoro::Task<PaymentResult> PaxApi::transaction(std::string command, std::string 
     info("[" + m_defaultTerminalIp + "] Duplicate: " + redacted(response));
     response->statusID = 0;
   } else {
-    co_return failed(response->message.value_or(""));
+    co_return failedResult(response->message.value_or(""));
   }
   co_return PaymentResult{true, "", response};
 }
@@ -67,7 +54,7 @@ QCoro::Task<PaymentResult> PaxApi::transaction(std::string command, std::string 
   try {                                       \
     out = (expr);                             \
   } catch (const PaxError& e) {               \
-    co_return failed(e.what());               \
+    co_return failedResult(e.what());               \
   }
 
 QCoro::Task<PaymentResult> PaxApi::pay(PaymentTerminalRequest request) const {
@@ -99,7 +86,7 @@ QCoro::Task<PaymentResult> PaxApi::tipAdjust(PaymentTerminalRequest request) con
 }
 
 QCoro::Task<PaymentResult> PaxApi::ebtPay(PaymentTerminalRequest request) const {
-  if (!request.hasValidEbtType()) co_return failed(kInvalidEbtType);
+  if (!request.hasValidEbtType()) co_return failedResult(kInvalidEbtType);
   info("[" + m_defaultTerminalIp + " - " + request.referenceNumber.value_or("") + "] EBT Payment requested: " +
        MathUtils::currencyFormat(request.amount));
   KELTH_PAX_COMMAND(command, PaxUtils::getEbtCommandBase64("Sale", request));
@@ -107,22 +94,22 @@ QCoro::Task<PaymentResult> PaxApi::ebtPay(PaymentTerminalRequest request) const 
 }
 
 QCoro::Task<PaymentResult> PaxApi::getEbtBalance(PaymentTerminalRequest request) const {
-  if (!request.hasValidEbtType()) co_return PaymentResult{false, "", balanceFailure(kInvalidEbtType)};
+  if (!request.hasValidEbtType()) co_return PaymentResult{false, "", failedBalance(kInvalidEbtType)};
   info("[" + m_defaultTerminalIp + " - " + request.referenceNumber.value_or("") + "] EBT Balance requested");
   std::string command;
   try {
     command = PaxUtils::getEbtCommandBase64("Inquiry", request);
   } catch (const PaxError& e) {
-    co_return PaymentResult{false, "", balanceFailure(e.what())};
+    co_return PaymentResult{false, "", failedBalance(e.what())};
   }
   const TerminalDelivery d = co_await get(command, m_defaultTerminalIp, m_context.timeouts.cardholder);
-  if (!d.delivered) co_return PaymentResult{false, "", balanceFailure(d.text)};
+  if (!d.delivered) co_return PaymentResult{false, "", failedBalance(d.text)};
   std::shared_ptr<PaymentResponse> response;
   try {
     response = PaxUtils::parseEbtBalanceResponse(d.text);
   } catch (const PaxError& e) {
     error(std::string("Pax payment exception: ") + e.what());
-    co_return PaymentResult{false, "", balanceFailure(e.what())};
+    co_return PaymentResult{false, "", failedBalance(e.what())};
   }
   if (!response->isSuccess.value_or(false)) co_return PaymentResult{false, "", response};
   info("[" + m_defaultTerminalIp + "] Returned: " + redacted(response));
@@ -133,15 +120,15 @@ QCoro::Task<PaymentResult> PaxApi::batchClose(std::string terminalAddress) const
   info("[" + terminalAddress + "] Batch requested");
   const TerminalDelivery d =
       co_await get(PaxUtils::getBatchCloseCommandBase64(), terminalAddress, m_context.timeouts.batch);
-  if (!d.delivered) co_return failed(d.text);
+  if (!d.delivered) co_return failedResult(d.text);
   PaxHttpResponse reply;
   try {
     reply = PaxUtils::parseBatchCloseResponse(d.text);
   } catch (const PaxError& e) {
     error(std::string("Pax payment exception: ") + e.what());
-    co_return failed(e.what());
+    co_return failedResult(e.what());
   }
-  if (reply.responseCode != PaxUtils::kApproved) co_return failed(reply.responseMessage);
+  if (reply.responseCode != PaxUtils::kApproved) co_return failedResult(reply.responseMessage);
   info("[" + m_defaultTerminalIp + "] Returned: " + reply.responseMessage);
   co_return PaymentResult{true, reply.responseMessage, nullptr};
 }

@@ -31,6 +31,15 @@ std::string TerminalDriver::translated(const char* key, const char* english) con
   return text == key ? english : text;
 }
 
+PaymentResult failedResult(std::string message) { return PaymentResult{false, std::move(message), nullptr}; }
+
+std::shared_ptr<PaymentResponse> failedBalance(std::string message) {
+  auto r = std::make_shared<PaymentResponse>();
+  r->isSuccess = false;
+  r->message = std::move(message);
+  return r;
+}
+
 std::string plainAmount(double amount) {
   char buffer[64];
   const auto end = std::to_chars(buffer, buffer + sizeof buffer, amount).ptr;

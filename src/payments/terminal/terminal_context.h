@@ -10,6 +10,7 @@
 
 #include "core/http/http_environment.h"
 #include "payments/terminal/terminal_transport.h"
+#include "records/wire/payment_result.h"
 
 namespace kelth {
 
@@ -51,6 +52,10 @@ class TerminalDriver {
   TerminalContext m_context;
   std::string m_defaultTerminalIp;
 };
+
+PaymentResult failedResult(std::string message);
+// A failed balance inquiry's answer: not successful, with that message.
+std::shared_ptr<PaymentResponse> failedBalance(std::string message);
 
 // A decimal's shortest text with at least one digit after the point ("10.0").
 std::string plainAmount(double amount);
