@@ -9,6 +9,7 @@
 #include "payments/terminal/terminal_transport.h"
 #include "api/api_service.h"
 #include "payments/payment_terminal_test_support.h"
+#include "core/event/event_test_support.h"
 
 namespace kelth {
 namespace {
@@ -108,15 +109,9 @@ TEST_F(PaymentTerminalApiTest, DineInOverrideGatesTheTipAndSignaturePrompts) {
 
 TEST_F(PaymentTerminalApiTest, PaxEbtBalanceBatchAndSummary) {
   const auto api = bed.api("pax");
-  const auto balance = runTask(api.getEBTBalance("FOOD", "E1"));
-  ASSERT_TRUE(balance);
-  EXPECT_TRUE(balance->isSuccess);
-  EXPECT_EQ(balance->ebtFoodBalance, 100.0);
+  EXPECT_EQ(runTask(api.getEBTBalance("FOOD", "E1")), (EbtBalanceInquiry{true, "APPROVED", "4242", 100.0, 25.5}));
   for (const char* bad : {"", "gift", "foods"}) {
-    const auto refused = runTask(api.getEBTBalance(bad, "E2"));
-    ASSERT_TRUE(refused);
-    EXPECT_FALSE(refused->isSuccess);
-    EXPECT_EQ(refused->message, "Invalid EBT Type");
+    EXPECT_EQ(runTask(api.getEBTBalance(bad, "E2")), (EbtBalanceInquiry{false, "Invalid EBT Type", "", 0, 0})) << bad;
     EXPECT_EQ(runTask(api.ebtPay(bad, "E2", 3)).message, "Invalid EBT Type");
   }
   EXPECT_TRUE(runTask(api.ebtPay("Cash", "E3", 3)).success);
@@ -164,16 +159,58 @@ TEST_F(PaymentTerminalApiTest, FailuresComeBackAsResultsAfterOneErrorLine) {
   EXPECT_TRUE(contains(bed.logLines("error", errors + 1), "Pax payment exception: "));
 }
 
-TEST_F(PaymentTerminalApiTest, ASilentTerminalEndsWithTheTimeOutError) {
+// Starts the call, lets its time-out elapse on virtual time once the
+// terminal holds the command, and runs the call to its end.
+template <class T>
+T elapsedOnceReceived(QCoro::Task<T> call, testing::FakeTimerSource& deadlines, const std::function<bool()>& received) {
+  EXPECT_TRUE(testing::waitUntil(received, 30000));
+  EXPECT_EQ(deadlines.pending.size(), 1u);
+  if (!deadlines.pending.empty()) deadlines.fireNext();
+  return runTask(std::move(call));
+}
+
+TEST_F(PaymentTerminalApiTest, ASilentTerminalEndsWithTheTimeOutErrorOfItsOperation) {
+  bed.pax.setMode(TerminalMode::TimeOut);
+  bed.dejavoo.setMode(TerminalMode::TimeOut);
+  testing::FakeTimerSource deadlines;
+  auto context = bed.context();
+  context.timeouts = TerminalTimeouts{};
+  context.deadlines = &deadlines;
+  const PaymentTerminalApi pax("pax", context);
+  const auto paxHolds = [&](std::size_t n) { return [&, n] { return bed.pax.frames().size() == n; }; };
+  EXPECT_THROW(elapsedOnceReceived(pax.payCC("T1", false, 1, 0), deadlines, paxHolds(1)), TerminalTimeout);
+  EXPECT_THROW(elapsedOnceReceived(pax.doBatch("127.0.0.1"), deadlines, paxHolds(2)), TerminalTimeout);
+  bed.storeTerminal("dejavoo");
+  const PaymentTerminalApi dejavoo("dejavoo", context);
+  EXPECT_THROW(elapsedOnceReceived(dejavoo.payCC("T2", false, 1, 0), deadlines,
+                                   [&] { return bed.dejavoo.requests().size() == 1; }),
+               TerminalTimeout);
+  EXPECT_EQ(deadlines.delays, (std::vector<milliseconds>{std::chrono::seconds(120), std::chrono::seconds(600),
+                                                         std::chrono::seconds(30)}));
+  // Nothing retried: one command each.
+  QTest::qWait(50);
+  EXPECT_EQ(bed.pax.frames().size(), 2u);
+  EXPECT_EQ(bed.dejavoo.requests().size(), 1u);
+}
+
+TEST_F(PaymentTerminalApiTest, TheRequestsOwnTransferTimeOutEndsASilentCall) {
+  // Only the outcome is asserted: a silent terminal times out however slow the machine.
   bed.pax.setMode(TerminalMode::TimeOut);
   bed.dejavoo.setMode(TerminalMode::TimeOut);
   EXPECT_THROW(runTask(bed.api("pax", milliseconds(300)).payCC("T1", false, 1, 0)), TerminalTimeout);
-  EXPECT_THROW(runTask(bed.api("pax", milliseconds(300)).doBatch("127.0.0.1")), TerminalTimeout);
   bed.storeTerminal("dejavoo");
   EXPECT_THROW(runTask(bed.api("dejavoo", milliseconds(300)).payCC("T2", false, 1, 0)), TerminalTimeout);
-  // Nothing retried: one command each.
-  EXPECT_EQ(bed.pax.frames().size(), 2u);
-  EXPECT_EQ(bed.dejavoo.requests().size(), 1u);
+}
+
+TEST(TerminalPortsTest, EnvironmentOverridesEachPortAndMalformedKeepsTheDefault) {
+  qputenv("KELTH_PAX_PORT", "15009");
+  qputenv("KELTH_DEJAVOO_PORT", "99999");
+  const TerminalPorts ports = TerminalPorts::fromEnvironment();
+  qunsetenv("KELTH_PAX_PORT");
+  qunsetenv("KELTH_DEJAVOO_PORT");
+  EXPECT_EQ(ports.pax, 15009);
+  EXPECT_EQ(ports.dejavoo, 8443);
+  EXPECT_EQ(TerminalPorts::fromEnvironment().pax, 10009);
 }
 
 TEST_F(PaymentTerminalApiTest, DejavooLooksUpFirstAndNeverChargesAFoundReference) {
@@ -211,9 +248,7 @@ TEST_F(PaymentTerminalApiTest, DejavooBalanceReportAndSettle) {
   bed.storeTerminal("dejavoo");
   const auto api = bed.api("dejavoo");
   ASSERT_TRUE(runTask(api.payCC("S1", false, 10, 0)).success);
-  const auto summary = runTask(api.getSummary("127.0.0.1"));
-  ASSERT_TRUE(summary);
-  EXPECT_EQ(summary->count, 1);
+  EXPECT_EQ(runTask(api.getSummary("127.0.0.1")), (CreditCardSummary{10.0, 0, 0, 10.0, 1, "127.0.0.1", "8443"}));
   EXPECT_TRUE(runTask(api.doBatch("127.0.0.1")));
   bed.dejavoo.setMode(TerminalMode::Decline);
   EXPECT_FALSE(runTask(api.doBatch("127.0.0.1")));

@@ -13,7 +13,7 @@ QCoro::Task<TerminalDelivery> DejavooApi::post(std::string xml, std::optional<st
   const QByteArray query = QUrl::toPercentEncoding(QString::fromStdString(xml));
   const std::string url = "http://" + addressOr(terminalAddress) + ":" + std::to_string(m_context.ports.dejavoo) +
                           "/cgi.html?TerminalTransaction=" + query.toStdString();
-  TerminalDelivery d = co_await terminalRequest(true, url, timeout);
+  TerminalDelivery d = co_await terminalRequest(true, url, timeout, std::nullopt, m_context.deadlines);
   if (d.transportFailure) error("Dejavoo payment exception: " + d.text);
   else if (!d.delivered) error("Dejavoo payment error: " + d.text);
   co_return d;

@@ -13,7 +13,7 @@ QCoro::Task<TerminalDelivery> PaxApi::get(std::string command, std::optional<std
   PinnedTls tls{TerminalPins(m_context.env ? m_context.env->storage : nullptr), address, nullptr};
   const auto self = *this;
   tls.onPinned = [self, address] { self.info("PAX terminal certificate pinned for " + address); };
-  TerminalDelivery d = co_await terminalRequest(false, url, timeout, std::move(tls));
+  TerminalDelivery d = co_await terminalRequest(false, url, timeout, std::move(tls), m_context.deadlines);
   if (d.pinRefused) {
     d.text = pinRefusedText();
     error("Pax payment exception: certificate changed at " + address);

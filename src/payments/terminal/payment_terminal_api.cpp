@@ -36,6 +36,18 @@ PaymentTerminalRequest request(double tip, double amount) {
 
 PaymentResult notSetUp() { return PaymentResult{false, PaymentTerminalApi::kNotSetUp, nullptr}; }
 
+// Runs `op` on a driver of the kind, made now (a changed setting counts at
+// the next operation).
+template <class Op>
+QCoro::Task<PaymentResult> onDriver(bool dejavoo, const TerminalContext& context, Op op) {
+  if (dejavoo) {
+    const DejavooApi driver(context);
+    co_return co_await op(driver);
+  }
+  const PaxApi driver(context);
+  co_return co_await op(driver);
+}
+
 }  // namespace
 
 bool PaymentTerminalApi::hasStoredSetting() const {
@@ -58,8 +70,7 @@ QCoro::Task<PaymentResult> PaymentTerminalApi::payCC(std::string reference, bool
   r.requestTip = dineinOverride && setting->paymentSetting.requestTip;
   r.requestSignature = dineinOverride && setting->paymentSetting.requestSignature;
   startDetached(LogService(m_context.env).info("payment data request: " + requestText(r)), "terminal log line");
-  if (isDejavoo()) co_return co_await DejavooApi(m_context).pay(r);
-  co_return co_await PaxApi(m_context).pay(r);
+  co_return co_await onDriver(isDejavoo(), m_context, [&](const auto& driver) { return driver.pay(r); });
 }
 
 QCoro::Task<bool> PaymentTerminalApi::voidCC(std::optional<std::string> terminalIP, std::string reference,
@@ -69,10 +80,8 @@ QCoro::Task<bool> PaymentTerminalApi::voidCC(std::optional<std::string> terminal
   r.terminalIP = std::move(terminalIP);
   r.referenceNumber = std::move(reference);
   r.transactionNum = std::move(transactionNum);
-  // No co_await inside a conditional expression: GCC mishandles its temporaries.
-  PaymentResult result;
-  if (isDejavoo()) result = co_await DejavooApi(m_context).voidTransaction(r);
-  else result = co_await PaxApi(m_context).voidTransaction(r);
+  const PaymentResult result =
+      co_await onDriver(isDejavoo(), m_context, [&](const auto& driver) { return driver.voidTransaction(r); });
   co_return result.success;
 }
 
@@ -81,8 +90,7 @@ QCoro::Task<PaymentResult> PaymentTerminalApi::refundCC(double amount) const {
   PaymentTerminalRequest r = request(0, amount);
   r.referenceNumber =
       newReference(QDateTime::currentMSecsSinceEpoch() * 1000, m_context.env->storage->terminalName());
-  if (isDejavoo()) co_return co_await DejavooApi(m_context).ccRefund(r);
-  co_return co_await PaxApi(m_context).ccRefund(r);
+  co_return co_await onDriver(isDejavoo(), m_context, [&](const auto& driver) { return driver.ccRefund(r); });
 }
 
 QCoro::Task<PaymentResult> PaymentTerminalApi::ebtPay(std::string ebtType, std::string reference, double amount) const {
@@ -90,8 +98,7 @@ QCoro::Task<PaymentResult> PaymentTerminalApi::ebtPay(std::string ebtType, std::
   PaymentTerminalRequest r = request(0, amount);
   r.referenceNumber = std::move(reference);
   r.ebtType = std::move(ebtType);
-  if (isDejavoo()) co_return co_await DejavooApi(m_context).ebtPay(r);
-  co_return co_await PaxApi(m_context).ebtPay(r);
+  co_return co_await onDriver(isDejavoo(), m_context, [&](const auto& driver) { return driver.ebtPay(r); });
 }
 
 QCoro::Task<std::optional<EbtBalanceInquiry>> PaymentTerminalApi::getEBTBalance(std::string ebtType,
@@ -100,19 +107,10 @@ QCoro::Task<std::optional<EbtBalanceInquiry>> PaymentTerminalApi::getEBTBalance(
   PaymentTerminalRequest r = request(0, 0);
   r.referenceNumber = std::move(reference);
   r.ebtType = std::move(ebtType);
-  // No co_await inside a conditional expression: GCC mishandles its temporaries.
-  PaymentResult result;
-  if (isDejavoo()) result = co_await DejavooApi(m_context).getEbtBalance(r);
-  else result = co_await PaxApi(m_context).getEbtBalance(r);
+  const PaymentResult result =
+      co_await onDriver(isDejavoo(), m_context, [&](const auto& driver) { return driver.getEbtBalance(r); });
   if (!result.response) co_return std::nullopt;
-  const PaymentResponse& p = *result.response;
-  EbtBalanceInquiry inquiry;
-  inquiry.isSuccess = p.isSuccess.value_or(false);
-  inquiry.message = p.message.value_or("");
-  inquiry.account = p.account.value_or("");
-  inquiry.ebtFoodBalance = p.ebtFoodBalance.value_or(0);
-  inquiry.ebtCashBalance = p.ebtCashBalance.value_or(0);
-  co_return inquiry;
+  co_return fromJson<EbtBalanceInquiry>(toJson(*result.response));
 }
 
 QCoro::Task<bool> PaymentTerminalApi::tipAdjustCC(std::optional<std::string> terminalIP, std::string reference,
@@ -122,19 +120,15 @@ QCoro::Task<bool> PaymentTerminalApi::tipAdjustCC(std::optional<std::string> ter
   r.terminalIP = std::move(terminalIP);
   r.referenceNumber = std::move(reference);
   r.transactionNum = std::move(transactionNum);
-  // No co_await inside a conditional expression: GCC mishandles its temporaries.
-  PaymentResult result;
-  if (isDejavoo()) result = co_await DejavooApi(m_context).tipAdjust(r);
-  else result = co_await PaxApi(m_context).tipAdjust(r);
+  const PaymentResult result =
+      co_await onDriver(isDejavoo(), m_context, [&](const auto& driver) { return driver.tipAdjust(r); });
   co_return result.success;
 }
 
 QCoro::Task<bool> PaymentTerminalApi::doBatch(std::string terminalIP) const {
   if (!hasDriver()) co_return false;
-  // No co_await inside a conditional expression: GCC mishandles its temporaries.
-  PaymentResult result;
-  if (isDejavoo()) result = co_await DejavooApi(m_context).batchClose(terminalIP);
-  else result = co_await PaxApi(m_context).batchClose(terminalIP);
+  const PaymentResult result =
+      co_await onDriver(isDejavoo(), m_context, [&](const auto& driver) { return driver.batchClose(terminalIP); });
   co_return result.success;
 }
 
@@ -143,16 +137,7 @@ QCoro::Task<std::optional<CreditCardSummary>> PaymentTerminalApi::getSummary(std
   if (!isDejavoo()) co_return std::nullopt;
   const PaymentResult result = co_await DejavooApi(m_context).getReport(terminalIP);
   if (!result.response) co_return std::nullopt;
-  const PaymentResponse& p = *result.response;
-  CreditCardSummary s;
-  s.saleAmount = p.saleAmount.value_or(0);
-  s.returnAmount = p.returnAmount.value_or(0);
-  s.voidAmount = p.voidAmount.value_or(0);
-  s.totalAmount = p.totalAmount.value_or(0);
-  s.count = p.count.value_or(0);
-  s.terminalIP = p.terminalIP.value_or("");
-  s.terminalPort = p.terminalPort.value_or("");
-  co_return s;
+  co_return fromJson<CreditCardSummary>(toJson(*result.response));
 }
 
 }  // namespace kelth

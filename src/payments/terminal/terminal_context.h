@@ -23,7 +23,10 @@ struct TerminalContext {
   std::shared_ptr<const Translator> translator;  // none: the English texts
   TerminalPorts ports = TerminalPorts::fromEnvironment();
   TerminalTimeouts timeouts;
-  TimerSource* timers = nullptr;  // none: the Qt event loop's
+  TimerSource* timers = nullptr;  // pauses; none: the Qt event loop's
+  // Time-outs on these timers instead of the request's own transfer
+  // time-out; tests end a silent terminal's call on virtual time.
+  TimerSource* deadlines = nullptr;
 };
 
 // Shared by the drivers: the default terminal address and the remote log.

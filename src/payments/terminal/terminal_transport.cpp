@@ -6,6 +6,7 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QTimer>
@@ -13,20 +14,13 @@
 
 #include <coroutine>
 
+#include "core/env_port.h"
 #include "core/event/timer_source.h"
 #include "core/settings/local_storage.h"
 
 namespace kelth {
 
 namespace {
-
-std::optional<int> portFromEnv(const char* name) {
-  if (!qEnvironmentVariableIsSet(name)) return std::nullopt;
-  bool ok = false;
-  const int port = qEnvironmentVariable(name).trimmed().toInt(&ok);
-  if (!ok || port < 1 || port > 65535) return std::nullopt;
-  return port;
-}
 
 std::string fingerprintOf(const QSslCertificate& certificate) {
   return certificate.digest(QCryptographicHash::Sha256).toHex().toStdString();
@@ -40,8 +34,8 @@ struct DeleteLater {
 
 TerminalPorts TerminalPorts::fromEnvironment() {
   TerminalPorts p;
-  if (auto v = portFromEnv("KELTH_PAX_PORT")) p.pax = *v;
-  if (auto v = portFromEnv("KELTH_DEJAVOO_PORT")) p.dejavoo = *v;
+  if (auto v = portFromEnvironment("KELTH_PAX_PORT")) p.pax = *v;
+  if (auto v = portFromEnvironment("KELTH_DEJAVOO_PORT")) p.dejavoo = *v;
   return p;
 }
 
@@ -74,13 +68,13 @@ void clearTerminalPin(const std::shared_ptr<LocalStorage>& storage, const std::s
 }
 
 QCoro::Task<TerminalDelivery> terminalRequest(bool post, std::string url, std::chrono::milliseconds timeout,
-                                              std::optional<PinnedTls> tls) {
+                                              std::optional<PinnedTls> tls, TimerSource* deadlines) {
   QNetworkAccessManager network;
   // Terminals stand on the store's own network; never through a proxy.
   network.setProxy(QNetworkProxy::NoProxy);
   QNetworkRequest request(QUrl::fromEncoded(QByteArray::fromStdString(url), QUrl::TolerantMode));
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-  request.setTransferTimeout(int(timeout.count()));
+  if (!deadlines) request.setTransferTimeout(int(timeout.count()));
   if (post) request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
   std::unique_ptr<QNetworkReply, DeleteLater> reply(post ? network.post(request, QByteArray()) : network.get(request));
 
@@ -108,6 +102,12 @@ QCoro::Task<TerminalDelivery> terminalRequest(bool post, std::string url, std::c
                        if (judge(r)) r->ignoreSslErrors(errors);
                      });
     QObject::connect(reply.get(), &QNetworkReply::encrypted, reply.get(), [r = reply.get(), judge] { judge(r); });
+  }
+  if (deadlines) {
+    // The wait may fire after this call ended; the reply is then gone.
+    deadlines->singleShot(timeout, [r = QPointer<QNetworkReply>(reply.get())] {
+      if (r && !r->isFinished()) r->abort();
+    });
   }
   if (!reply->isFinished()) co_await qCoro(reply.get()).waitForFinished();
   if (pinnedNow && tls->onPinned) tls->onPinned();

@@ -77,9 +77,11 @@ struct PinnedTls {
 };
 
 // GET (query appended unchanged) or POST without a body. Throws
-// TerminalTimeout when no reply came within `timeout`.
+// TerminalTimeout when no reply came within `timeout`: the request's own
+// transfer time-out, or a wait on `deadlines` when given (virtual time).
 QCoro::Task<TerminalDelivery> terminalRequest(bool post, std::string url, std::chrono::milliseconds timeout,
-                                              std::optional<PinnedTls> tls = std::nullopt);
+                                              std::optional<PinnedTls> tls = std::nullopt,
+                                              TimerSource* deadlines = nullptr);
 
 // A pause on the given timers (the Qt event loop's when none).
 QCoro::Task<> terminalPause(TimerSource* timers, std::chrono::milliseconds delay);
