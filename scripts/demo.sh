@@ -39,14 +39,17 @@ export KELTH_CLOUD_BASE_URL="http://$HOST:$CLOUD_PORT"
 export KELTH_BACKOFFICE_BASE_URL="http://$HOST:$CLOUD_PORT"
 
 # The demo terminal keeps its own settings: a loopback server and the sample
-# store's company and branch, so the event channel connects at start.
+# store's company and branch, so the event channel connects at start, and a
+# PAX card terminal at the stand-in (the record is stored as JSON text).
 export KELTH_SETTINGS_FILE="$DEMO_DIR/settings.json"
+CARD_TERMINAL='{\"paymentSetting\":{\"terminalType\":\"pax\",\"ipAddress\":\"'"$HOST"'\"}}'
 cat > "$KELTH_SETTINGS_FILE" <<JSON
 {
   "serverIp": "$HOST",
   "enableLocalServer": true,
   "companyId": "c-1001",
-  "branchId": "b-2001"
+  "branchId": "b-2001",
+  "posTerminalSetting": "$CARD_TERMINAL"
 }
 JSON
 
@@ -66,4 +69,5 @@ done
 cat "$DEMO_DIR/standin.log"
 
 KELTH_ENDPOINT_HOST="$HOST" KELTH_ENDPOINT_PORT="$PORT" KELTH_ENDPOINT_PRINT_PORT="$PRINT_PORT" \
+  KELTH_PAX_PORT="$PAX_PORT" KELTH_DEJAVOO_PORT="$DEJAVOO_PORT" \
   "$BUILD_DIR/src/app/kelth-terminal" "$@"

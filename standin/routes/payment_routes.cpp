@@ -37,7 +37,10 @@ StandinReply queryTender(const RouteContext& c, const char* type) {
 }
 
 bool inRange(const Json& t, const DateTime& from, const DateTime& to) {
-  const auto time = DateTime::parseIso(t.value("transactionTime", ""));
+  // A record may carry no time (null): it belongs to no day.
+  const auto it = t.find("transactionTime");
+  if (it == t.end() || !it->is_string()) return false;
+  const auto time = DateTime::parseIso(it->get<std::string>());
   return time && !(*time < from) && *time < to;
 }
 
