@@ -89,22 +89,20 @@ TEST_F(PaymentTerminalApiTest, PaxSaleVoidAdjustAndRefundGoToTheTerminalAndARetr
   EXPECT_EQ(bed.pax.transactions().back().transactionType, "02");
   EXPECT_EQ(bed.pax.transactions().back().reference.size(), 16u);
 
-  const auto info = bed.logLines("info", 8);
-  EXPECT_TRUE(contains(info, "payment data request: {hsn: null, tip: 2.0, amount: 12.34, terminalIP: null"));
-  EXPECT_TRUE(contains(info, "requestTip: true, requestSignature: false}"));
-  EXPECT_TRUE(contains(info, "[127.0.0.1 - REF1] Payment requested: $12.34 & $2.00"));
-  EXPECT_TRUE(contains(info, "[127.0.0.1] Duplicate: "));
-  EXPECT_TRUE(contains(info, "[127.0.0.1 - REF1] Tip Adjust requested: 3.0"));
-  EXPECT_TRUE(contains(info, "[127.0.0.1] Refund requested: 4.5"));
+  EXPECT_TRUE(bed.logged("info", "payment data request: {hsn: null, tip: 2.0, amount: 12.34, terminalIP: null"));
+  EXPECT_TRUE(bed.logged("info", "requestTip: true, requestSignature: false}"));
+  EXPECT_TRUE(bed.logged("info", "[127.0.0.1 - REF1] Payment requested: $12.34 & $2.00"));
+  EXPECT_TRUE(bed.logged("info", "[127.0.0.1] Duplicate: "));
+  EXPECT_TRUE(bed.logged("info", "[127.0.0.1 - REF1] Tip Adjust requested: 3.0"));
+  EXPECT_TRUE(bed.logged("info", "[127.0.0.1] Refund requested: 4.5"));
 }
 
 TEST_F(PaymentTerminalApiTest, DineInOverrideGatesTheTipAndSignaturePrompts) {
   bed.storeTerminal("pax", true, true);
   runTask(bed.api("pax").payCC("P1", false, 1, 0));
   runTask(bed.api("pax").payCC("P2", true, 1, 0));
-  const auto lines = bed.logLines("info", 4);
-  EXPECT_TRUE(contains(lines, "ecrRefNum: P1, transactionNum: null, ebtType: null, requestTip: false, requestSignature: false}"));
-  EXPECT_TRUE(contains(lines, "ecrRefNum: P2, transactionNum: null, ebtType: null, requestTip: true, requestSignature: true}"));
+  EXPECT_TRUE(bed.logged("info", "ecrRefNum: P1, transactionNum: null, ebtType: null, requestTip: false, requestSignature: false}"));
+  EXPECT_TRUE(bed.logged("info", "ecrRefNum: P2, transactionNum: null, ebtType: null, requestTip: true, requestSignature: true}"));
 }
 
 TEST_F(PaymentTerminalApiTest, PaxEbtBalanceBatchAndSummary) {
@@ -263,7 +261,8 @@ TEST_F(PaymentTerminalApiTest, PaxCertificateIsPinnedPerAddressAndAChangeIsRefus
   ASSERT_TRUE(pinned);
   EXPECT_EQ(pinned->size(), 64u);
   ASSERT_TRUE(runTask(bed.api("pax").payCC("C2", false, 1, 0)).success);
-  auto info = bed.logLines("info", 6);
+  ASSERT_TRUE(bed.logged("info", "certificate pinned for 127.0.0.1"));
+  auto info = bed.logLines("info");
   int pinLines = 0;
   for (const auto& l : info) pinLines += l.find("certificate pinned for 127.0.0.1") != std::string::npos;
   EXPECT_EQ(pinLines, 1);
@@ -292,8 +291,7 @@ TEST_F(PaymentTerminalApiTest, NoLogLineOfAFullRunHoldsCardData) {
   runTask(bed.api("pax").voidCC("127.0.0.1", "L1", paid.response->transactionNumber));
   bed.storeTerminal("dejavoo");
   runTask(bed.api("dejavoo").payCC("L2", false, 8, 1));
-  const auto lines = bed.allLogLines();
-  ASSERT_GE(lines.size(), 6u);
+  const auto lines = bed.allLogLines(6);
   for (const auto& l : lines) {
     EXPECT_EQ(l.find("KELTH TEST"), std::string::npos) << l;  // name on card
     EXPECT_EQ(l.find(*paid.response->authCode), std::string::npos) << l;

@@ -63,9 +63,12 @@ class CardTerminalBed {
     return PaymentTerminalApi(type, context(timeout));
   }
 
+  // Log lines are posted without waiting; a loaded machine may take its time.
+  static constexpr int kLogWaitMs = 10000;
+
   // The remote log lines that reached the local server, once `count` came.
   std::vector<std::string> logLines(const std::string& level, std::size_t count = 0) {
-    waitUntil([&] { return http.server.requestsTo("POST", "/api/log/" + level).size() >= count; }, 3000);
+    waitUntil([&] { return http.server.requestsTo("POST", "/api/log/" + level).size() >= count; }, kLogWaitMs);
     std::vector<std::string> out;
     for (const auto& r : http.server.requestsTo("POST", "/api/log/" + level)) out.push_back(r.json().get<std::string>());
     return out;
@@ -76,10 +79,15 @@ class CardTerminalBed {
       for (const auto& l : logLines(level))
         if (l.find(part) != std::string::npos) return true;
       return false;
-    }, 3000);
+    }, kLogWaitMs);
   }
-  std::vector<std::string> allLogLines() {
-    QTest::qWait(50);
+  // Every line, once at least `atLeast` came.
+  std::vector<std::string> allLogLines(std::size_t atLeast) {
+    const auto count = [&] {
+      return http.server.requestsTo("POST", "/api/log/info").size() +
+             http.server.requestsTo("POST", "/api/log/error").size();
+    };
+    EXPECT_TRUE(waitUntil([&] { return count() >= atLeast; }, kLogWaitMs));
     auto out = logLines("info");
     for (auto& l : logLines("error")) out.push_back(l);
     return out;
