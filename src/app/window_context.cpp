@@ -22,6 +22,8 @@
 #include "services/order/order_list_services.h"
 #include "services/order/order_service.h"
 #include "services/staff/staff_service.h"
+#include "services/tables/online_order_holder.h"
+#include "services/tables/table_services.h"
 #include "services/store/data_service.h"
 #include "services/store/store_data.h"
 #include "services/store/store_order_lookup.h"
@@ -128,6 +130,12 @@ void WindowContext::storeOpened(std::shared_ptr<LocalStorage> storage) {
   m_splitOrderService = std::make_unique<SplitOrderService>(m_httpEnvironment);
   m_orderDetailService = std::make_unique<OrderDetailService>(m_httpEnvironment, m_currentOrder.get());
   m_delaySendService = std::make_unique<DelaySendService>(m_httpEnvironment, m_currentOrder.get());
+  m_partyService = std::make_unique<PartyService>(m_httpEnvironment, m_currentOrder.get());
+  m_partyId = std::make_unique<PartyIdHolder>();
+  m_requestServices = std::make_unique<StoreRequestServices>(StoreRequestServices{
+      FloorPlanService(m_httpEnvironment), NotificationService(m_httpEnvironment), ReportService(m_httpEnvironment),
+      ExternalOrderService(m_httpEnvironment), MergeItemService(m_httpEnvironment, m_storeData)});
+  m_onlineOrders = std::make_unique<OnlineOrderHolder>(m_requestServices->externalOrder);
 }
 
 void WindowContext::reportError(const std::string& text) const {

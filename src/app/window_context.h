@@ -39,6 +39,10 @@ class OrderService2;
 class SplitOrderService;
 class OrderDetailService;
 class DelaySendService;
+class PartyService;
+class PartyIdHolder;
+class OnlineOrderHolder;
+struct StoreRequestServices;
 struct Order;
 class DeviceSettingService;
 class PosTerminalSettings;
@@ -121,6 +125,11 @@ class WindowContext : public QObject {
   const SplitOrderService& splitOrderService() const { return *m_splitOrderService; }
   const OrderDetailService& orderDetailServiceProvider() const { return *m_orderDetailService; }
   const DelaySendService& delaySendServiceProvider() const { return *m_delaySendService; }
+  // Parties, floor plan, notifications, reports, the online-order queue.
+  const PartyService& partyServiceProvider() const { return *m_partyService; }
+  PartyIdHolder& partyIdProvider() const { return *m_partyId; }
+  const StoreRequestServices& requestServices() const { return *m_requestServices; }
+  OnlineOrderHolder& onlineOrderProvider() const { return *m_onlineOrders; }
   // Prints the handheld's own kitchen ticket; nothing until the print dispatch sets it.
   void setPrintKitchenReceipt(std::function<void(std::shared_ptr<const Order>)> hook) {
     m_printKitchenReceipt = std::move(hook);
@@ -159,6 +168,10 @@ class WindowContext : public QObject {
   std::unique_ptr<SplitOrderService> m_splitOrderService;
   std::unique_ptr<OrderDetailService> m_orderDetailService;
   std::unique_ptr<DelaySendService> m_delaySendService;
+  std::unique_ptr<PartyService> m_partyService;
+  std::unique_ptr<PartyIdHolder> m_partyId;
+  std::unique_ptr<StoreRequestServices> m_requestServices;
+  std::unique_ptr<OnlineOrderHolder> m_onlineOrders;
   std::function<void(std::shared_ptr<const Order>)> m_printKitchenReceipt;
 };
 

@@ -33,6 +33,8 @@ std::shared_ptr<HttpClient> makeClient(const HttpEnvironmentPtr& env, ClientProf
       return HttpClient::create({baseUrl(kPrintServerPort), {}, AcceptRule::Success2xx});
     case ClientProfile::PaymentTerminal:
       return HttpClient::create({baseUrl(kPrintServerPort), {}, AcceptRule::UpTo499});
+    case ClientProfile::Notification:
+      return HttpClient::create({baseUrl(kLocalServerPort), {{"content-type", "application/json"}}, AcceptRule::Success2xx});
   }
   return nullptr;
 }

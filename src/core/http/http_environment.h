@@ -37,6 +37,7 @@ enum class ClientProfile {
   CreditCard,       // port 5000, same headers and rule, no interceptor
   Printer,          // port 5001, no default headers, 200..299, no interceptor
   PaymentTerminal,  // port 5001, no default headers, 200..499, no interceptor
+  Notification,     // port 5000, JSON content type only, 200..299, no interceptor
 };
 
 // `port` is used by LocalServer only; the others have fixed ports.
