@@ -22,7 +22,9 @@
 #include "services/order/order_list_services.h"
 #include "services/order/order_service.h"
 #include "services/staff/staff_service.h"
+#include "services/tables/all_order_provider.h"
 #include "services/tables/online_order_holder.h"
+#include "services/tables/summary_report.h"
 #include "services/tables/table_services.h"
 #include "services/store/data_service.h"
 #include "services/store/store_data.h"
@@ -136,6 +138,9 @@ void WindowContext::storeOpened(std::shared_ptr<LocalStorage> storage) {
       FloorPlanService(m_httpEnvironment), NotificationService(m_httpEnvironment), ReportService(m_httpEnvironment),
       ExternalOrderService(m_httpEnvironment), MergeItemService(m_httpEnvironment, m_storeData)});
   m_onlineOrders = std::make_unique<OnlineOrderHolder>(m_requestServices->externalOrder);
+  m_allOrders = std::make_unique<AllOrderProvider>(m_httpEnvironment);
+  m_summaryFilters = std::make_unique<SummaryFilters>();
+  m_summaryReport = std::make_unique<SummaryReport>(m_httpEnvironment, m_summaryFilters.get());
 }
 
 void WindowContext::reportError(const std::string& text) const {

@@ -43,6 +43,9 @@ class PartyService;
 class PartyIdHolder;
 class OnlineOrderHolder;
 struct StoreRequestServices;
+class AllOrderProvider;
+class SummaryReport;
+struct SummaryFilters;
 struct Order;
 class DeviceSettingService;
 class PosTerminalSettings;
@@ -130,6 +133,9 @@ class WindowContext : public QObject {
   PartyIdHolder& partyIdProvider() const { return *m_partyId; }
   const StoreRequestServices& requestServices() const { return *m_requestServices; }
   OnlineOrderHolder& onlineOrderProvider() const { return *m_onlineOrders; }
+  AllOrderProvider& allOrderProviderProvider() const { return *m_allOrders; }
+  SummaryFilters& summaryFilters() const { return *m_summaryFilters; }
+  SummaryReport& summaryReportProvider() const { return *m_summaryReport; }
   // Prints the handheld's own kitchen ticket; nothing until the print dispatch sets it.
   void setPrintKitchenReceipt(std::function<void(std::shared_ptr<const Order>)> hook) {
     m_printKitchenReceipt = std::move(hook);
@@ -172,6 +178,9 @@ class WindowContext : public QObject {
   std::unique_ptr<PartyIdHolder> m_partyId;
   std::unique_ptr<StoreRequestServices> m_requestServices;
   std::unique_ptr<OnlineOrderHolder> m_onlineOrders;
+  std::unique_ptr<AllOrderProvider> m_allOrders;
+  std::unique_ptr<SummaryFilters> m_summaryFilters;
+  std::unique_ptr<SummaryReport> m_summaryReport;
   std::function<void(std::shared_ptr<const Order>)> m_printKitchenReceipt;
 };
 

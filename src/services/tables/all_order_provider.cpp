@@ -1,0 +1,175 @@
+#include "services/tables/all_order_provider.h"
+
+#include <QPointer>
+
+#include <algorithm>
+#include <cctype>
+
+#include "api/api_service.h"
+#include "core/format/string_extension.h"
+#include "records/settings/pos_terminal_setting.h"
+#include "records/stored_records.h"
+
+namespace kelth {
+
+namespace {
+
+constexpr std::int64_t kDaySeconds = 24 * 60 * 60;
+
+std::string searchable(std::string_view text) {
+  std::string lower(text);
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  return StringExtension::toAlphaNumberic(lower);
+}
+
+DateTime midnightOf(const DateTime& t) {
+  const DateTime local = t.toLocal();
+  return DateTime::fromFields(local.year(), local.month(), local.day());
+}
+
+}  // namespace
+
+AllOrderProvider::AllOrderProvider(HttpEnvironmentPtr env, Clock clock, QObject* parent)
+    : ValueHolder([] { return OrdersOverviewDTO{}; }, parent),
+      m_env(env),
+      m_clock(std::move(clock)),
+      m_reports(std::move(env)) {}
+
+AllOrderProvider::~AllOrderProvider() = default;
+
+DateTime AllOrderProvider::now() const { return m_clock ? m_clock() : DateTime::nowLocal(); }
+
+QCoro::Task<> AllOrderProvider::reset() {
+  m_status = "all";
+  m_type = "all";
+  m_search.clear();
+  m_rangeKey = "now";
+  m_start.reset();
+  m_end.reset();
+  co_await loadOrders();
+}
+
+QCoro::Task<> AllOrderProvider::loadOrders() {
+  QPointer<AllOrderProvider> self(this);
+  const ReportService reports = m_reports;
+  const auto api = std::make_shared<const ApiService>(m_env);
+  DateTime start;
+  if (m_start) {
+    start = *m_start;
+  } else {
+    const std::string closeOut = co_await reports.getLastCloseoutTime();
+    if (!self) co_return;
+    // A store never closed out (or an unreadable time) starts at the epoch.
+    start = DateTime::parseIso(closeOut).value_or(DateTime::fromMicros(0, false));
+  }
+  const DateTime end = m_end ? *m_end : now().addSeconds(kDaySeconds);
+  auto rows = co_await api->order().getSimpleOrders(start, end);
+  if (!self) co_return;
+  m_all = std::move(rows);
+  applyFilters();
+}
+
+QCoro::Task<> AllOrderProvider::loadOrdersByDateRange(std::optional<std::string> key) {
+  m_rangeKey = key.value_or("now");
+  const DateTime midnight = midnightOf(now());
+  if (m_rangeKey == "today") {
+    m_start = midnight;
+    m_end = midnight.addSeconds(kDaySeconds);
+  } else if (m_rangeKey == "yesterday") {
+    m_start = midnight.addSeconds(-kDaySeconds);
+    m_end = midnight;
+  } else if (m_rangeKey == "last7") {
+    m_start = midnight.addSeconds(-7 * kDaySeconds);
+    m_end = midnight;
+  } else {
+    m_start.reset();
+    m_end.reset();
+  }
+  co_await loadOrders();
+}
+
+QCoro::Task<> AllOrderProvider::loadOrdersByDate(DateTime start, DateTime end) {
+  const DateTime local = end.toLocal();
+  m_start = start;
+  m_end = DateTime::fromFields(local.year(), local.month(), local.day(), 12);
+  m_rangeKey = "custom";
+  co_await loadOrders();
+}
+
+QCoro::Task<> AllOrderProvider::reloadOrder(std::string orderId) {
+  QPointer<AllOrderProvider> self(this);
+  const auto it = std::find_if(m_all.begin(), m_all.end(), [&](const SimpleOrder& o) { return o.id == orderId; });
+  if (it == m_all.end()) co_return;
+  const auto api = std::make_shared<const ApiService>(m_env);
+  SimpleOrder row = co_await api->order().getSimpleOrder(orderId);
+  if (!self) co_return;
+  // The list may have been replaced meanwhile: find the row again.
+  const auto at = std::find_if(m_all.begin(), m_all.end(), [&](const SimpleOrder& o) { return o.id == orderId; });
+  if (at != m_all.end()) *at = std::move(row);
+  applyFilters();
+}
+
+void AllOrderProvider::searchOrders(std::string text) {
+  m_search = std::move(text);
+  applyFilters();
+}
+
+void AllOrderProvider::setOrderStatusFilter(std::string status) {
+  m_status = std::move(status);
+  applyFilters();
+}
+
+void AllOrderProvider::setOrderTypeFilter(std::string type) {
+  m_type = std::move(type);
+  applyFilters();
+}
+
+void AllOrderProvider::toggleSortOrder() {
+  m_descending = !m_descending;
+  applyFilters();
+}
+
+std::vector<SimpleOrder> overviewRows(const std::vector<SimpleOrder>& all, const OverviewFilters& f) {
+  const std::string needle = searchable(f.search);
+  std::vector<SimpleOrder> rows;
+  for (const SimpleOrder& row : all) {
+    if (!needle.empty() && searchable(row.customerPhone).find(needle) == std::string::npos &&
+        searchable(row.customerName).find(needle) == std::string::npos &&
+        searchable(row.getAdjustedOrderNumber()).find(needle) == std::string::npos)
+      continue;
+    if (f.status != "all" && row.orderStatus != f.status) continue;
+    if (f.type == "online" && row.origin != "Online Order") continue;
+    if (f.type != "all" && f.type != "online" && row.orderType != f.type) continue;
+    if (f.dropCombinedSplits && row.orderStatus == "combined" && !row.orderGroupParent.value_or("").empty()) continue;
+    rows.push_back(row);
+  }
+  // Numbers compare as text, so "10" sorts before "9".
+  std::vector<std::pair<std::string, std::size_t>> keys;
+  keys.reserve(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) keys.emplace_back(rows[i].getAdjustedOrderNumber(), i);
+  std::stable_sort(keys.begin(), keys.end(), [&f](const auto& a, const auto& b) {
+    return f.descending ? a.first > b.first : a.first < b.first;
+  });
+  std::vector<SimpleOrder> sorted;
+  sorted.reserve(rows.size());
+  for (const auto& [key, i] : keys) sorted.push_back(std::move(rows[i]));
+  return sorted;
+}
+
+void AllOrderProvider::applyFilters() {
+  OverviewFilters filters{m_status, m_type, m_search, m_descending, false};
+  if (m_env && m_env->storage) {
+    const auto stored = StoredRecords(*m_env->storage).posTerminalSetting();
+    filters.dropCombinedSplits = stored && !stored->generalSetting.order.showCombinedSplits;
+  }
+  OrdersOverviewDTO view;
+  view.typeFilter = m_type;
+  view.statusFilter = m_status;
+  view.searchText = m_search;
+  view.dateRange = m_rangeKey;
+  view.sortDescending = m_descending;
+  view.orders = overviewRows(m_all, filters);
+  set(std::move(view));
+}
+
+}  // namespace kelth
