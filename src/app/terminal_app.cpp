@@ -19,6 +19,7 @@
 #include "core/detached_task.h"
 #include "core/flavor_utils.h"
 #include "core/settings/local_storage.h"
+#include "ui/controls/scale.h"
 
 namespace kelth {
 
@@ -45,6 +46,16 @@ std::shared_ptr<SpUtil> openStore() {
   }
 }
 
+// The page on top of the front end's route stack: the current page of its
+// StackView named "routeStack" when it has one, else its root.
+QString topPageName(const QQuickWindow& window, const QString& rootName) {
+  if (const QObject* stack = window.findChild<QObject*>("routeStack")) {
+    const auto* top = stack->property("currentItem").value<QObject*>();
+    if (top && !top->objectName().isEmpty()) return top->objectName();
+  }
+  return rootName;
+}
+
 // What the main window keeps for as long as it runs.
 struct MainWindow {
   std::unique_ptr<WindowContext> context;  // outlives everything below
@@ -52,6 +63,7 @@ struct MainWindow {
   std::shared_ptr<LocalStorage> storage;
   std::unique_ptr<ConnectivitySource> connectivity;
   std::unique_ptr<BodyController> body;  // outlives the engine's bindings
+  std::unique_ptr<Scale> scale;           // likewise
   std::unique_ptr<QQmlApplicationEngine> engine;
 };
 
@@ -65,6 +77,8 @@ QCoro::Task<void> finishMainWindow(MainWindow& w) {
                                             startMode(FlavorUtils::getMode(), w.storage->handheldTerminal()),
                                             w.connectivity.get(), w.seams.showAlert);
   w.seams.exposeToQml(*w.engine);
+  w.scale = std::make_unique<Scale>(Scale::designSizeForMode(w.storage->posMode()));
+  w.scale->attachTo(*w.engine);
   w.engine->setInitialProperties({{"body", QVariant::fromValue(w.body.get())}});
   w.engine->load(QUrl("qrc:/Kelth/App/Main.qml"));
   if (w.engine->rootObjects().isEmpty()) {
@@ -72,6 +86,7 @@ QCoro::Task<void> finishMainWindow(MainWindow& w) {
     co_return;
   }
   auto* window = qobject_cast<QQuickWindow*>(w.engine->rootObjects().first());
+  w.scale->follow(*window);
   // 6: closing the main window ends the process.
   QObject::connect(window, &QWindow::visibleChanged, qApp, [](bool visible) {
     if (!visible) QCoreApplication::exit(0);
@@ -84,6 +99,7 @@ QCoro::Task<void> finishMainWindow(MainWindow& w) {
     reportSelfTest({{"window", "main"},
                     {"posMode", w.storage->posMode()},
                     {"root", root ? rootName.toStdString() : ""},
+                    {"page", root ? topPageName(*window, rootName).toStdString() : ""},
                     {"language", w.context->translations()->language()},
                     {"eventChannel", events && events->isOpen() ? "open" : "closed"},
                     {"alertHost", window->findChild<QObject*>("alertHost") != nullptr}});
@@ -128,6 +144,7 @@ int runCustomerDisplay(QGuiApplication& app, const QStringList& arguments) {
   auto store = openStore();
   if (!store) return 1;
   seams.storeOpened(std::make_shared<LocalStorage>(store));
+  Scale scale(Scale::kCustomerDisplaySize);  // outlives the engine's bindings
   QQmlApplicationEngine engine;
   prepareQmlEngine(engine);
   seams.prepareDateFormatting();
@@ -138,6 +155,7 @@ int runCustomerDisplay(QGuiApplication& app, const QStringList& arguments) {
     return 1;
   }
   seams.exposeToQml(engine);
+  scale.attachTo(engine);
   const QVariant theme = seams.posTheme(start->theme);
   const QString themePrimary = theme.value<ThemeData>().colorScheme.primary.name(QColor::HexArgb).toUpper();
   engine.setInitialProperties({{"windowId", start->windowId},
@@ -146,6 +164,7 @@ int runCustomerDisplay(QGuiApplication& app, const QStringList& arguments) {
   engine.load(QUrl("qrc:/Kelth/App/CustomerDisplayWindow.qml"));
   if (engine.rootObjects().isEmpty()) return 1;
   auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+  scale.follow(*window);
   window->setFlags(window->flags() | Qt::FramelessWindowHint);
   window->setColor(Qt::transparent);
   window->show();

@@ -205,14 +205,13 @@ TEST(ScaleTest, FactorsFollowTheDesignAndTheWindowSize) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
-    Scale scale;
-    scale.setDesignSize(Scale::designSizeForMode(c.mode));
+    Scale scale(Scale::designSizeForMode(c.mode));
     scale.setWindowSize(c.window);
     EXPECT_DOUBLE_EQ(scale.widthFactor(), c.width);
     EXPECT_DOUBLE_EQ(scale.heightFactor(), c.height);
     EXPECT_DOUBLE_EQ(scale.fontFactor(), c.font);
   }
-  Scale scale;
+  Scale scale(Scale::kStaffPosSize);
   QSignalSpy changes(&scale, &Scale::changed);
   scale.setWindowSize({0, 0});  // a window not laid out yet changes nothing
   scale.setDesignSize({});

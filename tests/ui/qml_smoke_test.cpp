@@ -72,7 +72,9 @@ TEST(QmlSmokeTest, EveryPageLoadsWithoutWarnings) {
       QQmlComponent component(&engine, QUrl("qrc" + file));
       auto it = kFixtures.find(file);
       const QVariantMap props = it == kFixtures.end() ? QVariantMap{} : it->second(fixture);
-      std::unique_ptr<QObject> object(component.createWithInitialProperties(props));
+      // A component that did not compile is reported, not created (Qt 6.4
+      // crashes creating it with initial properties).
+      std::unique_ptr<QObject> object(component.isError() ? nullptr : component.createWithInitialProperties(props));
       if (!object) g_messages << component.errorString();
       QTest::qWait(20);
     }

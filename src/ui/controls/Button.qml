@@ -11,6 +11,7 @@ Item {
     property Component content: null          // drawn instead of `text` when given
     property color textColor: "white"
     property real fontSize: 30
+    property bool bold: false
     property color backgroundColor: Theme.primary
     property real borderRadius: 8
     property color borderColor: Theme.primary
@@ -54,6 +55,7 @@ Item {
             text: button.text
             color: button.textColor
             font.pixelSize: button.fontSize
+            font.bold: button.bold
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QWindow>
+
 #include "ui/controls/engine_singleton.h"
 
 namespace kelth {
@@ -17,14 +19,15 @@ QSize Scale::designSizeForMode(std::string_view mode) {
   return kStaffPosSize;
 }
 
-Scale::Scale(QObject* parent) : QObject(parent) {}
+Scale::Scale(QSize designSize, QObject* parent)
+    : QObject(parent), m_design(designSize), m_width(designSize.width()), m_height(designSize.height()) {}
 
 void Scale::attachTo(QQmlEngine& engine) {
   attachToEngine(engine, kEngineProperty, this);
 }
 
 Scale* Scale::create(QQmlEngine* engine, QJSEngine*) {
-  return attachedOr<Scale>(engine, kEngineProperty, [] { return new Scale; });
+  return attachedOr<Scale>(engine, kEngineProperty, [] { return new Scale(kStaffPosSize); });
 }
 
 void Scale::setDesignSize(QSize size) {
@@ -48,6 +51,12 @@ void Scale::setWindowHeight(qreal height) {
 void Scale::setWindowSize(QSize size) {
   setWindowWidth(size.width());
   setWindowHeight(size.height());
+}
+
+void Scale::follow(QWindow& window) {
+  setWindowSize(window.size());
+  connect(&window, &QWindow::widthChanged, this, [this](int w) { setWindowWidth(w); });
+  connect(&window, &QWindow::heightChanged, this, [this](int h) { setWindowHeight(h); });
 }
 
 qreal Scale::widthFactor() const {

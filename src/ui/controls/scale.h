@@ -14,6 +14,7 @@
 #include <string_view>
 
 class QJSEngine;
+class QWindow;
 class QQmlEngine;
 
 namespace kelth {
@@ -40,8 +41,9 @@ class Scale : public QObject {
   // any other.
   static QSize designSizeForMode(std::string_view mode);
 
-  // At the staff POS design size, shown at that size, until told otherwise.
-  explicit Scale(QObject* parent = nullptr);
+  // Shown at the design size until told otherwise. Not default-constructible,
+  // so that QML takes the window's from create().
+  explicit Scale(QSize designSize, QObject* parent = nullptr);
 
   void attachTo(QQmlEngine& engine);
   static Scale* create(QQmlEngine* engine, QJSEngine*);
@@ -53,6 +55,8 @@ class Scale : public QObject {
   qreal windowHeight() const { return m_height; }
   void setWindowHeight(qreal height);
   void setWindowSize(QSize size);
+  // Tracks the window's size from now on.
+  void follow(QWindow& window);
 
   qreal widthFactor() const;
   qreal heightFactor() const;

@@ -1,0 +1,34 @@
+import QtQuick
+import Kelth.Controls
+
+// A KelthIcons glyph with its label below (or beside when horizontal). A
+// disabled one takes no tap and shows its fill at 60% opacity.
+StackedButton {
+    id: button
+    property int icon: 0
+    property string text
+    property bool isEnabled: true
+    property real spacing: 0
+    property real iconFontSize: 30
+    property real textFontSize: 12
+    property int fontWeight: Font.Normal
+    property color textColor: foregroundColor
+    property color fill: "transparent"
+
+    enabled: isEnabled
+    backgroundColor: ControlRules.iconButtonBackground(fill, isEnabled)
+
+    KelthIcon {
+        codePoint: button.icon
+        color: button.foregroundColor
+        font.pixelSize: button.iconFontSize
+    }
+    Item { width: button.horizontal ? button.spacing : 1; height: button.horizontal ? 1 : button.spacing }
+    KelthText {
+        text: button.text
+        horizontalAlignment: Text.AlignHCenter
+        color: button.textColor
+        font.pixelSize: button.textFontSize
+        font.weight: button.fontWeight
+    }
+}
