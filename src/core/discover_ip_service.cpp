@@ -16,7 +16,8 @@ QString firstUpIpv4Address() {
     if (!flags.testFlag(QNetworkInterface::IsUp) || flags.testFlag(QNetworkInterface::IsLoopBack)) continue;
     for (const QNetworkAddressEntry& entry : iface.addressEntries()) {
       const QHostAddress ip = entry.ip();
-      if (ip.protocol() == QAbstractSocket::IPv4Protocol && !ip.isLoopback()) return ip.toString();
+      // A link-local address (169.254.x.x, no DHCP answer) has no local server on its subnet.
+      if (ip.protocol() == QAbstractSocket::IPv4Protocol && !ip.isLoopback() && !ip.isLinkLocal()) return ip.toString();
     }
   }
   return {};

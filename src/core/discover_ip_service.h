@@ -27,7 +27,8 @@ class DiscoverError : public std::runtime_error {
 // Yields the address whose subnet is scanned; "" when there is none.
 using AddressSource = std::function<QString()>;
 
-// The terminal's: the first up, non-loopback IPv4 address of the machine.
+// The terminal's: the first up IPv4 address of the machine that is neither
+// loopback nor link-local.
 QString firstUpIpv4Address();
 
 struct DiscoverOptions {

@@ -176,6 +176,17 @@ Rectangle {
                     }
                 }
                 PoweredByKelthPOS {}
+                Section {
+                    title: "NumberKeyboard, Keypad"
+                    Row {
+                        spacing: 24 * page.u
+                        NumberKeyboard {
+                            keyWidth: 75 * page.u; keyHeight: 75 * page.u; iconSize: 20 * page.u; fontSize: 20 * page.u
+                            textColor: Theme.primary; backgroundColor: Theme.primaryLight; keyPadding: 4 * page.u
+                        }
+                        Keypad { cellHeight: 70 * page.u; aspectRatio: 1.3; fontSize: 32 * page.u; spacing: 4 * page.u }
+                    }
+                }
             }
 
             Column {
