@@ -60,7 +60,8 @@ TEST(PartyService, ClearTableSkipsOrdersOffTheFloorAndFindsTheParty) {
 
   t.order.set(heldOrder("dinein", "T1"));
   t.bed.server.replyOnce("GET", "/v2/order/party/o-1", StandinReply::json({{"id", "p-7"}}));
-  runTask(parties.clearTable(""));
+  t.bed.server.replyOnce("POST", "/v2/party/clear", StandinReply::empty(200));
+  EXPECT_TRUE(runTask(parties.clearTable("")));
   EXPECT_EQ(t.requestLines(), (std::vector<std::string>{"GET /v2/order/party/o-1", "POST /v2/party/clear?party_id=p-7"}));
 
   t.bed.server.clearRequests();
