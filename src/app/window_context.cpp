@@ -9,9 +9,11 @@
 #include <QQmlPropertyMap>
 
 #include "core/event/event_channel_config.h"
+#include "core/detached_task.h"
 #include "core/format/date_time_extension.h"
 #include "core/theme/theme_config.h"
 #include "core/theme/theme_utils.h"
+#include "printing/print_service.h"
 #include "records/catalog/data.h"
 #include "services/display/customer_facing_display_relay.h"
 #include "services/display/secondary_screen_service.h"
@@ -141,6 +143,17 @@ void WindowContext::storeOpened(std::shared_ptr<LocalStorage> storage) {
   m_allOrders = std::make_unique<AllOrderProvider>(m_httpEnvironment);
   m_summaryFilters = std::make_unique<SummaryFilters>();
   m_summaryReport = std::make_unique<SummaryReport>(m_httpEnvironment, m_summaryFilters.get());
+  PrintServiceDeps print;
+  print.env = m_httpEnvironment;
+  print.store = m_storeData;
+  print.lookup = m_orderLookup;
+  print.receiptSize = &m_holders->receiptSize;
+  print.uiLanguage = [translations = m_translations] { return translations->language(); };
+  m_printService = std::make_unique<PrintService>(std::move(print));
+  setPrintKitchenReceipt([print = m_printService.get()](std::shared_ptr<const Order> order) {
+    startDetached(print->printKitchenReceipt(std::move(order)), "kitchen ticket");
+  });
+  setClearReceiptLogo([print = m_printService.get()] { print->clearReceiptLogo(); });
 }
 
 void WindowContext::reportError(const std::string& text) const {

@@ -46,6 +46,7 @@ struct StoreRequestServices;
 class AllOrderProvider;
 class SummaryReport;
 struct SummaryFilters;
+class PrintService;
 struct Order;
 class DeviceSettingService;
 class PosTerminalSettings;
@@ -117,7 +118,7 @@ class WindowContext : public QObject {
   // Names and items of order lines from this window's store data; after storeOpened().
   const OrderLookup& orderLookup() const;
   // Drops the logo the handheld receipt renderer keeps; run after each
-  // successful load. Nothing until the renderer sets it.
+  // successful load. The print service sets it (tests may replace it).
   void setClearReceiptLogo(std::function<void()> hook) { m_clearReceiptLogo = std::move(hook); }
   // The window's current order and its kitchen sends; none before storeOpened().
   CurrentOrder* currentOrder() const { return m_currentOrder.get(); }
@@ -136,10 +137,12 @@ class WindowContext : public QObject {
   AllOrderProvider& allOrderProviderProvider() const { return *m_allOrders; }
   SummaryFilters& summaryFilters() const { return *m_summaryFilters; }
   SummaryReport& summaryReportProvider() const { return *m_summaryReport; }
-  // Prints the handheld's own kitchen ticket; nothing until the print dispatch sets it.
+  // Prints the handheld's own kitchen ticket; the print service sets it (tests may replace it).
   void setPrintKitchenReceipt(std::function<void(std::shared_ptr<const Order>)> hook) {
     m_printKitchenReceipt = std::move(hook);
   }
+  // Every print job of the window; none before storeOpened().
+  PrintService* printService() const { return m_printService.get(); }
   // The error-report hook: one developer-log line.
   void reportError(const std::string& text) const;
 
@@ -182,6 +185,7 @@ class WindowContext : public QObject {
   std::unique_ptr<SummaryFilters> m_summaryFilters;
   std::unique_ptr<SummaryReport> m_summaryReport;
   std::function<void(std::shared_ptr<const Order>)> m_printKitchenReceipt;
+  std::unique_ptr<PrintService> m_printService;
 };
 
 }  // namespace kelth

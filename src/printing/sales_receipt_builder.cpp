@@ -173,10 +173,7 @@ void Drawing::header() {
 SalesReceiptBuilder::SalesReceiptBuilder(const OrderLookup& lookup, SalesReceiptSources sources)
     : m_lookup(lookup), m_sources(std::move(sources)) {}
 
-std::optional<std::string> SalesReceiptBuilder::getSalesReceiptImageForWinKiosk(
-    const Order& order, const CcTransactionResponse* transaction) const {
-  if (!m_sources.cachedData) throw SalesReceiptError("No store data for the sales receipt");
-  const Data& data = *m_sources.cachedData;
+std::optional<SelfOrderTemplate> selfOrderTemplate(const Data& data) {
   const auto printer = std::find_if(data.printers.begin(), data.printers.end(),
                                     [](const PrinterPtr& p) { return p && p->isSelfOrderPrinter(); });
   if (printer == data.printers.end()) return std::nullopt;
@@ -188,9 +185,17 @@ std::optional<std::string> SalesReceiptBuilder::getSalesReceiptImageForWinKiosk(
       std::find_if(data.salesReceipt.begin(), data.salesReceipt.end(),
                    [&](const SalesReceipt& r) { return r.id == *set->salesReceiptID; });
   if (receiptTemplate == data.salesReceipt.end()) return std::nullopt;
+  return SelfOrderTemplate{printer->get(), &*receiptTemplate};
+}
+
+std::optional<std::string> SalesReceiptBuilder::getSalesReceiptImageForWinKiosk(
+    const Order& order, const CcTransactionResponse* transaction) const {
+  if (!m_sources.cachedData) throw SalesReceiptError("No store data for the sales receipt");
+  const auto found = selfOrderTemplate(*m_sources.cachedData);
+  if (!found) return std::nullopt;
 
   ReceiptBuilder builder;
-  getSalesReceiptImage(builder, **printer, *receiptTemplate, order, transaction);
+  getSalesReceiptImage(builder, *found->printer, *found->receiptTemplate, order, transaction);
   std::string out;
   for (const QImage& part : builder.getReceiptParts())
     out += encodeReceiptPng(part).toBase64().toStdString();

@@ -27,8 +27,16 @@ class SalesReceiptError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The first self-order printer of the store data and its sales-receipt
+// template; none when there is no such printer, receipt set or template.
+struct SelfOrderTemplate {
+  const Printer* printer = nullptr;
+  const SalesReceipt* receiptTemplate = nullptr;
+};
+std::optional<SelfOrderTemplate> selfOrderTemplate(const Data& data);
+
 struct SalesReceiptSources {
-  std::shared_ptr<Data> cachedData;             // none before the first store load
+  std::shared_ptr<const Data> cachedData;       // none before the first store load
   std::optional<Branch> branch;                 // the stored branch
   std::shared_ptr<const MenuTables> menuTables;  // the categories of the last menu load
   std::string uiLanguage;                       // translations' language, for the date texts

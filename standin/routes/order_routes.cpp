@@ -86,6 +86,16 @@ KELTH_STANDIN_ROUTES(order) {
       return std::nullopt;
     });
   });
+  // The print count of any stored order, by id.
+  routes.add("POST", "/v2/order/print", [](const RouteContext& c) {
+    const auto body = jsonBody(c);
+    if (!body || !body->is_object() || !body->value("orderID", Json()).is_string())
+      return StandinReply::text("orderID is required", 400);
+    Json* order = findOrder(c.store, (*body)["orderID"].get<std::string>());
+    if (!order) return StandinReply::text("no such order", 404);
+    (*order)["printCount"] = order->value("printCount", std::int64_t(0)) + 1;
+    return StandinReply::empty(200);
+  });
   routes.add("POST", "/api/order/note", [](const RouteContext& c) {
     return onCurrent(c, [&](Json& o) -> Refusal {
       o["note"] = c.request.queryValue("note").value_or("");

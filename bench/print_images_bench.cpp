@@ -1,0 +1,82 @@
+// The handheld's receipt and kitchen ticket of an order about 20 cm long (40
+// lines with modifiers) drawn and encoded to Base64 PNG, and the kiosk page
+// of its sales receipt written as a one-page PDF.
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include "printing/print_utils.h"
+#include "printing/printer_queue.h"
+#include "printing/sales_receipt_builder.h"
+#include "receipt_bench_fixture.h"
+#include "support/wait_for.h"
+
+namespace {
+
+using namespace kelth;
+
+// QPrinter and the fonts want an application object.
+void ensureApplication() {
+  if (QGuiApplication::instance()) return;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "print_images_bench";
+  static char* argv[] = {name, nullptr};
+  static QGuiApplication app(argc, argv);
+}
+
+struct Fixture : bench::ReceiptFixture {
+  std::shared_ptr<const OrderLookup> names{&lookup, [](const OrderLookup*) {}};
+  PrintUtils utils{names, nullptr, nullptr};
+  Fixture() {
+    ensureApplication();
+    for (auto& line : order->seatList.front()->detailsList) line->sendStatus = "new";
+  }
+};
+
+void BM_HandheldReceiptToBase64Png(benchmark::State& state) {
+  Fixture f;
+  HandheldReceiptSources sources{f.data, f.branch, "sunmi"};
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const std::string text = testing::waitFor(f.utils.generateSunmiReceipt(f.order, f.transaction, sources));
+    bytes = text.size();
+    benchmark::DoNotOptimize(text);
+  }
+  state.counters["base64Bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_HandheldReceiptToBase64Png)->Unit(benchmark::kMillisecond);
+
+void BM_KitchenTicketToBase64Png(benchmark::State& state) {
+  Fixture f;
+  const Printer& printer = *f.data->printers.front();
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const std::string text = f.utils.generateKitchenReceipt(*f.order, printer);
+    bytes = text.size();
+    benchmark::DoNotOptimize(text);
+  }
+  state.counters["base64Bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_KitchenTicketToBase64Png)->Unit(benchmark::kMillisecond);
+
+void BM_KioskPageToPdf(benchmark::State& state) {
+  Fixture f;
+  const SalesReceiptBuilder receipts(f.lookup, SalesReceiptSources{f.data, f.branch, f.tables, "en_US"});
+  const auto text = receipts.getSalesReceiptImageForWinKiosk(*f.order, &f.transaction);
+  const QImage receipt = QImage::fromData(QByteArray::fromBase64(QByteArray::fromStdString(text.value_or(""))));
+  QTemporaryDir dir;
+  for (auto _ : state) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("page.pdf"));
+    benchmark::DoNotOptimize(KioskPage::paint(printer, receipt));
+  }
+  state.counters["heightPx"] = receipt.height();
+}
+BENCHMARK(BM_KioskPageToPdf)->Unit(benchmark::kMillisecond);
+
+}  // namespace

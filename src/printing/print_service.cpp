@@ -1,0 +1,275 @@
+#include "printing/print_service.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QLoggingCategory>
+
+#include <algorithm>
+
+#include "api/api_service.h"
+#include "core/detached_task.h"
+#include "core/settings/local_storage.h"
+#include "printing/print_utils.h"
+#include "printing/printer_queue.h"
+#include "printing/receipt_logo_cache.h"
+#include "printing/sales_receipt_builder.h"
+#include "records/catalog/data.h"
+#include "records/order/order.h"
+#include "records/order/order_lookup.h"
+#include "records/stored_records.h"
+#include "records/wire/batch_summary.h"
+#include "records/wire/cc_transaction_response.h"
+#include "services/holders/device_holders.h"
+#include "services/order/printer_service.h"
+#include "services/store/store_data.h"
+
+Q_LOGGING_CATEGORY(lcPrint, "kelth.print")
+
+namespace kelth {
+
+namespace {
+
+constexpr const char* kHandheldPaper = "sunmiHandPos";
+
+std::optional<CcTransactionResponse> firstOf(const std::optional<std::vector<CcTransactionResponse>>& list) {
+  if (!list || list->empty()) return std::nullopt;
+  return list->front();
+}
+
+}  // namespace
+
+std::shared_ptr<Order> localTimeCopy(const Order& order) {
+  auto copy = std::make_shared<Order>(order);
+  if (copy->created) copy->created = copy->created->toLocal();
+  if (copy->timeDue) copy->timeDue = copy->timeDue->toLocal();
+  return copy;
+}
+
+struct PrintService::State {
+  PrintServiceDeps deps;
+  std::shared_ptr<ReceiptLogoCache> logos = std::make_shared<ReceiptLogoCache>();
+  std::shared_ptr<PrintUtils> utils;
+  std::shared_ptr<PrinterQueue> queue;
+
+  LocalStorage& storage() const { return *deps.env->storage; }
+  PrinterService printer() const { return PrinterService(deps.env); }
+  void output(const HandheldPrint& image) const {
+    if (deps.handheldOutput) {
+      deps.handheldOutput(image);
+      return;
+    }
+    qCInfo(lcPrint) << (image.kind == HandheldPrint::Kind::kitchenTicket ? "kitchen ticket" : "handheld receipt")
+                    << "of order" << QString::fromStdString(image.orderId) << "drawn,"
+                    << image.base64Png.size() << "Base64 characters; no device printer is driven";
+  }
+};
+
+PrintService::PrintService(PrintServiceDeps deps) : m_state(std::make_shared<State>()) {
+  m_state->deps = std::move(deps);
+  m_state->utils = std::make_shared<PrintUtils>(m_state->deps.lookup, m_state->deps.env->storage, m_state->logos);
+  m_state->queue = m_state->deps.printerQueue ? m_state->deps.printerQueue : std::make_shared<SystemPrinterQueue>();
+}
+
+PrintService::~PrintService() = default;
+
+PrintUtils& PrintService::printUtils() { return *m_state->utils; }
+
+void PrintService::clearReceiptLogo() { m_state->logos->clear(); }
+
+std::string PrintService::posMode() const { return m_state->storage().posMode(); }
+
+std::string PrintService::salesPrinterId() const {
+  if (posMode() == "pos") {
+    const auto setting = StoredRecords(m_state->storage()).posTerminalSetting();
+    if (setting && setting->printerSetting.salesPrinter) return setting->printerSetting.salesPrinter->id;
+  }
+  return m_state->storage().printerId();
+}
+
+std::optional<std::string> PrintService::reportPrinterId() const {
+  const auto setting = StoredRecords(m_state->storage()).posTerminalSetting();
+  if (setting && setting->printerSetting.reportPrinter) return setting->printerSetting.reportPrinter->id;
+  return std::nullopt;
+}
+
+QCoro::Task<> PrintService::printOrder(std::shared_ptr<const Order> order, bool cashDrawer,
+                                       std::optional<std::vector<CcTransactionResponse>> creditCardTransactions) {
+  const auto state = m_state;
+  const std::string mode = posMode();
+  const std::string orderId = order->id;
+  if (mode == "kiosk") {
+    kioskPrint(order, creditCardTransactions);
+  } else if (mode == "handpos") {
+    LocalStorage& storage = state->storage();
+    if (storage.printerType() == "localPrinter") {
+      if (storage.deviceBrand() == "sunmi") {
+        if (storage.receiptPaperSize() != kHandheldPaper) {
+          if (state->deps.receiptSize)
+            state->deps.receiptSize->setPaperSize(kHandheldPaper);
+          else
+            storage.setReceiptPaperSize(kHandheldPaper);
+        }
+        HandheldReceiptSources sources;
+        sources.cachedData = state->deps.store ? state->deps.store->cachedData() : nullptr;
+        sources.branch = StoredRecords(storage).branch();
+        sources.deviceBrand = storage.deviceBrand();
+        const auto utils = state->utils;
+        auto copy = localTimeCopy(*order);
+        auto transaction = firstOf(creditCardTransactions);
+        std::string image = co_await utils->generateSunmiReceipt(std::move(copy), std::move(transaction), std::move(sources));
+        state->output({HandheldPrint::Kind::salesReceipt, {}, orderId, std::move(image)});
+      }
+      // Other makes print nothing on their own printer.
+    } else {
+      printToServer(order, cashDrawer, std::move(creditCardTransactions), storage.printerId());
+    }
+  } else if (mode == "pos") {
+    printToServer(order, cashDrawer, std::move(creditCardTransactions), salesPrinterId());
+  } else {
+    printToServer(order, cashDrawer, std::move(creditCardTransactions), state->storage().printerId());
+  }
+  const ApiService api(state->deps.env);
+  co_await api.order().incrementPrintCount(orderId);
+}
+
+void PrintService::printToServer(std::shared_ptr<const Order> order, bool cashDrawer,
+                                 std::optional<std::vector<CcTransactionResponse>> transactions,
+                                 std::string printerId) {
+  if (!transactions) transactions.emplace();
+  startDetached(m_state->printer().toServer(cashDrawer, std::move(transactions), localTimeCopy(*order),
+                                            std::move(printerId)),
+                "order print");
+}
+
+void PrintService::printOrderToServer(std::shared_ptr<const Order> order) {
+  startDetached(m_state->printer().printOrder(localTimeCopy(*order), m_state->storage().printerId()), "order print");
+}
+
+void PrintService::openCashDrawer() {
+  const std::string mode = posMode();
+  if (mode == "kiosk" || mode == "handpos") return;
+  startDetached(m_state->printer().openCashDrawerToServer(salesPrinterId()), "cash drawer");
+}
+
+void PrintService::printCreditCardTransaction(CcTransactionResponse transaction, bool overridePrint, double subtotal,
+                                              double tax) {
+  const std::string mode = posMode();
+  if (mode == "kiosk" || mode == "handpos") return;
+  startDetached(m_state->printer().printCardCreditCardTransaction(overridePrint, salesPrinterId(),
+                                                                  std::move(transaction), subtotal, tax),
+                "card transaction print");
+}
+
+void PrintService::printCreditCardTransactionSummary(std::vector<BatchSummaryDetail> details, DateTime from,
+                                                     bool batch, std::string staffName, DateTime to) {
+  if (details.empty()) return;
+  std::vector<CcTransactionResponse> all;
+  for (const auto& group : details) all.insert(all.end(), group.transactions.begin(), group.transactions.end());
+  // A transaction without a time goes first, as the earliest would.
+  std::stable_sort(all.begin(), all.end(), [](const CcTransactionResponse& a, const CcTransactionResponse& b) {
+    if (!a.transactionTime || !b.transactionTime) return !a.transactionTime && b.transactionTime;
+    return *a.transactionTime < *b.transactionTime;
+  });
+  const std::string mode = posMode();
+  if (mode == "kiosk" || mode == "handpos") return;
+  // The print client sends it to the report printer itself.
+  startDetached(m_state->printer().printCreditCardTransactionSummary(std::move(from), batch, std::move(staffName),
+                                                                     std::move(to), std::move(all)),
+                "card summary print");
+}
+
+void PrintService::printCardOrder() {
+  const auto state = m_state;
+  auto job = [](std::shared_ptr<State> state) -> QCoro::Task<> {
+    const ApiService api(state->deps.env);
+    co_await api.creditCard().getCurrentCardOrderCreditCardTransactions();
+    co_await state->printer().printCardOrder();
+  };
+  startDetached(job(state), "card order print");
+}
+
+QCoro::Task<> PrintService::printKitchenReceipt(std::shared_ptr<const Order> order) {
+  const auto state = m_state;
+  if (!state->deps.store || !state->deps.store->cachedData() || !state->deps.lookup)
+    throw std::runtime_error("kitchen ticket: the menu is not loaded");
+  const OrderLookup& lookup = *state->deps.lookup;
+  std::vector<PrinterPtr> printers;
+  auto copy = std::make_shared<Order>(*order);
+  copy->seatList.clear();
+  for (const auto& seat : order->seatList) {
+    if (!seat) continue;
+    auto kept = std::make_shared<OrderSeat>(*seat);
+    kept->detailsList.clear();
+    for (const auto& line : seat->detailsList) {
+      if (!line) continue;
+      const auto item = lookup.menuItem(line->menuItemID);
+      if (!item) continue;
+      bool printsHere = false;
+      for (const auto& link : item->printers) {
+        if (!link || !link->printerMulti || !link->printerMulti->printToLocal) continue;
+        printsHere = true;
+        const auto same = [&](const PrinterPtr& p) { return p->id == link->printerMulti->id; };
+        if (std::none_of(printers.begin(), printers.end(), same)) printers.push_back(link->printerMulti);
+      }
+      // Once per line, however many of its printers print here.
+      const std::string status = line->sendStatus.value_or("");
+      if (printsHere && (status == "new" || status == "modified")) kept->detailsList.push_back(line);
+    }
+    // A seat with nothing to cook is left off the ticket rather than stopping it.
+    if (!kept->detailsList.empty()) copy->seatList.push_back(std::move(kept));
+  }
+  if (copy->seatList.empty() || printers.empty()) co_return;
+  const auto utils = state->utils;
+  std::string image = utils->generateKitchenReceipt(*localTimeCopy(*copy), *printers.front());
+  state->output({HandheldPrint::Kind::kitchenTicket, printers.front()->id, order->id, std::move(image)});
+}
+
+void PrintService::kioskPrint(std::shared_ptr<const Order> order,
+                              std::optional<std::vector<CcTransactionResponse>> transactions) {
+  startDetached(printImageFromServer(std::move(order), firstOf(transactions)), "kiosk print");
+}
+
+QCoro::Task<bool> PrintService::printImageFromServer(std::shared_ptr<const Order> order,
+                                                     std::optional<CcTransactionResponse> transaction) {
+  const auto state = m_state;
+  if (!state->deps.lookup) throw std::runtime_error("kiosk print: no names for the order lines");
+  SalesReceiptSources sources;
+  sources.cachedData = state->deps.store ? state->deps.store->cachedData() : nullptr;
+  sources.branch = StoredRecords(state->storage()).branch();
+  sources.menuTables = state->deps.store ? state->deps.store->menuTables() : nullptr;
+  sources.uiLanguage = state->deps.uiLanguage ? state->deps.uiLanguage() : std::string("en_US");
+  const SalesReceiptBuilder builder(*state->deps.lookup, std::move(sources));
+  const auto copy = localTimeCopy(*order);
+  const auto image = builder.getSalesReceiptImageForWinKiosk(*copy, transaction ? &*transaction : nullptr);
+  if (!image) {
+    qCInfo(lcPrint) << "kiosk print skipped: no self-order printer with a sales-receipt template";
+    co_return false;
+  }
+  co_return co_await printToWindowPrinter(*image);
+}
+
+QCoro::Task<bool> PrintService::printToWindowPrinter(std::string base64) {
+  const auto state = m_state;
+  const auto queue = state->queue;
+  const std::vector<std::string> names = co_await queue->printerNames();
+  const auto bytes =
+      QByteArray::fromBase64Encoding(QByteArray::fromStdString(base64), QByteArray::AbortOnBase64DecodingErrors);
+  QImage receipt;
+  if (!bytes || !receipt.loadFromData(*bytes) || receipt.isNull()) {
+    qCInfo(lcPrint) << "kiosk print skipped: the receipt is not a picture";
+    co_return false;
+  }
+  const std::string wanted = state->storage().printerName();
+  const auto found = std::find(names.begin(), names.end(), wanted);
+  if (wanted.empty() || found == names.end()) {
+    qCInfo(lcPrint) << "kiosk print skipped: no system printer is named exactly as the stored printer name";
+    co_return false;
+  }
+  const std::size_t index = static_cast<std::size_t>(found - names.begin());
+  std::function<bool(QPrinter&)> paint = [receipt](QPrinter& printer) { return KioskPage::paint(printer, receipt); };
+  const bool printed = co_await queue->directPrint(index, std::move(paint));
+  if (!printed) qCInfo(lcPrint) << "kiosk print: the printer queue reported a failure";
+  co_return printed;
+}
+
+}  // namespace kelth

@@ -1,0 +1,49 @@
+#pragma once
+
+// The system's printer queue as the kiosk sees it: the printers by name, in
+// the order the system lists them, and a print job straight on one of them
+// (no dialog). The job's page is painted by the caller onto the printer the
+// queue prepared.
+
+#include <QCoroTask>
+#include <QImage>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QPrinter;
+
+namespace kelth {
+
+class PrinterQueue {
+ public:
+  virtual ~PrinterQueue() = default;
+  virtual QCoro::Task<std::vector<std::string>> printerNames() = 0;
+  // Prints on the printer at `index` of the list; `paint` lays the document
+  // out on the printer and answers whether it drew it. Answers the queue's
+  // result.
+  virtual QCoro::Task<bool> directPrint(std::size_t index, std::function<bool(QPrinter&)> paint) = 0;
+};
+
+// The platform's printers, through Qt's print support.
+class SystemPrinterQueue : public PrinterQueue {
+ public:
+  QCoro::Task<std::vector<std::string>> printerNames() override;
+  QCoro::Task<bool> directPrint(std::size_t index, std::function<bool(QPrinter&)> paint) override;
+};
+
+// The kiosk's page: 204 points wide and as tall as the receipt in the same
+// proportion, no margins, portrait, 203 dpi, the receipt resampled to 575
+// pixels wide and filling the page. False when the image is empty or the
+// printer does not start.
+struct KioskPage {
+  static constexpr double kWidthPoints = 204.0;
+  static constexpr int kDpi = 203;
+  static constexpr int kImageWidth = 575;  // integer part of 204 / 72 x 203
+  static double heightPoints(const QImage& receipt);
+  static bool paint(QPrinter& printer, const QImage& receipt);
+};
+
+}  // namespace kelth

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+
+#include <string>
+#include <vector>
+
+#include "printing/print_fixture.h"
+#include "printing/print_utils.h"
+#include "printing/printer_queue.h"
+
+namespace kelth {
+namespace {
+
+using testing::PdfPrinterQueue;
+using testing::PrintBed;
+
+std::string pngBase64(int width, int height) {
+  QImage image(width, height, QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes.toBase64().toStdString();
+}
+
+// The page box and the embedded images' pixel widths of a PDF.
+struct PdfFacts {
+  std::vector<double> mediaBox;
+  std::vector<int> imageWidths;
+};
+
+PdfFacts factsOf(const QByteArray& pdf) {
+  PdfFacts facts;
+  const QString text = QString::fromLatin1(pdf);
+  const auto box = QRegularExpression(QStringLiteral("/MediaBox\\s*\\[([^\\]]*)\\]")).match(text);
+  if (box.hasMatch())
+    for (const QString& n : box.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts)) facts.mediaBox.push_back(n.toDouble());
+  auto it = QRegularExpression(QStringLiteral("/Subtype\\s*/Image[^>]*?/Width\\s+(\\d+)")).globalMatch(text);
+  while (it.hasNext()) facts.imageWidths.push_back(it.next().captured(1).toInt());
+  return facts;
+}
+
+TEST(KioskPrint, TheReceiptIsOnePageOfItsProportionOnThePrinterOfThatExactName) {
+  PrintBed p;
+  p.bed.storage->setPrinterName("Kiosk Printer");
+  EXPECT_TRUE(testing::runTask(p.print->printToWindowPrinter(pngBase64(572, 1430))));
+  ASSERT_EQ(p.queue->jobs.size(), 1u);
+  EXPECT_EQ(p.queue->jobs[0].index, 1u);  // the first of the two of that name
+  const PdfFacts facts = factsOf(PdfPrinterQueue::read(p.queue->jobs[0].file));
+  ASSERT_EQ(facts.mediaBox.size(), 4u);
+  EXPECT_NEAR(facts.mediaBox[2] - facts.mediaBox[0], 204.0, 0.01);
+  EXPECT_NEAR(facts.mediaBox[3] - facts.mediaBox[1], 510.0, 0.01);
+  EXPECT_EQ(facts.imageWidths, std::vector<int>{575});
+}
+
+TEST(KioskPrint, NoExactNameOrNoPicturePrintsNothing) {
+  struct Case {
+    const char* name;
+    std::string printerName;
+    std::string base64;
+  };
+  const Case cases[] = {
+      {"other letter case", "kiosk printer", pngBase64(572, 400)},
+      {"never set", "", pngBase64(572, 400)},
+      {"no such printer", "Front Desk", pngBase64(572, 400)},
+      {"not a picture", "Kiosk Printer", QByteArray("not a picture").toBase64().toStdString()},
+      {"not Base64", "Kiosk Printer", "%%%"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PrintBed p;
+    p.bed.storage->setPrinterName(c.printerName);
+    EXPECT_FALSE(testing::runTask(p.print->printToWindowPrinter(c.base64)));
+    EXPECT_TRUE(p.queue->jobs.empty());
+  }
+}
+
+TEST(KioskPrint, AKioskOrderPrintsTheSalesReceiptAsTheKioskPage) {
+  PrintBed p;
+  p.bed.storage->setPosMode("kiosk");
+  p.bed.storage->setPrinterName("Kiosk Printer");
+  const auto order = p.storedOrder();
+  testing::runTask(p.print->printOrder(order));
+  ASSERT_TRUE(testing::waitUntil([&] { return !p.queue->jobs.empty(); }));
+  EXPECT_EQ(p.printCount(order->id), 1);
+  const QByteArray pdf = PdfPrinterQueue::read(p.queue->jobs[0].file);
+  const PdfFacts facts = factsOf(pdf);
+  ASSERT_EQ(facts.mediaBox.size(), 4u);
+  EXPECT_NEAR(facts.mediaBox[2], 204.0, 0.01);
+  EXPECT_GT(facts.mediaBox[3], 204.0);
+  EXPECT_EQ(facts.imageWidths, std::vector<int>{575});
+
+  // Without a self-order template nothing is printed, and the print still counts.
+  p.receipts.data->printers.pop_back();
+  testing::runTask(p.print->printOrder(order));
+  PrintBed::settle();
+  EXPECT_EQ(p.queue->jobs.size(), 1u);
+  EXPECT_EQ(p.printCount(order->id), 2);
+}
+
+}  // namespace
+}  // namespace kelth
