@@ -18,6 +18,8 @@
 
 #include "core/date_time.h"
 #include "core/http/http_environment.h"
+// The card-transaction list of printOrder has a default value.
+#include "records/wire/cc_transaction_response.h"
 
 namespace kelth {
 
@@ -28,7 +30,6 @@ class ReceiptLogoCache;
 class ReceiptSize;
 class StoreData;
 struct BatchSummaryDetail;
-struct CcTransactionResponse;
 struct Order;
 struct Printer;
 

@@ -11,6 +11,9 @@
 #include "core/settings/local_storage.h"
 #include "printing/print_service.h"
 #include "records/order/order.h"
+#include "records/receipt/printer.h"
+#include "records/receipt/sales_receipt.h"
+#include "records/receipt/virtual_receipt.h"
 #include "records/stored_records.h"
 #include "services/store/data_service.h"
 #include "standin/local_server.h"
@@ -38,16 +41,27 @@ TEST(WindowPrint, TheHandheldLogoIsFetchedOnceAndAgainAfterAStoreDataLoad) {
   storage->setDeviceBrand("sunmi");
   Branch branch;
   branch.id = "b-2001";
+  branch.companyID = "c-1001";
   branch.name = "Kelth Noodle House";
   StoredRecords(*storage).setBranch(branch);
   context.storeOpened(storage);
 
   Json& data = server.store().table("data");
   data = standin::sampleStoreData();
-  data["printers"].push_back({{"id", "p-self"}, {"selfOrderPrinter", true}, {"virtualReceiptID", "vr-1"},
-                              {"languages", Json::array({{{"languageID", 1}}})}});
-  data["virtualReceipts"] = Json::array({{{"id", "vr-1"}, {"salesReceiptID", "sr-1"}}});
-  data["salesReceipt"] = Json::array({{{"id", "sr-1"}, {"showLogo", true}}});
+  Printer self;
+  self.id = "p-self";
+  self.selfOrderPrinter = true;
+  self.virtualReceiptID = "vr-1";
+  self.languages = {PrinterLanguage{std::nullopt, 1, std::nullopt}};
+  data["printers"].push_back(toJson(self));
+  VirtualReceipt set;
+  set.id = "vr-1";
+  set.salesReceiptID = "sr-1";
+  data["virtualReceipts"] = Json::array({toJson(set)});
+  SalesReceipt receipt;
+  receipt.id = "sr-1";
+  receipt.showLogo = true;
+  data["salesReceipt"] = Json::array({toJson(receipt)});
   for (auto& image : data["images"])
     if (image["id"] == data["company"]["imageID"]) image["imageUrl"] = logos.url();
   auto order = std::make_shared<Order>();

@@ -236,6 +236,7 @@ TEST(HandheldReceipt, TheLogoIsFetchedOnceUntilTheCacheIsCleared) {
   EXPECT_EQ(logo.x, 89);
   r.draw(r.storedOrder(cashOrder()));
   EXPECT_EQ(logos.requests, 1);
+  EXPECT_EQ(images(r.list()), 2u);  // the kept logo
   r.print->clearReceiptLogo();
   r.draw(r.storedOrder(cashOrder()));
   EXPECT_EQ(logos.requests, 2);

@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+#include "core/flavor_utils.h"
+
 namespace kelth {
 
 class LocalStorage;
@@ -32,7 +34,7 @@ struct EReceiptAddresses {
 struct SendEReceiptDeps {
   std::shared_ptr<LocalStorage> storage;  // the stored branch
   EReceiptAddresses addresses = EReceiptAddresses::fromBuild();
-  bool testFlavour = false;  // FlavorUtils::isUAT() in the terminal
+  bool testFlavour = FlavorUtils::isUAT();
   // The 3-second wait; none: the Qt event loop's, bound to no screen.
   std::shared_ptr<TimerSource> timers;
 };
