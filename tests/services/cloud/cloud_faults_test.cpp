@@ -23,6 +23,8 @@ namespace kelth {
 namespace {
 
 using testing::CloudTest;
+using testing::named;
+using testing::one;
 using testing::run;
 
 struct Clients {
@@ -41,16 +43,6 @@ struct Op {
   bool catchesFailures;
 };
 
-template <class T>
-std::vector<std::shared_ptr<T>> one() {
-  return {std::make_shared<T>()};
-}
-std::shared_ptr<Customer> named() {
-  auto c = std::make_shared<Customer>();
-  c->id = "cu-1";
-  c->fName = "Ana";
-  return c;
-}
 std::shared_ptr<FloorSection> section() {
   auto s = std::make_shared<FloorSection>();
   s->id = "fs-1";

@@ -18,19 +18,10 @@ namespace kelth {
 namespace {
 
 using testing::CloudTest;
+using testing::named;
+using testing::one;
 using testing::run;
 
-template <class T>
-std::vector<std::shared_ptr<T>> one() {
-  return {std::make_shared<T>()};
-}
-
-std::shared_ptr<Customer> named() {
-  auto c = std::make_shared<Customer>();
-  c->id = "cu-1";
-  c->fName = "Ana";
-  return c;
-}
 
 using Call = std::function<QCoro::Task<bool>(const CloudService&)>;
 

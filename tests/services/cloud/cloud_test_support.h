@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/http_test_support.h"
+#include "records/customer/customer.h"
 #include "records/org/branch.h"
 #include "records/stored_records.h"
 #include "services/cloud/cloud_service.h"
@@ -66,5 +67,17 @@ class CloudTest : public ::testing::Test {
 };
 
 using QueryItems = std::vector<std::pair<std::string, std::optional<std::string>>>;
+
+// One default record of a kind, and a customer with a name.
+template <class T>
+std::vector<std::shared_ptr<T>> one() {
+  return {std::make_shared<T>()};
+}
+inline std::shared_ptr<Customer> named() {
+  auto c = std::make_shared<Customer>();
+  c->id = "cu-1";
+  c->fName = "Ana";
+  return c;
+}
 
 }  // namespace kelth::testing
