@@ -16,6 +16,7 @@
 #include "app/presentation_display_host.h"
 #include "app/qml_setup.h"
 #include "ui/qml_engine_setup.h"
+#include "ui/taking_order_fixtures.h"
 
 namespace kelth {
 namespace {
@@ -32,6 +33,7 @@ struct Fixture {
   LocalStorage storage{SpUtil::open(dir.filePath("settings.json"))};
   BodyController body{storage, "pos", nullptr, {}};
   SecondaryDisplayRouter router;
+  testing::TakingOrderFixtures takingOrder;
 };
 
 // Resource path -> initial properties.
@@ -71,7 +73,7 @@ TEST(QmlSmokeTest, EveryPageLoadsWithoutWarnings) {
     {
       QQmlComponent component(&engine, QUrl("qrc" + file));
       auto it = kFixtures.find(file);
-      const QVariantMap props = it == kFixtures.end() ? QVariantMap{} : it->second(fixture);
+      const QVariantMap props = it == kFixtures.end() ? fixture.takingOrder.propsFor(file) : it->second(fixture);
       // A component that did not compile is reported, not created (Qt 6.4
       // crashes creating it with initial properties).
       std::unique_ptr<QObject> object(component.isError() ? nullptr : component.createWithInitialProperties(props));

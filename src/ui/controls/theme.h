@@ -26,6 +26,9 @@ class Theme : public QObject {
   Q_PROPERTY(QColor primaryDark READ primaryDark NOTIFY changed)
   Q_PROPERTY(QColor textSelection READ textSelection NOTIFY changed)
   Q_PROPERTY(QColor secondary READ secondary NOTIFY changed)
+  Q_PROPERTY(QColor error READ error NOTIFY changed)
+  Q_PROPERTY(QColor primaryContainer READ primaryContainer NOTIFY changed)
+  Q_PROPERTY(QColor cursor READ cursor NOTIFY changed)
 
  public:
   explicit Theme(PosThemeService* service, QObject* parent = nullptr);
@@ -36,6 +39,13 @@ class Theme : public QObject {
   QColor primaryDark() const { return data().primaryColorDark; }
   QColor textSelection() const { return data().textSelection.selectionColor; }
   QColor secondary() const { return data().colorScheme.secondary; }
+  QColor error() const { return data().colorScheme.error; }
+  // The primary colour when the scheme has no container colour.
+  QColor primaryContainer() const {
+    const ThemeData d = data();
+    return d.colorScheme.primaryContainer.isValid() ? d.colorScheme.primaryContainer : d.primaryColor;
+  }
+  QColor cursor() const { return data().textSelection.cursorColor; }
 
  Q_SIGNALS:
   void changed();

@@ -1,0 +1,148 @@
+#include "taking_order_controller.h"
+
+#include <QDebug>
+
+#include "core/detached_task.h"
+#include "core/event/udp_event_manager.h"
+#include "core/settings/local_storage.h"
+#include "records/customer/customer.h"
+#include "records/order/order.h"
+#include "records/wire/create_order_request.h"
+#include "services/holders/holders.h"
+#include "services/order/current_order.h"
+#include "services/order/lock_service.h"
+#include "services/order/order_service.h"
+
+namespace kelth {
+
+CreateOrderRequest createOrderRequestFor(const TakingOrderParams& params) {
+  CreateOrderRequest request;
+  request.orderType = params.orderType.value_or("");
+  request.guests = std::to_string(params.guests.value_or(1));
+  request.tableName = params.tableName;
+  if (params.customer) {
+    request.customerId = params.customer->id;
+    request.customerName = params.customer->getFullName();
+    if (params.customer->addresses && !params.customer->addresses->empty() && params.customer->addresses->front())
+      request.customerAddress = params.customer->addresses->front()->street;
+  }
+  request.customerPhone = params.customerPhone;
+  request.deliveryFee = params.deliveryFee.value_or("0");
+  return request;
+}
+
+TakingOrderController::TakingOrderController(TakingOrderDeps deps, TakingOrderParams params, QObject* parent)
+    : QObject(parent), m_deps(std::move(deps)), m_params(std::move(params)) {
+  m_paymentInfo = new PaymentInfoView(m_deps.translator, false, m_deps.i18n, this);
+  if (m_deps.currentOrder) {
+    m_paymentInfo->followOrder(m_deps.currentOrder);
+    connect(m_deps.currentOrder, &Holder::changed, this, &TakingOrderController::orderChanged);
+  }
+  if (m_deps.events) {
+    m_deps.events->AddUpdateOrderEventHandler({this, &TakingOrderController::onUpdateOrder});
+    m_deps.events->AddReturnHomeEventHandler({this, &TakingOrderController::onReturnHome});
+  }
+}
+
+TakingOrderController::~TakingOrderController() {
+  if (m_deps.events) {
+    m_deps.events->RemoveUpdateOrderEventHandler({this, &TakingOrderController::onUpdateOrder});
+    m_deps.events->RemoveReturnHomeEventHandler({this, &TakingOrderController::onReturnHome});
+  }
+}
+
+std::string TakingOrderController::posMode() const { return m_deps.storage ? m_deps.storage->posMode() : "pos"; }
+
+QCoro::Task<bool> TakingOrderController::start() {
+  if (m_outcome) co_return *m_outcome;
+  if (m_starting) co_return false;
+  QPointer<TakingOrderController> self(this);
+  m_starting = true;
+  Q_EMIT startingChanged();
+  const bool ok = co_await run();
+  if (!self) co_return ok;
+  m_outcome = ok;
+  m_started = ok;
+  m_starting = false;
+  Q_EMIT startingChanged();
+  Q_EMIT orderChanged();
+  if (!ok) Q_EMIT leave();
+  co_return ok;
+}
+
+QCoro::Task<bool> TakingOrderController::run() {
+  OrderService* orders = m_deps.orders;
+  const TakingOrderParams params = m_params;
+  if (!orders) co_return false;
+  if (params.order) {
+    const LockService locks(m_deps.env);
+    const std::string id = params.order->id;
+    try {
+      co_await locks.lockOrder(id);
+    } catch (const std::exception& e) {
+      qInfo("taking order: lock of %s failed: %s", id.c_str(), e.what());
+      co_return false;
+    }
+    co_return true;
+  }
+  QPointer<OrderService> service(orders);
+  try {
+    co_await orders->createOrder(createOrderRequestFor(params));
+  } catch (const std::exception& e) {
+    qInfo("taking order: create failed: %s", e.what());
+    co_return false;
+  }
+  // The order exists now: a failed due time or note leaves it open to edit.
+  try {
+    if (service && params.dueTime) co_await service->setDueTime(*params.dueTime, params.prepMinutes.value_or(0));
+    if (service && params.note && !params.note->empty()) co_await service->setOrderNote(*params.note);
+  } catch (const std::exception& e) {
+    qInfo("taking order: due time or note failed: %s", e.what());
+  }
+  co_return true;
+}
+
+bool TakingOrderController::seatPanelVisible() const {
+  if (!m_deps.currentOrder || posMode() != "pos") return false;
+  return m_deps.currentOrder->value()->seatList.size() > 1;
+}
+
+QString TakingOrderController::note() const {
+  if (!m_deps.currentOrder) return {};
+  return QString::fromStdString(m_deps.currentOrder->value()->note);
+}
+
+void TakingOrderController::setMenu(QObject* menu) {
+  if (m_menu == menu) return;
+  m_menu = menu;
+  Q_EMIT menuChanged();
+}
+
+void TakingOrderController::setLineRemoved(bool value) {
+  if (m_lineRemoved == value) return;
+  m_lineRemoved = value;
+  ++m_menuGeneration;  // the menu side is built afresh
+  Q_EMIT flagsChanged();
+  Q_EMIT menuGenerationChanged();
+}
+
+void TakingOrderController::setDeleteSecond(bool value) {
+  if (m_deleteSecond == value) return;
+  m_deleteSecond = value;
+  Q_EMIT flagsChanged();
+}
+
+void TakingOrderController::setDeleteFirst(bool value) {
+  if (m_deleteFirst == value) return;
+  m_deleteFirst = value;
+  Q_EMIT flagsChanged();
+}
+
+void TakingOrderController::onUpdateOrder(const std::string& text) {
+  if (text != "open" || !m_deps.orders) return;
+  startDetached(m_deps.orders->getOrderFromVesk(), "reload of the current order");
+}
+
+void TakingOrderController::onReturnHome() { Q_EMIT returnHome(); }
+
+}  // namespace kelth

@@ -1,0 +1,144 @@
+#pragma once
+
+// The order-taking page: opening creates the new order (with its due time
+// and note) or locks the order it was given, while the body shows a
+// spinner; then every part reads the current order. An order event "open"
+// reloads the terminal's current order, any other text is ignored; the
+// return-home event sends the page home. A create or lock that fails has been
+// reported already: the page then leaves for its opener without an unlock
+// instead of showing whatever order the holder still keeps.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <QCoroTask>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/date_time.h"
+#include "core/http/http_environment.h"
+#include "ui/pos/taking_order/order_rows.h"
+
+namespace kelth {
+
+class CurrentOrder;
+class I18n;
+class LocalStorage;
+class OrderLookup;
+class OrderService;
+class Translator;
+class UdpEventManager;
+struct Customer;
+struct Holders;
+struct Order;
+
+struct TakingOrderDeps {
+  OrderService* orders = nullptr;
+  CurrentOrder* currentOrder = nullptr;
+  Holders* holders = nullptr;
+  HttpEnvironmentPtr env;  // the lock of an existing order goes through a service of its own
+  UdpEventManager* events = nullptr;  // none: no event handlers
+  std::shared_ptr<LocalStorage> storage;
+  const OrderLookup* lookup = nullptr;
+  std::shared_ptr<const Translator> translator;
+  I18n* i18n = nullptr;
+};
+
+// What the opener gives; all optional. With `order` the page locks that order
+// and the new-order fields are not used.
+struct TakingOrderParams {
+  std::optional<std::string> orderType;
+  std::optional<std::string> tableName;
+  std::optional<std::int64_t> guests;
+  std::shared_ptr<const Order> order;
+  std::optional<std::string> deliveryFee;
+  std::shared_ptr<const Customer> customer;
+  std::optional<std::string> customerPhone;
+  std::optional<DateTime> dueTime;
+  std::optional<std::int64_t> prepMinutes;
+  std::optional<std::string> note;
+};
+
+class TakingOrderController : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("made by the page's opener")
+  Q_PROPERTY(bool starting READ starting NOTIFY startingChanged)
+  Q_PROPERTY(bool seatPanelVisible READ seatPanelVisible NOTIFY orderChanged)
+  Q_PROPERTY(QString note READ note NOTIFY orderChanged)
+  Q_PROPERTY(PaymentInfoView* paymentInfo READ paymentInfo CONSTANT)
+  Q_PROPERTY(QObject* menu READ menu NOTIFY menuChanged)
+  Q_PROPERTY(int menuGeneration READ menuGeneration NOTIFY menuGenerationChanged)
+  Q_PROPERTY(bool lineRemoved READ lineRemoved WRITE setLineRemoved NOTIFY flagsChanged)
+  Q_PROPERTY(bool deleteSecond READ deleteSecond WRITE setDeleteSecond NOTIFY flagsChanged)
+  Q_PROPERTY(bool deleteFirst READ deleteFirst WRITE setDeleteFirst NOTIFY flagsChanged)
+
+ public:
+  TakingOrderController(TakingOrderDeps deps, TakingOrderParams params, QObject* parent = nullptr);
+  ~TakingOrderController() override;
+
+  // Runs once; later calls answer the first one's outcome at once. True when
+  // the page has its order; false after a failed create or lock (then
+  // `leave` has been signalled).
+  QCoro::Task<bool> start();
+  bool starting() const { return m_starting; }
+  bool started() const { return m_started; }
+
+  bool seatPanelVisible() const;
+  QString note() const;
+  PaymentInfoView* paymentInfo() const { return m_paymentInfo; }
+  // The menu side's controller, set by whoever builds it.
+  QObject* menu() const { return m_menu; }
+  void setMenu(QObject* menu);
+  int menuGeneration() const { return m_menuGeneration; }
+
+  bool lineRemoved() const { return m_lineRemoved; }
+  void setLineRemoved(bool value);
+  bool deleteSecond() const { return m_deleteSecond; }
+  void setDeleteSecond(bool value);
+  bool deleteFirst() const { return m_deleteFirst; }
+  void setDeleteFirst(bool value);
+
+  // The event channel's handlers.
+  void onUpdateOrder(const std::string& text);
+  void onReturnHome();
+
+ Q_SIGNALS:
+  void startingChanged();
+  void orderChanged();
+  void menuChanged();
+  void menuGenerationChanged();
+  void flagsChanged();
+  // Back to the opener: the order could not be created or locked.
+  void leave();
+  // To "/main", every other route removed; the order stays locked.
+  void returnHome();
+
+ private:
+  QCoro::Task<bool> run();
+  std::string posMode() const;
+
+  TakingOrderDeps m_deps;
+  TakingOrderParams m_params;
+  PaymentInfoView* m_paymentInfo = nullptr;
+  QPointer<QObject> m_menu;
+  bool m_starting = false;
+  bool m_started = false;
+  std::optional<bool> m_outcome;
+  int m_menuGeneration = 0;
+  bool m_lineRemoved = false;
+  bool m_deleteSecond = false;
+  bool m_deleteFirst = false;
+};
+
+// The new-order request of the opener's fields (guests as decimal text, the
+// customer's full name and first street, no terminal).
+struct CreateOrderRequest;
+CreateOrderRequest createOrderRequestFor(const TakingOrderParams& params);
+
+}  // namespace kelth

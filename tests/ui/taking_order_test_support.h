@@ -1,0 +1,65 @@
+#pragma once
+
+// The order-taking page's parts against the stand-in local server with the
+// sample store loaded: a screenshot bench (window context, engine) whose
+// branch is stored and whose store data is loaded, and the page's services.
+
+#include <QUrl>
+
+#include <memory>
+#include <string>
+
+#include "app/window_context.h"
+#include "records/catalog/data.h"
+#include "records/order/order.h"
+#include "records/org/branch.h"
+#include "records/stored_records.h"
+#include "services/holders/holders.h"
+#include "services/order/current_order.h"
+#include "services/order/order_service.h"
+#include "services/store/data_service.h"
+#include "services/store/store_data.h"
+#include "standin/sample_store_data.h"
+#include "support/wait_for.h"
+#include "ui/pos/taking_order/taking_order_controller.h"
+#include "ui/screenshot_support.h"
+
+namespace kelth::testing {
+
+inline QUrl takingOrderQml(const char* name) { return QUrl(QString("qrc:/Kelth/Pos/taking_order/%1.qml").arg(name)); }
+
+struct TakingOrderBed {
+  ScreenshotBench bench;
+  WindowContext& ctx;
+
+  explicit TakingOrderBed(std::string mode = "pos") : bench(std::move(mode)), ctx(bench.context()) {
+    const Json data = standin::sampleStoreData();
+    StoredRecords(*bench.bed().storage).setBranch(fromJson<Branch>(data["branches"][0]));
+    bench.bed().storage->setCompanyId(data["company"]["id"].get<std::string>());
+    bench.bed().storage->setBranchId(data["branches"][0]["id"].get<std::string>());
+    loaded = runTask(ctx.dataService()->getDataFromPos());
+  }
+
+  TakingOrderDeps deps() {
+    TakingOrderDeps d;
+    d.orders = ctx.orderServiceProvider();
+    d.currentOrder = ctx.currentOrder();
+    d.holders = ctx.holders();
+    d.env = ctx.httpEnvironment();
+    d.storage = ctx.storage();
+    d.lookup = &ctx.orderLookup();
+    d.translator = ctx.translations();
+    d.i18n = &ctx.i18n();
+    return d;
+  }
+
+  std::vector<std::string> paths(const std::string& method, const std::string& path) {
+    std::vector<std::string> out;
+    for (const auto& r : bench.bed().server.requestsTo(method, path)) out.push_back(r.path);
+    return out;
+  }
+
+  bool loaded = false;
+};
+
+}  // namespace kelth::testing
