@@ -7,6 +7,8 @@
 #include <algorithm>
 
 #include "api/api_service.h"
+#include "api/credit_card_api.h"
+#include "api/order_api.h"
 #include "core/detached_task.h"
 #include "core/settings/local_storage.h"
 #include "printing/print_utils.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "api/api_service.h"
+#include "core/http/log_api.h"
 #include "core/http_test_support.h"
 
 namespace kelth {

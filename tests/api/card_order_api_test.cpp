@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "payment_api_fixture.h"
+#include "api/card_order_api.h"
+#include "api/credit_card_api.h"
 
 namespace kelth {
 namespace {

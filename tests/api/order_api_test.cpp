@@ -2,6 +2,7 @@
 
 #include "api/order_route_support.h"
 #include "core/format/string_extension.h"
+#include "api/order_api.h"
 
 namespace kelth {
 namespace {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "api/order_route_support.h"
+#include "api/combo_detail_api.h"
+#include "api/modifier_api.h"
+#include "api/order_detail_api.h"
+#include "api/promotion_api.h"
 
 namespace kelth {
 namespace {

@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "api/api_service.h"
+#include "api/order_api.h"
+#include "api/promotion_api.h"
 #include "core/http_test_support.h"
 
 namespace kelth {

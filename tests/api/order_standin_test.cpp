@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "api/api_service.h"
+#include "api/order_api.h"
+#include "api/order_detail_api.h"
 #include "core/http_test_support.h"
 
 namespace kelth {

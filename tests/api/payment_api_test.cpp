@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "payment_api_fixture.h"
+#include "api/card_order_api.h"
+#include "api/cc_transaction_api.h"
+#include "api/credit_card_api.h"
+#include "api/order_payment_api.h"
 
 namespace kelth {
 namespace {

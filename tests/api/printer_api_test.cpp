@@ -2,6 +2,7 @@
 
 #include "api/back_office_support.h"
 #include "records/stored_records.h"
+#include "api/printer_api.h"
 
 namespace kelth {
 namespace {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "api/back_office_support.h"
+#include "api/payout_api.h"
+#include "api/report_api.h"
 
 namespace kelth {
 namespace {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "api/back_office_support.h"
+#include "api/order_api.h"
+#include "api/staff_api.h"
 
 namespace kelth {
 namespace {

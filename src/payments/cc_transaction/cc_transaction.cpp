@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "api/api_service.h"
+#include "api/cc_transaction_api.h"
+#include "api/report_api.h"
 #include "core/detached_task.h"
 #include "core/http/dialogs.h"
 #include "core/translations.h"

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "api/api_service.h"
+#include "api/order_detail_api.h"
 #include "core/detached_task.h"
 #include "records/catalog/data.h"
 #include "records/order/order.h"

@@ -1,6 +1,7 @@
 #include "services/order/lock_service.h"
 
 #include "api/api_service.h"
+#include "api/order_api.h"
 
 namespace kelth {
 

@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "api/api_service.h"
+#include "api/order_detail_api.h"
 #include "records/wire/delay_send_req.h"
 #include "records/wire/order_detail_req_body.h"
 #include "services/order/current_order.h"

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "api/api_service.h"
+#include "api/order_api.h"
 #include "core/detached_task.h"
 #include "records/customer/customer.h"
 #include "records/order/order.h"

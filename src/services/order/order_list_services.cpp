@@ -1,6 +1,7 @@
 #include "services/order/order_list_services.h"
 
 #include "api/api_service.h"
+#include "api/order_api.h"
 #include "records/order/order.h"
 #include "records/order/simple_order.h"
 #include "records/wire/create_order_request.h"

@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "api/api_service.h"
+#include "api/order_api.h"
 #include "core/format/string_extension.h"
 #include "records/settings/pos_terminal_setting.h"
 #include "records/stored_records.h"

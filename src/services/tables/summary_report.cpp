@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "api/api_service.h"
+#include "api/payout_api.h"
 
 namespace kelth {
 

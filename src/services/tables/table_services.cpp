@@ -3,6 +3,12 @@
 #include <chrono>
 
 #include "api/api_service.h"
+#include "api/external_order_api.h"
+#include "api/floor_plan_api.h"
+#include "api/notification_api.h"
+#include "api/order_api.h"
+#include "api/party_api.h"
+#include "api/report_api.h"
 #include "core/http/request_error.h"
 #include "records/catalog/data.h"
 #include "records/order/order.h"

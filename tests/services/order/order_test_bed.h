@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "api/api_service.h"
+#include "api/order_api.h"
+#include "api/order_detail_api.h"
 #include "core/http_test_support.h"
 #include "records/catalog/data.h"
 #include "records/order/order.h"
