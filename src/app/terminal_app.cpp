@@ -1,6 +1,8 @@
 #include "app/terminal_app.h"
 
 #include <QCoro/QCoroTask>
+#include <QCoro/QCoroTimer>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -11,7 +13,10 @@
 #include <memory>
 
 #include "app/body_controller.h"
+#include "app/customer_display_host.h"
 #include "app/customer_display_start.h"
+#include "app/pos_shell_wiring.h"
+#include "app/window_bus.h"
 #include "app/front_end.h"
 #include "app/qml_setup.h"
 #include "app/start_seams.h"
@@ -19,7 +24,11 @@
 #include "core/detached_task.h"
 #include "core/flavor_utils.h"
 #include "core/settings/local_storage.h"
+#include "services/display/customer_facing_display_relay.h"
 #include "ui/controls/scale.h"
+#include "ui/pos/shell/pos_navigator.h"
+#include "ui/pos/shell/pos_shell.h"
+#include "ui/pos/shell/pos_shell_platform.h"
 
 namespace kelth {
 
@@ -58,7 +67,17 @@ QString topPageName(const QQuickWindow& window, const QString& rootName) {
 
 // What the main window keeps for as long as it runs.
 struct MainWindow {
+  QElapsedTimer sinceStart;
   std::unique_ptr<WindowContext> context;  // outlives everything below
+  // The staff POS shell and its second windows.
+  std::unique_ptr<WindowBusHub> bus;
+  std::unique_ptr<WindowBusEndpoint> mainBus;
+  std::unique_ptr<CustomerDisplayWindows> displays;
+  StubWebPageHost web;
+  NoRegistry registry;
+  QtProcessStarter processes;
+  std::unique_ptr<PosShell> shell;
+  qint64 firstFrameMs = -1;
   StartSeams seams;
   std::shared_ptr<LocalStorage> storage;
   std::unique_ptr<ConnectivitySource> connectivity;
@@ -66,6 +85,52 @@ struct MainWindow {
   std::unique_ptr<Scale> scale;           // likewise
   std::unique_ptr<QQmlApplicationEngine> engine;
 };
+
+// The staff POS shell, its bus between the windows and its display windows.
+void startPosShell(MainWindow& w) {
+  w.bus = std::make_unique<WindowBusHub>();
+  w.mainBus = w.bus->open(WindowMessageBus::kMainWindowId);
+  w.context->displayRelay().setMessageBus(w.mainBus.get());
+  w.displays = std::make_unique<CustomerDisplayWindows>(*w.bus, w.storage, w.context->endpoint());
+  PosShellPlatform platform;
+  platform.windows = w.displays.get();
+  platform.web = &w.web;
+  platform.registry = &w.registry;
+  platform.processes = &w.processes;
+  w.shell = std::make_unique<PosShell>(posShellDeps(*w.context, platform));
+  w.shell->attachTo(*w.engine);
+}
+
+// The staff POS settles on its first page (home or start-up) after the
+// start sequence; the report waits for it and for the first frame.
+bool settled(const MainWindow& w) {
+  if (w.firstFrameMs < 0) return false;
+  if (!w.shell) return true;
+  const auto route = w.shell->navigator().currentRoute();
+  return route == "/main" || route == "/start-up";
+}
+
+QCoro::Task<void> reportMainWindow(MainWindow& w, QQuickWindow& window) {
+  for (int waited = 0; !settled(w) && waited < 10000; waited += 20) co_await QCoro::sleepFor(std::chrono::milliseconds(20));
+  // The page's own first frame.
+  co_await QCoro::sleepFor(std::chrono::milliseconds(50));
+  const QString rootName = w.body->rootName();
+  QObject* root = rootName.isEmpty() ? nullptr : window.findChild<QObject*>(rootName);
+  const UdpEventManager* events = w.context->eventManager();
+  Json report = {{"window", "main"},
+                 {"posMode", w.storage->posMode()},
+                 {"root", root ? rootName.toStdString() : ""},
+                 {"page", root ? topPageName(window, rootName).toStdString() : ""},
+                 {"language", w.context->translations()->language()},
+                 {"eventChannel", events && events->isOpen() ? "open" : "closed"},
+                 {"alertHost", window.findChild<QObject*>("alertHost") != nullptr},
+                 {"startToFirstFrameMs", w.firstFrameMs}};
+  if (w.shell) {
+    report["route"] = w.shell->navigator().currentRoute().value_or("");
+    report["displayWindows"] = w.displays ? w.displays->windows().size() : 0;
+  }
+  reportSelfTest(report);
+}
 
 QCoro::Task<void> finishMainWindow(MainWindow& w) {
   // 9: the window shows its content only after the first connection attempt.
@@ -79,6 +144,7 @@ QCoro::Task<void> finishMainWindow(MainWindow& w) {
   w.seams.exposeToQml(*w.engine);
   w.scale = std::make_unique<Scale>(Scale::designSizeForMode(w.storage->posMode()));
   w.scale->attachTo(*w.engine);
+  if (w.storage->posMode() == "pos") startPosShell(w);
   w.engine->setInitialProperties({{"body", QVariant::fromValue(w.body.get())}});
   w.engine->load(QUrl("qrc:/Kelth/App/Main.qml"));
   if (w.engine->rootObjects().isEmpty()) {
@@ -87,23 +153,16 @@ QCoro::Task<void> finishMainWindow(MainWindow& w) {
   }
   auto* window = qobject_cast<QQuickWindow*>(w.engine->rootObjects().first());
   w.scale->follow(*window);
+  w.context->setFocusWindow(window);
+  QObject::connect(window, &QQuickWindow::frameSwapped, window, [&w] {
+    if (w.firstFrameMs < 0) w.firstFrameMs = w.sinceStart.elapsed();
+  });
   // 6: closing the main window ends the process.
   QObject::connect(window, &QWindow::visibleChanged, qApp, [](bool visible) {
     if (!visible) QCoreApplication::exit(0);
   });
   w.connectivity->start();
-  if (selfTest()) {
-    const QString rootName = w.body->rootName();
-    QObject* root = rootName.isEmpty() ? nullptr : window->findChild<QObject*>(rootName);
-    const UdpEventManager* events = w.context->eventManager();
-    reportSelfTest({{"window", "main"},
-                    {"posMode", w.storage->posMode()},
-                    {"root", root ? rootName.toStdString() : ""},
-                    {"page", root ? topPageName(*window, rootName).toStdString() : ""},
-                    {"language", w.context->translations()->language()},
-                    {"eventChannel", events && events->isOpen() ? "open" : "closed"},
-                    {"alertHost", window->findChild<QObject*>("alertHost") != nullptr}});
-  }
+  if (selfTest()) co_await reportMainWindow(w, *window);
 }
 
 // A start that fails ends the process with an error instead of leaving it
@@ -119,6 +178,7 @@ QCoro::Task<void> startMainWindow(MainWindow& w) {
 
 int runMainWindow(QGuiApplication& app) {
   MainWindow w;
+  w.sinceStart.start();
   w.context = std::make_unique<WindowContext>();
   w.seams = w.context->seams();
   w.seams.loadTranslations();                        // 1
@@ -138,40 +198,18 @@ int runMainWindow(QGuiApplication& app) {
 }
 
 int runCustomerDisplay(QGuiApplication& app, const QStringList& arguments) {
-  WindowContext context;
-  StartSeams seams = context.seams();
-  seams.loadTranslations();
   auto store = openStore();
   if (!store) return 1;
-  seams.storeOpened(std::make_shared<LocalStorage>(store));
-  Scale scale(Scale::kCustomerDisplaySize);  // outlives the engine's bindings
-  QQmlApplicationEngine engine;
-  prepareQmlEngine(engine);
-  seams.prepareDateFormatting();
   QString error;
   const auto start = parseCustomerDisplayStart(arguments, &error);
   if (!start) {
     std::fprintf(stderr, "kelth-terminal: %s\n", qPrintable(error));
     return 1;
   }
-  seams.exposeToQml(engine);
-  scale.attachTo(engine);
-  const QVariant theme = seams.posTheme(start->theme);
-  const QString themePrimary = theme.value<ThemeData>().colorScheme.primary.name(QColor::HexArgb).toUpper();
-  engine.setInitialProperties({{"windowId", start->windowId},
-                               {"theme", theme},
-                               {"adImages", start->adImages}});
-  engine.load(QUrl("qrc:/Kelth/App/CustomerDisplayWindow.qml"));
-  if (engine.rootObjects().isEmpty()) return 1;
-  auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
-  scale.follow(*window);
-  window->setFlags(window->flags() | Qt::FramelessWindowHint);
-  window->setColor(Qt::transparent);
-  window->show();
-  window->requestActivate();
-  window->showFullScreen();
+  const std::unique_ptr<DisplayWindow> w = openDisplayWindow(std::make_shared<LocalStorage>(store), *start, std::nullopt);
+  if (!w) return 1;
   if (selfTest()) {
-    QObject* page = window->findChild<QObject*>("CustomerFacingDisplayPage");
+    QObject* page = w->window->findChild<QObject*>("CustomerFacingDisplayPage");
     Json images = Json::array();
     if (page) {
       for (const QString& url : page->property("adImages").toStringList()) images.push_back(url.toStdString());
@@ -180,7 +218,7 @@ int runCustomerDisplay(QGuiApplication& app, const QStringList& arguments) {
                     {"windowId", start->windowId},
                     {"root", page ? "CustomerFacingDisplayPage" : ""},
                     {"theme", start->theme.toStdString()},
-                    {"themePrimary", themePrimary.toStdString()},
+                    {"themePrimary", w->themePrimary.toStdString()},
                     {"adImages", images}});
   }
   return app.exec();

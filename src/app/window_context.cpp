@@ -7,8 +7,12 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlPropertyMap>
+#include <QQuickItem>
+#include <QQuickWindow>
 
 #include "core/event/event_channel_config.h"
+#include "core/navigation/routing_observer.h"
+#include "core/navigation/touch_keyboard.h"
 #include "core/detached_task.h"
 #include "core/format/date_time_extension.h"
 #include "core/theme/theme_config.h"
@@ -63,7 +67,17 @@ WindowContext::WindowContext(Endpoint endpoint, QObject* parent)
       m_dialogs(std::make_unique<DialogService>(nullptr, m_translations)),
       m_dialogPort(std::make_shared<WindowDialogs>(m_dialogs.get())),
       m_displayRelay(std::make_unique<CustomerFacingDisplayRelay>()),
-      m_storeData(std::make_shared<StoreData>()) {}
+      m_storeData(std::make_shared<StoreData>()),
+      m_touchKeyboard(makePlatformTouchKeyboard()) {
+  m_routingObserver = std::make_unique<RoutingObserver>(*m_touchKeyboard, [this] {
+    if (!m_focusWindow) return;
+    if (QQuickItem* focused = m_focusWindow->activeFocusItem()) focused->setFocus(false);
+  });
+}
+
+void WindowContext::setFocusWindow(QQuickWindow* window) {
+  m_focusWindow = window;
+}
 
 WindowContext::~WindowContext() = default;
 

@@ -9,6 +9,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 
@@ -26,6 +27,7 @@
 #include "ui/controls/i18n.h"
 
 class QNetworkAccessManager;
+class QQuickWindow;
 class QQmlEngine;
 class QQmlPropertyMap;
 
@@ -47,6 +49,8 @@ class AllOrderProvider;
 class SummaryReport;
 struct SummaryFilters;
 class PrintService;
+class RoutingObserver;
+class TouchKeyboard;
 struct Order;
 class DeviceSettingService;
 class PosTerminalSettings;
@@ -143,6 +147,10 @@ class WindowContext : public QObject {
   }
   // Every print job of the window; none before storeOpened().
   PrintService* printService() const { return m_printService.get(); }
+  // The one route observer of the window's navigator; it takes the focus of
+  // `window` (once set) on every navigation.
+  RoutingObserver& routingObserver() const { return *m_routingObserver; }
+  void setFocusWindow(QQuickWindow* window);
   // The error-report hook: one developer-log line.
   void reportError(const std::string& text) const;
 
@@ -186,6 +194,9 @@ class WindowContext : public QObject {
   std::unique_ptr<SummaryReport> m_summaryReport;
   std::function<void(std::shared_ptr<const Order>)> m_printKitchenReceipt;
   std::unique_ptr<PrintService> m_printService;
+  std::unique_ptr<TouchKeyboard> m_touchKeyboard;
+  std::unique_ptr<RoutingObserver> m_routingObserver;
+  QPointer<QQuickWindow> m_focusWindow;
 };
 
 }  // namespace kelth

@@ -1,0 +1,27 @@
+#pragma once
+
+// The staff POS shell of a window, wired to the window's context: its
+// services, its route observer and relay, and the platform pieces given.
+
+#include <memory>
+
+#include "ui/pos/shell/pos_shell.h"
+
+namespace kelth {
+
+class WindowContext;
+
+struct PosShellPlatform {
+  MultiWindowManager* windows = nullptr;
+  WebPageHost* web = nullptr;
+  RegistryReader* registry = nullptr;
+  ProcessStarter* processes = nullptr;
+  TimerSource* timers = nullptr;
+  std::function<QDateTime()> clock;
+  std::function<void(int)> exit;
+};
+
+// After the context's storeOpened() (and its event channel, when it has one).
+PosShellDeps posShellDeps(WindowContext& context, const PosShellPlatform& platform);
+
+}  // namespace kelth

@@ -1,0 +1,172 @@
+#pragma once
+
+// The staff POS shell of one window: its navigator with the route table,
+// the services its pages' controllers take, and the platform behind
+// interfaces. The window makes it and attaches it to its engine; QML reaches
+// it as the singleton PosShell (an engine without one gets an inert shell
+// that navigates nowhere).
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "core/http/http_environment.h"
+#include "ui/controls/start_up_controller.h"
+
+class QJSEngine;
+class QQmlEngine;
+
+namespace kelth {
+
+class CurrentOrder;
+class CustomerFacingDisplayRelay;
+class DataService;
+class DialogService;
+class Dialogs;
+class I18n;
+class LocalStorage;
+class MultiWindowManager;
+class OrderService;
+class PosNavigator;
+class PosStaffGate;
+class PosTerminalSettings;
+class PosThemeService;
+class PrintService;
+class ProcessStarter;
+class RegistryReader;
+class RoutingObserver;
+class RoutingSubscribe;
+class StaffService;
+class StoreData;
+class SummaryFilters;
+class TimerSource;
+class UdpEventManager;
+class WebPage;
+class WebPageHost;
+struct Holders;
+struct StoreRequestServices;
+
+// Addresses and texts of the help and back-office pages.
+struct PosShellSettings {
+  QString supportPhone = "(888) 555-0199";
+  QString contactLink = "https://kelthpos.example/contact";
+  QUrl helpCentre = QUrl("https://help.kelthpos.example/en/knowledge");
+  QUrl backOffice = QUrl("https://backoffice.kelthpos.example/passport/login");
+};
+
+struct PosShellDeps {
+  std::shared_ptr<LocalStorage> storage;
+  HttpEnvironmentPtr env;
+  std::shared_ptr<StoreData> store;
+  DataService* dataService = nullptr;
+  PosThemeService* posTheme = nullptr;
+  I18n* i18n = nullptr;
+  DialogService* dialogs = nullptr;
+  std::shared_ptr<Dialogs> dialogPort;
+  StaffService* staff = nullptr;
+  PosTerminalSettings* terminalSettings = nullptr;
+  Holders* holders = nullptr;
+  CurrentOrder* currentOrder = nullptr;
+  OrderService* orderService = nullptr;
+  PrintService* printService = nullptr;
+  const StoreRequestServices* requests = nullptr;
+  UdpEventManager* events = nullptr;
+  SummaryFilters* summaryFilters = nullptr;
+  CustomerFacingDisplayRelay* displayRelay = nullptr;
+  RoutingObserver* observer = nullptr;
+  // The platform; none: no second screen, no web engine, no registry.
+  MultiWindowManager* windows = nullptr;
+  WebPageHost* web = nullptr;
+  RegistryReader* registry = nullptr;
+  ProcessStarter* processes = nullptr;
+  // Waits and the clock; none: the Qt event loop and the local clock.
+  TimerSource* timers = nullptr;
+  std::function<QDateTime()> clock;
+  // Ends the process (the home page's exit button).
+  std::function<void(int code)> exit;
+  // The start-up page's steps; none: the page stays inert.
+  std::function<StartUpController::Steps()> startUpSteps;
+  QString version;
+  PosShellSettings settings;
+};
+
+class PosShell : public QObject {
+  Q_OBJECT
+  Q_MOC_INCLUDE("ui/pos/shell/pos_navigator.h")
+  Q_MOC_INCLUDE("ui/pos/shell/pos_staff_passcode.h")
+  QML_ELEMENT
+  QML_SINGLETON
+  Q_PROPERTY(PosNavigator* navigator READ navigatorObject CONSTANT)
+  Q_PROPERTY(PosStaffGate* gate READ gateObject CONSTANT)
+  // The panels' open flags (the window's holders), and the unread count
+  // every bell shows.
+  Q_PROPERTY(bool moreSettingsOpen READ moreSettingsOpen WRITE setMoreSettingsOpen NOTIFY panelsChanged)
+  Q_PROPERTY(bool notificationsOpen READ notificationsOpen WRITE setNotificationsOpen NOTIFY panelsChanged)
+  Q_PROPERTY(int notificationCount READ notificationCount NOTIFY notificationCountChanged)
+
+ public:
+  explicit PosShell(PosShellDeps deps, QObject* parent = nullptr);
+  ~PosShell() override;
+
+  void attachTo(QQmlEngine& engine);
+  static PosShell* create(QQmlEngine* engine, QJSEngine*);
+
+  // Opens the start route "/" once; nothing for an inert shell.
+  Q_INVOKABLE void start();
+
+  const PosShellDeps& deps() const { return m_deps; }
+  PosNavigator& navigator() { return *m_navigator; }
+  PosStaffGate& gate() { return *m_gate; }
+  TimerSource& timers() { return *m_deps.timers; }
+  QDateTime now() const { return m_deps.clock(); }
+  // After the current frame (a zero wait on the shell's timers).
+  void afterFrame(std::function<void()> run);
+  // Where the staff POS goes once done with an order.
+  void jumpToAfterOrder();
+
+  bool moreSettingsOpen() const;
+  void setMoreSettingsOpen(bool open);
+  bool notificationsOpen() const;
+  void setNotificationsOpen(bool open);
+  int notificationCount() const { return m_notificationCount; }
+  void setNotificationCount(int count);
+  // The back office's web page, made and loaded on first use (`fresh`) and
+  // kept while the same member stays signed in; none without a web host.
+  WebPage* backOfficePage(bool* fresh = nullptr);
+
+  // Whether the first count was loaded (only the first bell loads it).
+  bool notificationCountLoaded() const { return m_notificationCountLoaded; }
+  void markNotificationCountLoaded() { m_notificationCountLoaded = true; }
+
+ Q_SIGNALS:
+  void panelsChanged();
+  void notificationCountChanged();
+
+ private:
+  PosNavigator* navigatorObject() const { return m_navigator.get(); }
+  PosStaffGate* gateObject() const { return m_gate.get(); }
+
+  PosShellDeps m_deps;
+  std::unique_ptr<TimerSource> m_ownTimers;
+  std::unique_ptr<PosNavigator> m_navigator;
+  std::unique_ptr<PosStaffGate> m_gate;
+  std::unique_ptr<RoutingSubscribe> m_afterOrder;
+  bool m_started = false;
+  // The back office's page and the member it was opened under.
+  std::unique_ptr<WebPage> m_backOffice;
+  std::optional<std::int64_t> m_backOfficeMember;
+  int m_notificationCount = 0;
+  bool m_notificationCountLoaded = false;
+  // The panels' flags of an inert shell.
+  bool m_moreOpen = false;
+  bool m_notificationsOpen = false;
+};
+
+}  // namespace kelth

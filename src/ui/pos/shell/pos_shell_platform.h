@@ -1,0 +1,114 @@
+#pragma once
+
+// What the staff POS shell needs of the platform, behind small interfaces so
+// that tests fake them: the screens and the second window, the web view,
+// the Windows registry and the shell's program start.
+
+#include <QObject>
+#include <QRect>
+#include <QString>
+#include <QUrl>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kelth {
+
+class MultiWindowManager {
+ public:
+  virtual ~MultiWindowManager() = default;
+  // The screens' frames, in the platform's order.
+  virtual std::vector<QRect> screens() const = 0;
+  // A new window of this process started with `argument`, covering `frame`
+  // and always on top; its id, none when it could not be made.
+  virtual std::optional<int> createWindow(const std::string& argument, const QRect& frame) = 0;
+};
+
+// A web view's controller: made, initialised, then given an address.
+class WebPage : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(QUrl url READ url NOTIFY urlChanged)
+ public:
+  using QObject::QObject;
+  virtual void initialise() = 0;
+  virtual void load(const QUrl& url) = 0;
+  virtual QUrl url() const = 0;
+  // The QML that shows it (a web view, or the stub's address text).
+  virtual QUrl view() const = 0;
+
+ Q_SIGNALS:
+  void urlChanged();
+};
+
+class WebPageHost {
+ public:
+  virtual ~WebPageHost() = default;
+  // `offTheRecord`: nothing of the page (cookies, cache, storage) reaches the disk.
+  virtual std::unique_ptr<WebPage> makePage(bool offTheRecord) = 0;
+};
+
+// A web page without an engine: it only knows its address, which its view shows.
+class StubWebPage : public WebPage {
+  Q_OBJECT
+ public:
+  using WebPage::WebPage;
+  void initialise() override {}
+  void load(const QUrl& url) override;
+  QUrl url() const override { return m_url; }
+  QUrl view() const override;
+
+ private:
+  QUrl m_url;
+};
+
+class StubWebPageHost : public WebPageHost {
+ public:
+  std::unique_ptr<WebPage> makePage(bool) override { return std::make_unique<StubWebPage>(); }
+};
+
+// One value of a registry key.
+struct RegistryKeyValuePair {
+  std::string name;
+  std::string value;
+};
+
+// The Windows registry under HKEY_LOCAL_MACHINE, read-only.
+class RegistryReader {
+ public:
+  virtual ~RegistryReader() = default;
+  // The key's handle; throws std::runtime_error("Can't open registry key").
+  virtual int openKey(const std::string& path) = 0;
+  // Value `index` of the key (a value that is no text reads as
+  // "Non-string content."); none after the last. Throws
+  // std::runtime_error("An item required more than 1024 bytes.") or
+  // ("unknown error").
+  virtual std::optional<RegistryKeyValuePair> enumerateKey(int handle, int index) = 0;
+  virtual void closeKey(int handle) = 0;
+};
+
+class ProcessStarter {
+ public:
+  virtual ~ProcessStarter() = default;
+  virtual bool isExecutableFile(const QString& path) const = 0;
+  // Starts the program without arguments; false when it did not start.
+  virtual bool start(const QString& program) = 0;
+};
+
+// No registry off Windows: every key is missing.
+class NoRegistry : public RegistryReader {
+ public:
+  int openKey(const std::string&) override;
+  std::optional<RegistryKeyValuePair> enumerateKey(int, int) override { return std::nullopt; }
+  void closeKey(int) override {}
+};
+
+class QtProcessStarter : public ProcessStarter {
+ public:
+  bool isExecutableFile(const QString& path) const override;
+  bool start(const QString& program) override;
+};
+
+}  // namespace kelth

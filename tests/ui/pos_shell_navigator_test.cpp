@@ -1,0 +1,162 @@
+// The staff POS navigator and its route table: names to pages, typed
+// arguments, the stack rules and what the route observer is told.
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include "core/navigation/routing_observer.h"
+#include "ui/pos/shell/pos_navigator.h"
+#include "ui/pos/shell/pos_route_args.h"
+#include "ui/pos/shell/pos_routes.h"
+
+namespace kelth {
+namespace {
+
+struct NoKeyboard : TouchKeyboard {
+  void close() override {}
+};
+
+std::vector<std::string> observed(const RoutingObserver& o) {
+  std::vector<std::string> out;
+  for (const auto& r : o.routeStack()) out.push_back(r->name.value_or("null"));
+  return out;
+}
+
+struct NavigatorTest : ::testing::Test {
+  NoKeyboard keyboard;
+  RoutingObserver observer{keyboard};
+  PosNavigator nav{posRouteTable(), &observer};
+};
+
+TEST(PosRouteTable, NamesResolveExactlyAndTheRestGoHome) {
+  const PosRouteTable table = posRouteTable();
+  for (const char* name : {"/", "/main", "/start-up", "/taking-order", "/dine-in", "/customer-info",
+                           "/customer-order-history", "/payment", "/split-check", "/card-order-payment", "/customer",
+                           "/card-order-membership", "/card-order-hub", "/card-order-gift-card",
+                           "/card-order-gift-card-history", "/card-order-house-account", "/card-order-certificate",
+                           "/cc-transaction", "/online-order", "/dtw", "/payout", "/terminal", "/summary",
+                           "/closeout", "/backOffice", "/help"}) {
+    EXPECT_TRUE(table.contains(name)) << name;
+    EXPECT_EQ(table.find(name).name, name);
+  }
+  for (const char* unknown : {"/start-order", "/Main", "", "/main/"}) EXPECT_EQ(table.find(unknown).name, "/") << unknown;
+  // Only the home page comes without a transition.
+  for (const PosRoute& r : table.routes()) EXPECT_EQ(r.animated, r.name != "/main") << r.name;
+}
+
+TEST_F(NavigatorTest, UnknownNameOpensHomeUnderThatName) {
+  ASSERT_TRUE(nav.push("/"));
+  QSignalSpy pushed(&nav, &PosNavigator::pushed);
+  ASSERT_TRUE(nav.push("/start-order"));
+  ASSERT_EQ(pushed.size(), 1);
+  EXPECT_EQ(pushed[0][1].toUrl(), nav.table().find("/").page);
+  EXPECT_EQ(nav.currentRoute(), "/start-order");
+  EXPECT_EQ(observer.currentRouteName(), "/start-order");
+}
+
+TEST_F(NavigatorTest, ArgumentsAreTyped) {
+  nav.push("/");
+  // Wrong type, a required one missing, and an argument for a route without one.
+  EXPECT_FALSE(nav.push("/taking-order", QVariant::fromValue(DineInArgs{})));
+  EXPECT_FALSE(nav.push("/taking-order"));
+  EXPECT_FALSE(nav.push("/card-order-payment"));
+  EXPECT_EQ(nav.depth(), 1);
+  EXPECT_TRUE(nav.push("/online-order"));  // optional
+  EXPECT_TRUE(nav.push("/online-order", QVariant::fromValue(OptionalIdArg{"o-1"})));
+  TakingOrderArgs stay;
+  stay.orderType = "stay";
+  EXPECT_TRUE(nav.push("/taking-order", QVariant::fromValue(stay)));
+  EXPECT_EQ(nav.currentRoute(), "/taking-order");
+}
+
+TEST_F(NavigatorTest, PlaceholderPagesCarryTheirRouteName) {
+  nav.push("/");
+  QSignalSpy pushed(&nav, &PosNavigator::pushed);
+  nav.push("/payout");
+  ASSERT_EQ(pushed.size(), 1);
+  const QVariantMap props = pushed[0][2].toMap();
+  EXPECT_EQ(props["title"].toString(), "/payout");
+  EXPECT_TRUE(pushed[0][3].toBool());
+}
+
+TEST_F(NavigatorTest, StackRulesAndWhatTheObserverHears) {
+  nav.push("/");
+  nav.replaceAll("/main");
+  EXPECT_EQ(nav.names(), (std::vector<std::string>{"/main"}));
+  EXPECT_EQ(observed(observer), (std::vector<std::string>{"/", "/main"}));
+  nav.push("/dtw");
+  nav.push("/payout");
+  EXPECT_EQ(observer.previousRouteName(), "/dtw");
+
+  // The bottom route is never popped.
+  nav.pop();
+  nav.pop();
+  nav.pop();
+  EXPECT_EQ(nav.names(), (std::vector<std::string>{"/main"}));
+  EXPECT_EQ(observer.currentRouteName(), "/main");
+
+  nav.push("/dtw");
+  nav.push("/payout");
+  nav.push("/summary");
+  QSignalSpy popped(&nav, &PosNavigator::popped);
+  EXPECT_TRUE(nav.popUntil("/dtw"));
+  ASSERT_EQ(popped.size(), 1);
+  EXPECT_EQ(popped[0][0].toInt(), 2);
+  EXPECT_EQ(nav.names(), (std::vector<std::string>{"/main", "/dtw"}));
+  EXPECT_EQ(observer.currentRouteName(), "/dtw");
+  // A name that is not on the stack pops nothing.
+  EXPECT_FALSE(nav.popUntil("/payment"));
+  EXPECT_EQ(nav.depth(), 2);
+
+  QSignalSpy replaced(&nav, &PosNavigator::replacedTop);
+  nav.replaceTop("/terminal");
+  EXPECT_EQ(replaced.size(), 1);
+  EXPECT_EQ(nav.names(), (std::vector<std::string>{"/main", "/terminal"}));
+  EXPECT_EQ(observed(observer), (std::vector<std::string>{"/", "/main", "/terminal"}));
+}
+
+TEST_F(NavigatorTest, AfterOrderPagesGetTheirTypedArguments) {
+  nav.push("/");
+  nav.replaceAll("/main");
+  TakingOrderArgs first;
+  nav.push("/taking-order", QVariant::fromValue(first));
+
+  nav.replaceWith({"/dine-in", "bar", {}, std::nullopt, 1});
+  EXPECT_EQ(nav.names(), (std::vector<std::string>{"/main", "/dine-in"}));
+
+  nav.replaceWith({"/taking-order", {}, "to go", std::nullopt, 1});
+  EXPECT_EQ(nav.currentRoute(), "/taking-order");
+
+  nav.replaceWith({"/customer-info", {}, "pickup", std::nullopt, 1});
+  EXPECT_EQ(nav.currentRoute(), "/customer-info");
+
+  nav.pushAlone("/main");
+  EXPECT_EQ(nav.names(), (std::vector<std::string>{"/main"}));
+}
+
+TEST(PosNavigator, ControllersLiveWithTheirRoute) {
+  PosRouteTable table;
+  table.add({"/", QUrl("qrc:/x.qml"), {}, false, true, [](PosShell&, const QVariant&) { return nullptr; }});
+  PosNavigator nav(table, nullptr);
+  QPointer<QObject> made;
+  nav.setControllerMaker([&](const PosRoute&, const QVariant&) {
+    auto c = std::make_unique<QObject>();
+    made = c.get();
+    return c;
+  });
+  nav.push("/");
+  QPointer<QObject> first = made;
+  ASSERT_TRUE(first);
+  EXPECT_EQ(nav.topController(), first.data());
+  nav.push("/other");  // the home route again, with a controller of its own
+  QPointer<QObject> second = made;
+  EXPECT_NE(first, second);
+  nav.pop();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(second);
+  EXPECT_TRUE(first);
+}
+
+}  // namespace
+}  // namespace kelth
