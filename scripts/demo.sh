@@ -39,19 +39,28 @@ export KELTH_CLOUD_BASE_URL="http://$HOST:$CLOUD_PORT"
 export KELTH_BACKOFFICE_BASE_URL="http://$HOST:$CLOUD_PORT"
 
 # The demo terminal keeps its own settings: a loopback server and the sample
-# store's company and branch, so the event channel connects at start, and a
-# PAX card terminal at the stand-in (the record is stored as JSON text).
+# store's company and branch (also the branch record, so the staff POS lands
+# on its home page), so the event channel connects at start, and a PAX card
+# terminal at the stand-in (records are stored as JSON text).
+# KELTH_DEMO_EMPTY_STORE=1 starts with an empty settings store instead (the
+# staff POS then lands on its start-up page).
 export KELTH_SETTINGS_FILE="$DEMO_DIR/settings.json"
 CARD_TERMINAL='{\"paymentSetting\":{\"terminalType\":\"pax\",\"ipAddress\":\"'"$HOST"'\"}}'
-cat > "$KELTH_SETTINGS_FILE" <<JSON
+BRANCH='{\"id\":\"b-2001\",\"companyID\":\"c-1001\",\"name\":\"Harbor Lantern Downtown\"}'
+if [ "${KELTH_DEMO_EMPTY_STORE:-0}" = "1" ]; then
+  echo '{}' > "$KELTH_SETTINGS_FILE"
+else
+  cat > "$KELTH_SETTINGS_FILE" <<JSON
 {
   "serverIp": "$HOST",
   "enableLocalServer": true,
   "companyId": "c-1001",
   "branchId": "b-2001",
+  "branch": "$BRANCH",
   "posTerminalSetting": "$CARD_TERMINAL"
 }
 JSON
+fi
 
 STANDIN="$BUILD_DIR/standin/kelth-standin"
 if [ ! -x "$STANDIN" ]; then
