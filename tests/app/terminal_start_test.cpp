@@ -69,7 +69,13 @@ TEST_F(TerminalStartTest, MainWindowStoresTheFlavourModeAndShowsItsRoot) {
   const std::string mode = FlavorUtils::getMode();
   EXPECT_EQ(run.selfTest["posMode"], mode);
   EXPECT_EQ(run.selfTest["root"], rootForMode(mode).name.toStdString());
-  EXPECT_EQ(run.selfTest["page"], run.selfTest["root"]);  // no route stack yet: the root is on top
+  if (mode == "pos") {
+    // No branch stored: the staff POS's start page goes on to the start-up page.
+    EXPECT_EQ(run.selfTest["page"], "StartUpPage");
+    EXPECT_EQ(run.selfTest["route"], "/start-up");
+  } else {
+    EXPECT_EQ(run.selfTest["page"], run.selfTest["root"]);  // no route stack yet: the root is on top
+  }
   const Json stored = storedSettings(settings());
   EXPECT_EQ(stored["posMode"], mode);
   EXPECT_FALSE(stored["deviceId"].get<std::string>().empty());

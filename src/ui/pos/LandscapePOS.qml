@@ -34,10 +34,13 @@ Item {
         }
     }
 
-    Loader {
-        anchors.fill: parent
-        active: PosShell.gate.dialog !== null
-        sourceComponent: PosStaffPasscode { controller: PosShell.gate.dialog }
+    // A new dialog for each request the gate shows.
+    Repeater {
+        model: PosShell.gate.dialog ? [PosShell.gate.dialog] : []
+        delegate: PosStaffPasscode {
+            required property var modelData
+            controller: modelData
+        }
     }
 
     Component.onCompleted: PosShell.start()

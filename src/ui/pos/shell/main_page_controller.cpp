@@ -177,6 +177,7 @@ QCoro::Task<void> MainPageController::onClicked(int typeId) {
 }
 
 QCoro::Task<void> MainPageController::act(int typeId) {
+  if (!m_shell) co_return;
   PosShell& shell = *m_shell;
   PosNavigator& nav = shell.navigator();
   Holders* holders = shell.deps().holders;

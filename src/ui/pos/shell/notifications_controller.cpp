@@ -1,6 +1,7 @@
 #include "ui/pos/shell/notifications_controller.h"
 
 #include "core/detached_task.h"
+#include "core/http/dialogs.h"
 #include "core/event/udp_event_manager.h"
 #include "core/format/date_time_extension.h"
 #include "core/navigation/routing_observer.h"
@@ -113,7 +114,8 @@ void NotificationsController::close() {
 
 void NotificationsController::pressed(int index) {
   if (index < 0 || index >= int(m_shown.size()) || m_shown[std::size_t(index)]->isRead) return;
-  startDetached(notificationClicked(m_shown[std::size_t(index)]), "notification");
+  // Someone waits on it: what escapes (an order that cannot be opened) is shown.
+  startDetached(notificationClicked(m_shown[std::size_t(index)]), "notification", m_shell ? m_shell->deps().dialogPort : nullptr);
 }
 
 QCoro::Task<bool> NotificationsController::markNotificationRead(std::shared_ptr<PosNotification> n) {

@@ -69,6 +69,8 @@ class PosNavigator : public QObject, public AfterOrderNavigator {
   std::vector<std::string> names() const;
   std::optional<std::string> currentRoute() const;
   QString currentRouteText() const;
+  // The argument of the route on top (invalid for none).
+  QVariant topArgument() const { return m_entries.empty() ? QVariant() : m_entries.back().argument; }
   // The controller of the route on top; none for a page without one.
   QObject* topController() const;
   template <class T>
