@@ -52,13 +52,8 @@ PosShellDeps posShellDeps(WindowContext& c, const PosShellPlatform& platform) {
   d.summaryFilters = &c.summaryFilters();
   d.displayRelay = &c.displayRelay();
   d.observer = &c.routingObserver();
-  d.windows = platform.windows;
-  d.web = platform.web;
-  d.registry = platform.registry;
-  d.processes = platform.processes;
-  d.timers = platform.timers;
-  d.clock = platform.clock;
-  d.exit = platform.exit ? platform.exit : [](int code) { QCoreApplication::exit(code); };
+  d.platform = platform;
+  if (!d.platform.exit) d.platform.exit = [](int code) { QCoreApplication::exit(code); };
   d.version = QCoreApplication::applicationVersion();
   d.startUpSteps = [&c] {
     StartUpController::Steps s;

@@ -11,15 +11,6 @@ namespace kelth {
 
 class WindowContext;
 
-struct PosShellPlatform {
-  MultiWindowManager* windows = nullptr;
-  WebPageHost* web = nullptr;
-  RegistryReader* registry = nullptr;
-  ProcessStarter* processes = nullptr;
-  TimerSource* timers = nullptr;
-  std::function<QDateTime()> clock;
-  std::function<void(int)> exit;
-};
 
 // After the context's storeOpened() (and its event channel, when it has one).
 PosShellDeps posShellDeps(WindowContext& context, const PosShellPlatform& platform);

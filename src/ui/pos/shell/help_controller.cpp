@@ -68,13 +68,13 @@ QString HelpController::programPath(const std::string& displayIcon) {
 }
 
 bool HelpController::remoteAssist() {
-  if (!m_shell || !m_shell->deps().registry || !m_shell->deps().processes) return false;
+  if (!m_shell || !m_shell->deps().platform.registry || !m_shell->deps().platform.processes) return false;
   try {
-    const auto values = readKey(*m_shell->deps().registry, kRemoteToolKey);
+    const auto values = readKey(*m_shell->deps().platform.registry, kRemoteToolKey);
     const auto icon = values.find("DisplayIcon");
     if (icon == values.end()) throw std::runtime_error("no DisplayIcon value");
     const QString program = programPath(icon->second);
-    ProcessStarter& processes = *m_shell->deps().processes;
+    ProcessStarter& processes = *m_shell->deps().platform.processes;
     // Only an existing program, started without arguments.
     if (program.isEmpty() || !processes.isExecutableFile(program))
       throw std::runtime_error("DisplayIcon is not a program path");
@@ -94,8 +94,8 @@ void WebViewPageController::open(PosShell& shell, Kind kind) {
   m_shell = &shell;
   m_kind = kind;
   if (kind == Kind::HelpCentre) {
-    if (shell.deps().web) {
-      m_own = shell.deps().web->makePage(true);
+    if (shell.deps().platform.web) {
+      m_own = shell.deps().platform.web->makePage(true);
       m_own->initialise();
       m_own->load(shell.deps().settings.helpCentre);
       m_page = m_own.get();

@@ -112,14 +112,14 @@ std::string HomeController::displayArgument(const Data* data, const std::optiona
 QCoro::Task<bool> HomeController::tryOpenSecondDisplay() {
   if (!m_shell) co_return false;
   const PosShellDeps& d = m_shell->deps();
-  if (!d.windows || !d.displayRelay) co_return false;
-  const std::vector<QRect> screens = d.windows->screens();
+  if (!d.platform.windows || !d.displayRelay) co_return false;
+  const std::vector<QRect> screens = d.platform.windows->screens();
   if (screens.size() < 2 || d.displayRelay->displayWindowOpen()) co_return false;
   const QRect target = screens[1];
   std::optional<Branch> branch;
   if (d.storage) branch = StoredRecords(*d.storage).branch();
   const auto data = d.store ? d.store->cachedData() : nullptr;
-  const std::optional<int> id = d.windows->createWindow(displayArgument(data.get(), branch), target);
+  const std::optional<int> id = d.platform.windows->createWindow(displayArgument(data.get(), branch), target);
   if (id) d.displayRelay->setDisplayWindow(*id);
   co_return true;
 }

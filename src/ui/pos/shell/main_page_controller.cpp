@@ -243,7 +243,7 @@ void MainPageController::signOut() {
 }
 
 void MainPageController::exit() {
-  if (m_shell && m_shell->deps().exit) m_shell->deps().exit(0);
+  if (m_shell && m_shell->deps().platform.exit) m_shell->deps().platform.exit(0);
 }
 
 }  // namespace kelth

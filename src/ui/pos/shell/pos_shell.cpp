@@ -19,11 +19,11 @@ constexpr const char* kEngineProperty = "kelthPosShell";
 }  // namespace
 
 PosShell::PosShell(PosShellDeps deps, QObject* parent) : QObject(parent), m_deps(std::move(deps)) {
-  if (!m_deps.timers) {
+  if (!m_deps.platform.timers) {
     m_ownTimers = std::make_unique<QtTimerSource>(this);
-    m_deps.timers = m_ownTimers.get();
+    m_deps.platform.timers = m_ownTimers.get();
   }
-  if (!m_deps.clock) m_deps.clock = [] { return QDateTime::currentDateTime(); };
+  if (!m_deps.platform.clock) m_deps.platform.clock = [] { return QDateTime::currentDateTime(); };
   m_navigator = std::make_unique<PosNavigator>(posRouteTable(), m_deps.observer);
   m_navigator->setControllerMaker([this](const PosRoute& route, const QVariant& argument) {
     return route.controller ? route.controller(*this, argument) : nullptr;
@@ -33,7 +33,7 @@ PosShell::PosShell(PosShellDeps deps, QObject* parent) : QObject(parent), m_deps
   gate.store = m_deps.store;
   gate.dialogs = m_deps.dialogs;
   gate.translator = m_deps.i18n ? std::shared_ptr<const Translator>(m_deps.i18n->translations()) : nullptr;
-  gate.timers = m_deps.timers;
+  gate.timers = m_deps.platform.timers;
   m_gate = std::make_unique<PosStaffGate>(std::move(gate));
   m_afterOrder = std::make_unique<RoutingSubscribe>(m_deps.terminalSettings, m_deps.currentOrder, m_deps.observer);
   if (m_deps.staff) {
@@ -70,7 +70,7 @@ void PosShell::start() {
 }
 
 void PosShell::afterFrame(std::function<void()> run) {
-  m_deps.timers->singleShot(std::chrono::milliseconds(0), [self = QPointer(this), run = std::move(run)] {
+  m_deps.platform.timers->singleShot(std::chrono::milliseconds(0), [self = QPointer(this), run = std::move(run)] {
     if (self) run();
   });
 }
@@ -110,9 +110,9 @@ void PosShell::setNotificationCount(int count) {
 WebPage* PosShell::backOfficePage(bool* fresh) {
   if (fresh) *fresh = false;
   if (m_backOffice) return m_backOffice.get();
-  if (!m_deps.web) return nullptr;
+  if (!m_deps.platform.web) return nullptr;
   // Off the record: no cookie or storage of the login reaches the disk.
-  m_backOffice = m_deps.web->makePage(true);
+  m_backOffice = m_deps.platform.web->makePage(true);
   if (!m_backOffice) return nullptr;
   m_backOffice->initialise();
   m_backOffice->load(m_deps.settings.backOffice);

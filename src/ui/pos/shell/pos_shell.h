@@ -61,6 +61,19 @@ struct PosShellSettings {
   QUrl backOffice = QUrl("https://backoffice.kelthpos.example/passport/login");
 };
 
+// The platform; none: no second screen, no web engine, no registry; the Qt
+// event loop's waits and the local clock.
+struct PosShellPlatform {
+  MultiWindowManager* windows = nullptr;
+  WebPageHost* web = nullptr;
+  RegistryReader* registry = nullptr;
+  ProcessStarter* processes = nullptr;
+  TimerSource* timers = nullptr;
+  std::function<QDateTime()> clock;
+  // Ends the process (the home page's exit button).
+  std::function<void(int code)> exit;
+};
+
 struct PosShellDeps {
   std::shared_ptr<LocalStorage> storage;
   HttpEnvironmentPtr env;
@@ -81,16 +94,7 @@ struct PosShellDeps {
   SummaryFilters* summaryFilters = nullptr;
   CustomerFacingDisplayRelay* displayRelay = nullptr;
   RoutingObserver* observer = nullptr;
-  // The platform; none: no second screen, no web engine, no registry.
-  MultiWindowManager* windows = nullptr;
-  WebPageHost* web = nullptr;
-  RegistryReader* registry = nullptr;
-  ProcessStarter* processes = nullptr;
-  // Waits and the clock; none: the Qt event loop and the local clock.
-  TimerSource* timers = nullptr;
-  std::function<QDateTime()> clock;
-  // Ends the process (the home page's exit button).
-  std::function<void(int code)> exit;
+  PosShellPlatform platform;
   // The start-up page's steps; none: the page stays inert.
   std::function<StartUpController::Steps()> startUpSteps;
   QString version;
@@ -124,8 +128,8 @@ class PosShell : public QObject {
   const PosShellDeps& deps() const { return m_deps; }
   PosNavigator& navigator() { return *m_navigator; }
   PosStaffGate& gate() { return *m_gate; }
-  TimerSource& timers() { return *m_deps.timers; }
-  QDateTime now() const { return m_deps.clock(); }
+  TimerSource& timers() { return *m_deps.platform.timers; }
+  QDateTime now() const { return m_deps.platform.clock(); }
   // After the current frame (a zero wait on the shell's timers).
   void afterFrame(std::function<void()> run);
   // Where the staff POS goes once done with an order.

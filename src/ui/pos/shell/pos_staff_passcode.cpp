@@ -196,10 +196,7 @@ QCoro::Task<bool> PosStaffGate::checkPermission(std::vector<StaffPermission> per
   co_return member.has_value();
 }
 
-QCoro::Task<Authorisation> PosStaffGate::allow(StaffPermission permission) {
-  Request request;
-  request.permissions.push_back(permission);
-  request.checkCurrentStaff = true;
+QCoro::Task<Authorisation> PosStaffGate::authorise(Request request) {
   std::optional<Staff> member = co_await ask(std::move(request));
   Authorisation a;
   a.allowed = member.has_value();
@@ -207,15 +204,18 @@ QCoro::Task<Authorisation> PosStaffGate::allow(StaffPermission permission) {
   co_return a;
 }
 
+QCoro::Task<Authorisation> PosStaffGate::allow(StaffPermission permission) {
+  Request request;
+  request.permissions.push_back(permission);
+  request.checkCurrentStaff = true;
+  return authorise(std::move(request));
+}
+
 QCoro::Task<Authorisation> PosStaffGate::allowPayment(int tenderTypeId) {
   Request request;
   request.checkCurrentStaff = true;
   request.typeID = tenderTypeId;
-  std::optional<Staff> member = co_await ask(std::move(request));
-  Authorisation a;
-  a.allowed = member.has_value();
-  a.authorisedBy = std::move(member);
-  co_return a;
+  return authorise(std::move(request));
 }
 
 }  // namespace kelth

@@ -145,6 +145,8 @@ class PosStaffGate : public QObject, public RightsGate {
   void dialogChanged();
 
  private:
+  QCoro::Task<Authorisation> authorise(Request request);
+
   PosStaffPasscodeController::Services m_services;
   std::vector<PosStaffPasscodeController*> m_open;
 };
