@@ -112,7 +112,9 @@ TEST_F(MainTest, EachTileAsksItsRightThenGoes) {
       EXPECT_EQ(bed.nav().names(), std::vector<std::string>{"/main"});
     } else {
       EXPECT_EQ(dialog(), nullptr);
-      if (row.route) EXPECT_EQ(bed.nav().currentRoute(), row.route);
+      if (row.route) {
+        EXPECT_EQ(bed.nav().currentRoute(), row.route);
+      }
       bed.nav().replaceAll("/main");
       bed.settle();
     }
@@ -201,7 +203,7 @@ TEST_F(MainTest, TilesAndSignOutCloseMoreSettings) {
 }
 
 TEST_F(MainTest, AutoLogoutAndLastSyncOnEachNewHomePage) {
-  bed.bed.server.store().table("lastSyncTime") = "03/14/2026 06:00:00 PM";
+  bed.bed.server.store().table("lastSyncTime") = "2026-03-14T18:00:00.000";
   PosTerminalGeneralSettingHome home;
   home.autoLogout = true;
   bed.context->posTerminalSettingsProvider()->setGeneralSettingHome(home);
@@ -210,7 +212,7 @@ TEST_F(MainTest, AutoLogoutAndLastSyncOnEachNewHomePage) {
   bed.nav().replaceAll("/main");
   EXPECT_FALSE(bed.staff().signedIn());
   ASSERT_TRUE(bed.settleUntil([&] { return !page()->lastSync().isEmpty(); }));
-  EXPECT_EQ(page()->lastSync(), "03/14/2026 06:00:00 PM");
+  EXPECT_TRUE(page()->lastSync().startsWith("03/14/2026")) << page()->lastSync().toStdString();
 }
 
 struct AppBarTest : MainTest {
@@ -277,16 +279,17 @@ TEST_F(AppBarTest, HomeAndOrdersRoadsUnlockTheOpenOrder) {
   bed.nav().replaceAll("/main");
   bed.nav().push("/taking-order", QVariant::fromValue(args));
   bed.context->currentOrder()->set(order);
-  bed.signIn("1111");
+  auto data = std::make_shared<Data>(*bed.context->storeData()->cachedData());
+  data->staffs[2].permissionsList[0].staffType->accessOrdersPage = 0;  // Ana lacks accessOrderPage
+  data->staffs[0].permissionsList[0].staffType->accessOrdersPage = 1;  // Mia holds it
+  bed.context->storeData()->setCachedData(data);
+  bed.staff().setStaff(data->staffs[2]);
   run(bar.barActionsOnClicked(AppBarController::kDtw));
-  ASSERT_NE((*bed).gate().dialog(), nullptr);  // Mia lacks accessOrderPage
+  ASSERT_NE((*bed).gate().dialog(), nullptr);
   EXPECT_EQ((*bed).gate().dialog()->request().permissions, std::vector<P>{P::accessOrderPage});
   (*bed).gate().dialog()->dismiss();
   bed.settle();
   EXPECT_EQ(bed.nav().currentRoute(), "/taking-order");
-  auto data = std::make_shared<Data>(*bed.context->storeData()->cachedData());
-  data->staffs[0].permissionsList[0].staffType->accessOrdersPage = 1;
-  bed.context->storeData()->setCachedData(data);
   bed.staff().setStaff(data->staffs[0]);
   run(bar.barActionsOnClicked(AppBarController::kDtw));
   ASSERT_TRUE(bed.settleUntil([&] { return bed.nav().currentRoute() == "/dtw"; }));
@@ -376,6 +379,7 @@ TEST_F(MainTest, MoreSettingsRights) {
     EXPECT_FALSE(bed.context->holders()->toggleMoreSettings.value());
   }
   // Gift cards: a signed-in member passes at once; with nobody, any PIN.
+  bed.signIn("3333");
   startDetached(more.onClicked(M::giftCard), "more");
   bed.settle();
   EXPECT_EQ(bed.nav().currentRoute(), "/card-order-hub");

@@ -16,6 +16,7 @@
 
 #include "app/pos_shell_wiring.h"
 #include "app/window_context.h"
+#include "core/detached_task.h"
 #include "core/event/timer_source.h"
 #include "core/http_test_support.h"
 #include "records/org/branch.h"

@@ -63,7 +63,10 @@ QString HelpController::programPath(const std::string& displayIcon) {
   }
   if (path.size() >= 2 && path.startsWith('"') && path.endsWith('"')) path = path.mid(1, path.size() - 2);
   // What is left must be one plain path: no quotes, nothing after it.
-  if (path.isEmpty() || path.contains('"') || !QDir::isAbsolutePath(QDir::fromNativeSeparators(path))) return {};
+  // Absolute here or on Windows (a drive letter and a separator).
+  const bool absolute = QDir::isAbsolutePath(path) ||
+                        (path.size() > 2 && path[0].isLetter() && path[1] == ':' && (path[2] == '\\' || path[2] == '/'));
+  if (path.isEmpty() || path.contains('"') || !absolute) return {};
   return path;
 }
 

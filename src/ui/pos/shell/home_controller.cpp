@@ -33,8 +33,8 @@ void HomeController::open(PosShell& shell) {
 
 void HomeController::goTo(const char* route) {
   if (!m_shell) return;
-  m_shell->afterFrame([shell = m_shell, route] {
-    if (shell) shell->navigator().replaceAll(route);
+  m_shell->afterFrame([shell = m_shell, self = QPointer(this), route] {
+    if (shell && self && shell->navigator().topController() == self) shell->navigator().replaceAll(route);
   });
 }
 
@@ -76,7 +76,8 @@ QCoro::Task<bool> HomeController::loadData() {
     co_return false;
   }
   const bool loaded = co_await d.dataService->getDataFromPos();
-  if (!self || !shell) co_return loaded;
+  // A start page that was replaced meanwhile decides nothing any more.
+  if (!self || !shell || shell->navigator().topController() != self) co_return loaded;
   if (d.posTheme) d.posTheme->refreshTheme();
   setLanguage();
   if (loaded) {
