@@ -85,7 +85,7 @@ TEST(DataService, LoadsTheSampleStoreAndBuildsLinkedTables) {
   const auto& main = *data->menus->at(0);
   std::vector<std::int64_t> categoryOrder;
   for (const auto& c : main.menuCategories) categoryOrder.push_back(*c->menuCategoryID);
-  EXPECT_EQ(categoryOrder, (std::vector<std::int64_t>{101, 102, 103, 104}));
+  EXPECT_EQ(categoryOrder, (std::vector<std::int64_t>{101, 102, 103, 104, 106}));
   EXPECT_EQ(main.menuCategories[0]->menuCategory->nameList.at(0).localName, "Appetizers");
   EXPECT_EQ(ids(main.menuCategories[1]->items), (std::vector<std::int64_t>{1003, 1004}));
 
@@ -93,14 +93,15 @@ TEST(DataService, LoadsTheSampleStoreAndBuildsLinkedTables) {
   std::map<std::int64_t, std::shared_ptr<const MenuItem>> byId;
   for (const auto& item : data->menuItems) byId[*item->id] = item;
   for (const auto& placed : tables.menuBookItems) EXPECT_EQ(placed->menuItem, byId.at(*placed->menuItemId));
-  EXPECT_EQ(ids(tables.menuBookItems), (std::vector<std::int64_t>{1002, 1001, 1003, 1004, 1005, 1006, 1007, 1003, 1005}));
+  EXPECT_EQ(ids(tables.menuBookItems),
+            (std::vector<std::int64_t>{1002, 1001, 1003, 1004, 1005, 1006, 1007, 1009, 1010, 1011, 1012, 1003, 1005, 1013}));
   std::vector<std::int64_t> distinct;
   for (const auto& item : tables.menuItems) distinct.push_back(*item->id);
-  EXPECT_EQ(distinct, (std::vector<std::int64_t>{1002, 1001, 1003, 1004, 1005, 1006, 1007}));
-  EXPECT_EQ(tables.menuItemMap.size(), 7u);
+  EXPECT_EQ(distinct, (std::vector<std::int64_t>{1002, 1001, 1003, 1004, 1005, 1006, 1007, 1009, 1010, 1011, 1012, 1013}));
+  EXPECT_EQ(tables.menuItemMap.size(), 12u);
   EXPECT_EQ(tables.menuItemMap.at(1003), byId.at(1003));
-  EXPECT_EQ(tables.menuItemNameList.size(), 8u);  // the unplaced item too
-  EXPECT_EQ(tables.menuCategories.size(), 5u);
+  EXPECT_EQ(tables.menuItemNameList.size(), 13u);  // the unplaced item too
+  EXPECT_EQ(tables.menuCategories.size(), 7u);
 
   // Options, printers, image and combo parts are linked on the shared records.
   const auto& soup = *byId.at(1003);
@@ -261,7 +262,7 @@ TEST(DataService, UnflaggedSpecialRequestRecordsAreLeftOutNotFatal) {
     std::vector<std::int64_t> groups;
     for (const auto& g : tables.specialRequestGroups) groups.push_back(g->id);
     EXPECT_EQ(groups, c.groups);
-    EXPECT_EQ(tables.menuItems.size(), 7u);  // the rest of the menu is there
+    EXPECT_EQ(tables.menuItems.size(), 12u);  // the rest of the menu is there
     EXPECT_EQ(tables.modifierGroupNameList.count(203), 1u);
   }
 }
@@ -296,7 +297,7 @@ TEST(DataService, ComboPartLeadingBackToItsItemIsNotLinked) {
     for (std::size_t i = 0; i < parts.size(); ++i) EXPECT_EQ(!parts[i]->menuItem, i == c.unlinkedPart) << i;
     // Written whole: no item nests itself.
     const Json written = toJson(*bed.store->cachedData());
-    EXPECT_EQ(written["menuItems"].size(), 8u);
+    EXPECT_EQ(written["menuItems"].size(), 13u);
   }
 }
 

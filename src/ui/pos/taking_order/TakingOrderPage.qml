@@ -22,7 +22,7 @@ Rectangle {
     property Component footerSlot: ColumnSlotPlaceholder { title: "OrderDetailFooter"; implicitHeight: 140 * page.hf }
     property Component actionPanelSlot: ColumnSlotPlaceholder { title: "TakingOrderActionPanel" }
     // The menu side.
-    property Component menuSlot: ColumnSlotPlaceholder { title: "MenuDetailView" }
+    property Component menuSlot: MenuDetailView { controller: page.controller.menu }
 
     color: "white"
 
@@ -113,7 +113,12 @@ Rectangle {
             // A new generation builds the menu side afresh.
             property int generation: page.controller.menuGeneration
             onGenerationChanged: { active = false; active = true }
-            sourceComponent: page.menuSlot
+            sourceComponent: page.controller.menu ? page.menuSlot : null
         }
+    }
+    Loader {
+        anchors.fill: parent
+        active: page.controller.dialogs !== null
+        sourceComponent: PageDialogLayer { host: page.controller.dialogs }
     }
 }

@@ -150,15 +150,26 @@ std::vector<PaymentRow> buildPaymentRows(const Order& order, bool showBalance, c
   return rows;
 }
 
-void OrderRowsSource::followOrder(CurrentOrder* holder, QObject* owner, std::function<void()> rebuild) {
+void OrderRowsModel::setOrder(std::shared_ptr<const Order> order) {
   QObject::disconnect(m_connection);
-  m_holder = holder;
-  if (holder) m_connection = QObject::connect(holder, &Holder::changed, owner, std::move(rebuild));
+  m_holder = nullptr;
+  m_fixed = std::move(order);
+  rebuild();
 }
 
-std::shared_ptr<const Order> OrderRowsSource::order() const {
-  if (m_holder) return m_holder->value();
-  return m_fixed;
+void OrderRowsModel::followOrder(CurrentOrder* holder) {
+  QObject::disconnect(m_connection);
+  m_holder = holder;
+  if (holder) m_connection = connect(holder, &Holder::changed, this, &OrderRowsModel::rebuild);
+  rebuild();
+}
+
+void OrderRowsModel::rebuild() {
+  const std::shared_ptr<const Order> order = m_holder ? m_holder->value() : m_fixed;
+  beginResetModel();
+  build(order.get());
+  endResetModel();
+  Q_EMIT rowsChanged();
 }
 
 namespace {
@@ -166,24 +177,10 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 OrderDetailPreview::OrderDetailPreview(const OrderLookup* lookup, PreviewOptions options, QObject* parent)
-    : QAbstractListModel(parent), m_lookup(lookup), m_options(options) {}
+    : OrderRowsModel(parent), m_lookup(lookup), m_options(options) {}
 
-void OrderDetailPreview::setOrder(std::shared_ptr<const Order> order) {
-  m_source.setOrder(std::move(order));
-  rebuild();
-}
-
-void OrderDetailPreview::followOrder(CurrentOrder* holder) {
-  m_source.followOrder(holder, this, [this] { rebuild(); });
-  rebuild();
-}
-
-void OrderDetailPreview::rebuild() {
-  beginResetModel();
-  const auto order = m_source.order();
+void OrderDetailPreview::build(const Order* order) {
   m_rows = order && m_lookup ? buildPreviewRows(*order, *m_lookup, m_options) : std::vector<PreviewRow>{};
-  endResetModel();
-  Q_EMIT rowsChanged();
 }
 
 int OrderDetailPreview::rowCount(const QModelIndex& parent) const {
@@ -213,26 +210,12 @@ QHash<int, QByteArray> OrderDetailPreview::roleNames() const {
 
 PaymentInfoView::PaymentInfoView(std::shared_ptr<const Translator> translator, bool showBalance, I18n* i18n,
                                  QObject* parent)
-    : QAbstractListModel(parent), m_translator(std::move(translator)), m_showBalance(showBalance) {
+    : OrderRowsModel(parent), m_translator(std::move(translator)), m_showBalance(showBalance) {
   if (i18n) connect(i18n, &I18n::languageChanged, this, &PaymentInfoView::rebuild);
 }
 
-void PaymentInfoView::setOrder(std::shared_ptr<const Order> order) {
-  m_source.setOrder(std::move(order));
-  rebuild();
-}
-
-void PaymentInfoView::followOrder(CurrentOrder* holder) {
-  m_source.followOrder(holder, this, [this] { rebuild(); });
-  rebuild();
-}
-
-void PaymentInfoView::rebuild() {
-  beginResetModel();
-  const auto order = m_source.order();
+void PaymentInfoView::build(const Order* order) {
   m_rows = order && m_translator ? buildPaymentRows(*order, m_showBalance, *m_translator) : std::vector<PaymentRow>{};
-  endResetModel();
-  Q_EMIT rowsChanged();
 }
 
 int PaymentInfoView::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }

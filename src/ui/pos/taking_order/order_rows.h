@@ -73,12 +73,27 @@ struct PaymentRow {
 
 std::vector<PaymentRow> buildPaymentRows(const Order& order, bool showBalance, const Translator& translator);
 
-// Follows the current order when given one, else shows the order set last.
-class OrderRowsSource {
+// An order's rows as a list model: of the current order, followed as it
+// changes, or of the order set last.
+class OrderRowsModel : public QAbstractListModel {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("a base of the order blocks")
+  Q_PROPERTY(int count READ count NOTIFY rowsChanged)
+
  public:
-  void followOrder(CurrentOrder* holder, QObject* owner, std::function<void()> rebuild);
-  void setOrder(std::shared_ptr<const Order> order) { m_fixed = std::move(order); }
-  std::shared_ptr<const Order> order() const;
+  using QAbstractListModel::QAbstractListModel;
+  void setOrder(std::shared_ptr<const Order> order);
+  void followOrder(CurrentOrder* holder);
+  void rebuild();
+  int count() const { return rowCount(); }
+
+ Q_SIGNALS:
+  void rowsChanged();
+
+ protected:
+  // Replaces the rows; none when there is no order.
+  virtual void build(const Order* order) = 0;
 
  private:
   QPointer<CurrentOrder> m_holder;
@@ -86,42 +101,34 @@ class OrderRowsSource {
   std::shared_ptr<const Order> m_fixed;
 };
 
-class OrderDetailPreview : public QAbstractListModel {
+class OrderDetailPreview : public OrderRowsModel {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("made by the page's controller")
-  Q_PROPERTY(int count READ rowCountProperty NOTIFY rowsChanged)
 
  public:
   enum Role { KindRole = Qt::UserRole + 1, IndentRole, QuantityRole, TextRole, AmountRole, SentRole, RedRole, FontSizeRole };
 
   OrderDetailPreview(const OrderLookup* lookup, PreviewOptions options, QObject* parent = nullptr);
-
-  void setOrder(std::shared_ptr<const Order> order);
-  void followOrder(CurrentOrder* holder);
-  void rebuild();
   const std::vector<PreviewRow>& rows() const { return m_rows; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   QHash<int, QByteArray> roleNames() const override;
-  int rowCountProperty() const { return int(m_rows.size()); }
 
- Q_SIGNALS:
-  void rowsChanged();
+ protected:
+  void build(const Order* order) override;
 
  private:
   const OrderLookup* m_lookup;
   PreviewOptions m_options;
-  OrderRowsSource m_source;
   std::vector<PreviewRow> m_rows;
 };
 
-class PaymentInfoView : public QAbstractListModel {
+class PaymentInfoView : public OrderRowsModel {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("made by the page's controller")
-  Q_PROPERTY(int count READ rowCountProperty NOTIFY rowsChanged)
 
  public:
   enum Role { KindRole = Qt::UserRole + 1, LabelRole, AmountRole, EmphasisRole };
@@ -129,24 +136,18 @@ class PaymentInfoView : public QAbstractListModel {
   // Relabels when `i18n` switches language; `translator` gives the labels.
   PaymentInfoView(std::shared_ptr<const Translator> translator, bool showBalance, I18n* i18n = nullptr,
                   QObject* parent = nullptr);
-
-  void setOrder(std::shared_ptr<const Order> order);
-  void followOrder(CurrentOrder* holder);
-  void rebuild();
   const std::vector<PaymentRow>& rows() const { return m_rows; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   QHash<int, QByteArray> roleNames() const override;
-  int rowCountProperty() const { return int(m_rows.size()); }
 
- Q_SIGNALS:
-  void rowsChanged();
+ protected:
+  void build(const Order* order) override;
 
  private:
   std::shared_ptr<const Translator> m_translator;
   bool m_showBalance;
-  OrderRowsSource m_source;
   std::vector<PaymentRow> m_rows;
 };
 

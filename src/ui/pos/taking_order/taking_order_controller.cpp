@@ -12,6 +12,8 @@
 #include "services/order/current_order.h"
 #include "services/order/lock_service.h"
 #include "services/order/order_service.h"
+#include "ui/pos/taking_order/menu_detail_controller.h"
+#include "ui/pos/taking_order/page_dialog_host.h"
 
 namespace kelth {
 
@@ -37,6 +39,30 @@ TakingOrderController::TakingOrderController(TakingOrderDeps deps, TakingOrderPa
   if (m_deps.currentOrder) {
     m_paymentInfo->followOrder(m_deps.currentOrder);
     connect(m_deps.currentOrder, &Holder::changed, this, &TakingOrderController::orderChanged);
+  }
+  if (m_deps.holders) {
+    PageDialogHost::Deps host;
+    host.window = m_deps.windowDialogs;
+    host.translator = m_deps.translator;
+    host.storage = m_deps.storage;
+    host.scaleLink = m_deps.scaleLink;
+    host.webView = m_deps.webView;
+    host.backOfficeHost = m_deps.backOfficeHost;
+    m_dialogs = new PageDialogHost(std::move(host), this);
+    // The host lives as long as the page; the menu side shares it.
+    std::shared_ptr<TakingOrderDialogs> dialogs(std::shared_ptr<TakingOrderDialogs>{}, m_dialogs);
+    MenuDetailDeps menu;
+    menu.context.holders = m_deps.holders;
+    menu.context.currentOrder = m_deps.currentOrder;
+    menu.context.store = m_deps.store;
+    menu.context.storage = m_deps.storage;
+    menu.context.actions = m_deps.actions;
+    menu.context.dialogs = dialogs;
+    menu.context.lookup = m_deps.lookup;
+    menu.context.translator = m_deps.translator;
+    menu.orders = m_deps.orders;
+    menu.clock = m_deps.clock;
+    setMenu(new MenuDetailController(std::move(menu), this));
   }
   if (m_deps.events) {
     m_deps.events->AddUpdateOrderEventHandler({this, &TakingOrderController::onUpdateOrder});
@@ -111,6 +137,10 @@ QString TakingOrderController::note() const {
   if (!m_deps.currentOrder) return {};
   return QString::fromStdString(m_deps.currentOrder->value()->note);
 }
+
+MenuDetailController* TakingOrderController::menuDetail() const { return qobject_cast<MenuDetailController*>(m_menu); }
+
+QObject* TakingOrderController::dialogHost() const { return m_dialogs; }
 
 void TakingOrderController::setMenu(QObject* menu) {
   if (m_menu == menu) return;

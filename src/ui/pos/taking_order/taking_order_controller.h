@@ -16,6 +16,7 @@
 #include <QCoroTask>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,7 +27,14 @@
 
 namespace kelth {
 
+class BoWebView;
 class CurrentOrder;
+class Dialogs;
+class MenuDetailController;
+class OptionActions;
+class PageDialogHost;
+class ScaleLink;
+class StoreData;
 class I18n;
 class LocalStorage;
 class OrderLookup;
@@ -38,6 +46,7 @@ struct Holders;
 struct Order;
 
 struct TakingOrderDeps {
+  // The order and its holders.
   OrderService* orders = nullptr;
   CurrentOrder* currentOrder = nullptr;
   Holders* holders = nullptr;
@@ -47,6 +56,14 @@ struct TakingOrderDeps {
   const OrderLookup* lookup = nullptr;
   std::shared_ptr<const Translator> translator;
   I18n* i18n = nullptr;
+  // The menu side; without holders and store data the page has none.
+  std::shared_ptr<const StoreData> store;
+  std::shared_ptr<OptionActions> actions;
+  std::shared_ptr<Dialogs> windowDialogs;
+  std::function<DateTime()> clock;  // local time
+  std::function<std::unique_ptr<ScaleLink>()> scaleLink;
+  std::function<std::unique_ptr<BoWebView>()> webView;
+  std::string backOfficeHost;
 };
 
 // What the opener gives; all optional. With `order` the page locks that order
@@ -73,6 +90,7 @@ class TakingOrderController : public QObject {
   Q_PROPERTY(QString note READ note NOTIFY orderChanged)
   Q_PROPERTY(PaymentInfoView* paymentInfo READ paymentInfo CONSTANT)
   Q_PROPERTY(QObject* menu READ menu NOTIFY menuChanged)
+  Q_PROPERTY(QObject* dialogs READ dialogHost CONSTANT)
   Q_PROPERTY(int menuGeneration READ menuGeneration NOTIFY menuGenerationChanged)
   Q_PROPERTY(bool lineRemoved READ lineRemoved WRITE setLineRemoved NOTIFY flagsChanged)
   Q_PROPERTY(bool deleteSecond READ deleteSecond WRITE setDeleteSecond NOTIFY flagsChanged)
@@ -95,6 +113,10 @@ class TakingOrderController : public QObject {
   // The menu side's controller, set by whoever builds it.
   QObject* menu() const { return m_menu; }
   void setMenu(QObject* menu);
+  MenuDetailController* menuDetail() const;
+  // The page's own dialogs; none without holders.
+  QObject* dialogHost() const;
+  PageDialogHost* pageDialogs() const { return m_dialogs; }
   int menuGeneration() const { return m_menuGeneration; }
 
   bool lineRemoved() const { return m_lineRemoved; }
@@ -126,6 +148,7 @@ class TakingOrderController : public QObject {
   TakingOrderDeps m_deps;
   TakingOrderParams m_params;
   PaymentInfoView* m_paymentInfo = nullptr;
+  PageDialogHost* m_dialogs = nullptr;
   QPointer<QObject> m_menu;
   bool m_starting = false;
   bool m_started = false;

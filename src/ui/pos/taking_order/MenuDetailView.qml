@@ -1,0 +1,149 @@
+import QtQuick
+import Kelth.Controls
+import Kelth.Pos
+
+// The menu side: the menu book (menus, categories, item tiles, the inline
+// options under them), or the full-screen modifiers, or the combo sections;
+// the special requests over all of it.
+Rectangle {
+    id: view
+    objectName: "MenuDetailView"
+    required property MenuDetailController controller
+    readonly property real wf: DesignScale.widthFactor
+    readonly property real hf: DesignScale.heightFactor
+    readonly property real fs: Math.max(12, 16 * DesignScale.fontFactor)
+    color: "#FAFAFA"
+
+    Item {
+        id: book
+        objectName: "menuBook"
+        anchors.fill: parent
+        anchors.margins: 8 * view.wf
+        visible: view.controller.view === "menuBook"
+        Flow {
+            id: menus
+            objectName: "menuRow"
+            width: parent.width
+            spacing: 5 * view.wf
+            Repeater {
+                model: view.controller.menus
+                Rectangle {
+                    required property var modelData
+                    required property int index
+                    width: 95.99 * view.wf; height: 40 * view.hf; radius: 4
+                    color: modelData.chosen ? Theme.primaryDark : Theme.primaryContainer
+                    KelthText {
+                        anchors.fill: parent; anchors.margins: 2
+                        horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
+                        elide: Text.ElideRight; wrapMode: Text.Wrap; maximumLineCount: 2
+                        text: modelData.name
+                        color: modelData.chosen ? "white" : "#222222"
+                        font.pixelSize: view.fs
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: view.controller.chooseMenu(index) }
+                }
+            }
+        }
+        Flow {
+            id: categories
+            objectName: "categoryRow"
+            anchors.top: menus.bottom
+            anchors.topMargin: 8 * view.hf
+            width: parent.width
+            spacing: 5 * view.wf
+            Repeater {
+                model: view.controller.categories
+                Rectangle {
+                    required property var modelData
+                    required property int index
+                    readonly property color tint: modelData.color ? modelData.color : Theme.primaryDark
+                    width: 95.99 * view.wf; height: 60 * view.hf; radius: 4
+                    color: modelData.chosen ? tint : Theme.primaryContainer
+                    border.color: tint
+                    Column {
+                        anchors.centerIn: parent
+                        width: parent.width - 4
+                        KelthIcon {
+                            visible: view.controller.showCategoryIcons && modelData.glyph > 0
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            codePoint: modelData.glyph
+                            color: parent.parent.modelData.chosen ? "white" : parent.parent.tint
+                            font.pixelSize: 22 * view.hf
+                        }
+                        KelthText {
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                            elide: Text.ElideRight; wrapMode: Text.Wrap
+                            maximumLineCount: view.controller.showCategoryIcons && modelData.glyph > 0 ? 2 : 4
+                            text: modelData.name
+                            color: parent.parent.modelData.chosen ? "white" : parent.parent.tint
+                            font.pixelSize: view.fs * 0.9
+                        }
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: view.controller.chooseCategory(index) }
+                }
+            }
+        }
+        GridView {
+            id: tiles
+            objectName: "itemGrid"
+            anchors.top: categories.bottom
+            anchors.topMargin: 8 * view.hf
+            anchors.bottom: mini.top
+            width: parent.width
+            cellWidth: (116.5 + 5) * view.wf
+            cellHeight: (110 + 5) * view.hf
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: view.controller.items
+            delegate: ItemButton {
+                required property int index
+                required name
+                required shortName
+                required imageUrl
+                required priceText
+                required tileColor
+                required badge
+                required soldOut
+                width: 116.5 * view.wf
+                height: 110 * view.hf
+                showImages: view.controller.items.showImages
+                showPrices: view.controller.items.showPrices
+                soldOutText: view.controller.soldOutText
+                onTapped: view.controller.tapItem(index)
+                onLongPressed: view.controller.longPressItem(index)
+            }
+        }
+        Column {
+            id: mini
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: miniLoader.active ? implicitHeight : 0
+            Rectangle { width: parent.width; height: miniLoader.active ? 1 : 0; color: Theme.primaryDark }
+            Loader {
+                id: miniLoader
+                width: parent.width
+                active: view.controller.miniModifier !== null
+                sourceComponent: MiniModifierView { controller: view.controller.miniModifier }
+            }
+        }
+    }
+    Loader {
+        anchors.fill: parent
+        active: view.controller.view === "fullModifier" && view.controller.fullModifier !== null
+        sourceComponent: FullScreenModifierPage { controller: view.controller.fullModifier }
+    }
+    Loader {
+        anchors.fill: parent
+        active: view.controller.view === "comboSections" && view.controller.comboSections !== null
+        sourceComponent: ComboSectionPage {
+            controller: view.controller.comboSections
+            soldOutText: view.controller.soldOutText
+        }
+    }
+    Loader {
+        anchors.fill: parent
+        active: view.controller.specialRequest !== null
+        sourceComponent: SpecialRequestPage { controller: view.controller.specialRequest }
+    }
+}
