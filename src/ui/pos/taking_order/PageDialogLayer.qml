@@ -8,21 +8,24 @@ Item {
     id: layer
     objectName: "PageDialogLayer"
     required property PageDialogHost host
-    visible: host.kind.length > 0
+    readonly property string kind: host ? host.kind : ""
+    readonly property QtObject body: host ? host.body : null
+    visible: kind.length > 0
     MouseArea {
         anchors.fill: parent
-        onClicked: layer.host.barrierTapped()
+        onClicked: if (layer.host) layer.host.barrierTapped()
         Rectangle { anchors.fill: parent; color: "#80000000" }
     }
     Loader {
         anchors.centerIn: parent
-        sourceComponent: layer.host.kind === "number" ? number
-                       : layer.host.kind === "scale" ? scale
-                       : layer.host.kind === "customItem" ? custom
-                       : layer.host.kind === "backOffice" ? backOffice : null
+        sourceComponent: layer.body === null ? null
+                       : layer.kind === "number" ? number
+                       : layer.kind === "scale" ? scale
+                       : layer.kind === "customItem" ? custom
+                       : layer.kind === "backOffice" ? backOffice : null
     }
-    Component { id: number; NumberInputPopup { controller: layer.host.body } }
-    Component { id: scale; ReadScaleDialog { controller: layer.host.body } }
-    Component { id: custom; CustomItemView { controller: layer.host.body } }
-    Component { id: backOffice; MenuItemBoPopup { controller: layer.host.body } }
+    Component { id: number; NumberInputPopup { controller: layer.body } }
+    Component { id: scale; ReadScaleDialog { controller: layer.body } }
+    Component { id: custom; CustomItemView { controller: layer.body } }
+    Component { id: backOffice; MenuItemBoPopup { controller: layer.body } }
 }

@@ -15,7 +15,11 @@ MenuTile makeTile(std::shared_ptr<const MenuMenuItem> placed, const Data* data, 
   const MenuItem& item = *placed->menuItem;
   tile.name = ItemNameUtil::languageChange(item.nameList, settings.language);
   tile.shortName = ItemNameUtil::shortNameOf(tile.name, settings.language);
-  if (settings.showImages && item.id) tile.imageUrl = ItemImageUtils::getMenuItemImageUrl(data, *item.id);
+  // Only whole addresses are loaded; a bare path names no picture the tile can fetch.
+  if (settings.showImages && item.id) {
+    std::string url = ItemImageUtils::getMenuItemImageUrl(data, *item.id);
+    if (url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0) tile.imageUrl = std::move(url);
+  }
   tile.priceText = tilePriceText(placed->defaultPrice.value_or(0), placed->prices);
   tile.color = catalogColor(item.colorCode);
   tile.badge = tileBadge(item);

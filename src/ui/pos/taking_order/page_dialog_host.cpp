@@ -49,10 +49,12 @@ QCoro::Task<QVariant> PageDialogHost::show(QString kind, QObject* body) {
 
 void PageDialogHost::finish(const QVariant& value) {
   if (!m_body) return;
-  m_body->deleteLater();
-  m_body = nullptr;
+  // The dialog leaves the screen before its controller goes.
   m_kind.clear();
   Q_EMIT dialogChanged();
+  QObject* old = m_body;
+  m_body = nullptr;
+  old->deleteLater();
   Q_EMIT closed(m_serial, value);
 }
 
