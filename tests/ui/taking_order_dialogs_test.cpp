@@ -238,18 +238,7 @@ TEST(LimitTexts, ByMinimumAndMaximum) {
 struct OptionsBed : TakingOrderBed {
   std::shared_ptr<ScriptedPageDialogs> dialogs = std::make_shared<ScriptedPageDialogs>();
   std::shared_ptr<RecordingOptionActions> actions = std::make_shared<RecordingOptionActions>();
-  OptionsContext context() {
-    OptionsContext c;
-    c.holders = ctx.holders();
-    c.currentOrder = ctx.currentOrder();
-    c.store = ctx.storeData();
-    c.storage = ctx.storage();
-    c.actions = actions;
-    c.dialogs = dialogs;
-    c.lookup = &ctx.orderLookup();
-    c.translator = ctx.translations();
-    return c;
-  }
+  OptionsContext context() { return optionsContext(dialogs, actions); }
   std::shared_ptr<const MenuItem> item(std::int64_t id) { return ctx.storeData()->menuTables()->menuItemMap.at(id); }
 };
 

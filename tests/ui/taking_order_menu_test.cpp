@@ -31,18 +31,7 @@ struct MenuBed : TakingOrderBed {
   std::optional<std::string> weightScale = "COM3";
   DateTime now = at(14);
 
-  OptionsContext context() {
-    OptionsContext c;
-    c.holders = ctx.holders();
-    c.currentOrder = ctx.currentOrder();
-    c.store = ctx.storeData();
-    c.storage = ctx.storage();
-    c.actions = actions;
-    c.dialogs = dialogs;
-    c.lookup = &ctx.orderLookup();
-    c.translator = ctx.translations();
-    return c;
-  }
+  OptionsContext context() { return optionsContext(dialogs, actions); }
 
   std::unique_ptr<MenuDetailController> menu() {
     MenuDetailDeps d;

@@ -21,6 +21,7 @@
 #include "services/store/store_data.h"
 #include "standin/sample_store_data.h"
 #include "support/wait_for.h"
+#include "ui/pos/taking_order/option_controllers.h"
 #include "ui/pos/taking_order/taking_order_controller.h"
 #include "ui/screenshot_support.h"
 
@@ -51,6 +52,20 @@ struct TakingOrderBed {
     d.translator = ctx.translations();
     d.i18n = &ctx.i18n();
     return d;
+  }
+
+  // The menu side's context over this window, with scripted dialogs and actions.
+  OptionsContext optionsContext(std::shared_ptr<TakingOrderDialogs> dialogs, std::shared_ptr<OptionActions> actions) {
+    OptionsContext c;
+    c.holders = ctx.holders();
+    c.currentOrder = ctx.currentOrder();
+    c.store = ctx.storeData();
+    c.storage = ctx.storage();
+    c.actions = std::move(actions);
+    c.dialogs = std::move(dialogs);
+    c.lookup = &ctx.orderLookup();
+    c.translator = ctx.translations();
+    return c;
   }
 
   std::vector<std::string> paths(const std::string& method, const std::string& path) {
