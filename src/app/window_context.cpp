@@ -27,6 +27,7 @@
 #include "services/order/order_detail_service.h"
 #include "services/order/order_list_services.h"
 #include "services/order/order_service.h"
+#include "services/order/order_option_services.h"
 #include "services/staff/staff_service.h"
 #include "services/tables/all_order_provider.h"
 #include "services/tables/online_order_holder.h"
@@ -143,7 +144,9 @@ void WindowContext::storeOpened(std::shared_ptr<LocalStorage> storage) {
   order.lookup = m_orderLookup.get();
   order.secondaryScreen = m_secondaryScreenService.get();
   order.displayRelay = m_displayRelay.get();
-  m_orderService = std::make_unique<OrderService>(std::move(order));
+  m_orderService = std::make_unique<OrderService>(order);
+  // The payment state is handed to the promotion service once the window has one.
+  m_orderOptionServices = std::make_unique<OrderOptionServices>(order, *m_orderService, nullptr);
   m_orderService2 = std::make_unique<OrderService2>(m_httpEnvironment);
   m_splitOrderService = std::make_unique<SplitOrderService>(m_httpEnvironment);
   m_orderDetailService = std::make_unique<OrderDetailService>(m_httpEnvironment, m_currentOrder.get());

@@ -37,6 +37,7 @@ class CurrentOrder;
 class CustomerFacingDisplayRelay;
 class KitchenService;
 class OrderService;
+struct OrderOptionServices;
 class OrderService2;
 class SplitOrderService;
 class OrderDetailService;
@@ -128,6 +129,8 @@ class WindowContext : public QObject {
   CurrentOrder* currentOrder() const { return m_currentOrder.get(); }
   KitchenService* kitchenServiceProvider() const { return m_kitchenService.get(); }
   OrderService* orderServiceProvider() const { return m_orderService.get(); }
+  // Variants, modifiers, combos, special requests, discounts, comps, promotions; none before storeOpened().
+  OrderOptionServices* orderOptionServices() const { return m_orderOptionServices.get(); }
   // The order lists' and split pages' requests, and the line services.
   const OrderService2& orderService2() const { return *m_orderService2; }
   const SplitOrderService& splitOrderService() const { return *m_splitOrderService; }
@@ -181,6 +184,7 @@ class WindowContext : public QObject {
   std::unique_ptr<CurrentOrder> m_currentOrder;
   std::unique_ptr<KitchenService> m_kitchenService;
   std::unique_ptr<OrderService> m_orderService;
+  std::unique_ptr<OrderOptionServices> m_orderOptionServices;
   std::unique_ptr<OrderService2> m_orderService2;
   std::unique_ptr<SplitOrderService> m_splitOrderService;
   std::unique_ptr<OrderDetailService> m_orderDetailService;

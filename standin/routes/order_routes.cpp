@@ -238,15 +238,6 @@ KELTH_STANDIN_ROUTES(order) {
       return std::nullopt;
     });
   });
-  routes.add("PATCH", "/v2/order/update/notes", [](const RouteContext& c) {
-    return onListedLines(c, "itemID", [](Json& o, const Json& item) -> Refusal {
-      Json* line = findLine(o, item["itemID"].get<std::string>());
-      if (!line) return StandinReply::text("Line not found", 404);
-      (*line)["note"] = item.value("note", Json());
-      modified(*line);
-      return std::nullopt;
-    });
-  });
   routes.add("PATCH", "/v2/order/update/seats", [](const RouteContext& c) {
     return onListedLines(c, "itemID", [](Json& o, const Json& item) -> Refusal {
       Json* line = findLine(o, item["itemID"].get<std::string>());
@@ -264,36 +255,6 @@ KELTH_STANDIN_ROUTES(order) {
       const std::int64_t seat = item.value("seat", Json()).is_number_integer() ? item["seat"].get<std::int64_t>() : 0;
       seatOf(o, seat)["detailsList"].push_back(
           {{"id", nextId(c.store, "line-")}, {"breakLine", true}, {"quantity", 0}, {"sendStatus", "sent"}});
-      return std::nullopt;
-    });
-  });
-  // Lines by id (a list), or one combo modifier (an object).
-  routes.add("DELETE", "/v2/order/delete/items", [](const RouteContext& c) {
-    const auto parsed = jsonBody(c);
-    if (!parsed) return StandinReply::text("Body is not JSON", 400);
-    const Json items = parsed->is_array() ? *parsed : Json::array({*parsed});
-    return onCurrent(c, [&](Json& o) -> Refusal {
-      for (const auto& item : items) {
-        if (!item.is_object() || !item.value("itemID", Json()).is_string())
-          return StandinReply::text("Each item needs itemID", 400);
-        const std::string type = item.value("itemType", "");
-        if (type == "detail") {
-          if (!findLine(o, item["itemID"].get<std::string>())) return StandinReply::text("Line not found", 404);
-          removeLine(o, item["itemID"].get<std::string>());
-        } else if (type == "combo_modifier") {
-          Json* line = findLine(o, item.value("detailParentID", ""));
-          if (!line) return StandinReply::text("Line not found", 404);
-          for (auto& combo : (*line)["comboDetailsList"]) {
-            Json kept = Json::array();
-            for (auto& m : combo["modifierList"])
-              if (std::to_string(m.value("modifierItemID", std::int64_t(0))) != item["itemID"]) kept.push_back(m);
-            combo["modifierList"] = std::move(kept);
-          }
-          modified(*line);
-        } else {
-          return StandinReply::text("Unknown itemType", 400);
-        }
-      }
       return std::nullopt;
     });
   });

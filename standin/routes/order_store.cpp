@@ -98,11 +98,15 @@ Json& seatOf(Json& order, std::int64_t seatNumber) {
 
 
 
-// The menu price of an item of the store data, 0 when it has none.
-double menuPrice(LocalStore& store, std::int64_t itemId) {
+const Json& storeData(LocalStore& store) {
   Json& data = store.table("data");
   if (data.is_null()) data = kelth::standin::sampleStoreData();
-  for (const auto& item : data.value("menuItems", Json::array()))
+  return data;
+}
+
+// The menu price of an item of the store data, 0 when it has none.
+double menuPrice(LocalStore& store, std::int64_t itemId) {
+  for (const auto& item : storeData(store).value("menuItems", Json::array()))
     if (item.value("id", std::int64_t(-1)) == itemId) return item.value("defaultPrice", 0.0);
   return 0.0;
 }

@@ -30,6 +30,8 @@ void recompute(Json& order);
 Json* findLine(Json& order, const std::string& lineId);
 // The seat of that number, added in number order when missing.
 Json& seatOf(Json& order, std::int64_t seatNumber);
+// The store data the stand-in serves (the sample store until a test sets one).
+const Json& storeData(LocalStore& store);
 // The menu price of an item of the store data, 0 when it has none.
 double menuPrice(LocalStore& store, std::int64_t itemId);
 // A changed line is unsent again.

@@ -67,10 +67,10 @@ std::optional<FoundPart> findPart(const OrderLines& lines, const SelectedDetailI
     return FoundPart{*s->id, joined(lineId, *c->id), s->quantity};
   }
   if (type == item_type::kComboModifier) {
-    const auto* c = findById(line->comboDetailsList, item.comboDetailId);
-    const auto* m = c ? findById(c->modifierList, item.modifierDetailId) : nullptr;
+    // Looked up in the line's own modifiers; the combo part comes first in the parent.
+    const auto* m = findById(line->modifierList, item.modifierDetailId);
     if (!m) return std::nullopt;
-    return FoundPart{std::to_string(m->modifierItemID), joined(lineId, *c->id), m->quantity};
+    return FoundPart{std::to_string(m->modifierItemID), joined(item.comboDetailId.value_or(""), lineId), m->quantity};
   }
   return std::nullopt;
 }
@@ -135,7 +135,7 @@ std::vector<UpdateDetailRequest> quantityUpdates(const OrderLines& lines,
 std::vector<UpdateDetailRequest> priceUpdates(const OrderLines& lines,
                                               const std::vector<SelectedDetailItem>& selection, double price) {
   using namespace item_type;
-  return batch(lines, selection, {kDetail, kModifier, kSpecialRequest, kComboDetail},
+  return batch(lines, selection, {kDetail, kModifier, kSpecialRequest, kComboDetail, kComboModifier},
                [&](UpdateDetailRequest& r, const FoundPart&) { r.price = price; });
 }
 

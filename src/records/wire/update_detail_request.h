@@ -57,8 +57,9 @@ OrderLines seatLines(const Order& order, std::int64_t seat);
 std::vector<UpdateDetailRequest> quantityUpdates(const OrderLines& lines,
                                                  const std::vector<SelectedDetailItem>& selection,
                                                  std::optional<std::int64_t> quantity, bool add);
-// Prices of lines, modifiers, special requests and combo parts. A modifier of
-// a combo part is not priced by this batch.
+// Prices of lines, modifiers, special requests, combo parts and combo
+// modifiers; a combo modifier is found among the line's own modifiers and its
+// parent is the combo part's id, ",", the line's id.
 std::vector<UpdateDetailRequest> priceUpdates(const OrderLines& lines,
                                               const std::vector<SelectedDetailItem>& selection,
                                               double price);

@@ -95,6 +95,9 @@ class ValueHolder : public Holder {
     emit changed();
   }
 
+  // Replaces the value without a signal: a refresh of what watchers already show.
+  void replaceQuietly(T v) { m_value = std::move(v); }
+
   // The next read computes the initial value again (computed values).
   void invalidate() {
     m_value.reset();

@@ -21,6 +21,7 @@
 #include "services/holders/holders.h"
 #include "services/order/current_order.h"
 #include "services/order/order_reply.h"
+#include "services/order/selection_parts.h"
 #include "services/staff/staff_service.h"
 
 namespace kelth {
@@ -29,21 +30,10 @@ namespace {
 
 using Lines = std::vector<std::shared_ptr<OrderDetail>>;
 
-// The lines of the seat at that position; none when the order has no such seat.
-Lines linesAtSeat(const Order& order, std::int64_t seat) {
-  if (seat < 0 || std::size_t(seat) >= order.seatList.size() || !order.seatList[std::size_t(seat)]) return {};
-  return order.seatList[std::size_t(seat)]->detailsList;
-}
-
 std::shared_ptr<Order> readOrder(std::shared_ptr<Order> reply) { return order_reply::required(std::move(reply)); }
 
-SelectedDetailItem detailPart(const std::shared_ptr<OrderDetail>& line) {
-  SelectedDetailItem part;
-  part.detailId = line->id.value_or("");
-  part.detail = line;
-  part.type = "detail";
-  return part;
-}
+using selection_parts::detailPart;
+using selection_parts::linesAtSeat;
 
 }  // namespace
 
@@ -227,7 +217,7 @@ QCoro::Task<std::shared_ptr<const Order>> OrderService::addItem(std::shared_ptr<
 
 QCoro::Task<> OrderService::setQuantity(std::int64_t quantity) {
   if (posMode() == "pos") {
-    if (m_deps.updatePosQuantity) startDetached(m_deps.updatePosQuantity(quantity), "quantity of the selection");
+    startDetached(updatePosQuantity(quantity), "quantity of the selection");
     co_return;
   }
   const Lines selected = m_deps.holders->selectedOrderDetails.value();
@@ -255,7 +245,7 @@ QCoro::Task<> OrderService::setPriceOverride(double price) {
 
 QCoro::Task<> OrderService::setNote(std::string detailId, std::string note, double notePrice) {
   if (posMode() == "pos") {
-    if (m_deps.updatePosNotes) startDetached(m_deps.updatePosNotes(std::move(note), notePrice), "note of the selection");
+    startDetached(updatePosNotes(std::move(note), notePrice), "note of the selection");
     co_return;
   }
   QPointer<OrderService> self(this);

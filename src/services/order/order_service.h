@@ -49,10 +49,6 @@ struct OrderServiceDeps {
   const OrderLookup* lookup = nullptr;
   SecondaryScreenService* secondaryScreen = nullptr;
   CustomerFacingDisplayRelay* displayRelay = nullptr;
-  // The staff POS's batch changes of the selected parts (quantity; note and
-  // note price). Nothing happens while they are not set.
-  std::function<QCoro::Task<>(std::int64_t)> updatePosQuantity;
-  std::function<QCoro::Task<>(std::string, double)> updatePosNotes;
 };
 
 struct AddItemOptions {
@@ -104,6 +100,19 @@ class OrderService : public QObject {
   QCoro::Task<> setItemToSeat(std::int64_t seat);
   QCoro::Task<bool> transferItems(OrderTransferDetailRequest request);
   QCoro::Task<> toggleTogo();
+
+  // The staff POS's batch changes of every selected part at once. Parts the
+  // held order no longer holds are left out; the list goes even when empty.
+  // Quantity: the given one when 0 or more, else the part's own plus one
+  // ("add") or minus one. Afterwards one part stays selected (or none).
+  QCoro::Task<> updatePosQuantity(std::int64_t quantity = -1, std::optional<std::string> type = std::nullopt);
+  // Parts on the current seat only; the selection is left as it is.
+  QCoro::Task<> updatePosPrice(double price);
+  // Parts on the current seat only; the selected lines are refreshed quietly.
+  QCoro::Task<> updatePosNotes(std::string note, double notePrice);
+  // Throws StaffRequiredError, sending nothing, while nobody is signed in.
+  // Afterwards the order's last line is selected (none without lines).
+  QCoro::Task<> deletePosItems(std::optional<std::string> reason = std::nullopt);
 
   // Header.
   QCoro::Task<> setOrderType(std::string orderType, std::optional<std::string> tableName = std::nullopt);

@@ -174,6 +174,9 @@ TEST(UpdateDetailBatches, PricesNotesCompsDiscountsAndDeletesTakeTheirKinds) {
       {"l1", "detail", nullptr, 2.5}, {"30", "modifier", "l1", 2.5}, {"s1", "special_request", "l1", 2.5},
       {"c1", "combo_detail", "l1", 2.5}, {"l2", "detail", nullptr, 2.5}};
   EXPECT_EQ(rows(priceUpdates(lines, everyKind(), 2.5), "price"), prices);
+  // A combo modifier is priced only when the line's own modifiers hold its id.
+  const std::vector<Row> comboModifier = {{"30", "combo_modifier", "c1,l1", 2.5}};
+  EXPECT_EQ(rows(priceUpdates(lines, {part("combo_modifier", "l1", "m1", {}, "c1")}, 2.5), "price"), comboModifier);
 
   const auto notes = noteUpdates(lines, everyKind(), "no salt", 1.0);
   const std::vector<Row> noteRows = {{"l1", "detail", nullptr, "no salt"},

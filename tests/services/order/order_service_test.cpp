@@ -189,15 +189,6 @@ TEST(OrderService, EmptySelectionSendsNothing) {
   EXPECT_EQ(t.order.value(), opened);
 }
 
-TEST(OrderService, StaffPosQuantityGoesToTheBatchChange) {
-  OrderServiceBed t("pos");
-  OrderService orders(t.deps());
-  t.openOrder("stay", 1);
-  runTask(orders.setQuantity(7));
-  EXPECT_EQ(t.batchQuantities, std::vector<std::int64_t>{7});
-  EXPECT_TRUE(t.bed.server.requests().empty());
-}
-
 TEST(OrderService, FailedOrUnreadableReplyChangesNothing) {
   for (const auto& reply : {StandinReply::text("down", 500), StandinReply::empty(204), StandinReply::text("ok")}) {
     OrderServiceBed t("handpos");

@@ -61,6 +61,16 @@ struct OrderTestBed {
     return held;
   }
 
+  // That order JSON on the stand-in as the terminal's current order, held too.
+  std::shared_ptr<const Order> holdOrder(const Json& json) {
+    const std::string id = json.at("id").get<std::string>();
+    bed.server.store().table("orders")[id] = json;
+    bed.server.store().table("currentOrders")["till-7"] = id;
+    std::shared_ptr<const Order> held = fromJson<std::shared_ptr<Order>>(json);
+    order.set(held);
+    return held;
+  }
+
   std::vector<std::string> linesOf(const Order& o) const {
     std::vector<std::string> ids;
     for (const auto& seat : o.seatList)
@@ -89,7 +99,7 @@ struct OrderTestBed {
   std::vector<std::string> errors;
 };
 
-// The same with the order service's display, batch seams and staff: the
+// The same with the order service's display and staff: the
 // customer display window is open, nobody is signed in until `signIn`.
 struct OrderServiceBed : OrderTestBed {
   explicit OrderServiceBed(std::string mode) : OrderTestBed(std::move(mode)) {
@@ -104,10 +114,6 @@ struct OrderServiceBed : OrderTestBed {
     d.holders = &holders;
     d.staff = &staff;
     d.displayRelay = &relay;
-    d.updatePosQuantity = [this](std::int64_t q) -> QCoro::Task<> {
-      batchQuantities.push_back(q);
-      co_return;
-    };
     return d;
   }
   void signIn(const std::string& nickName) {
@@ -126,7 +132,6 @@ struct OrderServiceBed : OrderTestBed {
   RecordingWindowBus bus;
   CustomerFacingDisplayRelay relay{&bus};
   StaffService staff{store, bed.storage, std::make_shared<ScriptedDialogs>(), std::make_shared<KeyTranslator>()};
-  std::vector<std::int64_t> batchQuantities;
 };
 
 }  // namespace kelth::testing
