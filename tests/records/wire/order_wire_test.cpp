@@ -8,6 +8,7 @@
 #include "records/wire/order_detail_req_body.h"
 #include "records/wire/order_history.h"
 #include "records/wire/update_detail_request.h"
+#include "support/order_parts.h"
 #include "support/record_contract.h"
 
 namespace kelth {
@@ -99,29 +100,9 @@ TEST(OrderRequests, ValuesTheRoutesDeriveFromTheirInputs) {
             R"("detailParentID":"c1"})");
 }
 
-// A line with every kind of part, on seat 1, and a plain line on seat 2.
-std::shared_ptr<Order> partsOrder() {
-  return fromJsonText<std::shared_ptr<Order>>(R"({"id":"o1","seatList":[
-    {"seat":1,"detailsList":[{"id":"l1","menuItemID":10,"quantity":3,
-      "modifierList":[{"id":"m1","modifierItemID":30,"quantity":2,
-                       "specialRequestList":[{"id":"ms1","quantity":4,"prefix":"No","requestID":41}]}],
-      "specialRequestList":[{"id":"s1","quantity":1,"prefix":"Add","requestID":40}],
-      "comboDetailsList":[{"id":"c1","menuItemID":70,"quantity":1,
-                           "modifierList":[{"id":"cm1","modifierItemID":31,"quantity":1}],
-                           "specialRequestList":[{"id":"cs1","quantity":2,"prefix":"Extra","requestID":42}]}]}]},
-    {"seat":2,"detailsList":[{"id":"l2","menuItemID":11,"quantity":1}]}]})");
-}
+using testing::part;
 
-SelectedDetailItem part(std::string type, std::string line, std::optional<std::string> modifier = {},
-                        std::optional<std::string> request = {}, std::optional<std::string> combo = {}) {
-  SelectedDetailItem s;
-  s.type = std::move(type);
-  s.detailId = std::move(line);
-  s.modifierDetailId = std::move(modifier);
-  s.specialRequestId = std::move(request);
-  s.comboDetailId = std::move(combo);
-  return s;
-}
+std::shared_ptr<Order> partsOrder() { return fromJson<std::shared_ptr<Order>>(testing::partsOrderJson()); }
 
 // Every selectable kind, plus one part the order does not hold.
 std::vector<SelectedDetailItem> everyKind() {

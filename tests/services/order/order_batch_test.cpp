@@ -7,6 +7,7 @@
 #include "records/order/order_seat.h"
 #include "services/order/order_service.h"
 #include "services/order/order_test_bed.h"
+#include "support/order_parts.h"
 
 namespace kelth {
 namespace {
@@ -16,29 +17,8 @@ using testing::OrderServiceBed;
 using testing::runTask;
 using testing::waitUntil;
 
-// Every kind of part on line l1 of seat 0, and a plain line l2 on seat 1.
-Json partsOrderJson() {
-  return Json::parse(R"({"id":"o1","seatList":[
-    {"seat":0,"detailsList":[{"id":"l1","menuItemID":10,"quantity":3,
-      "modifierList":[{"id":"m1","modifierItemID":30,"quantity":2,
-                       "specialRequestList":[{"id":"ms1","quantity":4,"prefix":"No","requestID":41}]}],
-      "specialRequestList":[{"id":"s1","quantity":1,"prefix":"Add","requestID":40}],
-      "comboDetailsList":[{"id":"c1","menuItemID":70,"quantity":1,
-                           "modifierList":[{"id":"cm1","modifierItemID":31,"quantity":1}],
-                           "specialRequestList":[{"id":"cs1","quantity":2,"prefix":"Extra","requestID":42}]}]}]},
-    {"seat":1,"detailsList":[{"id":"l2","menuItemID":11,"quantity":1}]}]})");
-}
-
-SelectedDetailItem part(std::string type, std::string line, std::optional<std::string> modifier = {},
-                        std::optional<std::string> request = {}, std::optional<std::string> combo = {}) {
-  SelectedDetailItem s;
-  s.type = std::move(type);
-  s.detailId = std::move(line);
-  s.modifierDetailId = std::move(modifier);
-  s.specialRequestId = std::move(request);
-  s.comboDetailId = std::move(combo);
-  return s;
-}
+using testing::part;
+using testing::partsOrderJson;
 
 // One part of each kind on l1 (the combo modifier names the line's own
 // modifier), then the line on the other seat.
@@ -72,6 +52,16 @@ Json quantities(const std::vector<std::int64_t>& q) {
                       element("cs1", "combo_special_request", "l1,c1", {{"quantity", q[5]}}),
                       element("l2", "detail", nullptr, {{"quantity", q[6]}})});
 }
+
+// The parts order held on seat 1 of a staff POS.
+struct BatchBed : OrderServiceBed {
+  BatchBed() : OrderServiceBed("pos") {
+    holders.seatNumber.set(1);
+    held = holdOrder(partsOrderJson());
+  }
+  OrderService orders{deps()};
+  std::shared_ptr<const Order> held;
+};
 
 struct BatchCase {
   const char* name;
@@ -111,17 +101,15 @@ std::vector<BatchCase> batchCases() {
 TEST(OrderBatch, EachOperationSendsOneElementPerPartItTakesAndStoresTheReply) {
   for (const auto& c : batchCases()) {
     SCOPED_TRACE(c.name);
-    OrderServiceBed t("pos");
-    OrderService orders(t.deps());
+    BatchBed t;
     t.signIn("amy");
-    const auto held = t.holdOrder(partsOrderJson());
     t.holders.selectedDetailItems.set(everyKind());
-    runTask(c.run(orders));
+    runTask(c.run(t.orders));
     const auto sent = t.bed.server.requestsTo(c.method, c.path);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].query, "");
     EXPECT_EQ(sent[0].json(), c.body);
-    EXPECT_NE(t.order.value(), held);
+    EXPECT_NE(t.order.value(), t.held);
     EXPECT_EQ(t.order.value()->id, "o1");
     EXPECT_EQ(t.displayMethods(), std::vector<std::string>{"order"});
     EXPECT_TRUE(t.bed.reporter->alerts.empty());
@@ -131,32 +119,28 @@ TEST(OrderBatch, EachOperationSendsOneElementPerPartItTakesAndStoresTheReply) {
 TEST(OrderBatch, AnEmptySelectionStillSendsTheEmptyListAndStoresTheReply) {
   for (const auto& c : batchCases()) {
     SCOPED_TRACE(c.name);
-    OrderServiceBed t("pos");
-    OrderService orders(t.deps());
+    BatchBed t;
     t.signIn("amy");
-    const auto held = t.holdOrder(partsOrderJson());
-    runTask(c.run(orders));
+    runTask(c.run(t.orders));
     const auto sent = t.bed.server.requestsTo(c.method, c.path);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].body, "[]");
-    EXPECT_NE(t.order.value(), held);
+    EXPECT_NE(t.order.value(), t.held);
     EXPECT_EQ(t.displayMethods(), std::vector<std::string>{"order"});
   }
 }
 
 TEST(OrderBatch, PartsTheHeldOrderNoLongerHoldsAreLeftOut) {
-  OrderServiceBed t("pos");
-  OrderService orders(t.deps());
-  t.holdOrder(partsOrderJson());
+  BatchBed t;
   const std::vector<SelectedDetailItem> selection = {part("detail", "gone"), part("modifier", "l1", "m9"),
                                                      part("combo_special_request", "l1", {}, "cs1", "c9"),
                                                      part("combo_modifier", "l1", "cm1", {}, "c1"),  // not the line's own
                                                      part("modifier", "l1", "m1")};
   t.holders.selectedDetailItems.set(selection);
-  runTask(orders.updatePosQuantity(-1, "add"));
+  runTask(t.orders.updatePosQuantity(-1, "add"));
   EXPECT_TRUE(t.holders.selectedDetailItems.value().empty());  // a selected line is gone
   t.holders.selectedDetailItems.set(selection);
-  runTask(orders.updatePosPrice(1.0));
+  runTask(t.orders.updatePosPrice(1.0));
   const auto quantity = t.bed.server.requestsTo("PATCH", "/v2/order/update/quantities");
   ASSERT_EQ(quantity.size(), 1u);
   EXPECT_EQ(quantity[0].json(), Json::array({element("30", "modifier", "l1", {{"quantity", 3}})}));
@@ -194,12 +178,10 @@ TEST(OrderBatch, AfterAQuantityChangeTheFirstPartDecidesTheSelection) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    OrderServiceBed t("pos");
-    OrderService orders(t.deps());
-    t.holdOrder(partsOrderJson());
+    BatchBed t;
     if (c.reply) t.bed.server.replyOnce("PATCH", "/v2/order/update/quantities", StandinReply::json(*c.reply));
     t.holders.selectedDetailItems.set(c.selection);
-    runTask(orders.updatePosQuantity(-1, "add"));
+    runTask(t.orders.updatePosQuantity(-1, "add"));
     const auto& now = t.holders.selectedDetailItems.value();
     if (c.types == std::vector<std::string>{"kept"}) {
       ASSERT_EQ(now.size(), c.selection.size());
@@ -223,12 +205,10 @@ TEST(OrderBatch, AfterAQuantityChangeTheFirstPartDecidesTheSelection) {
 }
 
 TEST(OrderBatch, NotesRefreshTheSelectedLinesQuietlyAndPricesLeaveTheSelection) {
-  OrderServiceBed t("pos");
-  OrderService orders(t.deps());
-  t.holdOrder(partsOrderJson());
+  BatchBed t;
   t.holders.selectedDetailItems.set({part("detail", "l1"), part("modifier", "l1", "m1"), part("detail", "l2")});
   QSignalSpy changes(&t.holders.selectedDetailItems, &Holder::changed);
-  runTask(orders.updatePosNotes("no salt", 0));
+  runTask(t.orders.updatePosNotes("no salt", 0));
   const auto& now = t.holders.selectedDetailItems.value();
   ASSERT_EQ(now.size(), 3u);
   EXPECT_EQ(now[0].detail, heldLine(t, "l1"));
@@ -237,7 +217,7 @@ TEST(OrderBatch, NotesRefreshTheSelectedLinesQuietlyAndPricesLeaveTheSelection) 
   EXPECT_EQ(now[2].detail, heldLine(t, "l2"));  // another seat, still refreshed
   EXPECT_EQ(changes.count(), 0);
 
-  runTask(orders.updatePosPrice(4));
+  runTask(t.orders.updatePosPrice(4));
   EXPECT_EQ(heldLine(t, "l1")->priceOverride, 4.0);
   EXPECT_EQ(t.holders.selectedDetailItems.value()[0].detail->note, "no salt");
   EXPECT_EQ(changes.count(), 0);
@@ -246,12 +226,10 @@ TEST(OrderBatch, NotesRefreshTheSelectedLinesQuietlyAndPricesLeaveTheSelection) 
 TEST(OrderBatch, AfterADeletionTheOrdersLastLineIsSelected) {
   Json noLines = partsOrderJson();
   for (auto& seat : noLines["seatList"]) seat["detailsList"] = Json::array();
-  OrderServiceBed t("pos");
-  OrderService orders(t.deps());
+  BatchBed t;
   t.signIn("amy");
-  t.holdOrder(partsOrderJson());
   t.holders.selectedDetailItems.set({part("modifier", "l1", "m1")});
-  runTask(orders.deletePosItems());
+  runTask(t.orders.deletePosItems());
   EXPECT_EQ(t.bed.server.requestsTo("DELETE", "/v2/order/delete/items")[0].json()[0]["deleteReason"], nullptr);
   EXPECT_TRUE(heldLine(t, "l1")->modifierList.empty());
   ASSERT_EQ(t.holders.selectedDetailItems.value().size(), 1u);
@@ -259,30 +237,26 @@ TEST(OrderBatch, AfterADeletionTheOrdersLastLineIsSelected) {
   EXPECT_EQ(t.holders.selectedDetailItems.value()[0].detail, heldLine(t, "l2"));
 
   t.bed.server.replyOnce("DELETE", "/v2/order/delete/items", StandinReply::json(noLines));
-  runTask(orders.deletePosItems());
+  runTask(t.orders.deletePosItems());
   EXPECT_TRUE(t.holders.selectedDetailItems.value().empty());
 }
 
 TEST(OrderBatch, DeletingWithNobodySignedInSendsNothing) {
-  OrderServiceBed t("pos");
-  OrderService orders(t.deps());
-  const auto held = t.holdOrder(partsOrderJson());
+  BatchBed t;
   t.holders.selectedDetailItems.set(everyKind());
-  EXPECT_THROW(runTask(orders.deletePosItems("wrong")), StaffRequiredError);
+  EXPECT_THROW(runTask(t.orders.deletePosItems("wrong")), StaffRequiredError);
   EXPECT_TRUE(t.bed.server.requests().empty());
-  EXPECT_EQ(t.order.value(), held);
+  EXPECT_EQ(t.order.value(), t.held);
   EXPECT_EQ(t.holders.selectedDetailItems.value().size(), everyKind().size());
 }
 
 TEST(OrderBatch, AFailedOrUnreadableReplyChangesNothing) {
   for (const auto& reply : {StandinReply::text("down", 500), StandinReply::text("refused", 400)}) {
-    OrderServiceBed t("pos");
-    OrderService orders(t.deps());
-    const auto held = t.holdOrder(partsOrderJson());
+    BatchBed t;
     t.holders.selectedDetailItems.set({part("detail", "l1"), part("detail", "l2")});
     t.bed.server.replyOnce("PATCH", "/v2/order/update/quantities", reply);
-    EXPECT_ANY_THROW(runTask(orders.updatePosQuantity(-1, "add")));
-    EXPECT_EQ(t.order.value(), held);
+    EXPECT_ANY_THROW(runTask(t.orders.updatePosQuantity(-1, "add")));
+    EXPECT_EQ(t.order.value(), t.held);
     EXPECT_EQ(t.holders.selectedDetailItems.value().size(), 2u);
     EXPECT_TRUE(t.displayMethods().empty());
     EXPECT_EQ(t.bed.reporter->alerts.size(), 1u);
@@ -290,15 +264,13 @@ TEST(OrderBatch, AFailedOrUnreadableReplyChangesNothing) {
 }
 
 TEST(OrderBatch, StaffPosQuantityAndNoteGoToTheBatches) {
-  OrderServiceBed t("pos");
-  OrderService orders(t.deps());
-  t.holdOrder(partsOrderJson());
+  BatchBed t;
   t.holders.selectedDetailItems.set({part("detail", "l1")});
-  runTask(orders.setQuantity(7));
+  runTask(t.orders.setQuantity(7));
   ASSERT_TRUE(waitUntil([&] { return !t.bed.server.requestsTo("PATCH", "/v2/order/update/quantities").empty(); }));
   EXPECT_EQ(t.bed.server.requestsTo("PATCH", "/v2/order/update/quantities")[0].json(),
             Json::array({element("l1", "detail", nullptr, {{"quantity", 7}})}));
-  runTask(orders.setNote("ignored", "rare", 0.5));
+  runTask(t.orders.setNote("ignored", "rare", 0.5));
   ASSERT_TRUE(waitUntil([&] { return !t.bed.server.requestsTo("PATCH", "/v2/order/update/notes").empty(); }));
   EXPECT_EQ(t.bed.server.requestsTo("PATCH", "/v2/order/update/notes")[0].json(),
             Json::array({element("l1", "detail", nullptr, {{"note", "rare"}, {"price", 0.5}})}));
