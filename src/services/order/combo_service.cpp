@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "api/api_service.h"
+#include "api/combo_detail_api.h"
+#include "api/modifier_api.h"
 #include "core/detached_task.h"
 #include "records/catalog/combo_section.h"
 #include "records/catalog/menu.h"

@@ -3,6 +3,9 @@
 #include <QPointer>
 
 #include "api/api_service.h"
+#include "api/order_api.h"
+#include "api/order_detail_api.h"
+#include "api/promotion_api.h"
 #include "core/detached_task.h"
 #include "core/http/request_error.h"
 #include "records/catalog/discount_surcharge.h"

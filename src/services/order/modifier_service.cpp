@@ -3,6 +3,8 @@
 #include <QPointer>
 
 #include "api/api_service.h"
+#include "api/modifier_api.h"
+#include "api/order_detail_api.h"
 #include "core/detached_task.h"
 #include "records/catalog/menu_item.h"
 #include "records/catalog/modifier_group.h"

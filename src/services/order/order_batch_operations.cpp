@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "api/api_service.h"
+#include "api/order_api.h"
 #include "records/order/order.h"
 #include "records/order/order_seat.h"
 #include "records/wire/update_detail_request.h"

@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "api/api_service.h"
+#include "api/order_detail_api.h"
 #include "core/detached_task.h"
 #include "records/order/order.h"
 #include "services/holders/holders.h"
