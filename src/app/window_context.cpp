@@ -17,6 +17,10 @@
 #include "core/format/date_time_extension.h"
 #include "core/theme/theme_config.h"
 #include "core/theme/theme_utils.h"
+#include "payments/notifier/payment_notifier.h"
+#include "payments/notifier/payment_service.h"
+#include "payments/notifier/surcharge_discount.h"
+#include "payments/notifier/tender_inputs.h"
 #include "printing/print_service.h"
 #include "records/catalog/data.h"
 #include "services/display/customer_facing_display_relay.h"
@@ -171,6 +175,38 @@ void WindowContext::storeOpened(std::shared_ptr<LocalStorage> storage) {
     startDetached(print->printKitchenReceipt(std::move(order)), "kitchen ticket");
   });
   setClearReceiptLogo([print = m_printService.get()] { print->clearReceiptLogo(); });
+
+  const auto printOrder = [print = m_printService.get()](std::shared_ptr<const Order> order, bool cashDrawer) {
+    return print->printOrder(std::move(order), cashDrawer, std::vector<CcTransactionResponse>{});
+  };
+  m_surchargeDiscount = std::make_unique<SurchargeDiscountNotifier>(m_storeData);
+  m_tenderInputs = std::make_unique<TenderInputs>();
+  PaymentServiceDeps payment;
+  payment.env = m_httpEnvironment;
+  payment.currentOrder = m_currentOrder.get();
+  payment.holders = m_holders.get();
+  payment.staff = m_staffService.get();
+  payment.store = m_storeData;
+  payment.orders = m_orderService.get();
+  payment.kitchen = m_kitchenService.get();
+  payment.parties = m_partyService.get();
+  payment.dialogs = m_dialogPort;
+  payment.translator = m_translations;
+  payment.printOrder = printOrder;
+  m_paymentService = std::make_unique<PaymentService>(std::move(payment));
+  PaymentNotifierDeps notifier;
+  notifier.env = m_httpEnvironment;
+  notifier.currentOrder = m_currentOrder.get();
+  notifier.orders = m_orderService.get();
+  notifier.splits = m_splitOrderService.get();
+  notifier.kitchen = m_kitchenService.get();
+  notifier.payments = m_paymentService.get();
+  notifier.surcharge = m_surchargeDiscount.get();
+  notifier.staff = m_staffService.get();
+  notifier.secondaryScreen = m_secondaryScreenService.get();
+  notifier.displayRelay = m_displayRelay.get();
+  notifier.printOrder = printOrder;
+  m_paymentNotifier = std::make_unique<PaymentNotifier>(std::move(notifier));
 }
 
 void WindowContext::reportError(const std::string& text) const {

@@ -52,6 +52,10 @@ struct SummaryFilters;
 class PrintService;
 class RoutingObserver;
 class TouchKeyboard;
+class PaymentNotifier;
+class PaymentService;
+class SurchargeDiscountNotifier;
+struct TenderInputs;
 struct Order;
 class DeviceSettingService;
 class PosTerminalSettings;
@@ -154,6 +158,12 @@ class WindowContext : public QObject {
   // `window` (once set) on every navigation.
   RoutingObserver& routingObserver() const { return *m_routingObserver; }
   void setFocusWindow(QQuickWindow* window);
+  // The order being paid, its tender requests and card sales, the payment
+  // adjustment and what the tender views typed; none before storeOpened().
+  PaymentNotifier* paymentNotifierProvider() const { return m_paymentNotifier.get(); }
+  PaymentService* paymentServiceProvider() const { return m_paymentService.get(); }
+  SurchargeDiscountNotifier* surchargeDiscountNotifierProvider() const { return m_surchargeDiscount.get(); }
+  TenderInputs* tenderInputs() const { return m_tenderInputs.get(); }
   // The error-report hook: one developer-log line.
   void reportError(const std::string& text) const;
 
@@ -201,6 +211,10 @@ class WindowContext : public QObject {
   std::unique_ptr<TouchKeyboard> m_touchKeyboard;
   std::unique_ptr<RoutingObserver> m_routingObserver;
   QPointer<QQuickWindow> m_focusWindow;
+  std::unique_ptr<SurchargeDiscountNotifier> m_surchargeDiscount;
+  std::unique_ptr<TenderInputs> m_tenderInputs;
+  std::unique_ptr<PaymentService> m_paymentService;
+  std::unique_ptr<PaymentNotifier> m_paymentNotifier;
 };
 
 }  // namespace kelth

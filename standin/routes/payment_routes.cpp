@@ -1,8 +1,15 @@
 // Tenders on the terminal's locked order and the stored card transactions;
 // tables in payment_store.h.
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/date_time.h"
 #include "standin/route_table.h"
+#include "standin/routes/order_store.h"
 #include "standin/routes/payment_store.h"
 
 using kelth::DateTime;
@@ -63,9 +70,50 @@ StandinReply voidTransaction(const RouteContext& c) {
   return StandinReply::json(*t);
 }
 
+// The orders of one split group back into one: the group's first order
+// keeps every line once, the others go.
+StandinReply combineGroup(const RouteContext& c) {
+  namespace ord = kelth::standin::orders;
+  const auto body = ord::jsonBody(c);
+  if (!body || !body->is_array() || body->empty()) return pay::badRequest("Body is not a list of order ids");
+  Json group;
+  std::vector<std::string> ids;
+  for (const auto& id : *body) {
+    Json* order = id.is_string() ? ord::findOrder(c.store, id.get<std::string>()) : nullptr;
+    if (!order) return ord::orderNotFound();
+    const Json orderGroup = order->value("orderGroupID", Json());
+    if (orderGroup.is_null() || (!group.is_null() && orderGroup != group))
+      return pay::badRequest("The orders are not of one split group");
+    group = orderGroup;
+    ids.push_back(id.get<std::string>());
+  }
+  std::vector<Json> seen;
+  std::vector<std::pair<std::int64_t, Json>> lines;
+  for (const auto& id : ids)
+    for (const auto& seat : ord::findOrder(c.store, id)->value("seatList", Json::array()))
+      for (auto line : seat.value("detailsList", Json::array())) {
+        if (std::find(seen.begin(), seen.end(), line.value("id", Json())) != seen.end()) continue;
+        seen.push_back(line.value("id", Json()));
+        line.erase("splitRatio");
+        lines.emplace_back(seat.value("seat", std::int64_t(1)), std::move(line));
+      }
+  Json& combined = *ord::findOrder(c.store, ids.front());
+  combined["seatList"] = Json::array();
+  for (auto& [seat, line] : lines) ord::seatOf(combined, seat)["detailsList"].push_back(std::move(line));
+  combined["orderGroupID"] = nullptr;
+  combined["orderGroupParent"] = nullptr;
+  combined["orderGroupSequenceNumber"] = 0;
+  ord::recompute(combined);
+  const Json answer = combined;
+  for (std::size_t i = 1; i < ids.size(); ++i) ord::tableOf(c.store, "orders").erase(ids[i]);
+  ord::makeCurrent(c, ids.front());
+  return StandinReply::json(answer);
+}
+
 }  // namespace
 
 KELTH_STANDIN_ROUTES(payment) {
+  routes.add("POST", "/api/Order/combine", combineGroup);
   routes.add("POST", "/v2/payment/cash", [](const RouteContext& c) { return queryTender(c, "cash"); });
   routes.add("POST", "/v2/payment/citcon", [](const RouteContext& c) { return queryTender(c, "citcon"); });
 

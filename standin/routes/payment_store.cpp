@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "core/date_time.h"
 
@@ -56,6 +57,8 @@ void settle(Json& order) {
   order["paidAmount"] = paid;
   order["balanceAmount"] = std::max(total - paid, 0.0);
   order["changeAmount"] = std::max(paid - total, 0.0);
+  // Fully tendered (to the cent): the server closes the check as paid.
+  if (total > 0 && std::llround(paid * 100) >= std::llround(total * 100)) order["orderStatus"] = "paid";
 }
 
 void addTender(Json& order, const std::string& paymentType, double amount, Json extra) {

@@ -22,7 +22,7 @@ QCoro::Task<TerminalDelivery> DejavooApi::post(std::string xml, std::optional<st
 QCoro::Task<PaymentResult> DejavooApi::send(std::string xml, std::string address,
                                             std::chrono::milliseconds timeout) const {
   const TerminalDelivery d = co_await post(std::move(xml), address, timeout);
-  if (!d.delivered) co_return failedResult(d.text);
+  if (!d.delivered) co_return undeliveredResult(d);
   std::shared_ptr<PaymentResponse> response;
   try {
     response = DejavooUtils::parsePaymentResponse(d.text, address);

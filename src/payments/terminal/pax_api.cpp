@@ -27,7 +27,7 @@ QCoro::Task<TerminalDelivery> PaxApi::get(std::string command, std::optional<std
 
 QCoro::Task<PaymentResult> PaxApi::transaction(std::string command, std::string address, Accept accept) const {
   const TerminalDelivery d = co_await get(std::move(command), address, m_context.timeouts.cardholder);
-  if (!d.delivered) co_return failedResult(d.text);
+  if (!d.delivered) co_return undeliveredResult(d);
   std::shared_ptr<PaymentResponse> response;
   try {
     response = PaxUtils::parsePaymentResponse(d.text, m_defaultTerminalIp);

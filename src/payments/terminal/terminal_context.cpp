@@ -33,6 +33,12 @@ std::string TerminalDriver::translated(const char* key, const char* english) con
 
 PaymentResult failedResult(std::string message) { return PaymentResult{false, std::move(message), nullptr}; }
 
+PaymentResult undeliveredResult(const TerminalDelivery& delivery) {
+  PaymentResult result = failedResult(delivery.text);
+  result.unanswered = delivery.transportFailure;
+  return result;
+}
+
 std::shared_ptr<PaymentResponse> failedBalance(std::string message) {
   auto r = std::make_shared<PaymentResponse>();
   r->isSuccess = false;

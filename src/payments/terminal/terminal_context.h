@@ -57,6 +57,8 @@ class TerminalDriver {
 };
 
 PaymentResult failedResult(std::string message);
+// A call whose reply did not come through; unanswered on a transport failure.
+PaymentResult undeliveredResult(const TerminalDelivery& delivery);
 // A failed balance inquiry's answer: not successful, with that message.
 std::shared_ptr<PaymentResponse> failedBalance(std::string message);
 

@@ -14,6 +14,8 @@ struct PaymentResult {
   bool success = false;
   std::string message;  // shown when the call failed
   std::shared_ptr<PaymentResponse> response;
+  // No reply came (transport failure): the terminal may still have charged.
+  bool unanswered = false;
 };
 
 // The outcome of one payment step of the customer display. Two results are
