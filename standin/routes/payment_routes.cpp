@@ -121,7 +121,8 @@ KELTH_STANDIN_ROUTES(payment) {
     Json* order = pay::currentOrder(c);
     if (!order) return noOrder();
     const auto body = pay::objectBody(c);
-    if (!body || !body->value("POSReferenceNumber", Json()).is_string())
+    // An offline payment has no terminal reference.
+    if (!body || !(body->value("POSReferenceNumber", Json()).is_string() || (*body)["POSReferenceNumber"].is_null()))
       return pay::badRequest("POSReferenceNumber is required");
     Json t = pay::transactionFrom(*body, "Approved", order->value("id", Json()));
     Json extra = Json::object();

@@ -79,7 +79,7 @@ TEST_F(StaffSale, PaxSaleChargesOncePostsTheApprovalAndCompletesTheOrder) {
   EXPECT_EQ(t.requestLines(), (std::vector<std::string>{"POST /v2/payment/credit-card", "GET /api/order",
                                                         "GET /v2/order/simple/" + orderId,
                                                         "POST /v2/details/send/new?has_local=false"}));
-  const Json body = posted();
+  Json body = posted();
   EXPECT_EQ(body["invoiceId"], orderId);
   EXPECT_EQ(body["companyID"], "company-3");
   EXPECT_EQ(body["branchID"], "branch-9");
@@ -99,7 +99,7 @@ TEST_F(StaffSale, PaxSaleChargesOncePostsTheApprovalAndCompletesTheOrder) {
   EXPECT_EQ(body["terminalPort"], "10009");
   EXPECT_EQ(body["posName"], "Till 1");
   EXPECT_DOUBLE_EQ(body["creditCardSurchargeCharge"].get<double>(), 0);
-  EXPECT_TRUE(body["upperId"].is_null());
+  EXPECT_TRUE(body.contains("ID") && body["ID"].is_null());
   EXPECT_EQ(t.notifier.value().order->orderStatus, "paid");
   EXPECT_EQ(t.payments.lastCardOrder()->id, orderId);
   EXPECT_TRUE(alerts().empty());
@@ -124,9 +124,10 @@ TEST_F(StaffSale, ADeclineIsShownRecordsNothingAndKeepsNoReference) {
   EXPECT_TRUE(t.server().requestsTo("POST", "/v2/payment/credit-card").empty());
   t.cards.pax.setMode(TerminalMode::Approve);
   EXPECT_TRUE(runTask(t.notifier.completePayment(3, std::nullopt, 30)));
-  const auto refs = references();
-  ASSERT_EQ(refs.size(), 2u);
-  EXPECT_NE(refs[0], refs[1]);
+  // Same amount and tip: the frames differ only by their reference.
+  const auto& frames = t.cards.pax.frames();
+  ASSERT_EQ(frames.size(), 2u);
+  EXPECT_NE(frames[0], frames[1]);
 }
 
 TEST_F(StaffSale, AnUnansweredSaleIsRetriedWithItsReferenceAndChargedOnce) {
@@ -195,7 +196,7 @@ TEST_F(StaffSale, TestModeAnswersAfterOneSecondWithoutATerminal) {
   EXPECT_TRUE(runTask(t.notifier.completePayment(3, 2.0, 10)));
   EXPECT_TRUE(t.cards.pax.transactions().empty());
   EXPECT_EQ(t.cards.timers.delays, std::vector<std::chrono::milliseconds>{std::chrono::seconds(1)});
-  const Json body = posted();
+  Json body = posted();
   EXPECT_EQ(body["statusID"], 5);
   EXPECT_EQ(body["cardNum"], "1234");
   EXPECT_EQ(body["cardType"], "VISA");
@@ -211,7 +212,7 @@ TEST_F(StaffSale, WithoutATerminalTheStaffPosRecordsAnOfflinePayment) {
   t.cards.storeTerminal("none");
   EXPECT_TRUE(runTask(t.notifier.completePayment(3, std::nullopt, 10)));
   EXPECT_TRUE(t.cards.pax.transactions().empty());
-  const Json body = posted();
+  Json body = posted();
   EXPECT_EQ(body["cardType"], "Offline Payment");
   EXPECT_DOUBLE_EQ(body["totalAmount"].get<double>(), 10);
   EXPECT_EQ(body["terminalIP"], "0.0.0.0");
@@ -225,10 +226,14 @@ TEST_F(StaffSale, DejavooRetryFindsTheFirstSaleByItsReference) {
   t.cards.storeTerminal("dejavoo");
   t.cards.dejavoo.setMode(TerminalMode::CloseConnection);
   EXPECT_FALSE(runTask(t.notifier.completePayment(3, std::nullopt, 30)));
+  const std::size_t sales = t.cards.dejavoo.transactions().size();
+  ASSERT_GE(sales, 1u);
+  const std::string first = t.cards.dejavoo.transactions().back().reference;
   t.cards.dejavoo.setMode(TerminalMode::Approve);
   EXPECT_TRUE(runTask(t.notifier.completePayment(3, std::nullopt, 30)));
-  const std::string reference = posted()["POSReferenceNumber"];
-  EXPECT_EQ(t.cards.dejavoo.chargesFor(reference), 1);
+  // The status look-up found the first sale: nothing is charged again.
+  EXPECT_EQ(posted()["POSReferenceNumber"], first);
+  EXPECT_EQ(t.cards.dejavoo.transactions().size(), sales);
   EXPECT_EQ(posted()["creditTerminalType"], "dejavoo");
 }
 

@@ -46,7 +46,10 @@ struct SplitGroup : ::testing::Test {
 
 TEST_F(SplitGroup, LoadsTheGroupInSequenceOrder) {
   EXPECT_EQ(groupIds(), bySequence);
-  EXPECT_EQ(runTask(t.notifier.reloadOrder())->orderGroupID, t.notifier.value().order->orderGroupID);
+  const auto loaded = t.notifier.value().order;
+  const auto reloaded = runTask(t.notifier.reloadOrder());
+  ASSERT_TRUE(reloaded);
+  EXPECT_EQ(reloaded->orderGroupID, loaded->orderGroupID);
   EXPECT_EQ(groupIds(), bySequence);
 }
 

@@ -78,17 +78,17 @@ TEST(TipSuggestions, PercentagesAboveTheThresholdElseTheFourAmounts) {
   Order order;
   order.subtotalAmount = 40;
   order.totalTaxAmount = 4;
-  EXPECT_EQ(tipSelections(order, tips), (std::vector<TipSelection>{{15, 6.60, 0}, {18, 7.92, 1}, {20, 8.80, 2}}));
+  EXPECT_EQ(tipSuggestions(order, tips), (std::vector<TipSuggestion>{{15, 6.60, 0}, {18, 7.92, 1}, {20, 8.80, 2}}));
   tips.isTipBeforeTax = true;
-  EXPECT_EQ(tipSelections(order, tips), (std::vector<TipSelection>{{15, 6.00, 0}, {18, 7.20, 1}, {20, 8.00, 2}}));
+  EXPECT_EQ(tipSuggestions(order, tips), (std::vector<TipSuggestion>{{15, 6.00, 0}, {18, 7.20, 1}, {20, 8.00, 2}}));
   order.subtotalAmount = 20;  // at the threshold
-  EXPECT_EQ(tipSelections(order, tips), (std::vector<TipSelection>{
+  EXPECT_EQ(tipSuggestions(order, tips), (std::vector<TipSuggestion>{
                                             {std::nullopt, 1, 0}, {std::nullopt, 0, 1}, {std::nullopt, 3, 2},
                                             {std::nullopt, 4.5, 3}}));
   // Rounded through the two-decimal text: 18 % of 10.555 is 1.8999.
   tips.tipsThreshold = 0;
   order.subtotalAmount = 10.555;
-  EXPECT_DOUBLE_EQ(tipSelections(order, tips)[1].amount, 1.90);
+  EXPECT_DOUBLE_EQ(tipSuggestions(order, tips)[1].amount, 1.90);
 }
 
 TEST(TipSuggestions, TheHolderReadsTheOrderAtItsFirstRead) {
@@ -117,7 +117,7 @@ TEST(SurchargeDiscount, AStaffCardSaleChargesTheSurchargeWithoutTheOpenTip) {
   // 30.00 with the 5.00 tip split off, plus 3 % of 25.00.
   EXPECT_EQ(t.cards.pax.transactions()[0].amountCents, 2575);
   EXPECT_EQ(t.cards.pax.transactions()[0].tipCents, 500);
-  const auto body = t.server().requestsTo("POST", "/v2/payment/credit-card")[0].json();
+  auto body = t.server().requestsTo("POST", "/v2/payment/credit-card")[0].json();
   EXPECT_DOUBLE_EQ(body["creditCardSurchargeCharge"].get<double>(), 0.75);
 }
 

@@ -68,17 +68,17 @@ TEST(PaymentNotifier, CashTendersUntilPaidThenSendsTheNewLinesKeepingTheLock) {
   ASSERT_TRUE(t.notifier.value().orders);
   ASSERT_EQ(t.notifier.value().orders->size(), 1u);
   EXPECT_EQ((*t.notifier.value().orders)[0].id, id);
-  EXPECT_EQ(t.notifier.getTenderSelection(), (std::vector<std::int64_t>{30, 50, 100}));
+  EXPECT_EQ(t.notifier.getTenderSelection(), (std::vector<std::int64_t>{30, 40, 50, 100}));
 
   t.server().clearRequests();
   EXPECT_TRUE(runTask(t.notifier.completePayment(1, std::nullopt, 10.004)));
-  EXPECT_EQ(t.requestLines(), (std::vector<std::string>{"POST /v2/payment/cash?paid_amount=10", "GET /api/order"}));
+  EXPECT_EQ(t.requestLines(), (std::vector<std::string>{"POST /v2/payment/cash?paid_amount=10.0", "GET /api/order"}));
   EXPECT_DOUBLE_EQ(t.notifier.getAmountDue(), 20);
   EXPECT_EQ(t.order.value(), t.notifier.value().order);
 
   t.server().clearRequests();
   EXPECT_TRUE(runTask(t.notifier.completePayment(1, std::nullopt, 25)));
-  EXPECT_EQ(t.requestLines(), (std::vector<std::string>{"POST /v2/payment/cash?paid_amount=25", "GET /api/order",
+  EXPECT_EQ(t.requestLines(), (std::vector<std::string>{"POST /v2/payment/cash?paid_amount=25.0", "GET /api/order",
                                                         "GET /v2/order/simple/" + id,
                                                         "POST /v2/details/send/new?has_local=false"}));
   EXPECT_EQ(t.notifier.value().order->orderStatus, "paid");
@@ -86,12 +86,12 @@ TEST(PaymentNotifier, CashTendersUntilPaidThenSendsTheNewLinesKeepingTheLock) {
   // Still this terminal's order: leaving it is the page's step.
   EXPECT_EQ(t.server().store().table("currentOrders")["till-7"], id);
 
-  // Paid: nothing more is sent.
+  // Paid: no tender is sent; the kitchen service finds nothing new, which
+  // (its rule) releases the order.
   t.server().clearRequests();
   EXPECT_FALSE(runTask(t.notifier.completePayment(1, std::nullopt, 5)));
   EXPECT_FALSE(runTask(t.notifier.completePayment(3, std::nullopt, 5)));
-  EXPECT_EQ(t.requestLines(), (std::vector<std::string>{"POST /v2/details/send/new?has_local=false",
-                                                        "POST /v2/details/send/new?has_local=false"}));
+  EXPECT_EQ(t.requestLines(), (std::vector<std::string>{"GET /api/order/unlock", "GET /api/order/unlock"}));
   EXPECT_EQ(t.http().reporter->reports(), 0u);
 }
 
@@ -106,7 +106,7 @@ TEST(PaymentNotifier, RefusedCashTenderIsReportedOnceAndChangesNothing) {
     t.server().replyOnce("POST", "/v2/payment/cash", reply);
     t.server().clearRequests();
     EXPECT_ANY_THROW(runTask(t.notifier.completePayment(1, std::nullopt, 10)));
-    EXPECT_EQ(t.requestLines(), std::vector<std::string>{"POST /v2/payment/cash?paid_amount=10"});
+    EXPECT_EQ(t.requestLines(), std::vector<std::string>{"POST /v2/payment/cash?paid_amount=10.0"});
     EXPECT_EQ(t.notifier.value().order, before);
     EXPECT_EQ(t.order.value(), held);
     EXPECT_EQ(t.http().reporter->reports(), reply.status == 400 ? 1u : 0u);

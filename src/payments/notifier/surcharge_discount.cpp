@@ -72,8 +72,8 @@ double chargedSurcharge(const Order& order, const TipsSetting& tips) {
   return MathUtils::roundDouble(base * tips.ccSurchargeValue / 100);
 }
 
-std::vector<TipSelection> tipSelections(const Order& order, const TipsSetting& tips) {
-  std::vector<TipSelection> list;
+std::vector<TipSuggestion> tipSuggestions(const Order& order, const TipsSetting& tips) {
+  std::vector<TipSuggestion> list;
   if (order.subtotalAmount > tips.tipsThreshold) {
     const double base = tips.isTipBeforeTax ? order.subtotalAmount : order.subtotalAmount + order.totalTaxAmount;
     for (const double percent : {tips.tip1Perc, tips.tip2Perc, tips.tip3Perc, tips.tip4Perc})
@@ -94,7 +94,7 @@ TipSelect::TipSelect(std::function<std::shared_ptr<const Order>()> order, std::s
     : ValueHolder(
           [order = std::move(order), store = std::move(store)] {
             const auto held = order();
-            return tipSelections(held ? *held : Order{}, requiredTipsSetting(*store));
+            return tipSuggestions(held ? *held : Order{}, requiredTipsSetting(*store));
           },
           parent) {}
 

@@ -46,19 +46,20 @@ class SurchargeDiscountNotifier : public ValueHolder<SurchargeDiscountAmount> {
 // The surcharge a card sale charges: the open tip stays out of its base.
 double chargedSurcharge(const Order& order, const TipsSetting& tips);
 
-struct TipSelection {
+// (TipSelection of the print layer is the handheld receipt's own.)
+struct TipSuggestion {
   std::optional<double> percent;  // none: a fixed amount
   double amount = 0.0;
   int index = 0;
-  bool operator==(const TipSelection&) const = default;
+  bool operator==(const TipSuggestion&) const = default;
 };
 
 // Percentages above the threshold (those above 0), else the four amounts.
-std::vector<TipSelection> tipSelections(const Order& order, const TipsSetting& tips);
+std::vector<TipSuggestion> tipSuggestions(const Order& order, const TipsSetting& tips);
 
 // The tip suggestions a screen shows, worked out at its first read from the
 // order held then.
-class TipSelect : public ValueHolder<std::vector<TipSelection>> {
+class TipSelect : public ValueHolder<std::vector<TipSuggestion>> {
  public:
   // Both must outlive the holder. Throws std::logic_error at the first read
   // while the store data has no tips setting.
