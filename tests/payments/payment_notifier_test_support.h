@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "api/api_service.h"
+#include "api/order_api.h"
+#include "api/order_detail_api.h"
 #include "core/translations.h"
 #include "payments/notifier/payment_notifier.h"
 #include "payments/notifier/payment_service.h"

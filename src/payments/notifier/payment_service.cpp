@@ -9,6 +9,8 @@
 #include <utility>
 
 #include "api/api_service.h"
+#include "api/order_api.h"
+#include "api/order_payment_api.h"
 #include "core/detached_task.h"
 #include "core/http/dialogs.h"
 #include "core/http/log_service.h"
