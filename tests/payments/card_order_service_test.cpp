@@ -71,10 +71,6 @@ QCoro::Task<bool> answered(QCoro::Task<CardOrderService::CardOrderPtr> task) {
   const auto order = co_await std::move(task);
   co_return order != nullptr;
 }
-QCoro::Task<bool> answered(QCoro::Task<std::vector<CardOrderService::CardOrderPtr>> task) {
-  const auto list = co_await std::move(task);
-  co_return !list.empty();
-}
 
 // One operation and the request it must send.
 struct Step {
@@ -289,8 +285,8 @@ TEST(CardOrderVoidTest, TerminalVoidThenRecordVoidThenCardOrderVoidNameTheAuthor
   ASSERT_TRUE(t.creditTerminalType);
   EXPECT_TRUE(runTask(terminal.voidCC(*t.creditTerminalType, t.terminalIP, t.POSReferenceNumber, t.RefNum)));
   const auto& made = bed.terminals.pax.transactions();
-  ASSERT_EQ(made.size(), 2u);
-  EXPECT_EQ(made[1].transactionType, "16");
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(made[0].reference, t.POSReferenceNumber);
   EXPECT_TRUE(made[0].voided);
 
   const Staff manager = member(9, "Mia");

@@ -61,7 +61,9 @@ QCoro::Task<std::optional<Json>> TerminalIdsProvider::get() {
   QPointer<TerminalIdsProvider> self(this);
   if (status() == Status::Loading) co_await qCoro(this, &TerminalIdsProvider::settled);
   if (!self || m_status != Status::Data) co_return std::nullopt;
-  co_return m_list;
+  // A copy: QCoro moves whatever co_return names, members included.
+  std::optional<Json> list = m_list;
+  co_return list;
 }
 
 }  // namespace kelth
