@@ -1,0 +1,15 @@
+import QtQuick
+import Kelth.Controls
+
+// The discount editor in a dialog: it closes with the value confirmed.
+DiscountSurchargeView {
+    id: view
+    objectName: "DiscountDialog"
+    signal done(var value)
+    implicitWidth: width
+    implicitHeight: height
+    Connections {
+        target: view.controller
+        function onChosen(value) { view.done(value) }
+    }
+}

@@ -1,0 +1,16 @@
+import QtQuick
+import Kelth.Controls
+
+// The guest-count dialog of the order header: the shared number picker;
+// a picked number closes it.
+NumberPicker {
+    id: guests
+    objectName: "GuestNumberPicker"
+    signal done(var value)
+    implicitWidth: width
+    implicitHeight: height
+    Connections {
+        target: guests.controller
+        function onPicked(number) { guests.done(number) }
+    }
+}

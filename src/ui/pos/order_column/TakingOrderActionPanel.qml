@@ -1,0 +1,106 @@
+import QtQuick
+import Kelth.Controls
+import Kelth.Pos
+
+// The order actions: a column of icon cells on the staff POS, a strip of
+// text buttons under the subtotal on the handheld.
+Rectangle {
+    id: panel
+    objectName: "TakingOrderActionPanel"
+    property ActionPanelController controller
+    readonly property real ff: DesignScale.fontFactor
+    implicitWidth: controller.handheld ? 720 : 70 * ff
+    implicitHeight: controller.handheld ? 140 * ff : 800
+    color: controller.handheld ? "#EEEEEE" : Qt.lighter(Theme.primaryLight, 1.05)
+    border.color: "#BDBDBD"
+
+    Flickable {
+        visible: !panel.controller.handheld
+        anchors.fill: parent
+        contentHeight: cells.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        Column {
+            id: cells
+            width: parent.width
+            Repeater {
+                model: panel.controller.handheld ? [] : panel.controller.cells
+                Item {
+                    required property var modelData
+                    objectName: "action_" + modelData.action
+                    width: cells.width
+                    height: 66 * panel.ff
+                    Rectangle {
+                        anchors.fill: parent
+                        color: Theme.primaryLight
+                        opacity: modelData.enabled ? 1 : 0.3
+                    }
+                    Column {
+                        anchors.centerIn: parent
+                        width: parent.width - 4
+                        spacing: 2
+                        KelthIcon {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            codePoint: modelData.glyph
+                            color: Theme.primary
+                            opacity: modelData.enabled ? 1 : 0.5
+                            font.pixelSize: 25 * panel.ff
+                        }
+                        KelthText {
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                            text: modelData.label
+                            color: modelData.enabled ? "black" : "grey"
+                            font.pixelSize: 11 * panel.ff
+                            font.weight: Font.Medium
+                            lineHeight: 1.0
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 2
+                            elide: Text.ElideRight
+                        }
+                    }
+                    Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#BDBDBD" }
+                    MouseArea {
+                        anchors.fill: parent
+                        enabled: modelData.enabled
+                        onClicked: panel.controller.tap(modelData.action)
+                    }
+                }
+            }
+        }
+    }
+    Column {
+        visible: panel.controller.handheld
+        anchors.fill: parent
+        anchors.margins: 10 * panel.ff
+        KelthText {
+            width: parent.width
+            height: 60 * panel.ff
+            horizontalAlignment: Text.AlignRight
+            verticalAlignment: Text.AlignVCenter
+            text: panel.controller.subtotalText
+            font.bold: true
+            font.pixelSize: 30 * panel.ff
+        }
+        ListView {
+            width: parent.width
+            height: 60 * panel.ff
+            orientation: ListView.Horizontal
+            spacing: 10
+            clip: true
+            model: panel.controller.handheld ? panel.controller.cells : []
+            delegate: Button {
+                required property var modelData
+                objectName: "action_" + modelData.action
+                width: 150 * panel.ff
+                height: 60 * panel.ff
+                backgroundColor: "white"
+                borderColor: Theme.primaryDark
+                textColor: Theme.primaryDark
+                text: modelData.label
+                fontSize: 25 * panel.ff
+                onPressed: panel.controller.tap(modelData.action)
+            }
+        }
+    }
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+// What the order column's controllers work with: the window's order
+// service and holders, the store data, the dialogs and the rights gate.
+// The composition root fills it from the window context; tests fill it from
+// a stand-in bed with scripted dialogs and a scripted gate.
+
+#include <QString>
+
+#include <QCoroTask>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/http/http_environment.h"
+
+namespace kelth {
+
+class BodyDialogs;
+class CurrentOrder;
+class Dialogs;
+class LocalStorage;
+class OrderLookup;
+class OrderService;
+class PosTerminalSettings;
+class RightsGate;
+class StoreData;
+class TimerSource;
+class PartyService;
+class KitchenService;
+class RoutingSubscribe;
+class AfterOrderNavigator;
+struct Customer;
+struct Holders;
+
+// How the customer page was entered; `delivery` or `pickup`.
+enum class CustomerInfoEntree { delivery, pickup };
+
+struct CustomerInfoRequest {
+  std::optional<CustomerInfoEntree> entree;
+  bool createNewOrder = false;
+  std::shared_ptr<Customer> customer;  // fills the form at first; none: empty
+};
+
+// The number popup of the order-taking page: the number typed, none when
+// closed without one. `type`: "int", "money", "double".
+using AskNumber = std::function<QCoro::Task<std::optional<double>>(QString title, QString type)>;
+
+// The open-item dialog as the note editor: title key (also its label), the
+// note and amount to start with (amount -1: none); the text and amount
+// confirmed, none when closed without them.
+struct NoteEntry {
+  std::string name;
+  double amount = 0;
+};
+using AskNote = std::function<QCoro::Task<std::optional<NoteEntry>>(std::string titleKey, std::string note, double amount)>;
+
+struct OrderColumnDeps {
+  OrderService* orders = nullptr;
+  CurrentOrder* currentOrder = nullptr;
+  Holders* holders = nullptr;
+  const OrderLookup* lookup = nullptr;
+  std::shared_ptr<const StoreData> store;
+  std::shared_ptr<const LocalStorage> storage;
+  const PosTerminalSettings* terminalSettings = nullptr;  // none: showSendTime off
+  std::shared_ptr<Dialogs> alerts;                        // failure alerts
+  BodyDialogs* dialogs = nullptr;
+  RightsGate* gate = nullptr;
+  TimerSource* timers = nullptr;  // the Qt event loop when none
+  AskNumber askNumber;            // nothing is asked while unset
+  AskNote askNote;                // nothing is asked while unset
+  HttpEnvironmentPtr env;  // for requests of a fresh API handle (the other order of a transfer)
+  const PartyService* parties = nullptr;
+  KitchenService* kitchen = nullptr;
+  const RoutingSubscribe* routing = nullptr;
+  AfterOrderNavigator* navigator = nullptr;
+  // Pushes a route of the shell ("/payment").
+  std::function<void(std::string route)> pushRoute;
+  // The maker's cloud customer; none when absent or the look-up failed.
+  std::function<QCoro::Task<std::shared_ptr<Customer>>(std::string customerId)> customerById;
+  // The customer page pushed as a route; the customer confirmed, none when left.
+  std::function<QCoro::Task<std::shared_ptr<Customer>>(CustomerInfoRequest)> openCustomerInfo;
+};
+
+}  // namespace kelth

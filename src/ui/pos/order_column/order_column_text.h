@@ -1,0 +1,31 @@
+#pragma once
+
+// Texts and orderings the order column's parts share.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kelth {
+
+class OrderLookup;
+struct Order;
+struct OrderComboDetail;
+struct OrderSeat;
+
+namespace order_column {
+
+// The order's seats by ascending number (the shared seat 0 first); the list
+// and the seat panel read the same order.
+std::vector<std::shared_ptr<const OrderSeat>> sortedSeats(const Order& order);
+// "Share" for the shared seat, else "Seat N" (literal English).
+std::string seatLabel(std::int64_t seat);
+// Item name, " (variant)" when the item names one, " +money" when priced,
+// " xN" from two on.
+std::string comboItemText(const OrderComboDetail& combo, const OrderLookup& lookup, std::int64_t language);
+// The order is empty when no seat holds a line (deleted lines count).
+bool isEmptyOrder(const Order& order);
+
+}  // namespace order_column
+}  // namespace kelth

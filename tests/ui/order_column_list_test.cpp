@@ -1,0 +1,352 @@
+// The order line list, the seat panel and the header over a sample order of
+// the stand-in: what each row shows, how taps build the selection and open
+// the options, the quantity dialog, the scroll to a new line, the seat
+// buttons and preview, and the header's texts and links.
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include "records/order/order_seat.h"
+#include "ui/order_column_fixture.h"
+#include "ui/pos/order_column/choice_controller.h"
+#include "ui/pos/order_column/order_detail_list_model.h"
+#include "ui/pos/order_column/order_header_controller.h"
+#include "ui/pos/order_column/seat_panel_controller.h"
+
+namespace kelth {
+namespace {
+
+using Kind = OrderDetailListModel::Kind;
+using testing::ColumnBed;
+using testing::ScriptedBodyDialogs;
+
+int rowOf(const OrderDetailListModel& model, Kind kind, const QString& textPart) {
+  for (int i = 0; i < model.count(); ++i) {
+    const auto& r = model.rows()[std::size_t(i)];
+    if (r.kind == kind && r.text.contains(textPart)) return i;
+  }
+  return -1;
+}
+
+TEST(OrderLineList, ShowsSeatsInOrderWithTheirLinesAndSubRows) {
+  ColumnBed bed;
+  bed.openSample();
+  OrderDetailListModel model(bed.deps());
+  std::vector<std::pair<Kind, QString>> shown;
+  for (const auto& r : model.rows()) shown.push_back({r.kind, r.text});
+  const std::vector<std::pair<Kind, QString>> expected = {
+      {Kind::Seat, "Share"},
+      {Kind::Line, "Beef Noodle Soup"},
+      {Kind::Modifier, "Extra Beef ($3.00)"},
+      {Kind::ModifierSpecialRequest, "Less Onion"},
+      {Kind::Modifier, "Hot"},
+      {Kind::SpecialRequest, "No Cilantro"},
+      {Kind::Line, "Lunch Combo"},
+      {Kind::ComboItem, "Spring Rolls "},
+      {Kind::ComboModifier, "Onion"},
+      {Kind::ComboSpecialRequest, "Add Ice"},
+      {Kind::ComboItem, "Coke  +$1.50 x2"},
+      {Kind::Seat, "Seat 1"},
+      {Kind::Line, "Pork Dumplings"},
+      {Kind::SpecialRequest, "No Onion"},
+      {Kind::Discount, "Happy hour"},
+      {Kind::Seat, "Seat 2"},
+      {Kind::Line, "Coke"},
+  };
+  EXPECT_EQ(shown, expected);
+
+  const auto& soup = model.rows()[1];
+  EXPECT_EQ(soup.quantity, "1");
+  EXPECT_EQ(soup.price, "$16.50");
+  EXPECT_EQ(soup.note, "note: Soup in a separate bowl");
+  EXPECT_TRUE(soup.sendTime.isEmpty()) << "showSendTime is off";
+  EXPECT_TRUE(model.rows()[12].sent);
+  EXPECT_TRUE(model.rows()[13].sent) << "sub-rows of a sent line are grey too";
+  EXPECT_EQ(model.rows()[14].price, "-$1.80");
+  EXPECT_TRUE(model.rows()[0].selected) << "seat 0 is current";
+  EXPECT_EQ(model.rows()[1].indent, 0);
+  EXPECT_EQ(model.rows()[2].indent, 1);
+  EXPECT_EQ(model.rows()[8].indent, 2) << "combo sub-rows one step further";
+}
+
+TEST(OrderLineList, OnlySharedSeatShowsNoHeaderAndTheFailedLineIsRed) {
+  ColumnBed bed;
+  Json order = testing::sampleOrderJson();
+  order["seatList"] = Json::array({order["seatList"][1]});
+  bed.openOrder(order);
+  bed.holders().inValidOrderDetail.set("line-combo");
+  OrderDetailListModel model(bed.deps());
+  ASSERT_FALSE(model.rows().empty());
+  EXPECT_EQ(model.rows().front().kind, Kind::Line);
+  EXPECT_FALSE(model.rows().front().invalid);
+  EXPECT_TRUE(model.rows()[std::size_t(rowOf(model, Kind::Line, "Lunch Combo"))].invalid);
+}
+
+TEST(OrderLineList, SingleSelectReplacesAndToggles) {
+  ColumnBed bed;
+  bed.openSample();
+  OrderDetailListModel model(bed.deps());
+  Holders& h = bed.holders();
+
+  model.tap(rowOf(model, Kind::Line, "Coke"));
+  ASSERT_EQ(h.selectedDetailItems.value().size(), 1u);
+  EXPECT_EQ(h.selectedDetailItems.value()[0].type, "detail");
+  EXPECT_EQ(h.selectedDetailItems.value()[0].menuId, "1");
+  EXPECT_EQ(h.selectedDetailItems.value()[0].itemId, 1005);
+
+  const int hot = rowOf(model, Kind::Modifier, "Hot");
+  h.toggleMiniModifierView.set(false);
+  model.tap(hot);
+  ASSERT_EQ(h.selectedDetailItems.value().size(), 1u);
+  EXPECT_EQ(h.selectedDetailItems.value()[0].type, "modifier");
+  EXPECT_EQ(h.selectedDetailItems.value()[0].modifierDetailId, "mod-hot");
+  EXPECT_EQ(h.selectedDetailItems.value()[0].modifierItemId, 222);
+  EXPECT_EQ(h.selectedDetailItems.value()[0].detailId, "line-soup");
+  EXPECT_TRUE(model.rows()[std::size_t(hot)].selected);
+
+  model.tap(hot);
+  EXPECT_TRUE(h.selectedDetailItems.value().empty());
+  EXPECT_FALSE(h.toggleMiniModifierView.value()) << "a deselect opens no panel";
+  EXPECT_EQ(h.menuView.value(), EMenuView::menuBook);
+}
+
+TEST(OrderLineList, MultiSelectAddsPartsAndOpensNothing) {
+  ColumnBed bed;
+  bed.openSample();
+  OrderDetailListModel model(bed.deps());
+  Holders& h = bed.holders();
+  h.isMultiSelect.set(true);
+
+  const int onion = rowOf(model, Kind::ComboModifier, "Onion");
+  model.tap(onion);
+  ASSERT_EQ(h.selectedDetailItems.value().size(), 1u);
+  EXPECT_EQ(h.selectedDetailItems.value()[0].type, "combo_modifier");
+  EXPECT_EQ(h.selectedDetailItems.value()[0].comboDetailId, "combo-rolls");
+  model.tap(onion);
+  EXPECT_TRUE(h.selectedDetailItems.value().empty());
+
+  model.tap(rowOf(model, Kind::Line, "Beef Noodle Soup"));
+  model.tap(rowOf(model, Kind::ComboSpecialRequest, "Add Ice"));
+  model.tap(rowOf(model, Kind::ModifierSpecialRequest, "Less Onion"));
+  std::vector<std::string> types;
+  for (const auto& e : h.selectedDetailItems.value()) types.push_back(e.type);
+  EXPECT_EQ(types, (std::vector<std::string>{"detail", "combo_special_request", "modifier_special_request"}));
+  EXPECT_FALSE(h.toggleMiniModifierView.value());
+  EXPECT_EQ(h.menuView.value(), EMenuView::menuBook);
+}
+
+TEST(OrderLineList, SelectingALineOpensTheOptionsThatSuitIt) {
+  ColumnBed bed;
+  bed.openSample();
+  OrderDetailListModel model(bed.deps());
+  Holders& h = bed.holders();
+
+  model.tap(rowOf(model, Kind::Line, "Beef Noodle Soup"));
+  EXPECT_TRUE(h.toggleMiniModifierView.value()) << "modifier groups open the inline options";
+  ASSERT_TRUE(h.selectedMenuItem.value());
+  EXPECT_EQ(h.selectedMenuItem.value()->menuItemId, 1003);
+
+  model.tap(rowOf(model, Kind::Line, "Lunch Combo"));
+  EXPECT_EQ(h.menuView.value(), EMenuView::comboSections);
+  EXPECT_FALSE(h.toggleMiniModifierView.value()) << "the reset closed the options panel";
+
+  model.tap(rowOf(model, Kind::ComboItem, "Spring Rolls"));
+  EXPECT_EQ(h.menuView.value(), EMenuView::comboSections);
+  ASSERT_EQ(h.selectedComboDetails.value().size(), 1u);
+  EXPECT_EQ(h.selectedComboDetails.value()[0].id, "combo-rolls");
+
+  model.tap(rowOf(model, Kind::Line, "Coke"));
+  EXPECT_EQ(h.menuView.value(), EMenuView::menuBook) << "nothing to choose on a coke";
+  EXPECT_FALSE(h.toggleMiniModifierView.value());
+}
+
+TEST(OrderLineList, BreakLineSelectsWithoutPanelAndDeletedLinesStayHidden) {
+  ColumnBed bed;
+  Json order = testing::sampleOrderJson();
+  Json& soup = order["seatList"][1]["detailsList"][0];
+  soup["breakLine"] = true;
+  bed.openOrder(order);
+  OrderDetailListModel model(bed.deps());
+  const int breakRow = [&] {
+    for (int i = 0; i < model.count(); ++i)
+      if (model.rows()[std::size_t(i)].kind == Kind::BreakLine) return i;
+    return -1;
+  }();
+  ASSERT_GE(breakRow, 0);
+  model.tap(breakRow);
+  EXPECT_EQ(bed.holders().selectedDetailItems.value().size(), 1u);
+  EXPECT_FALSE(bed.holders().toggleMiniModifierView.value());
+  EXPECT_EQ(rowOf(model, Kind::Line, "Dan Dan"), -1) << "the deleted line is not shown";
+}
+
+TEST(OrderLineList, QuantityDialogSelectsTheLineAndKeepsAtLeastOne) {
+  ColumnBed bed;
+  bed.openSample();
+  OrderDetailListModel model(bed.deps());
+  const int coke = rowOf(model, Kind::Line, "Coke");
+  bed.numbers.push_back(std::nullopt);
+  testing::waitFor(model.inputQuantityDialog(model.rows()[std::size_t(coke)].item));
+  ASSERT_EQ(bed.asked.size(), 1u);
+  EXPECT_EQ(bed.asked[0].second, "int");
+  EXPECT_EQ(bed.asked[0].first, QString::fromStdString(bed.context().orderLookup().translator().tr("enterQuantity")));
+  ASSERT_EQ(bed.holders().selectedDetailItems.value().size(), 1u);
+  EXPECT_EQ(bed.holders().selectedDetailItems.value()[0].detailId, "line-coke");
+}
+
+TEST(OrderLineList, ScrollsToTheNewLineOnceTheTimerFires) {
+  ColumnBed bed;
+  bed.openSample();
+  OrderDetailListModel model(bed.deps());
+  QSignalSpy scrolls(&model, &OrderDetailListModel::scrollToRow);
+  bed.holders().selectedDetailItems.set({bed.lineItem("line-coke")});
+  bed.holders().isAddingItem.set(true);
+  model.rebuild();
+  ASSERT_EQ(bed.timers.pending.size(), 1u);
+  EXPECT_EQ(bed.timers.pending[0].first, std::chrono::milliseconds(100));
+  bed.timers.fireAll();
+  ASSERT_EQ(scrolls.count(), 1);
+  EXPECT_EQ(scrolls[0][0].toInt(), rowOf(model, Kind::Line, "Coke"));
+  EXPECT_FALSE(bed.holders().isAddingItem.value());
+}
+
+TEST(SeatPanel, SeatButtonsAddSeatAndPreview) {
+  ColumnBed bed;
+  bed.openSample();
+  SeatPanelController panel(bed.deps());
+  EXPECT_TRUE(panel.shown());
+  EXPECT_TRUE(panel.sharedCurrent());
+  bed.holders().seatNumber.set(2);
+  const QVariantList seats = panel.seats();
+  ASSERT_EQ(seats.size(), 2);
+  EXPECT_EQ(seats[0].toMap()["label"], "1");
+  EXPECT_FALSE(seats[0].toMap()["current"].toBool());
+  EXPECT_TRUE(seats[1].toMap()["current"].toBool());
+
+  // The preview starts at two guest seats; plus to 24, then confirm.
+  bed.dialogs.answers.push_back([](const BodyDialog& d) -> std::optional<QVariant> {
+    auto* preview = ScriptedBodyDialogs::controllerOf<SeatPreviewController>(d);
+    EXPECT_EQ(preview->count(), 2);
+    EXPECT_EQ(preview->tableName(), "T4");
+    for (int i = 0; i < 30; ++i) preview->plus();
+    EXPECT_EQ(preview->count(), 24);
+    EXPECT_FALSE(preview->canAdd());
+    for (int i = 0; i < 30; ++i) preview->minus();
+    EXPECT_EQ(preview->count(), 1);
+    EXPECT_FALSE(preview->canRemove());
+    for (int i = 0; i < 4; ++i) preview->plus();
+    return preview->count();
+  });
+  testing::waitFor(panel.preview());
+  EXPECT_EQ(bed.requestLines(), (std::vector<std::string>{"POST /api/order/guests?guests=5"}));
+
+  bed.bench.bed().server.clearRequests();
+  testing::waitFor(panel.preview());  // closed by a tap beside it
+  EXPECT_TRUE(bed.requestLines().empty());
+}
+
+TEST(SeatPreview, SeatsStandAroundTheTableClockwiseFromTheRight) {
+  const auto at = [](int i, int n) {
+    const QPointF p = SeatPreviewController::calculateSeatPosition(i, n);
+    return std::pair<int, int>(int(std::lround(p.x())), int(std::lround(p.y())));
+  };
+  using P = std::pair<int, int>;
+  EXPECT_EQ(at(0, 1), P(150, 0));
+  EXPECT_EQ(at(0, 3), P(150, 0));
+  EXPECT_EQ(at(1, 3), P(0, 150));
+  EXPECT_EQ(at(2, 3), P(-150, 0));
+  EXPECT_EQ(at(3, 4), P(0, -150));
+}
+
+TEST(OrderHeader, TextsFollowTheOrder) {
+  ColumnBed bed;
+  bed.openSample();
+  OrderHeaderController header(bed.deps());
+  const Translator& tr = bed.context().orderLookup().translator();
+  const auto t = [&](const char* k) { return QString::fromStdString(tr.tr(k)); };
+  EXPECT_EQ(header.typeText(), t("dinein"));
+  EXPECT_EQ(header.numberText(), "# 500");
+  EXPECT_EQ(header.serverText(), t("server") + " Mia");
+  EXPECT_TRUE(header.secondRow());
+  EXPECT_EQ(header.headerHeight(), 110);
+  EXPECT_EQ(header.tableText(), t("table") + "T4");
+  EXPECT_EQ(header.guestText(), t("guest") + " 2");
+  // Quantities of the live and deleted lines alike: 1 + 1 + 2 + 1 + 1.
+  EXPECT_EQ(header.itemHeading(), t("orderHeader.item") + " ( 6 )");
+
+  Json togo = testing::sampleOrderJson("order-501", "501");
+  togo["orderType"] = "to go";
+  togo["tableName"] = nullptr;
+  togo["seatList"] = Json::array({{{"seat", 0}, {"detailsList", Json::array()}}});
+  bed.openOrder(togo);
+  EXPECT_FALSE(header.secondRow());
+  EXPECT_EQ(header.headerHeight(), 80);
+  EXPECT_EQ(header.itemHeading(), t("orderHeader.item"));
+}
+
+TEST(OrderHeader, GuestAndServerLinksAskTheirRightFirst) {
+  ColumnBed bed;
+  bed.openSample();
+  OrderHeaderController header(bed.deps());
+
+  testing::waitFor(header.changeGuests());  // refused: nothing opens
+  EXPECT_TRUE(bed.dialogs.opened.empty());
+  bed.gate.answers.push_back({true, std::nullopt});
+  bed.dialogs.answer(QVariant(4));
+  testing::waitFor(header.changeGuests());
+  EXPECT_EQ(bed.gate.permissionsAsked,
+            (std::vector<StaffPermission>{StaffPermission::changeGuestNumber, StaffPermission::changeGuestNumber}));
+  EXPECT_EQ(bed.requestLines(), (std::vector<std::string>{"POST /api/order/guests?guests=4"}));
+
+  bed.bench.bed().server.clearRequests();
+  bed.gate.answers.push_back({true, std::nullopt});
+  bed.dialogs.answer(QVariant(true));
+  testing::waitFor(header.changeServer());
+  EXPECT_EQ(bed.dialogs.opened.back().body, "order_column/AssignNewStaffView.qml");
+  EXPECT_EQ(bed.requestLines(), (std::vector<std::string>{"GET /api/order/order-500", "GET /api/order/lock/order-500"}));
+}
+
+TEST(OrderHeader, OrderTypeRoads) {
+  ColumnBed bed;
+  bed.openSample();
+  OrderHeaderController header(bed.deps());
+
+  // Closed by a tap beside it; then "stay" with the table dialog closed.
+  bed.dialogs.answer(std::nullopt);
+  testing::waitFor(header.changeOrderType());
+  bed.dialogs.answer(QVariant(QString("stay")));
+  bed.dialogs.answer(std::nullopt);
+  testing::waitFor(header.changeOrderType());
+  EXPECT_TRUE(bed.requestLines().empty());
+
+  bed.dialogs.answers.push_back([](const BodyDialog& d) -> std::optional<QVariant> {
+    auto* chooser = ScriptedBodyDialogs::controllerOf<ChoiceController>(d);
+    EXPECT_FALSE(chooser->accept().isValid()) << "OK with nothing selected stays open";
+    chooser->select("pickup");
+    chooser->select("to go");
+    return chooser->accept();
+  });
+  testing::waitFor(header.changeOrderType());
+  ASSERT_EQ(bed.requestLines().size(), 1u);
+  EXPECT_EQ(bed.requestLines()[0], "POST /v2/order/order-type");
+  EXPECT_EQ(bed.storedOrder("order-500")["orderType"], "to go");
+
+  bed.bench.bed().server.clearRequests();
+  bed.dialogs.answer(QVariant(QString("stay")));
+  bed.dialogs.answer(QVariant(QString("T9")));
+  testing::waitFor(header.changeOrderType());
+  EXPECT_EQ(bed.storedOrder("order-500")["tableName"], "T9");
+}
+
+TEST(OrderTypeChooser, LabelsAndTableTypes) {
+  auto tr = std::shared_ptr<const Translator>();
+  ChoiceController tables(ChoiceController::Kind::TableTypes, {"booth", "Bar"}, tr);
+  EXPECT_EQ(tables.label("booth"), "Booth");
+  EXPECT_EQ(tables.label("Bar"), "Bar");
+  EXPECT_EQ(tables.accept(), QVariant(QString())) << "table types close with the empty text";
+  ChoiceController types(ChoiceController::Kind::OrderTypes, {"catering"}, tr);
+  EXPECT_EQ(types.label("catering"), "catering") << "an unknown type shows unchanged";
+}
+
+}  // namespace
+}  // namespace kelth

@@ -1,0 +1,150 @@
+// Screenshots of the order column for review, against the stand-in's sample
+// store with a sample order (modifiers, a combo, special requests, seats,
+// one line selected): the whole column in every shipped language, its
+// dialogs and the order preview with each stamp, at 2048x1536 and 1024x768.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "ui/order_column_fixture.h"
+#include "ui/pos/order_column/choice_controller.h"
+#include "ui/pos/order_column/delete_reason_controller.h"
+#include "ui/pos/order_column/item_transfer_controller.h"
+#include "ui/pos/order_column/order_column.h"
+#include "ui/pos/order_column/order_footer_controller.h"
+#include "ui/pos/order_column/order_preview_controller.h"
+#include "ui/pos/order_column/seat_panel_controller.h"
+
+namespace kelth {
+namespace {
+
+using testing::ColumnBed;
+
+QUrl body(const char* name) { return QUrl(QString("qrc:/Kelth/Pos/order_column/%1.qml").arg(name)); }
+
+void keep(testing::ScreenshotBench& bench, const QImage& shot, const QString& name) {
+  ASSERT_FALSE(shot.isNull()) << name.toStdString();
+  const QString path = bench.save(shot, name);
+  EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+}
+
+QVariantMap with(QObject* controller, QVariantMap more = {}) {
+  more["controller"] = QVariant::fromValue(controller);
+  return more;
+}
+
+// The column (340 units and the 70 of the action panel) at the left of a
+// page of the window's size, as the order-taking page places it, with its
+// dialog layer.
+QUrl columnPage(QTemporaryDir& dir) {
+  const QString path = dir.filePath("ColumnPage.qml");
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(R"(import QtQuick
+import Kelth.Controls
+import Kelth.Pos
+Rectangle {
+    property OrderColumn orderColumn
+    color: "#ECEFF1"
+    OrderColumnView {
+        width: 410 * DesignScale.widthFactor
+        height: parent.height
+        orderColumn: parent.orderColumn
+    }
+    BodyDialogLayer { host: parent.orderColumn.dialogHost }
+}
+)");
+  return QUrl::fromLocalFile(path);
+}
+
+TEST(OrderColumnScreens, WholeColumnInEveryLanguage) {
+  ColumnBed bed;
+  bed.openSample();
+  auto deps = bed.deps();
+  deps.dialogs = nullptr;  // the column's own host
+  OrderColumn column(deps, {});
+  bed.holders().selectedDetailItems.set({bed.lineItem("line-soup")});
+  QTemporaryDir dir;
+  const QUrl page = columnPage(dir);
+  for (const char* language : {"en_US", "es-MX", "zh-Hans", "zh-Hant"}) {
+    bed.context().i18n().load(language);
+    bed.holders().languageRefreshKey.renew();
+    keep(bed.bench, bed.bench.shoot(page, Scale::kStaffPosSize, {{"orderColumn", QVariant::fromValue(&column)}}),
+         QString("OrderColumn_%1_2048x1536").arg(language));
+  }
+  bed.context().i18n().load("en_US");
+  bed.holders().languageRefreshKey.renew();
+  keep(bed.bench, bed.bench.shoot(page, QSize(1024, 768), {{"orderColumn", QVariant::fromValue(&column)}}),
+       "OrderColumn_en_US_1024x768");
+  // A modifier chosen: the panel's cells that do not apply are dimmed.
+  bed.holders().selectedDetailItems.set({});
+  bed.holders().isMultiSelect.set(true);
+  keep(bed.bench, bed.bench.shoot(page, Scale::kStaffPosSize, {{"orderColumn", QVariant::fromValue(&column)}}),
+       "OrderColumn_multiSelect_2048x1536");
+}
+
+TEST(OrderColumnScreens, Dialogs) {
+  ColumnBed bed;
+  Json other = testing::sampleOrderJson("order-600", "600");
+  bed.bench.bed().server.store().table("orders")["order-600"] = other;
+  bed.bench.bed().server.store().table("parties") = Json::array(
+      {{{"id", "p-2"}, {"tables", {"T1", "T2"}},
+        {"orders", {{{"orderID", "order-600"}, {"partyID", "p-2"}, {"orderNum", "600"}, {"staffName", "Leo Fernández"}, {"partySize", 3}}}}}});
+  bed.openSample();
+  for (QSize size : {Scale::kStaffPosSize, QSize(1024, 768)}) {
+    const QString suffix = QString("_%1x%2").arg(size.width()).arg(size.height());
+    DeleteReasonController reasons(bed.context().storeData());
+    keep(bed.bench, bed.bench.shootDialog(body("DeleteReasonView"), size, with(&reasons, {{"width", 688 * size.width() / 2048.0}})),
+         "DeleteReasonView" + suffix);
+
+    TransferOrdersController orders(bed.deps());
+    testing::waitFor(orders.load());
+    orders.choose("order-600");
+    keep(bed.bench, bed.bench.shootDialog(body("TransferItemView"), size, with(&orders)), "TransferItemView" + suffix);
+
+    SelectTransferController lines(bed.deps(), "order-600");
+    testing::waitFor(lines.loadSelectedOrder());
+    lines.currentOrderItemOnClicked(1);
+    keep(bed.bench, bed.bench.shootDialog(body("SelectTransferItems"), size, with(&lines)), "SelectTransferItems" + suffix);
+
+    SeatPreviewController seats("T4", 3);
+    keep(bed.bench, bed.bench.shootDialog(body("SeatPreview"), size, with(&seats)), "SeatPreview" + suffix);
+
+    ChoiceController types(ChoiceController::Kind::OrderTypes, {"to go", "pickup", "delivery", "stay"},
+                           std::shared_ptr<const Translator>(std::shared_ptr<const Translator>(), &bed.context().orderLookup().translator()));
+    types.select("stay");
+    keep(bed.bench, bed.bench.shootDialog(body("OrderTypesView"), size, with(&types)), "OrderTypesView" + suffix);
+
+    SentDialogController sent("Order Sent", "Order Number", "500", bed.timers);
+    keep(bed.bench, bed.bench.shootDialog(body("OrderSentDialog"), size, with(&sent)), "OrderSentDialog" + suffix);
+  }
+}
+
+TEST(OrderColumnScreens, PreviewWithEachStamp) {
+  ColumnBed bed;
+  for (const char* status : {"paid", "void", "combined", "open"}) {
+    Json order = testing::sampleOrderJson("order-700", "700");
+    order["orderStatus"] = status;
+    order["combinedOrders"] = "701, 702";
+    order["combinedTables"] = "T5+T6";
+    order["customerName"] = "Ana Ruiz";
+    order["customerPhone"] = "604-555-0101";
+    bed.bench.bed().server.store().table("orders")["order-700"] = order;
+    const char* source = std::string(status) == "open" ? "floor_plan" : "all_order";
+    Party party;
+    party.id = "p-1";
+    OrderPreviewController preview({&bed.orders(), bed.context().currentOrder(), &bed.context().partyIdProvider(), nullptr,
+                                    bed.alerts, std::shared_ptr<const Translator>(std::shared_ptr<const Translator>(), &bed.context().orderLookup().translator())},
+                                   {"order-700", party, source, true, std::string("seated")});
+    ASSERT_TRUE(testing::waitFor(preview.load()));
+    for (QSize size : {Scale::kStaffPosSize, QSize(1024, 768)})
+      keep(bed.bench, bed.bench.shootDialog(body("OrderPreview"), size, with(&preview)),
+           QString("OrderPreview_%1_%2x%3").arg(status).arg(size.width()).arg(size.height()));
+  }
+}
+
+}  // namespace
+}  // namespace kelth
