@@ -15,6 +15,7 @@
 #include "app/body_controller.h"
 #include "app/presentation_display_host.h"
 #include "app/qml_setup.h"
+#include "ui/order_column_smoke.h"
 #include "ui/qml_engine_setup.h"
 #include "ui/taking_order_fixtures.h"
 
@@ -62,6 +63,7 @@ TEST(QmlSmokeTest, EveryPageLoadsWithoutWarnings) {
   for (const QString& file : files) {
     SCOPED_TRACE(file.toStdString());
     Fixture fixture;
+    testing::OrderColumnSmoke orderColumn;
     QQmlEngine engine;
     prepareQmlEngine(engine);
     g_messages.clear();
@@ -73,7 +75,8 @@ TEST(QmlSmokeTest, EveryPageLoadsWithoutWarnings) {
     {
       QQmlComponent component(&engine, QUrl("qrc" + file));
       auto it = kFixtures.find(file);
-      const QVariantMap props = it == kFixtures.end() ? fixture.takingOrder.propsFor(file) : it->second(fixture);
+      QVariantMap props = it == kFixtures.end() ? fixture.takingOrder.propsFor(file) : it->second(fixture);
+      if (auto column = orderColumn.propertiesFor(file)) props = *column;
       // A component that did not compile is reported, not created (Qt 6.4
       // crashes creating it with initial properties).
       std::unique_ptr<QObject> object(component.isError() ? nullptr : component.createWithInitialProperties(props));

@@ -7,7 +7,7 @@ import Kelth.Pos
 Rectangle {
     id: view
     objectName: "DeleteReasonView"
-    property DeleteReasonController controller
+    required property DeleteReasonController controller
     signal done(var value)
     readonly property real ff: DesignScale.fontFactor
     implicitWidth: 688 * DesignScale.widthFactor

@@ -8,7 +8,7 @@ import Kelth.Pos
 Item {
     id: column
     objectName: "OrderColumnView"
-    property OrderColumn orderColumn
+    required property OrderColumn orderColumn
     property Component totals: null
     readonly property real ff: DesignScale.fontFactor
 

@@ -7,7 +7,7 @@ import Kelth.Pos
 Item {
     id: footer
     objectName: "OrderDetailFooter"
-    property OrderFooterController controller
+    required property OrderFooterController controller
     readonly property real ff: DesignScale.fontFactor
     implicitHeight: 130 * ff
 

@@ -7,7 +7,7 @@ import Kelth.Pos
 Rectangle {
     id: header
     objectName: "OrderDetailHeader"
-    property OrderHeaderController controller
+    required property OrderHeaderController controller
     readonly property real ff: DesignScale.fontFactor
     implicitHeight: controller.headerHeight * ff
     color: Theme.primaryLight

@@ -7,7 +7,7 @@ import Kelth.Pos
 Rectangle {
     id: list
     objectName: "OrderDetailList"
-    property OrderDetailListModel model
+    required property OrderDetailListModel model
     readonly property real ff: DesignScale.fontFactor
     color: "white"
     clip: true

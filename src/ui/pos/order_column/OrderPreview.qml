@@ -8,7 +8,7 @@ import Kelth.Pos
 Rectangle {
     id: preview
     objectName: "OrderPreview"
-    property OrderPreviewController controller
+    required property OrderPreviewController controller
     // The lines and totals of the previewed order (the page's rows views).
     property Component lines: null
     property Component totals: null

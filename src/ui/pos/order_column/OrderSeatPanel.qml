@@ -7,7 +7,7 @@ import Kelth.Pos
 Rectangle {
     id: panel
     objectName: "OrderSeatPanel"
-    property SeatPanelController controller
+    required property SeatPanelController controller
     readonly property real ff: DesignScale.fontFactor
     implicitWidth: 50 * ff
     color: "#F5F5F5"

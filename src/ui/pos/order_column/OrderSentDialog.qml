@@ -7,7 +7,7 @@ import Kelth.Pos
 Rectangle {
     id: view
     objectName: "OrderSentDialog"
-    property SentDialogController controller
+    required property SentDialogController controller
     signal done(var value)
     implicitWidth: 260
     implicitHeight: column.implicitHeight + 20

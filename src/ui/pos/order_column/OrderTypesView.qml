@@ -7,7 +7,7 @@ import Kelth.Pos
 Rectangle {
     id: view
     objectName: "OrderTypesView"
-    property ChoiceController controller
+    required property ChoiceController controller
     signal done(var value)
     implicitWidth: 400
     implicitHeight: 40 + list.height + 70

@@ -7,7 +7,7 @@ import Kelth.Pos
 Rectangle {
     id: preview
     objectName: "SeatPreview"
-    property SeatPreviewController controller
+    required property SeatPreviewController controller
     signal done(var value)
     implicitWidth: 600
     implicitHeight: 60 + 400 + 70 + 20

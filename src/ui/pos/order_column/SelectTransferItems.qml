@@ -7,7 +7,7 @@ import Kelth.Pos
 Rectangle {
     id: view
     objectName: "SelectTransferItems"
-    property SelectTransferController controller
+    required property SelectTransferController controller
     signal done(var value)
     implicitWidth: 800
     implicitHeight: 60 + 20 + 500 + 20 + 60 + 20

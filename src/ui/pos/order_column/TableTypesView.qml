@@ -7,7 +7,7 @@ import Kelth.Pos
 Rectangle {
     id: view
     objectName: "TableTypesView"
-    property ChoiceController controller
+    required property ChoiceController controller
     signal done(var value)
     implicitWidth: 700
     implicitHeight: 120 + list.height + 120 + 100

@@ -7,7 +7,7 @@ import Kelth.Pos
 Rectangle {
     id: panel
     objectName: "TakingOrderActionPanel"
-    property ActionPanelController controller
+    required property ActionPanelController controller
     readonly property real ff: DesignScale.fontFactor
     implicitWidth: controller.handheld ? 720 : 70 * ff
     implicitHeight: controller.handheld ? 140 * ff : 800

@@ -7,7 +7,7 @@ import Kelth.Pos
 Rectangle {
     id: view
     objectName: "TransferItemView"
-    property TransferOrdersController controller
+    required property TransferOrdersController controller
     signal done(var value)
     implicitWidth: 400
     implicitHeight: column.implicitHeight + 20
