@@ -1,6 +1,9 @@
 #include "ui/order_column_fixture.h"
 
+#include "app/order_column_wiring.h"
 #include "records/catalog/data.h"
+#include "records/org/branch.h"
+#include "records/stored_records.h"
 
 namespace kelth::testing {
 
@@ -17,7 +20,7 @@ Json request(const std::string& id, const std::string& prefix, std::int64_t requ
 
 Json line(const std::string& id, std::int64_t item, std::int64_t quantity, double subtotal, const char* status) {
   return {{"id", id},
-          {"menuID", 1},
+          {"menuID", 11},
           {"menuItemID", item},
           {"quantity", quantity},
           {"subtotalAmount", subtotal},
@@ -43,18 +46,19 @@ Json sampleOrderJson(const std::string& id, const std::string& number) {
   soup["note"] = "Soup in a separate bowl";
 
   Json combo = line("line-combo", 1007, 1, 12.0, "new");
-  Json rolls = {{"id", "combo-rolls"}, {"menuItemID", 1001}, {"quantity", 1}, {"price", 0.0},
-                {"modifierList", Json::array({modifier("cmod-onion", 231, 203)})},
-                {"specialRequestList", Json::array({request("csr-extra", "Add", 233)})}};
-  Json drink = {{"id", "combo-coke"}, {"menuItemID", 1005}, {"quantity", 2}, {"price", 1.5},
-                {"modifierList", Json::array()}, {"specialRequestList", Json::array()}};
-  combo["comboDetailsList"] = Json::array({rolls, drink});
+  Json noodles = {{"id", "combo-noodles"}, {"menuItemID", 1004}, {"comboSectionID", "cs-1"}, {"quantity", 1}, {"price", 0.0},
+                  {"modifierList", Json::array({modifier("cmod-hot", 222, 202)})},
+                  {"specialRequestList", Json::array({request("csr-onion", "Add", 231)})}};
+  Json tea = {{"id", "combo-tea"}, {"menuItemID", 1006}, {"comboSectionID", "cs-2"}, {"quantity", 1}, {"price", 0.5},
+              {"modifierList", Json::array()}, {"specialRequestList", Json::array()}};
+  combo["comboDetailsList"] = Json::array({noodles, tea});
 
   Json dumplings = line("line-dumplings", 1002, 2, 18.0, "sent");
   dumplings["specialRequestList"] = Json::array({request("sr-onion", "No", 231)});
   dumplings["discountList"] = Json::array({{{"name", "Happy hour"}, {"amount", 1.8}}});
   Json gone = line("line-gone", 1004, 1, 11.0, "sent");
   gone["deletedBy"] = "Mia";
+  gone["modifierList"] = Json::array({modifier("mod-gone-hot", 222, 202)});
   Json coke = line("line-coke", 1005, 1, 2.5, "new");
 
   Json order = {{"id", id},
@@ -90,20 +94,15 @@ ColumnBed::ColumnBed(std::string mode) : bench(std::move(mode)) {
   Json& data = bench.bed().server.store().table("data");
   data = standin::sampleStoreData();
   addColumnStoreExtras(data);
-  EXPECT_TRUE(waitFor(context().dataService()->getDataFromPos()));
+  StoredRecords(*bench.bed().storage).setBranch(fromJson<Branch>(data["branches"][0]));
+  bench.bed().storage->setCompanyId(data["company"]["id"].get<std::string>());
+  bench.bed().storage->setBranchId(data["branches"][0]["id"].get<std::string>());
+  EXPECT_TRUE(testing::waitFor(context().dataService()->getDataFromPos()));
   routing = std::make_unique<RoutingSubscribe>(context().posTerminalSettingsProvider(), context().currentOrder(), nullptr);
 }
 
 OrderColumnDeps ColumnBed::deps() {
-  OrderColumnDeps d;
-  WindowContext& c = context();
-  d.orders = c.orderServiceProvider();
-  d.currentOrder = c.currentOrder();
-  d.holders = c.holders();
-  d.lookup = &c.orderLookup();
-  d.store = c.storeData();
-  d.storage = c.storage();
-  d.terminalSettings = c.posTerminalSettingsProvider();
+  OrderColumnDeps d = orderColumnDeps(context());
   d.alerts = alerts;
   d.dialogs = &dialogs;
   d.gate = &gate;
@@ -126,9 +125,6 @@ OrderColumnDeps ColumnBed::deps() {
     }
     co_return next;
   };
-  d.env = c.httpEnvironment();
-  d.parties = &c.partyServiceProvider();
-  d.kitchen = c.kitchenServiceProvider();
   d.routing = routing.get();
   d.navigator = &navigator;
   d.pushRoute = [this](std::string route) { pushedRoutes.push_back(std::move(route)); };
@@ -138,7 +134,7 @@ OrderColumnDeps ColumnBed::deps() {
 std::shared_ptr<const Order> ColumnBed::openOrder(const Json& order) {
   const std::string id = order["id"].get<std::string>();
   bench.bed().server.store().table("orders")[id] = order;
-  auto opened = waitFor(orders().getOrderById(id));
+  auto opened = testing::waitFor(orders().getOrderById(id));
   holders().seatNumber.set(0);
   bench.bed().server.clearRequests();
   return opened;
@@ -151,7 +147,7 @@ std::string ColumnBed::lockedOrder() {
   return current.contains("till-7") ? current["till-7"].get<std::string>() : std::string();
 }
 
-std::vector<std::string> ColumnBed::requestLines() const {
+std::vector<std::string> ColumnBed::requestLines() {
   std::vector<std::string> out;
   for (const auto& r : bench.bed().server.requests())
     if (r.path.find("/log") == std::string::npos)
@@ -159,7 +155,7 @@ std::vector<std::string> ColumnBed::requestLines() const {
   return out;
 }
 
-SelectedDetailItem ColumnBed::lineItem(const std::string& lineId) const {
+SelectedDetailItem ColumnBed::lineItem(const std::string& lineId) {
   const auto order = bench.context().currentOrder()->value();
   SelectedDetailItem item;
   item.type = item_type::kDetail;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/window_context.h"
+#include "core/event/timer_source.h"
 #include "records/catalog/discount_surcharge.h"
 #include "records/order/order.h"
 #include "services/holders/holders.h"
@@ -127,8 +128,8 @@ struct RecordedLineActions {
 };
 
 // A dine-in order at T4 for two guests: the shared seat with a noodle soup
-// (two modifiers, a special request on one, a note) and a lunch combo (two
-// items, one with a modifier and a special request); seat 1 with sent
+// (two modifiers, a special request on one, a note) and a lunch combo (a
+// main with a modifier and a special request, a priced drink); seat 1 with sent
 // dumplings (a special request, a discount) and a deleted line; seat 2 with
 // a coke. Seats arrive unsorted.
 Json sampleOrderJson(const std::string& id = "order-500", const std::string& number = "500");
@@ -146,9 +147,9 @@ struct ColumnBed {
   // An order of the stand-in as it now stands.
   Json storedOrder(const std::string& id);
   std::string lockedOrder();
-  std::vector<std::string> requestLines() const;
+  std::vector<std::string> requestLines();
   // Selects one part as a tap on the list would.
-  SelectedDetailItem lineItem(const std::string& lineId) const;
+  SelectedDetailItem lineItem(const std::string& lineId);
 
   WindowContext& context() { return bench.context(); }
   Holders& holders() { return *context().holders(); }

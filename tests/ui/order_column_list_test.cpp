@@ -43,10 +43,10 @@ TEST(OrderLineList, ShowsSeatsInOrderWithTheirLinesAndSubRows) {
       {Kind::Modifier, "Hot"},
       {Kind::SpecialRequest, "No Cilantro"},
       {Kind::Line, "Lunch Combo"},
-      {Kind::ComboItem, "Spring Rolls "},
-      {Kind::ComboModifier, "Onion"},
-      {Kind::ComboSpecialRequest, "Add Ice"},
-      {Kind::ComboItem, "Coke  +$1.50 x2"},
+      {Kind::ComboItem, "Dan Dan Noodles "},
+      {Kind::ComboModifier, "Hot"},
+      {Kind::ComboSpecialRequest, "Add Onion"},
+      {Kind::ComboItem, "Iced Lemon Tea Large  +$0.50"},
       {Kind::Seat, "Seat 1"},
       {Kind::Line, "Pork Dumplings"},
       {Kind::SpecialRequest, "No Onion"},
@@ -59,7 +59,7 @@ TEST(OrderLineList, ShowsSeatsInOrderWithTheirLinesAndSubRows) {
   const auto& soup = model.rows()[1];
   EXPECT_EQ(soup.quantity, "1");
   EXPECT_EQ(soup.price, "$16.50");
-  EXPECT_EQ(soup.note, "note: Soup in a separate bowl");
+  EXPECT_EQ(soup.note, QString::fromStdString(bed.context().orderLookup().translator().tr("note")) + ": Soup in a separate bowl");
   EXPECT_TRUE(soup.sendTime.isEmpty()) << "showSendTime is off";
   EXPECT_TRUE(model.rows()[12].sent);
   EXPECT_TRUE(model.rows()[13].sent) << "sub-rows of a sent line are grey too";
@@ -92,7 +92,7 @@ TEST(OrderLineList, SingleSelectReplacesAndToggles) {
   model.tap(rowOf(model, Kind::Line, "Coke"));
   ASSERT_EQ(h.selectedDetailItems.value().size(), 1u);
   EXPECT_EQ(h.selectedDetailItems.value()[0].type, "detail");
-  EXPECT_EQ(h.selectedDetailItems.value()[0].menuId, "1");
+  EXPECT_EQ(h.selectedDetailItems.value()[0].menuId, "11");
   EXPECT_EQ(h.selectedDetailItems.value()[0].itemId, 1005);
 
   const int hot = rowOf(model, Kind::Modifier, "Hot");
@@ -118,16 +118,16 @@ TEST(OrderLineList, MultiSelectAddsPartsAndOpensNothing) {
   Holders& h = bed.holders();
   h.isMultiSelect.set(true);
 
-  const int onion = rowOf(model, Kind::ComboModifier, "Onion");
+  const int onion = rowOf(model, Kind::ComboModifier, "Hot");
   model.tap(onion);
   ASSERT_EQ(h.selectedDetailItems.value().size(), 1u);
   EXPECT_EQ(h.selectedDetailItems.value()[0].type, "combo_modifier");
-  EXPECT_EQ(h.selectedDetailItems.value()[0].comboDetailId, "combo-rolls");
+  EXPECT_EQ(h.selectedDetailItems.value()[0].comboDetailId, "combo-noodles");
   model.tap(onion);
   EXPECT_TRUE(h.selectedDetailItems.value().empty());
 
   model.tap(rowOf(model, Kind::Line, "Beef Noodle Soup"));
-  model.tap(rowOf(model, Kind::ComboSpecialRequest, "Add Ice"));
+  model.tap(rowOf(model, Kind::ComboSpecialRequest, "Add Onion"));
   model.tap(rowOf(model, Kind::ModifierSpecialRequest, "Less Onion"));
   std::vector<std::string> types;
   for (const auto& e : h.selectedDetailItems.value()) types.push_back(e.type);
@@ -151,10 +151,10 @@ TEST(OrderLineList, SelectingALineOpensTheOptionsThatSuitIt) {
   EXPECT_EQ(h.menuView.value(), EMenuView::comboSections);
   EXPECT_FALSE(h.toggleMiniModifierView.value()) << "the reset closed the options panel";
 
-  model.tap(rowOf(model, Kind::ComboItem, "Spring Rolls"));
+  model.tap(rowOf(model, Kind::ComboItem, "Dan Dan"));
   EXPECT_EQ(h.menuView.value(), EMenuView::comboSections);
   ASSERT_EQ(h.selectedComboDetails.value().size(), 1u);
-  EXPECT_EQ(h.selectedComboDetails.value()[0].id, "combo-rolls");
+  EXPECT_EQ(h.selectedComboDetails.value()[0].id, "combo-noodles");
 
   model.tap(rowOf(model, Kind::Line, "Coke"));
   EXPECT_EQ(h.menuView.value(), EMenuView::menuBook) << "nothing to choose on a coke";

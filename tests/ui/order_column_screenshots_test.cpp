@@ -17,6 +17,7 @@
 #include "ui/pos/order_column/order_footer_controller.h"
 #include "ui/pos/order_column/order_preview_controller.h"
 #include "ui/pos/order_column/seat_panel_controller.h"
+#include "ui/pos/taking_order/taking_order_controller.h"
 
 namespace kelth {
 namespace {
@@ -86,6 +87,35 @@ TEST(OrderColumnScreens, WholeColumnInEveryLanguage) {
        "OrderColumn_multiSelect_2048x1536");
 }
 
+// The order-taking screen with the sample order, one line selected.
+TEST(OrderColumnScreens, WholeOrderTakingScreen) {
+  ColumnBed bed;
+  const auto opened = bed.openSample();
+  WindowContext& ctx = bed.context();
+  TakingOrderDeps pageDeps;
+  pageDeps.orders = ctx.orderServiceProvider();
+  pageDeps.currentOrder = ctx.currentOrder();
+  pageDeps.holders = ctx.holders();
+  pageDeps.env = ctx.httpEnvironment();
+  pageDeps.storage = ctx.storage();
+  pageDeps.lookup = &ctx.orderLookup();
+  pageDeps.translator = ctx.translations();
+  pageDeps.i18n = &ctx.i18n();
+  TakingOrderParams params;
+  params.order = opened;
+  TakingOrderController page(pageDeps, params);
+  ASSERT_TRUE(testing::waitFor(page.start()));
+  auto deps = bed.deps();
+  deps.dialogs = nullptr;
+  OrderColumn column(deps, {});
+  bed.holders().selectedDetailItems.set({bed.lineItem("line-soup")});
+  for (QSize size : {Scale::kStaffPosSize, QSize(1024, 768)})
+    keep(bed.bench,
+         bed.bench.shoot(body("OrderTakingScreen"), size,
+                         {{"controller", QVariant::fromValue(&page)}, {"orderColumn", QVariant::fromValue(&column)}}),
+         QString("OrderTakingScreen_%1x%2").arg(size.width()).arg(size.height()));
+}
+
 TEST(OrderColumnScreens, Dialogs) {
   ColumnBed bed;
   Json other = testing::sampleOrderJson("order-600", "600");
@@ -137,7 +167,7 @@ TEST(OrderColumnScreens, PreviewWithEachStamp) {
     Party party;
     party.id = "p-1";
     OrderPreviewController preview({&bed.orders(), bed.context().currentOrder(), &bed.context().partyIdProvider(), nullptr,
-                                    bed.alerts, std::shared_ptr<const Translator>(std::shared_ptr<const Translator>(), &bed.context().orderLookup().translator())},
+                                    bed.alerts, bed.context().translations(), &bed.context().orderLookup()},
                                    {"order-700", party, source, true, std::string("seated")});
     ASSERT_TRUE(testing::waitFor(preview.load()));
     for (QSize size : {Scale::kStaffPosSize, QSize(1024, 768)})

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/event/timer_source.h"
 #include "core/settings/local_storage.h"
 #include "core/settings/sp_util.h"
 #include "core/translations.h"
@@ -29,8 +30,9 @@ namespace kelth::testing {
 
 class OrderColumnSmoke {
  public:
-  // The initial properties of that resource; none when it needs none of these.
-  std::optional<QVariantMap> propertiesFor(const QString& file) {
+  // The initial properties of that resource; none when it needs none of
+  // these. `page`: the order-taking page's own, for the whole screen.
+  std::optional<QVariantMap> propertiesFor(const QString& file, const QVariantMap& page = {}) {
     const QString name = file.section('/', -1).section('.', 0, 0);
     if (!file.contains("/order_column/")) return std::nullopt;
     OrderColumn& c = column();
@@ -41,6 +43,11 @@ class OrderColumnSmoke {
     if (name == "TakingOrderActionPanel") return QVariantMap{{"controller", as(c.actionPanel())}};
     if (name == "OrderDetailList") return QVariantMap{{"model", as(c.lines())}};
     if (name == "OrderColumnView") return QVariantMap{{"orderColumn", as(&c)}};
+    if (name == "OrderTakingScreen") {
+      QVariantMap props = page;
+      props["orderColumn"] = as(&c);
+      return props;
+    }
     if (name == "SeatPreview") return QVariantMap{{"controller", as(&m_seatPreview)}};
     if (name == "OrderTypesView" || name == "TableTypesView") return QVariantMap{{"controller", as(&m_choices)}};
     if (name == "DeleteReasonView") return QVariantMap{{"controller", as(&m_reasons)}};

@@ -76,7 +76,8 @@ TEST(QmlSmokeTest, EveryPageLoadsWithoutWarnings) {
       QQmlComponent component(&engine, QUrl("qrc" + file));
       auto it = kFixtures.find(file);
       QVariantMap props = it == kFixtures.end() ? fixture.takingOrder.propsFor(file) : it->second(fixture);
-      if (auto column = orderColumn.propertiesFor(file)) props = *column;
+      if (auto column = orderColumn.propertiesFor(file, fixture.takingOrder.propsFor(":/Kelth/Pos/taking_order/TakingOrderPage.qml")))
+        props = *column;
       // A component that did not compile is reported, not created (Qt 6.4
       // crashes creating it with initial properties).
       std::unique_ptr<QObject> object(component.isError() ? nullptr : component.createWithInitialProperties(props));

@@ -9,9 +9,8 @@ Rectangle {
     id: preview
     objectName: "OrderPreview"
     required property OrderPreviewController controller
-    // The lines and totals of the previewed order (the page's rows views).
-    property Component lines: null
-    property Component totals: null
+    // The colour of the quantities.
+    property color textColor: "#222222"
     signal done(var value)
     implicitWidth: 450
     implicitHeight: 650
@@ -94,7 +93,11 @@ Rectangle {
             anchors.bottom: noteBlock.top
             width: parent.width
             clip: true
-            Loader { anchors.fill: parent; sourceComponent: preview.lines }
+            OrderDetailPreviewList {
+                anchors.fill: parent
+                rows: preview.controller.lines
+                textColor: preview.textColor
+            }
             PaidStamp { anchors.centerIn: parent; angle: -15; opacity: preview.controller.paidOpacity }
             VoidStamp { anchors.centerIn: parent; angle: 15; opacity: preview.controller.voidOpacity }
             CombinedStamp { anchors.centerIn: parent; angle: -15; opacity: preview.controller.combinedOpacity; stampText: preview.controller.stampText }
@@ -113,10 +116,19 @@ Rectangle {
             objectName: "previewTotals"
             anchors.bottom: parent.bottom
             width: parent.width
-            height: preview.totals ? totalsLoader.implicitHeight : 0
+            height: totalsBlock.implicitHeight + 8
             color: Theme.primary
             radius: 8
-            Loader { id: totalsLoader; width: parent.width; sourceComponent: preview.totals }
+            Rectangle { width: parent.width; height: 8; color: parent.color }
+            PaymentInfoBlock {
+                id: totalsBlock
+                y: 4
+                x: 8
+                width: parent.width - 16
+                rows: preview.controller.totals
+                textColor: "white"
+                totalColor: Theme.primaryDark
+            }
         }
     }
     Rectangle {

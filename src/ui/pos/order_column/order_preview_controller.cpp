@@ -42,7 +42,17 @@ const QStringList kDineIn{"load",  "send",       "discount",   "split",      "ch
 }  // namespace
 
 OrderPreviewController::OrderPreviewController(OrderPreviewDeps deps, OrderPreviewArgs args, QObject* parent)
-    : QObject(parent), m_deps(std::move(deps)), m_args(std::move(args)), m_order(std::make_shared<Order>()) {}
+    : QObject(parent), m_deps(std::move(deps)), m_args(std::move(args)), m_order(std::make_shared<Order>()) {
+  PreviewOptions options;
+  options.showNote = false;
+  options.highlightSent = true;
+  options.showSendTime = m_deps.showSendTime;
+  m_lines = std::make_unique<OrderDetailPreview>(m_deps.lookup, options);
+  m_totals = std::make_unique<PaymentInfoView>(m_deps.translator, showBalance());
+  // Shown once loaded: until then the holder keeps whatever order it had.
+  m_lines->setOrder(m_order);
+  m_totals->setOrder(m_order);
+}
 
 OrderPreviewController::~OrderPreviewController() = default;
 
@@ -79,6 +89,8 @@ QCoro::Task<bool> OrderPreviewController::load() {
   m_order = loaded;
   if (m_deps.partyId) m_deps.partyId->set(m_args.party ? m_args.party->id.value_or("") : std::string());
   m_deps.currentOrder->set(loaded);
+  m_lines->followOrder(m_deps.currentOrder);
+  m_totals->followOrder(m_deps.currentOrder);
   m_state = "shown";
   emit changed();
   if (m_deps.displayRelay) startDetached(m_deps.displayRelay->showOrderOnSecondDisplay(loaded), "preview on display");

@@ -19,10 +19,14 @@
 #include <string>
 
 #include "records/order/party.h"
+#include "ui/pos/taking_order/order_rows.h"
 
 namespace kelth {
 
 class CurrentOrder;
+class OrderDetailPreview;
+class OrderLookup;
+class PaymentInfoView;
 class CustomerFacingDisplayRelay;
 class Dialogs;
 class OrderService;
@@ -37,6 +41,8 @@ struct OrderPreviewDeps {
   CustomerFacingDisplayRelay* displayRelay = nullptr;  // none: nothing shown
   std::shared_ptr<Dialogs> alerts;                     // the failure toast
   std::shared_ptr<const Translator> translator;
+  const OrderLookup* lookup = nullptr;  // none: no line rows
+  bool showSendTime = false;            // the terminal's setting, read when the preview opens
 };
 
 struct OrderPreviewArgs {
@@ -67,6 +73,9 @@ class OrderPreviewController : public QObject {
   // Each {action, label, glyph, enabled}.
   Q_PROPERTY(QVariantList actions READ actions NOTIFY changed)
   Q_PROPERTY(bool dineInPanel READ dineInPanel CONSTANT)
+  // The rows of the previewed order (it is the current order while shown).
+  Q_PROPERTY(OrderDetailPreview* lines READ lines CONSTANT)
+  Q_PROPERTY(PaymentInfoView* totals READ totals CONSTANT)
 
  public:
   enum class OrderPreviewActionButton { load, void_order, reopen, print, pay, tip };
@@ -92,6 +101,8 @@ class OrderPreviewController : public QObject {
   double combinedOpacity() const;
   QString stampText() const;
   QVariantList actions() const;
+  OrderDetailPreview* lines() const { return m_lines.get(); }
+  PaymentInfoView* totals() const { return m_totals.get(); }
   // The names of the actions offered for the held order.
   QStringList actionNames() const;
   // The order-type label of the preview header.
@@ -115,6 +126,8 @@ class OrderPreviewController : public QObject {
   OrderPreviewArgs m_args;
   QString m_state = QStringLiteral("loading");
   std::shared_ptr<const Order> m_order;
+  std::unique_ptr<OrderDetailPreview> m_lines;
+  std::unique_ptr<PaymentInfoView> m_totals;
 };
 
 }  // namespace kelth

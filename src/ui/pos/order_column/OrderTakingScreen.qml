@@ -1,0 +1,23 @@
+import QtQuick
+import Kelth.Controls
+import Kelth.Pos
+
+// The order-taking screen of the staff POS: the page with the order
+// column's parts in its slots, and the column's dialogs over it.
+Item {
+    id: screen
+    objectName: "OrderTakingScreen"
+    required property TakingOrderController controller
+    required property OrderColumn orderColumn
+
+    TakingOrderPage {
+        anchors.fill: parent
+        controller: screen.controller
+        headerSlot: Component { OrderDetailHeader { controller: screen.orderColumn.header } }
+        seatPanelSlot: Component { OrderSeatPanel { controller: screen.orderColumn.seatPanel } }
+        lineListSlot: Component { OrderDetailList { model: screen.orderColumn.lines } }
+        footerSlot: Component { OrderDetailFooter { controller: screen.orderColumn.footer } }
+        actionPanelSlot: Component { TakingOrderActionPanel { controller: screen.orderColumn.actionPanel } }
+    }
+    BodyDialogLayer { host: screen.orderColumn.dialogHost }
+}
