@@ -149,8 +149,6 @@ void WindowContext::storeOpened(std::shared_ptr<LocalStorage> storage) {
   order.secondaryScreen = m_secondaryScreenService.get();
   order.displayRelay = m_displayRelay.get();
   m_orderService = std::make_unique<OrderService>(order);
-  // The payment state is handed to the promotion service once the window has one.
-  m_orderOptionServices = std::make_unique<OrderOptionServices>(order, *m_orderService, nullptr);
   m_orderService2 = std::make_unique<OrderService2>(m_httpEnvironment);
   m_splitOrderService = std::make_unique<SplitOrderService>(m_httpEnvironment);
   m_orderDetailService = std::make_unique<OrderDetailService>(m_httpEnvironment, m_currentOrder.get());
@@ -207,6 +205,8 @@ void WindowContext::storeOpened(std::shared_ptr<LocalStorage> storage) {
   notifier.displayRelay = m_displayRelay.get();
   notifier.printOrder = printOrder;
   m_paymentNotifier = std::make_unique<PaymentNotifier>(std::move(notifier));
+  // A promotion changes what is due, so the payment state takes each order it answers.
+  m_orderOptionServices = std::make_unique<OrderOptionServices>(order, *m_orderService, m_paymentNotifier.get());
 }
 
 void WindowContext::reportError(const std::string& text) const {

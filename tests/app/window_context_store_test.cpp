@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/window_context.h"
+#include "payments/notifier/payment_notifier.h"
 #include "core/settings/local_storage.h"
 #include "records/catalog/menu_tables.h"
 #include "records/order/order.h"
@@ -20,6 +21,8 @@
 #include "records/wire/create_order_request.h"
 #include "services/holders/holders.h"
 #include "services/order/current_order.h"
+#include "services/order/discount_service.h"
+#include "services/order/order_option_services.h"
 #include "services/order/order_service.h"
 #include "services/store/data_service.h"
 #include "services/store/store_data.h"
@@ -135,6 +138,16 @@ TEST_F(WindowContextStoreTest, OrderServiceKeepsTheWindowsCurrentOrder) {
   EXPECT_FALSE(created->id.empty());
   EXPECT_EQ(m_context->currentOrder()->value(), created);
   EXPECT_EQ(orders->order(), created);
+}
+
+TEST_F(WindowContextStoreTest, APromotionCodeReachesThePaymentState) {
+  CreateOrderRequest request;
+  request.orderType = "to go";
+  ASSERT_TRUE(::kelth::testing::waitFor(m_context->orderServiceProvider()->createOrder(request)));
+  ::kelth::testing::waitFor(m_context->orderOptionServices()->promotions.setPromoCode("SAVE5"));
+  const auto paid = m_context->paymentNotifierProvider()->value().order;
+  ASSERT_NE(paid, nullptr);
+  EXPECT_EQ(paid->promotionCode, "SAVE5");
 }
 
 }  // namespace
