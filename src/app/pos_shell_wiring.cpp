@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include "app/taking_order_wiring.h"
 #include "app/window_context.h"
 #include "core/discover_ip_service.h"
 #include "services/store/data_service.h"
@@ -65,6 +66,7 @@ PosShellDeps posShellDeps(WindowContext& c, const PosShellPlatform& platform) {
     s.startEventChannel = [c = QPointer(&c)] { return startEventChannel(c); };
     return s;
   };
+  d.takingOrder = [c = QPointer(&c)] { return c ? takingOrderDeps(*c) : TakingOrderDeps{}; };
   return d;
 }
 

@@ -5,6 +5,8 @@
 //   ScriptedDialogs dialogs;
 //   dialogs.passcodes.push_back("1111");
 //   ... dialogs.calls[0].kind == "passcode"
+// ScriptedAnswers is what every scripted dialog fake shares (the order
+// page's own dialogs build on it too).
 
 #include <chrono>
 #include <deque>
@@ -16,10 +18,10 @@
 
 namespace kelth::testing {
 
-class ScriptedDialogs : public Dialogs {
+class ScriptedAnswers {
  public:
   struct Call {
-    std::string kind;  // failedAlert successAlert infoAlert toast loading dismiss confirm notice passcode
+    std::string kind;  // failedAlert successAlert infoAlert toast loading dismiss confirm notice passcode ...
     std::string text;  // the message (confirm: title + "|" + text); never a PIN
     std::optional<ToastPosition> position{};
     std::optional<std::chrono::milliseconds> duration{};
@@ -27,9 +29,35 @@ class ScriptedDialogs : public Dialogs {
     std::optional<PasscodeDialogForm> form{};
   };
 
-  void showFailedAlert(const std::string& text) override { calls.push_back({"failedAlert", text}); }
-  void showSuccessAlert(const std::string& text) override { calls.push_back({"successAlert", text}); }
-  void showInfoAlert(const std::string& text) override { calls.push_back({"infoAlert", text}); }
+  std::vector<std::string> kinds() const {
+    std::vector<std::string> out;
+    for (const auto& c : calls) out.push_back(c.kind);
+    return out;
+  }
+
+  std::deque<std::optional<bool>> confirms;
+  std::vector<Call> calls;
+
+ protected:
+  void record(std::string kind, std::string text) { calls.push_back({std::move(kind), std::move(text)}); }
+  QCoro::Task<std::optional<bool>> scriptedConfirm(const std::string& title, const std::string& text) {
+    record("confirm", title + "|" + text);
+    co_return next(confirms);
+  }
+  template <class T>
+  static std::optional<T> next(std::deque<std::optional<T>>& script) {
+    if (script.empty()) return std::nullopt;
+    auto v = std::move(script.front());
+    script.pop_front();
+    return v;
+  }
+};
+
+class ScriptedDialogs : public Dialogs, public ScriptedAnswers {
+ public:
+  void showFailedAlert(const std::string& text) override { record("failedAlert", text); }
+  void showSuccessAlert(const std::string& text) override { record("successAlert", text); }
+  void showInfoAlert(const std::string& text) override { record("infoAlert", text); }
   void showToast(const std::string& text, ToastPosition position, std::chrono::milliseconds duration) override {
     calls.push_back({"toast", text, position, duration});
   }
@@ -38,14 +66,13 @@ class ScriptedDialogs : public Dialogs {
     c.mask = mask;
     calls.push_back(std::move(c));
   }
-  void dismiss() override { calls.push_back({"dismiss", ""}); }
+  void dismiss() override { record("dismiss", ""); }
 
   QCoro::Task<std::optional<bool>> confirm(std::string title, std::string text) override {
-    calls.push_back({"confirm", title + "|" + text});
-    co_return next(confirms);
+    return scriptedConfirm(title, text);
   }
   QCoro::Task<std::optional<bool>> notice(std::string message) override {
-    calls.push_back({"notice", message});
+    record("notice", message);
     co_return next(notices);
   }
   QCoro::Task<std::optional<std::string>> passcode(PasscodeDialogForm form) override {
@@ -55,25 +82,8 @@ class ScriptedDialogs : public Dialogs {
     co_return next(passcodes);
   }
 
-  std::vector<std::string> kinds() const {
-    std::vector<std::string> out;
-    for (const auto& c : calls) out.push_back(c.kind);
-    return out;
-  }
-
-  std::deque<std::optional<bool>> confirms;
   std::deque<std::optional<bool>> notices;
   std::deque<std::optional<std::string>> passcodes;
-  std::vector<Call> calls;
-
- private:
-  template <class T>
-  static std::optional<T> next(std::deque<std::optional<T>>& script) {
-    if (script.empty()) return std::nullopt;
-    auto v = std::move(script.front());
-    script.pop_front();
-    return v;
-  }
 };
 
 }  // namespace kelth::testing

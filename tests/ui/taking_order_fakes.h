@@ -10,65 +10,44 @@
 #include <vector>
 
 #include "records/catalog/combo_section.h"
+#include "support/scripted_dialogs.h"
 #include "ui/pos/taking_order/taking_order_ports.h"
 
 namespace kelth::testing {
 
-class ScriptedPageDialogs : public TakingOrderDialogs {
+class ScriptedPageDialogs : public TakingOrderDialogs, public ScriptedAnswers {
  public:
-  struct Call {
-    std::string kind;
-    std::string text;
-  };
-  void failedAlert(const std::string& text) override { calls.push_back({"failedAlert", text}); }
-  void infoAlert(const std::string& text) override { calls.push_back({"infoAlert", text}); }
-  void successAlert(const std::string& text) override { calls.push_back({"successAlert", text}); }
+  void failedAlert(const std::string& text) override { record("failedAlert", text); }
+  void infoAlert(const std::string& text) override { record("infoAlert", text); }
+  void successAlert(const std::string& text) override { record("successAlert", text); }
   QCoro::Task<std::optional<bool>> confirm(std::string title, std::string text) override {
-    calls.push_back({"confirm", title + "|" + text});
-    co_return next(confirms);
+    return scriptedConfirm(title, text);
   }
   QCoro::Task<std::optional<QVariant>> numberInput(NumberPopupRequest request) override {
-    calls.push_back({"number", request.title + "|" + request.type});
+    record("number", request.title + "|" + request.type);
     numberRequests.push_back(request);
     co_return next(numbers);
   }
   QCoro::Task<std::optional<double>> readScale(ScaleRequest request) override {
-    calls.push_back({"scale", request.title + "|" + request.unitType});
+    record("scale", request.title + "|" + request.unitType);
     co_return next(weights);
   }
   QCoro::Task<std::optional<CustomItemResult>> customItem(CustomItemRequest request) override {
-    calls.push_back({"customItem", request.title + "|" + request.label});
+    record("customItem", request.title + "|" + request.label);
     customRequests.push_back(request);
     co_return next(customItems);
   }
   QCoro::Task<std::optional<std::string>> backOfficeItem(std::shared_ptr<const MenuMenuItem>) override {
-    calls.push_back({"backOffice", ""});
+    record("backOffice", "");
     co_return next(backOffice);
   }
 
-  std::vector<std::string> kinds() const {
-    std::vector<std::string> out;
-    for (const auto& c : calls) out.push_back(c.kind);
-    return out;
-  }
-
-  std::deque<std::optional<bool>> confirms;
   std::deque<std::optional<QVariant>> numbers;
   std::deque<std::optional<double>> weights;
   std::deque<std::optional<CustomItemResult>> customItems;
   std::deque<std::optional<std::string>> backOffice;
-  std::vector<Call> calls;
   std::vector<NumberPopupRequest> numberRequests;
   std::vector<CustomItemRequest> customRequests;
-
- private:
-  template <class T>
-  static std::optional<T> next(std::deque<std::optional<T>>& script) {
-    if (script.empty()) return std::nullopt;
-    auto v = std::move(script.front());
-    script.pop_front();
-    return v;
-  }
 };
 
 class RecordingOptionActions : public OptionActions {

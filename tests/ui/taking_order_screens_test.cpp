@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QQmlEngine>
 
 #include "core/detached_task.h"
 #include "core/http/dialogs.h"
@@ -51,8 +52,13 @@ class AnsweringScale : public ScaleLink {
 struct ScreensBed : TakingOrderBed {
   std::shared_ptr<RecordingOptionActions> actions = std::make_shared<RecordingOptionActions>();
   std::unique_ptr<TakingOrderController> page;
+  // Every QML warning, up to the page's end with a dialog open: each one fails.
+  QStringList qmlWarnings;
 
   ScreensBed() {
+    QObject::connect(&bench.engine(), &QQmlEngine::warnings, [this](const QList<QQmlError>& errors) {
+      for (const auto& e : errors) qmlWarnings << e.toString();
+    });
     TakingOrderDeps d = deps();
     d.store = ctx.storeData();
     d.actions = actions;
@@ -81,6 +87,9 @@ struct ScreensBed : TakingOrderBed {
       ASSERT_FALSE(shot.isNull()) << step.toStdString();
       const QString path = bench.save(shot, QString("TakingOrder_%1_%2x%3").arg(step).arg(size.width()).arg(size.height()));
       EXPECT_TRUE(QFileInfo::exists(path));
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      EXPECT_TRUE(qmlWarnings.isEmpty()) << step.toStdString() << ":\n" << qmlWarnings.join("\n").toStdString();
+      qmlWarnings.clear();
     }
   }
 };
@@ -144,6 +153,7 @@ TEST(TakingOrderScreens, TheDialogs) {
   t.shoot("openItemDialog");
   t.host().barrierTapped();
   EXPECT_EQ(t.host().kind(), "");
+  EXPECT_TRUE(t.host().page().isEmpty());
 
   // Every language fits the menu side.
   for (const char* language : {"zh-Hans", "zh-Hant", "es-MX"}) {
@@ -152,6 +162,18 @@ TEST(TakingOrderScreens, TheDialogs) {
     t.shoot(QString("specialRequests_%1").arg(language));
     t.ctx.holders()->toggleSpecialRequestView.set(false);
   }
+}
+
+TEST(TakingOrderScreens, AnOpenDialogAnswersNothingWhenThePageEnds) {
+  ScreensBed t;
+  NumberPopupRequest number;
+  number.title = "Custom Amount";
+  number.type = "money";
+  auto answer = t.host().numberInput(number);
+  EXPECT_EQ(t.host().page(), QUrl("qrc:/Kelth/Pos/taking_order/NumberInputPopup.qml"));
+  t.shoot("numberPopupOnItsOwn");
+  t.page.reset();
+  EXPECT_EQ(testing::waitFor(std::move(answer)), std::nullopt);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "ui/pos/shell/pos_route_args.h"
 #include "ui/pos/shell/pos_shell.h"
 #include "ui/pos/shell/pos_navigator.h"
+#include "ui/pos/taking_order/taking_order_controller.h"
 
 namespace kelth {
 
@@ -38,6 +39,40 @@ PosRoute::ControllerMaker webView(WebViewPageController::Kind kind) {
   return [kind](PosShell& shell, const QVariant&) -> std::unique_ptr<QObject> {
     auto c = std::make_unique<WebViewPageController>();
     c->open(shell, kind);
+    return c;
+  };
+}
+
+// The order-taking page: its services from the window, the opener's fields,
+// and its ways out through the navigator. The order is created or locked
+// once the page is built.
+PosRoute::ControllerMaker takingOrder() {
+  return [](PosShell& shell, const QVariant& argument) -> std::unique_ptr<QObject> {
+    TakingOrderDeps deps = shell.deps().takingOrder ? shell.deps().takingOrder() : TakingOrderDeps{};
+    if (!deps.clock) {
+      deps.clock = [shell = QPointer(&shell)] {
+        return DateTime::fromQDateTime(shell ? shell->now() : QDateTime::currentDateTime());
+      };
+    }
+    if (deps.backOfficeHost.empty()) deps.backOfficeHost = shell.deps().settings.backOffice.host().toStdString();
+    const auto args = argument.value<TakingOrderArgs>();
+    TakingOrderParams params;
+    if (args.order) {
+      params.order = args.order;
+    } else {
+      params.orderType = args.orderType;
+      params.tableName = args.tableName;
+      params.guests = args.guests;
+      params.deliveryFee = args.deliveryFee;
+    }
+    auto c = std::make_unique<TakingOrderController>(std::move(deps), std::move(params));
+    TakingOrderController* page = c.get();
+    QObject::connect(page, &TakingOrderController::leave, &shell, [shell = QPointer(&shell), page = QPointer(page)] {
+      if (shell && page && shell->navigator().topController() == page) shell->navigator().pop();
+    });
+    QObject::connect(page, &TakingOrderController::returnHome, &shell, [shell = QPointer(&shell)] {
+      if (shell) shell->navigator().replaceAll("/main");
+    });
     return c;
   };
 }
@@ -86,7 +121,8 @@ PosRouteTable posRouteTable() {
   t.add({"/help", posPage("shell/HelpPage"), {}, false, true, opened<HelpController>()});
   t.add({"help-centre", posPage("shell/WebViewPage"), {}, false, true, webView(WebViewPageController::Kind::HelpCentre),
          false});
-  t.add(later("/taking-order", argumentOf<TakingOrderArgs>(), true));
+  t.add({"/taking-order", posPage("taking_order/TakingOrderPage"), argumentOf<TakingOrderArgs>(), true, true,
+         takingOrder()});
   t.add(later("/dine-in", argumentOf<DineInArgs>(), true));
   t.add(later("/customer-info", argumentOf<CustomerInfoArgs>(), true));
   t.add(later("/customer-order-history"));

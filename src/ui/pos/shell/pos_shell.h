@@ -52,6 +52,7 @@ class WebPage;
 class WebPageHost;
 struct Holders;
 struct StoreRequestServices;
+struct TakingOrderDeps;
 
 // Addresses and texts of the help and back-office pages.
 struct PosShellSettings {
@@ -97,6 +98,9 @@ struct PosShellDeps {
   PosShellPlatform platform;
   // The start-up page's steps; none: the page stays inert.
   std::function<StartUpController::Steps()> startUpSteps;
+  // The order-taking page's services, made for each page; none: a page
+  // without services.
+  std::function<TakingOrderDeps()> takingOrder;
   QString version;
   PosShellSettings settings;
 };

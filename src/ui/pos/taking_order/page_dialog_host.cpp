@@ -2,6 +2,8 @@
 
 #include <QCoroSignal>
 
+#include <map>
+
 #include "core/http/dialogs.h"
 #include "core/settings/local_storage.h"
 #include "core/translations.h"
@@ -16,7 +18,24 @@ namespace kelth {
 
 PageDialogHost::PageDialogHost(Deps deps, QObject* parent) : QObject(parent), m_deps(std::move(deps)) {}
 
-PageDialogHost::~PageDialogHost() = default;
+PageDialogHost::~PageDialogHost() {
+  // The body is a child and goes with the host; its waiter learns of it.
+  if (!m_body) return;
+  m_kind.clear();
+  m_body = nullptr;
+  Q_EMIT closed(m_serial, QVariant());
+}
+
+QUrl PageDialogHost::page() const {
+  if (!m_body) return {};
+  static const std::map<QString, QString> files = {{"number", "NumberInputPopup"},
+                                                   {"scale", "ReadScaleDialog"},
+                                                   {"customItem", "CustomItemView"},
+                                                   {"backOffice", "MenuItemBoPopup"}};
+  const auto it = files.find(m_kind);
+  if (it == files.end()) return {};
+  return QUrl(QStringLiteral("qrc:/Kelth/Pos/taking_order/%1.qml").arg(it->second));
+}
 
 void PageDialogHost::failedAlert(const std::string& text) {
   if (m_deps.window) m_deps.window->showFailedAlert(text);
@@ -34,17 +53,29 @@ QCoro::Task<std::optional<bool>> PageDialogHost::confirm(std::string title, std:
   co_return co_await window->confirm(std::move(title), std::move(text));
 }
 
+namespace {
+// Carries a dialog's answer to its waiter. It lives in the waiter's frame, so
+// the answer also arrives when the host ends first (a signal of the host
+// itself would be dropped with it).
+class DialogAnswer : public QObject {
+  Q_OBJECT
+ Q_SIGNALS:
+  void given(const QVariant& value);
+};
+}  // namespace
+
 QCoro::Task<QVariant> PageDialogHost::show(QString kind, QObject* body) {
   if (m_body) finish(QVariant());
-  QPointer<PageDialogHost> self(this);
   const int serial = ++m_serial;
+  DialogAnswer answer;
+  connect(this, &PageDialogHost::closed, &answer, [&answer, serial](int closedSerial, const QVariant& value) {
+    if (closedSerial == serial) Q_EMIT answer.given(value);
+  });
   m_kind = std::move(kind);
   m_body = body;
   Q_EMIT dialogChanged();
-  for (;;) {
-    const auto [closedSerial, value] = co_await qCoro(this, &PageDialogHost::closed);
-    if (closedSerial == serial) co_return value;
-  }
+  const QVariant value = co_await qCoro(&answer, &DialogAnswer::given);
+  co_return value;
 }
 
 void PageDialogHost::finish(const QVariant& value) {
@@ -123,3 +154,5 @@ QCoro::Task<std::optional<std::string>> PageDialogHost::backOfficeItem(std::shar
 }
 
 }  // namespace kelth
+
+#include "page_dialog_host.moc"

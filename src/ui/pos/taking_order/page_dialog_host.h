@@ -1,13 +1,17 @@
 #pragma once
 
 // The order page's own dialogs as the page's QML shows them: one at a time,
-// `kind` naming the body ("number", "scale", "customItem", "backOffice")
-// and `body` its controller. A tap beside the dialog closes it with nothing.
+// `kind` naming the body ("number", "scale", "customItem", "backOffice"),
+// `page` its QML file and `body` its controller, which the view hands the
+// body once (a binding would see it vanish while the view is torn down). A
+// tap beside the dialog closes it with nothing, and so does the end of the
+// host: whoever waits on the dialog then gets no answer.
 // The alerts and the yes/no question go to the window's dialogs.
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -31,6 +35,7 @@ class PageDialogHost : public QObject, public TakingOrderDialogs {
   QML_UNCREATABLE("made by the order page")
   Q_PROPERTY(QString kind READ kind NOTIFY dialogChanged)
   Q_PROPERTY(QObject* body READ body NOTIFY dialogChanged)
+  Q_PROPERTY(QUrl page READ page NOTIFY dialogChanged)
 
  public:
   struct Deps {
@@ -46,6 +51,8 @@ class PageDialogHost : public QObject, public TakingOrderDialogs {
 
   QString kind() const { return m_kind; }
   QObject* body() const { return m_body; }
+  // The body's QML file; empty while no dialog is open.
+  QUrl page() const;
   Q_INVOKABLE void barrierTapped();
 
   void failedAlert(const std::string& text) override;

@@ -128,6 +128,8 @@ QCoro::Task<bool> TakingOrderController::run() {
   co_return true;
 }
 
+void TakingOrderController::open() { startDetached(start(), "start of the order page"); }
+
 bool TakingOrderController::seatPanelVisible() const {
   if (!m_deps.currentOrder || posMode() != "pos") return false;
   return m_deps.currentOrder->value()->seatList.size() > 1;

@@ -104,6 +104,8 @@ class TakingOrderController : public QObject {
   // the page has its order; false after a failed create or lock (then
   // `leave` has been signalled).
   QCoro::Task<bool> start();
+  // The page was built: start, nobody waiting.
+  Q_INVOKABLE void open();
   bool starting() const { return m_starting; }
   bool started() const { return m_started; }
 

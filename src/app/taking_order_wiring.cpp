@@ -1,0 +1,28 @@
+#include "app/taking_order_wiring.h"
+
+#include "app/window_context.h"
+#include "services/order/order_option_services.h"
+#include "ui/pos/taking_order/service_option_actions.h"
+
+namespace kelth {
+
+TakingOrderDeps takingOrderDeps(WindowContext& c) {
+  TakingOrderDeps d;
+  d.orders = c.orderServiceProvider();
+  d.currentOrder = c.currentOrder();
+  d.holders = c.holders();
+  d.env = c.httpEnvironment();
+  d.events = c.eventManager();
+  d.storage = c.storage();
+  if (c.holders()) d.lookup = &c.orderLookup();
+  d.translator = c.translations();
+  d.i18n = &c.i18n();
+  d.store = c.storeData();
+  if (OrderOptionServices* options = c.orderOptionServices()) d.actions = std::make_shared<ServiceOptionActions>(*options);
+  d.windowDialogs = c.dialogPort();
+  // The clock, the scale's serial port and the back-office host are the
+  // defaults; no web engine is built in, so the back-office popup shows none.
+  return d;
+}
+
+}  // namespace kelth

@@ -1,0 +1,127 @@
+// The order-taking page as the staff POS opens it: the route makes its
+// controller on the window's services, the page's option taps reach the
+// option services and the stand-in's routes, and its ways out go through the
+// navigator.
+
+#include <gtest/gtest.h>
+
+#include <QUrlQuery>
+
+#include "records/catalog/menu.h"
+#include "records/wire/create_order_request.h"
+#include "services/holders/holders.h"
+#include "services/order/current_order.h"
+#include "services/order/order_service.h"
+#include "services/store/store_data.h"
+#include "ui/pos/shell/pos_navigator.h"
+#include "ui/pos/shell/pos_route_args.h"
+#include "ui/pos/taking_order/menu_detail_controller.h"
+#include "ui/pos/taking_order/taking_order_controller.h"
+#include "ui/pos_shell_support.h"
+#include "ui/ui_test_support.h"
+
+namespace kelth {
+namespace {
+
+using standin::StandinReply;
+
+struct RouteBed : testing::ShellBed {
+  RouteBed() {
+    loadStore();
+    signIn("2222");
+    make();
+    nav().push("/main");
+  }
+  // Pushes the page and waits until it has its order.
+  TakingOrderController* open(TakingOrderArgs args = {}) {
+    if (!nav().push("/taking-order", QVariant::fromValue(args))) return nullptr;
+    auto* page = nav().top<TakingOrderController>();
+    if (!page) return nullptr;
+    page->open();
+    settleUntil([&] { return !page->starting(); });
+    return page;
+  }
+  std::shared_ptr<const MenuMenuItem> placed(std::int64_t id) const {
+    for (const auto& p : context->storeData()->menuTables()->menuBookItems)
+      if (p->menuItemId == id) return p;
+    return nullptr;
+  }
+  std::size_t sent(const char* method, const char* path) const { return bed.server.requestsTo(method, path).size(); }
+  std::string lastQuery(const char* method, const char* path) const {
+    const auto r = bed.server.requestsTo(method, path);
+    return r.empty() ? std::string() : r.back().query;
+  }
+};
+
+TEST(TakingOrderRoute, OpensOnTheWindowsServicesAndTheOptionTapsReachTheServer) {
+  RouteBed t;
+  TakingOrderArgs args;
+  args.orderType = "to go";
+  args.guests = 3;
+  TakingOrderController* page = t.open(args);
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(page->started());
+  const auto created = t.bed.server.requestsTo("POST", "/api/order");
+  ASSERT_EQ(created.size(), 1u);
+  const QUrlQuery query(QString::fromStdString(created[0].query));
+  EXPECT_EQ(query.queryItemValue("order_type", QUrl::FullyDecoded), "to go");
+  EXPECT_EQ(query.queryItemValue("guests"), "3");
+  MenuDetailController* menu = page->menuDetail();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_GT(menu->items()->count(), 0);
+
+  // Variant and modifier of the soup just added.
+  ASSERT_TRUE(testing::waitFor(menu->itemRoad(t.placed(1003))));
+  ASSERT_NE(menu->miniModifier(), nullptr);
+  const auto& selected = t.context->holders()->selectedDetailItems.value();
+  ASSERT_FALSE(selected.empty());
+  const std::string line = selected[0].detailId;
+  menu->miniModifier()->tapVariant(312);
+  ASSERT_TRUE(t.settleUntil([&] { return t.sent("POST", "/api/details/variant") == 1; }));
+  EXPECT_EQ(t.lastQuery("POST", "/api/details/variant"), "detail_id=" + line + "&variant_id=312");
+  menu->miniModifier()->tapModifier(211);
+  ASSERT_TRUE(t.settleUntil([&] { return t.sent("POST", "/api/modifier/toggle") == 1; }));
+  EXPECT_EQ(t.lastQuery("POST", "/api/modifier/toggle"), "detail_id=" + line + "&modifier_id=211&is_combo=false");
+  ASSERT_TRUE(t.settleUntil([&] { return menu->miniModifier() && menu->miniModifier()->modifierChosen(211); }));
+  EXPECT_EQ(menu->miniModifier()->chosenVariant(), 312);
+
+  // A combo's main on an order of its own (the soup still lacks its spice
+  // level), then the requirement the combo service reports.
+  ASSERT_TRUE(testing::waitFor(t.context->orderServiceProvider()->createOrder(CreateOrderRequest{})));
+  ASSERT_TRUE(testing::waitFor(menu->itemRoad(t.placed(1007))));
+  ASSERT_NE(menu->comboSections(), nullptr);
+  menu->comboSections()->tapItem(0, 0);
+  ASSERT_TRUE(t.settleUntil([&] { return t.sent("POST", "/api/combodetail") == 1; }));
+  ASSERT_TRUE(t.settleUntil([&] {
+    return menu->comboSections() && menu->comboSections()->sections()[0].toMap()["met"].toBool();
+  }));
+
+  // A special request on a plain item's line.
+  ASSERT_TRUE(testing::waitFor(t.context->orderServiceProvider()->createOrder(CreateOrderRequest{})));
+  ASSERT_TRUE(testing::waitFor(menu->itemRoad(t.placed(1005))));
+  t.context->holders()->menuView.reset();
+  t.context->holders()->toggleSpecialRequestView.set(true);
+  ASSERT_NE(menu->specialRequest(), nullptr);
+  ASSERT_TRUE(testing::waitFor(menu->specialRequest()->addRequest(0)));
+  EXPECT_TRUE(t.settleUntil([&] { return t.sent("POST", "/v2/specialrequest") == 1; }));
+}
+
+TEST(TakingOrderRoute, AFailedCreateGoesBackAndReturnHomeLeavesOnlyMain) {
+  RouteBed t;
+  t.bed.server.replyOnce("POST", "/api/order", StandinReply::text("no table", 500));
+  TakingOrderController* failed = t.open();
+  ASSERT_NE(failed, nullptr);
+  ASSERT_TRUE(t.settleUntil([&] { return t.nav().currentRoute() == "/main"; }));
+  EXPECT_EQ(t.sent("GET", "/api/order/unlock"), 0u);
+
+  t.nav().push("/dine-in", QVariant::fromValue(DineInArgs{}));
+  TakingOrderController* page = t.open();
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(page->started());
+  page->onReturnHome();
+  EXPECT_EQ(t.nav().names(), std::vector<std::string>{"/main"});
+  EXPECT_EQ(t.sent("GET", "/api/order/unlock"), 0u);
+}
+
+}  // namespace
+}  // namespace kelth
