@@ -21,6 +21,7 @@
 #include "payments/notifier/payment_service.h"
 #include "payments/notifier/surcharge_discount.h"
 #include "payments/notifier/tender_inputs.h"
+#include "payments/tenders/other_tenders.h"
 #include "printing/print_service.h"
 #include "records/catalog/data.h"
 #include "services/display/customer_facing_display_relay.h"
@@ -207,6 +208,16 @@ void WindowContext::storeOpened(std::shared_ptr<LocalStorage> storage) {
   m_paymentNotifier = std::make_unique<PaymentNotifier>(std::move(notifier));
   // A promotion changes what is due, so the payment state takes each order it answers.
   m_orderOptionServices = std::make_unique<OrderOptionServices>(order, *m_orderService, m_paymentNotifier.get());
+  OtherTendersDeps tenders;
+  tenders.env = m_httpEnvironment;
+  tenders.inputs = m_tenderInputs.get();
+  tenders.currentOrder = m_currentOrder.get();
+  tenders.payments = m_paymentService.get();
+  tenders.staff = m_staffService.get();
+  tenders.dialogs = m_dialogPort;
+  tenders.translator = m_translations;
+  m_otherTenders = std::make_unique<OtherTenders>(std::move(tenders));
+  m_paymentNotifier->setOtherTenderRoad(m_otherTenders.get());
 }
 
 void WindowContext::reportError(const std::string& text) const {

@@ -52,6 +52,7 @@ struct SummaryFilters;
 class PrintService;
 class RoutingObserver;
 class TouchKeyboard;
+class OtherTenders;
 class PaymentNotifier;
 class PaymentService;
 class SurchargeDiscountNotifier;
@@ -215,6 +216,8 @@ class WindowContext : public QObject {
   std::unique_ptr<TenderInputs> m_tenderInputs;
   std::unique_ptr<PaymentService> m_paymentService;
   std::unique_ptr<PaymentNotifier> m_paymentNotifier;
+  // The notifier's road of the other tenders.
+  std::unique_ptr<OtherTenders> m_otherTenders;
 };
 
 }  // namespace kelth
