@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTcpServer>
+#include <QTcpSocket>
 
 #include "payments/pax/pax_utils.h"
 #include "payments/terminal/cardconnect_terminal_api.h"
@@ -198,6 +199,89 @@ TEST_F(PaymentTerminalApiTest, TheRequestsOwnTransferTimeOutEndsASilentCall) {
   EXPECT_THROW(runTask(bed.api("pax", milliseconds(300)).payCC("T1", false, 1, 0)), TerminalTimeout);
   bed.storeTerminal("dejavoo");
   EXPECT_THROW(runTask(bed.api("dejavoo", milliseconds(300)).payCC("T2", false, 1, 0)), TerminalTimeout);
+}
+
+// A terminal that drops the connection may have charged the card: the sale
+// must not go out a second time.
+TEST_F(PaymentTerminalApiTest, ATerminalThatClosesWithoutAnsweringIsChargedOnce) {
+  bed.pax.setMode(TerminalMode::CloseConnection);
+  bed.dejavoo.setMode(TerminalMode::CloseConnection);
+  for (const std::string type : {"pax", "dejavoo"}) {
+    SCOPED_TRACE(type);
+    bed.storeTerminal(type);
+    const std::string reference = "CLOSE-" + type;
+    const PaymentResult r = runTask(bed.api(type).payCC(reference, false, 5, 0));
+    EXPECT_FALSE(r.success);
+    EXPECT_TRUE(r.unanswered);
+    EXPECT_EQ(type == "pax" ? bed.pax.chargesFor(reference) : bed.dejavoo.chargesFor(reference), 1);
+  }
+  EXPECT_EQ(bed.pax.frames().size(), 1u);
+}
+
+// A loopback peer that answers each connection with the next canned bytes
+// (none: it closes without a word) and counts the connections.
+class CannedPeer {
+ public:
+  explicit CannedPeer(std::vector<QByteArray> answers) : m_answers(std::move(answers)) {
+    EXPECT_TRUE(m_server.listen(QHostAddress::LocalHost));
+    QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
+      while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+        const QByteArray answer = m_next < m_answers.size() ? m_answers[m_next] : QByteArray();
+        ++m_next;
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, answer] {
+          m_received += socket->readAll();
+          if (!m_received.contains("\r\n\r\n")) return;
+          socket->write(answer);
+          socket->disconnectFromHost();
+        });
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+      }
+    });
+  }
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(m_server.serverPort()) + "/cgi.html?a=1%202"; }
+  std::size_t connections() const { return m_next; }
+  const QByteArray& received() const { return m_received; }
+
+ private:
+  QTcpServer m_server;
+  std::vector<QByteArray> m_answers;
+  std::size_t m_next = 0;
+  QByteArray m_received;
+};
+
+TEST(TerminalTransportTest, ReadsEachReplyShapeOnOneConnectionAndNeverSendsTwice) {
+  struct Case {
+    const char* what;
+    QByteArray answer;
+    bool delivered;
+    bool transportFailure;
+    std::string text;  // "" : not checked
+  };
+  const Case cases[] = {
+      {"sized", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello", true, false, "hello"},
+      {"chunked", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nhel\r\n2;x=y\r\nlo\r\n0\r\n\r\n", true,
+       false, "hello"},
+      {"to the close", "HTTP/1.0 200 OK\r\n\r\nhello", true, false, "hello"},
+      {"refused", "HTTP/1.1 404 Not Found\r\nContent-Length: 4\r\n\r\nnope", false, false, "nope"},
+      {"server error", "HTTP/1.1 503 Busy\r\nContent-Length: 4\r\n\r\nbusy", false, true, "null"},
+      {"closed without a word", "", false, true, ""},
+      {"cut short", "HTTP/1.1 200 OK\r\nContent-Length: 50\r\n\r\nhel", false, true, ""},
+      {"no HTTP", "garbage\r\n\r\n", false, true, ""},
+  };
+  for (const auto& c : cases) {
+    for (const bool post : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (post ? " POST" : " GET"));
+      CannedPeer peer({c.answer});
+      const TerminalDelivery d = runTask(terminalRequest(post, peer.url(), milliseconds(5000)));
+      EXPECT_EQ(d.delivered, c.delivered);
+      EXPECT_EQ(d.transportFailure, c.transportFailure);
+      if (!c.text.empty()) EXPECT_EQ(d.text, c.text);
+      EXPECT_FALSE(d.text.empty());
+      EXPECT_EQ(peer.connections(), 1u);
+      EXPECT_EQ(peer.received().count(post ? "POST /cgi.html?a=1%202 HTTP/1.1\r\n" : "GET /cgi.html?a=1%202 HTTP/1.1\r\n"),
+                1);
+    }
+  }
 }
 
 TEST(TerminalPortsTest, EnvironmentOverridesEachPortAndMalformedKeepsTheDefault) {

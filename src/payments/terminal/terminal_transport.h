@@ -1,8 +1,10 @@
 #pragma once
 
-// The card terminals' own HTTP: a fresh network manager per call, a transfer
-// time-out per request, and for PAX a certificate pinned per terminal
-// address. The local-server client sets neither, so the drivers use this.
+// The card terminals' own HTTP: one request per connection of its own, sent
+// exactly once (a sale that went out may have charged the card, so it is
+// never sent again by the transport), a time-out per request, and for PAX a
+// certificate pinned per terminal address. The local-server client does none
+// of this, so the drivers use this.
 
 #include <QCoroTask>
 
@@ -77,8 +79,9 @@ struct PinnedTls {
 };
 
 // GET (query appended unchanged) or POST without a body. Throws
-// TerminalTimeout when no reply came within `timeout`: the request's own
-// transfer time-out, or a wait on `deadlines` when given (virtual time).
+// TerminalTimeout when no reply came within `timeout`: a timer of its own,
+// or a wait on `deadlines` when given (virtual time). A connection closed
+// without a reply is a transport failure, never a second send.
 QCoro::Task<TerminalDelivery> terminalRequest(bool post, std::string url, std::chrono::milliseconds timeout,
                                               std::optional<PinnedTls> tls = std::nullopt,
                                               TimerSource* deadlines = nullptr);
