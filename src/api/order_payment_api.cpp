@@ -1,5 +1,6 @@
 #include "api/order_payment_api.h"
 
+#include "core/http/request_error.h"
 #include "core/query.h"
 
 namespace kelth {
@@ -8,8 +9,10 @@ namespace {
 
 std::string route(const char* tail) { return std::string(OrderPaymentApi::kV2Path) + tail; }
 
-// An empty body (a 204 among them) is no order either.
+// A refusal was reported by the interceptor; whatever its body holds, it is
+// no order. An empty body (a 204 among them) is no order either.
 std::shared_ptr<Order> orderOf(const HttpReply& reply) {
+  if (reply.status < 200 || reply.status > 299) throw RequestError::status(reply);
   if (!reply.data.is_object()) throw RecordReadError(Order::kRecordName, "expected an object, got " + std::string(reply.data.type_name()));
   return fromJson<std::shared_ptr<Order>>(reply.data);
 }

@@ -26,8 +26,8 @@ class OrderPaymentApi {
 
   explicit OrderPaymentApi(std::shared_ptr<HttpClient> client) : m_client(std::move(client)) {}
 
-  // These read the reply as an order whatever its status: a body that is not
-  // an order fails with RecordReadError.
+  // These read a 2xx reply as an order (a body that is not an order fails
+  // with RecordReadError); any other status fails with RequestError.
   QCoro::Task<OrderPtr> cash(double amount) const;
   // The transaction's JSON with "POSReferenceNumber" (its ecrRefNum) and
   // "RefNum" (its transactionNumber) added at the end.

@@ -96,6 +96,31 @@ TEST(OrderPaymentApi, EveryTenderRouteAnswersTheUpdatedOrder) {
   EXPECT_GE(order->paymentList.size(), 10u);
 }
 
+// A refusal whose body is an object that reads as an order is still a refusal.
+TEST(OrderPaymentApi, ARefusalIsAnErrorWhateverItsBodyHolds) {
+  const std::vector<std::pair<std::string, std::function<QCoro::Task<std::shared_ptr<Order>>(ApiService&)>>> tenders = {
+      {"/v2/payment/voucher", [](ApiService& a) { return a.orderPayment().voucher("V1"); }},
+      {"/v2/payment/gift-card", [](ApiService& a) { return a.orderPayment().giftCard("6000", false, 5); }},
+      {"/v2/payment/credit-card", [](ApiService& a) { return a.orderPayment().creditCard(CreditCardTransaction{}); }},
+  };
+  for (const int status : {400, 409, 422}) {
+    for (const auto& [path, send] : tenders) {
+      SCOPED_TRACE(path + " at " + std::to_string(status));
+      PaymentBed p;
+      p.bed.server.replyOnce("POST", path,
+                             StandinReply::json(Json::parse(R"({"id":"o1","message":"Voucher expired"})"), status));
+      ApiService api = p.api();
+      try {
+        const auto order = runTask(send(api));
+        ADD_FAILURE() << "answered an order " << (order ? order->id : "none");
+      } catch (const RequestError& e) {
+        EXPECT_EQ(e.statusCode(), status);
+      }
+      EXPECT_EQ(p.bed.reporter->reports(), 1u);
+    }
+  }
+}
+
 TEST(OrderPaymentApi, CardBodyIsTheTransactionWithBothReferenceKeysAdded) {
   PaymentBed p;
   CreditCardTransaction t;
@@ -331,9 +356,9 @@ TEST(PaymentApis, ResultRulesByStatus) {
   const auto yes = [](const bool& v) { return v; };
   const auto always = [](const auto&) { return true; };
   const std::vector<ResultCase> cases = {
-      {"cash reads the body whatever the status", "POST", "/v2/payment/cash", order,
+      {"cash reads a 2xx body as the order", "POST", "/v2/payment/cash", order,
        [&](ApiService& a) { return outcomeOf<std::shared_ptr<Order>>(a.orderPayment().cash(1), some); }, true,
-       O::Value, O::ReadError, O::ReadError, O::RequestError},
+       O::Value, O::ReadError, O::RequestError, O::RequestError},
       {"payCreditCard tests for 200", "POST", "/v2/payment/credit-card", order,
        [&](ApiService& a) {
          return outcomeOf<std::shared_ptr<Order>>(a.orderPayment().payCreditCard(Json::object()), some);
