@@ -10,6 +10,7 @@
 #include "payments/notifier/tender_inputs.h"
 #include "payments/payment_notifier_test_support.h"
 #include "payments/tenders/other_tenders.h"
+#include "payments/tenders/tender_payment_service.h"
 #include "records/org/branch.h"
 #include "standin/cloud_standin.h"
 #include "support/log_capture.h"
@@ -23,7 +24,7 @@ using testing::runTask;
 class TenderBed {
  public:
   TenderBed() {
-    EXPECT_NE(cloud.listen(), 0);
+    EXPECT_TRUE(cloudListening);
     Branch branch;
     branch.id = "br-1";
     branch.companyID = "co-1";
@@ -55,6 +56,8 @@ class TenderBed {
 
   testing::PaymentBed p;
   standin::CloudStandin cloud;
+  // Before the roads are made: they take the cloud's address with its port.
+  bool cloudListening = cloud.listen() != 0;
   TenderInputs inputs;
   OtherTenders roads{deps()};
 
@@ -85,6 +88,7 @@ struct Road {
   std::string query;
   std::string body;  // "" for none
   std::function<bool(const TenderInputs&)> holderReset;
+  std::size_t tenders = 1;  // what the stand-in records: one per certificate
 };
 
 TEST(TenderRoadsTest, EachSimpleRoadSendsItsTenderAndPutsItsHolderBack) {
@@ -93,7 +97,7 @@ TEST(TenderRoadsTest, EachSimpleRoadSendsItsTenderAndPutsItsHolderBack) {
        "voucher=V-77", "", [](const auto& in) { return in.voucher.value().empty(); }},
       {"certificate", TenderTypeId::certificate, 0, [](auto& in) { in.certificates.set({11, 12}); },
        "/v2/payment/certificate", "", R"({"certificates":[11,12],"staff":"Leo"})",
-       [](const auto& in) { return in.certificates.value().empty(); }},
+       [](const auto& in) { return in.certificates.value().empty(); }, 2},
       {"coupon", TenderTypeId::coupon, 0,
        [](auto& in) { in.coupon.set(Json::parse(R"({"couponType":"Percent","value":0.15})")); },
        "/v2/payment/coupon", "", R"({"couponType":"Percent","value":0.15})",
@@ -117,10 +121,10 @@ TEST(TenderRoadsTest, EachSimpleRoadSendsItsTenderAndPutsItsHolderBack) {
     EXPECT_EQ(sent[0].query, road.query);
     EXPECT_EQ(sent[0].body, road.body);
     EXPECT_TRUE(road.holderReset(bed.inputs));
-    EXPECT_EQ(bed.paymentList(id).size(), 1u);
+    EXPECT_EQ(bed.paymentList(id).size(), road.tenders);
     // The payment state holds the order as reloaded after the tender.
     ASSERT_TRUE(bed.p.notifier.value().order);
-    EXPECT_EQ(bed.p.notifier.value().order->paymentList.size(), 1u);
+    EXPECT_EQ(bed.p.notifier.value().order->paymentList.size(), road.tenders);
     EXPECT_TRUE(bed.p.http().reporter->alerts.empty());
   }
 }
@@ -134,6 +138,18 @@ TEST(TenderRoadsTest, ARefusedTenderIsReportedOnceAndKeepsWhatWasTyped) {
   EXPECT_EQ(bed.inputs.voucher.value(), "V-77");
   EXPECT_EQ(bed.p.http().reporter->alerts, std::vector<std::string>{"Voucher expired"});
   EXPECT_TRUE(bed.p.server().requestsTo("GET", "/api/order").empty());  // no reload
+}
+
+TEST(TenderRoadsTest, TheCashTipIsSetOnTheCurrentOrder) {
+  TenderBed bed;
+  const std::string id = bed.open(50);
+  ASSERT_TRUE(runTask(bed.roads.tenderPayments().adjustTip(4.5)));
+  const auto sent = bed.sent("/v2/payment/adjust/cash-tips");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].query, "tips=4.5");
+  ASSERT_TRUE(bed.p.order.value());
+  EXPECT_EQ(bed.p.order.value()->tipsAmount, 4.5);
+  EXPECT_EQ(bed.p.storedOrder(id)["tipsAmount"], 4.5);
 }
 
 TEST(TenderRoadsTest, ACompNeverCoversTheOrdersOpenTip) {
@@ -189,8 +205,8 @@ TEST(TenderRoadsTest, HouseAccountStopsForAnUnknownOrExhaustedAccountAndChargesA
 
 TEST(TenderRoadsTest, GiftCardBalanceToastsNeverStopTheTender) {
   TenderBed bed;
-  bed.cloud.addGiftCard(Json::parse(R"({"companyId":"co-1","cardNumber":"6000 12/5","balance":12.5})"));
-  bed.cloud.addGiftCard(Json::parse(R"({"companyId":"co-1","cardNumber":"6000 0000","balance":0})"));
+  bed.cloud.addGiftCard(Json::parse(R"({"companyID":"co-1","cardNumber":"6000 12/5","balance":12.5})"));
+  bed.cloud.addGiftCard(Json::parse(R"({"companyID":"co-1","cardNumber":"6000 0000","balance":0})"));
   const std::string id = bed.open(100);
   testing::LogCapture log;
 
@@ -248,7 +264,7 @@ TEST(TenderRoadsTest, GiftCardBalanceToastsNeverStopTheTender) {
 
 TEST(TenderRoadsTest, ASecondTenderOfTheSameGiftCardAsksWhetherToAddToIt) {
   TenderBed bed;
-  bed.cloud.addGiftCard(Json::parse(R"({"companyId":"co-1","cardNumber":"6000 1111","balance":80})"));
+  bed.cloud.addGiftCard(Json::parse(R"({"companyID":"co-1","cardNumber":"6000 1111","balance":80})"));
   const std::string id = bed.open(100);
   bed.inputs.giftCardNumber.set("6000 1111");
   ASSERT_TRUE(bed.pay(TenderTypeId::giftCard, 20));

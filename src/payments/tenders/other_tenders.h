@@ -70,6 +70,8 @@ class OtherTenders : public OtherTenderRoad {
   static std::string duplicateGiftCardQuestion(double amountDue);
   // Whether an EBT approval of the order waits to be posted.
   bool hasPendingEbt(const std::string& orderId) const;
+  // The tender requests themselves; the order previews set the cash tip here.
+  TenderPaymentService& tenderPayments() { return *m_tenders; }
 
  private:
   QCoro::Task<bool> run(TenderTypeId type, OtherTender tender);

@@ -83,4 +83,8 @@ QCoro::Task<bool> TenderPaymentService::makeCitconPayment(double amount) {
   return sent(api().orderPayment().citcon(amount), m_currentOrder);
 }
 
+QCoro::Task<bool> TenderPaymentService::adjustTip(double amount) {
+  return sent(api().orderPayment().cashTip(amount), m_currentOrder);
+}
+
 }  // namespace kelth

@@ -41,6 +41,8 @@ class TenderPaymentService {
   QCoro::Task<bool> makeMembershipPayment(std::string customerId, double amount);
   QCoro::Task<bool> makeHouseAccountPayment(std::string customerId, double amount);
   QCoro::Task<bool> makeCitconPayment(double amount);
+  // Sets the cash tip of the current order (the order previews' tip dialog).
+  QCoro::Task<bool> adjustTip(double amount);
 
  private:
   const ApiService& api();
