@@ -17,6 +17,7 @@
 #include "core/format/date_time_extension.h"
 #include "core/theme/theme_config.h"
 #include "core/theme/theme_utils.h"
+#include "payments/card_order/card_order_services.h"
 #include "payments/notifier/payment_notifier.h"
 #include "payments/notifier/payment_service.h"
 #include "payments/notifier/surcharge_discount.h"
@@ -218,6 +219,8 @@ void WindowContext::storeOpened(std::shared_ptr<LocalStorage> storage) {
   tenders.translator = m_translations;
   m_otherTenders = std::make_unique<OtherTenders>(std::move(tenders));
   m_paymentNotifier->setOtherTenderRoad(m_otherTenders.get());
+  m_cardOrderServices =
+      std::make_unique<CardOrderServices>(m_httpEnvironment, m_staffService.get(), m_dialogPort, m_translations);
 }
 
 void WindowContext::reportError(const std::string& text) const {

@@ -53,6 +53,7 @@ class PrintService;
 class RoutingObserver;
 class TouchKeyboard;
 class OtherTenders;
+struct CardOrderServices;
 class PaymentNotifier;
 class PaymentService;
 class SurchargeDiscountNotifier;
@@ -165,6 +166,8 @@ class WindowContext : public QObject {
   PaymentService* paymentServiceProvider() const { return m_paymentService.get(); }
   SurchargeDiscountNotifier* surchargeDiscountNotifierProvider() const { return m_surchargeDiscount.get(); }
   TenderInputs* tenderInputs() const { return m_tenderInputs.get(); }
+  // The card-order pages' services and the terminal list; none before storeOpened().
+  CardOrderServices* cardOrderServices() const { return m_cardOrderServices.get(); }
   // The error-report hook: one developer-log line.
   void reportError(const std::string& text) const;
 
@@ -218,6 +221,7 @@ class WindowContext : public QObject {
   std::unique_ptr<PaymentNotifier> m_paymentNotifier;
   // The notifier's road of the other tenders.
   std::unique_ptr<OtherTenders> m_otherTenders;
+  std::unique_ptr<CardOrderServices> m_cardOrderServices;
 };
 
 }  // namespace kelth
