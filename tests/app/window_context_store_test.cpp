@@ -13,6 +13,7 @@
 
 #include "app/window_context.h"
 #include "payments/notifier/payment_notifier.h"
+#include "payments/notifier/tender_inputs.h"
 #include "core/settings/local_storage.h"
 #include "records/catalog/menu_tables.h"
 #include "records/order/order.h"
@@ -148,6 +149,20 @@ TEST_F(WindowContextStoreTest, APromotionCodeReachesThePaymentState) {
   const auto paid = m_context->paymentNotifierProvider()->value().order;
   ASSERT_NE(paid, nullptr);
   EXPECT_EQ(paid->promotionCode, "SAVE5");
+}
+
+TEST_F(WindowContextStoreTest, AnOtherTenderTakesTheWindowsTenderRoad) {
+  ASSERT_TRUE(load());
+  CreateOrderRequest request;
+  request.orderType = "to go";
+  ASSERT_TRUE(::kelth::testing::waitFor(m_context->orderServiceProvider()->createOrder(request)));
+  PaymentNotifier& payment = *m_context->paymentNotifierProvider();
+  ASSERT_TRUE(::kelth::testing::waitFor(payment.loadOrder()));
+  m_context->tenderInputs()->voucher.set("V-1");
+  EXPECT_TRUE(::kelth::testing::waitFor(payment.completePayment(2, std::nullopt, 0)));
+  ASSERT_EQ(m_server.requestsTo("POST", "/v2/payment/voucher").size(), 1u);
+  EXPECT_EQ(m_server.requestsTo("POST", "/v2/payment/voucher")[0].query, "voucher=V-1");
+  EXPECT_TRUE(m_context->tenderInputs()->voucher.value().empty());
 }
 
 }  // namespace
