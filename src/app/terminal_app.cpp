@@ -74,7 +74,7 @@ struct MainWindow {
   std::unique_ptr<WindowBusEndpoint> mainBus;
   std::unique_ptr<CustomerDisplayWindows> displays;
   StubWebPageHost web;
-  NoRegistry registry;
+  std::unique_ptr<RegistryReader> registry = platformRegistry();
   QtProcessStarter processes;
   std::unique_ptr<PosShell> shell;
   qint64 firstFrameMs = -1;
@@ -95,7 +95,7 @@ void startPosShell(MainWindow& w) {
   PosShellPlatform platform;
   platform.windows = w.displays.get();
   platform.web = &w.web;
-  platform.registry = &w.registry;
+  platform.registry = w.registry.get();
   platform.processes = &w.processes;
   w.shell = std::make_unique<PosShell>(posShellDeps(*w.context, platform));
   w.shell->attachTo(*w.engine);

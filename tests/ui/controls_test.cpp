@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QDirIterator>
+#include <QFile>
 #include <QFontDatabase>
 #include <QQmlEngine>
+#include <QPainter>
 #include <QRawFont>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -27,6 +31,7 @@
 #include "ui/controls/debouncer.h"
 #include "ui/controls/dialog_service.h"
 #include "ui/controls/future_action.h"
+#include "ui/controls/gradient_icon.h"
 #include "ui/controls/scale.h"
 #include "ui/controls/toggle_grid.h"
 #include "ui/qml_engine_setup.h"
@@ -351,6 +356,58 @@ TEST(IconFont, KelthIconsHoldsEveryCodePointTheScreensName) {
   }
   for (std::uint32_t cp : codePoints) EXPECT_TRUE(raw.supportsCharacter(cp)) << std::hex << cp;
   EXPECT_FALSE(raw.supportsCharacter(0xF000u));  // only what the screens name
+}
+
+// A glyph missing from the font draws as a box: every code point a QML file
+// of the modules names must be in it.
+TEST(IconFont, HoldsEveryCodePointOfTheQmlFiles) {
+  QQmlEngine engine;
+  prepareQmlEngine(engine);
+  QRawFont raw = QRawFont::fromFont(QFont(OrderConstants::kIconFontFamily));
+  ASSERT_TRUE(raw.isValid());
+  const QRegularExpression literal("\\b0x([Ff][0-9A-Fa-f]{3})\\b");
+  int files = 0;
+  int named = 0;
+  for (QDirIterator it(kQmlResourceRoot, {"*.qml"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+    QFile file(it.next());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    ++files;
+    const QString text = QString::fromUtf8(file.readAll());
+    for (auto m = literal.globalMatch(text); m.hasNext();) {
+      const uint cp = m.next().captured(1).toUInt(nullptr, 16);
+      ++named;
+      EXPECT_TRUE(raw.supportsCharacter(cp)) << file.fileName().toStdString() << " 0x" << std::hex << cp;
+    }
+  }
+  EXPECT_GT(files, 50);
+  EXPECT_GT(named, 20);
+}
+
+// The glyph's top row takes the first colour and its bottom row the last.
+TEST(GradientIcon, FillsTheGlyphFromTopToBottom) {
+  QQmlEngine engine;
+  prepareQmlEngine(engine);
+  GradientIcon icon;
+  icon.setSize(QSizeF(120, 120));
+  icon.setProperty("codePoint", 0xF32B);  // a filled circle
+  icon.setProperty("pixelSize", 100);
+  icon.setProperty("topColor", QColor("#038FF4"));
+  icon.setProperty("bottomColor", QColor("#0564C8"));
+  QImage image(120, 120, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  {
+    QPainter painter(&image);
+    icon.paint(&painter);
+  }
+  std::vector<QColor> column;
+  for (int y = 0; y < image.height(); ++y)
+    if (qAlpha(image.pixel(60, y)) == 255) column.push_back(image.pixelColor(60, y));
+  ASSERT_GT(column.size(), 60u);  // drawn, centred
+  const auto near = [](const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 24;
+  };
+  EXPECT_TRUE(near(column.front(), QColor("#038FF4"))) << column.front().name().toStdString();
+  EXPECT_TRUE(near(column.back(), QColor("#0564C8"))) << column.back().name().toStdString();
 }
 
 }  // namespace

@@ -4,19 +4,27 @@
 
 #include <gtest/gtest.h>
 
+#include <QQmlEngine>
+#include <QRawFont>
+
+#include "core/constants/order_constants.h"
 #include "core/navigation/routing_observer.h"
+#include "core/translations.h"
 #include "records/catalog/data.h"
 #include "records/order/order.h"
 #include "records/org/pos_display_setting.h"
 #include "services/holders/holders.h"
 #include "services/order/current_order.h"
 #include "services/tables/summary_report.h"
+#include "services/store/store_data.h"
 #include "services/terminal/pos_terminal_settings.h"
+#include "standin/sample_store_data.h"
 #include "ui/pos/shell/app_bar_controller.h"
 #include "ui/pos/shell/main_page_controller.h"
 #include "ui/pos/shell/more_settings_controller.h"
 #include "ui/pos/shell/pos_route_args.h"
 #include "ui/pos_shell_support.h"
+#include "ui/qml_engine_setup.h"
 
 namespace kelth {
 namespace {
@@ -67,6 +75,17 @@ TEST(PosShellMainPage, TileColour) {
   EXPECT_EQ(MainPageController::tileColor(std::string("#E98B3A")), QColor(0xE9, 0x8B, 0x3A));
   EXPECT_FALSE(MainPageController::tileColor(std::string("red")).isValid());
   EXPECT_FALSE(MainPageController::tileColor(std::nullopt).isValid());
+}
+
+// The tiles' and entries' glyphs are in the icon font (a missing one draws a box).
+TEST(PosShellMainPage, TileAndMoreSettingsIconsAreInTheFont) {
+  QQmlEngine engine;
+  prepareUiQmlEngine(engine);
+  const QRawFont raw = QRawFont::fromFont(QFont(OrderConstants::kIconFontFamily));
+  ASSERT_TRUE(raw.isValid());
+  for (int type = 0; type <= 11; ++type)
+    EXPECT_TRUE(raw.supportsCharacter(uint(MainPageController::tileKind(type).icon))) << type;
+  for (const auto& entry : MoreSettingsController::table()) EXPECT_TRUE(raw.supportsCharacter(uint(entry.icon))) << entry.label;
 }
 
 struct MainTest : ::testing::Test {
@@ -341,6 +360,41 @@ TEST_F(AppBarTest, ClockTicksEverySecondInTheShownLanguage) {
   bed.signIn("2222");
   EXPECT_TRUE(bar.signedIn());
   EXPECT_EQ(bar.nickName(), "Leo");
+}
+
+// The texts the controllers hand QML, per language: never the bare key,
+// never empty, and a language switch changes them.
+TEST_F(MainTest, TileAndMoreSettingsTextsTranslateInEveryLanguage) {
+  auto data = fromJson<DataPtr>(standin::sampleStoreData());
+  data->posHomeSetting.clear();
+  for (int type = 1; type <= 11; ++type) data->posHomeSetting.push_back(tile(type, (type - 1) % 6, (type - 1) / 6));
+  bed.context->storeData()->setCachedData(data);
+  MoreSettingsController more;
+  more.open(*bed);
+  const auto labels = [&] {
+    std::map<std::string, std::string> out;  // key -> text
+    for (const QVariant& cell : page()->cells()) {
+      const QVariantMap m = cell.toMap();
+      if (!m["empty"].toBool()) out[MainPageController::tileKind(m["typeId"].toInt()).label] = m["label"].toString().toStdString();
+    }
+    const QVariantList entries = more.entries();
+    for (std::size_t i = 0; i < MoreSettingsController::table().size(); ++i)
+      out[MoreSettingsController::table()[i].label] = entries.value(int(i)).toMap()["label"].toString().toStdString();
+    return out;
+  };
+  ASSERT_EQ(labels().size(), 11u + MoreSettingsController::table().size());
+  std::map<std::string, std::map<std::string, std::string>> byLanguage;
+  for (const std::string& language : Translations::supportedLanguages()) {
+    ASSERT_TRUE(bed.context->i18n().load(QString::fromStdString(language)));
+    byLanguage[language] = labels();
+    for (const auto& [key, text] : byLanguage[language]) {
+      SCOPED_TRACE(language);
+      EXPECT_FALSE(text.empty()) << key;
+      EXPECT_NE(text, key);
+    }
+  }
+  for (const auto& [key, text] : byLanguage["en_US"]) EXPECT_NE(byLanguage["zh-Hant"][key], text) << key;
+  bed.context->i18n().load(Translations::kFallbackLanguage);
 }
 
 TEST_F(MainTest, MoreSettingsRights) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QSettings>
+#include <QTemporaryDir>
+
 #include "core/detached_task.h"
 #include "core/record.h"
 #include "records/org/pos_notification.h"
@@ -173,6 +176,46 @@ TEST(PosShellHelp, RemoteAssistance) {
     EXPECT_EQ(help.remoteAssist(), c.started);
     EXPECT_EQ(bed.processes.started.size(), c.started ? 1u : 0u);
     EXPECT_EQ(bed.registry.opened, bed.registry.closed);
+  }
+}
+
+// The registry reader the terminal uses on Windows, over a settings file
+// whose groups stand for the registry keys.
+TEST(PosShellHelp, RemoteAssistanceThroughASettingsRegistry) {
+  const std::string program = "/opt/remote/remote";
+  const QString key = QString(HelpController::kRemoteToolKey).replace('\\', '/') + "/";
+  struct Case {
+    const char* name;
+    std::vector<std::pair<QString, QVariant>> values;
+    bool started;
+  };
+  const std::vector<Case> cases = {
+      {"only another tool's key", {}, false},
+      {"a quoted path with its icon index", {{"DisplayIcon", QString::fromStdString("\"" + program + "\",0")}}, true},
+      {"a value that is no text does not stop the lookup",
+       {{"AFlags", QByteArray("\x01\x02")}, {"DisplayIcon", QString::fromStdString(program)}}, true},
+      {"a value over 1024 bytes stops it",
+       {{"ABig", QString(512, 'x')}, {"DisplayIcon", QString::fromStdString(program)}}, false},
+      {"a value of 1024 bytes does not", {{"ABig", QString(511, 'x')}, {"DisplayIcon", QString::fromStdString(program)}}, true},
+      {"no DisplayIcon", {{"DisplayName", "Remote"}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("registry.ini");
+    {
+      QSettings write(file, QSettings::IniFormat);
+      for (const auto& [name, value] : c.values) write.setValue(key + name, value);
+      write.setValue("SOFTWARE/Other/DisplayIcon", QString::fromStdString(program));
+    }
+    SettingsRegistry registry(file, QSettings::IniFormat);
+    ShellBed bed;
+    bed.deps.platform.registry = &registry;
+    bed.processes.programs = {QString::fromStdString(program)};
+    HelpController help;
+    help.open(*bed);
+    EXPECT_EQ(help.remoteAssist(), c.started);
+    EXPECT_EQ(bed.processes.started.size(), c.started ? 1u : 0u);
   }
 }
 

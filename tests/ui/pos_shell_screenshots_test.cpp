@@ -39,7 +39,9 @@ struct ShellShots {
     platform.processes = &processes;
     platform.clock = [] { return QDateTime(QDate(2026, 3, 14), QTime(18, 5, 0)); };
     platform.exit = [](int) {};
-    shell = std::make_unique<PosShell>(posShellDeps(bench.context(), platform));
+    PosShellDeps deps = posShellDeps(bench.context(), platform);
+    deps.version = "1.0.0";  // the program's, which a test has none of
+    shell = std::make_unique<PosShell>(std::move(deps));
     shell->attachTo(bench.engine());
   }
   ~ShellShots() { shell->setMoreSettingsOpen(false); }

@@ -14,6 +14,9 @@ StackedButton {
     property int fontWeight: Font.Normal
     property color textColor: foregroundColor
     property color fill: "transparent"
+    // Above 0: the label's width, its text made smaller (to 60% at most) or
+    // cut to fit it; else the label takes the width its text needs.
+    property real textWidth: 0
 
     enabled: isEnabled
     backgroundColor: ControlRules.iconButtonBackground(fill, isEnabled)
@@ -25,7 +28,11 @@ StackedButton {
     }
     Item { width: button.horizontal ? button.spacing : 1; height: button.horizontal ? 1 : button.spacing }
     KelthText {
+        width: button.textWidth > 0 ? button.textWidth : implicitWidth
         text: button.text
+        fontSizeMode: button.textWidth > 0 ? Text.HorizontalFit : Text.FixedSize
+        minimumPixelSize: Math.ceil(button.textFontSize * 0.6)
+        elide: button.textWidth > 0 ? Text.ElideRight : Text.ElideNone
         horizontalAlignment: Text.AlignHCenter
         color: button.textColor
         font.pixelSize: button.textFontSize

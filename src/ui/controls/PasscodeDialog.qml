@@ -15,6 +15,8 @@ Rectangle {
     radius: form === "entryOnly" ? 0 : 8 * u
     color: "white"
 
+    Component { id: backspaceSymbol; KeySymbol { kind: "backspace"; size: 36 * dialog.u; color: Theme.primaryDark } }
+
     KelthIcon {
         anchors.right: parent.right
         anchors.top: parent.top
@@ -48,7 +50,8 @@ Rectangle {
                     required property string modelData
                     width: 160 * dialog.u
                     height: 100 * dialog.u
-                    text: modelData === "clear" ? "C" : modelData === "back" ? "\u232B" : modelData
+                    text: modelData === "clear" ? "C" : modelData
+                    content: modelData === "back" ? backspaceSymbol : null
                     fontSize: 40 * dialog.u
                     textColor: Theme.primaryDark
                     backgroundColor: Theme.primaryLight
@@ -62,7 +65,7 @@ Rectangle {
             objectName: "passcodeEnter"
             width: 512 * dialog.u
             height: 100 * dialog.u
-            text: "Enter"
+            text: I18n.tr("enter")
             fontSize: 36 * dialog.u
             elevation: 0
             onPressed: DialogService.passcodeEnter()

@@ -33,6 +33,11 @@ class I18n : public QObject {
 
   QString language() const { return QString::fromStdString(m_translations->language()); }
   Q_INVOKABLE QString tr(const QString& key, const QVariantMap& values = {}) const;
+  // C++ callers holding a key as `const char*` use text(): for them Q_OBJECT's
+  // static QObject::tr(const char*) wins the overload and answers the key
+  // untranslated. Deleted, such a call is ambiguous and does not compile.
+  QString tr(const char* key, const QVariantMap& values = {}) const = delete;
+  QString text(const char* key) const { return tr(QString::fromUtf8(key)); }
   // False (and no change) for an unsupported language.
   Q_INVOKABLE bool load(const QString& language);
 

@@ -74,11 +74,13 @@ PosMainContent {
                     objectName: "remoteAssistTile"
                     label: I18n.tr("pos.helpPage.assistance")
                     onTapped: page.controller.remoteAssist()
-                    KelthIcon {
-                        anchors.centerIn: parent
+                    GradientIcon {
+                        objectName: "remoteAssistIcon"
+                        anchors.fill: parent
                         codePoint: 0xF32C
-                        font.pixelSize: page.screenW / 7 * 0.85
-                        color: "#0564C8"
+                        pixelSize: page.screenW / 7
+                        topColor: "#038FF4"
+                        bottomColor: "#0564C8"
                     }
                 }
             }

@@ -32,6 +32,7 @@ PosMainContent {
                         text: modelData.label || ""
                         iconFontSize: 84
                         textFontSize: 20
+                        textWidth: width - 2 * padding
                         foregroundColor: "white"
                         fill: modelData.themeColor ? Theme.primary : modelData.color
                         borderRadius: 10

@@ -126,12 +126,12 @@ Item {
                             color: "white"
                             font.pixelSize: 40 * gate.ff
                         }
-                        KelthIcon {
+                        KeySymbol {
                             visible: modelData === "back"
                             anchors.centerIn: parent
-                            codePoint: 0xF55A
+                            kind: "backspace"
+                            size: 30 * gate.ff
                             color: "white"
-                            font.pixelSize: 36 * gate.ff
                         }
                         MouseArea {
                             id: press

@@ -129,7 +129,7 @@ QVariantList MainPageController::cells() const {
     if (cell) {
       const TileKind& kind = tileKind(cell->typeId.value_or(0));
       m["typeId"] = int(cell->typeId.value_or(0));
-      m["label"] = i18n ? i18n->tr(kind.label) : QString(kind.label);
+      m["label"] = i18n ? i18n->text(kind.label) : QString(kind.label);
       m["icon"] = kind.icon;
       const QColor color = tileColor(cell->color);
       m["themeColor"] = !color.isValid();

@@ -44,7 +44,7 @@ QVariantList MoreSettingsController::entries() const {
   const I18n* i18n = m_shell ? m_shell->deps().i18n : nullptr;
   QVariantList out;
   for (const Entry& e : table()) {
-    out.push_back(QVariantMap{{"label", i18n ? i18n->tr(e.label) : QString(e.label)}, {"icon", e.icon}});
+    out.push_back(QVariantMap{{"label", i18n ? i18n->text(e.label) : QString(e.label)}, {"icon", e.icon}});
   }
   return out;
 }

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QRect>
+#include <QSettings>
 #include <QString>
 #include <QUrl>
 
@@ -104,6 +105,31 @@ class NoRegistry : public RegistryReader {
   std::optional<RegistryKeyValuePair> enumerateKey(int, int) override { return std::nullopt; }
   void closeKey(int) override {}
 };
+
+// The registry through QSettings: with the native format under
+// "HKEY_LOCAL_MACHINE" it is the Windows registry; with a settings file (as
+// in tests) the file's groups stand for the keys. A key that holds nothing
+// counts as missing. Texts read as the registry's text values do, with its
+// limits: a name of 260 characters or more, or a value of more than 1024
+// bytes in UTF-16, fails the read.
+class SettingsRegistry : public RegistryReader {
+ public:
+  static constexpr const char* kWindowsRoot = "HKEY_LOCAL_MACHINE";
+  SettingsRegistry(QString root, QSettings::Format format);
+  ~SettingsRegistry() override;
+  int openKey(const std::string& path) override;
+  std::optional<RegistryKeyValuePair> enumerateKey(int handle, int index) override;
+  void closeKey(int handle) override;
+
+ private:
+  QString m_root;
+  QSettings::Format m_format;
+  int m_last = 0;
+  std::map<int, std::unique_ptr<QSettings>> m_keys;
+};
+
+// The terminal's registry: the Windows registry on Windows, none elsewhere.
+std::unique_ptr<RegistryReader> platformRegistry();
 
 class QtProcessStarter : public ProcessStarter {
  public:
