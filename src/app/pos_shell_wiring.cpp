@@ -66,7 +66,7 @@ PosShellDeps posShellDeps(WindowContext& c, const PosShellPlatform& platform) {
     s.startEventChannel = [c = QPointer(&c)] { return startEventChannel(c); };
     return s;
   };
-  d.takingOrder = [c = QPointer(&c)] { return c ? takingOrderDeps(*c) : TakingOrderDeps{}; };
+  d.takingOrder = [c = QPointer(&c)] { return c ? orderTakingServices(*c) : OrderTakingServices{}; };
   return d;
 }
 

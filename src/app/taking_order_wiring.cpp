@@ -1,7 +1,9 @@
 #include "app/taking_order_wiring.h"
 
+#include "app/order_column_wiring.h"
 #include "app/window_context.h"
 #include "services/order/order_option_services.h"
+#include "ui/pos/order_column/service_line_actions.h"
 #include "ui/pos/taking_order/service_option_actions.h"
 
 namespace kelth {
@@ -23,6 +25,16 @@ TakingOrderDeps takingOrderDeps(WindowContext& c) {
   // The clock, the scale's serial port and the back-office host are the
   // defaults; no web engine is built in, so the back-office popup shows none.
   return d;
+}
+
+OrderTakingServices orderTakingServices(WindowContext& c) {
+  OrderTakingServices s;
+  s.page = takingOrderDeps(c);
+  if (!c.holders()) return s;  // before storeOpened(): nothing to work on
+  s.column = orderColumnDeps(c);
+  if (c.orderServiceProvider() && c.orderOptionServices())
+    s.lines = serviceLineActions(*c.orderServiceProvider(), c.orderOptionServices()->discounts);
+  return s;
 }
 
 }  // namespace kelth

@@ -9,6 +9,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <QQmlEngine>
+
+#include "app/taking_order_wiring.h"
 #include "ui/order_column_fixture.h"
 #include "ui/pos/order_column/choice_controller.h"
 #include "ui/pos/order_column/delete_reason_controller.h"
@@ -16,6 +19,7 @@
 #include "ui/pos/order_column/order_column.h"
 #include "ui/pos/order_column/order_footer_controller.h"
 #include "ui/pos/order_column/order_preview_controller.h"
+#include "ui/pos/order_column/order_taking_screen.h"
 #include "ui/pos/order_column/seat_panel_controller.h"
 #include "ui/pos/taking_order/taking_order_controller.h"
 
@@ -87,33 +91,35 @@ TEST(OrderColumnScreens, WholeColumnInEveryLanguage) {
        "OrderColumn_multiSelect_2048x1536");
 }
 
-// The order-taking screen with the sample order, one line selected.
+// The order-taking screen as the staff POS opens it (the window's services,
+// the column in the page's slots) with the sample order, one line selected,
+// in every shipped language; no QML warning on the way, teardown included.
 TEST(OrderColumnScreens, WholeOrderTakingScreen) {
   ColumnBed bed;
+  QStringList warnings;
+  QObject::connect(&bed.bench.engine(), &QQmlEngine::warnings, [&](const QList<QQmlError>& errors) {
+    for (const auto& e : errors) warnings << e.toString();
+  });
   const auto opened = bed.openSample();
-  WindowContext& ctx = bed.context();
-  TakingOrderDeps pageDeps;
-  pageDeps.orders = ctx.orderServiceProvider();
-  pageDeps.currentOrder = ctx.currentOrder();
-  pageDeps.holders = ctx.holders();
-  pageDeps.env = ctx.httpEnvironment();
-  pageDeps.storage = ctx.storage();
-  pageDeps.lookup = &ctx.orderLookup();
-  pageDeps.translator = ctx.translations();
-  pageDeps.i18n = &ctx.i18n();
+  OrderTakingServices services = orderTakingServices(bed.context());
+  services.column.gate = &bed.gate;
+  services.column.timers = &bed.timers;
   TakingOrderParams params;
   params.order = opened;
-  TakingOrderController page(pageDeps, params);
-  ASSERT_TRUE(testing::waitFor(page.start()));
-  auto deps = bed.deps();
-  deps.dialogs = nullptr;
-  OrderColumn column(deps, {});
+  const auto page = makeOrderTakingScreen(std::move(services), params);
+  ASSERT_TRUE(testing::waitFor(page->start()));
   bed.holders().selectedDetailItems.set({bed.lineItem("line-soup")});
-  for (QSize size : {Scale::kStaffPosSize, QSize(1024, 768)})
-    keep(bed.bench,
-         bed.bench.shoot(body("OrderTakingScreen"), size,
-                         {{"controller", QVariant::fromValue(&page)}, {"orderColumn", QVariant::fromValue(&column)}}),
-         QString("OrderTakingScreen_%1x%2").arg(size.width()).arg(size.height()));
+  for (const char* language : {"en_US", "zh-Hans", "zh-Hant", "es-MX"}) {
+    ASSERT_TRUE(bed.context().i18n().load(language));
+    bed.holders().languageRefreshKey.renew();
+    for (QSize size : {Scale::kStaffPosSize, QSize(1024, 768)})
+      keep(bed.bench, bed.bench.shoot(body("OrderTakingScreen"), size, {{"controller", QVariant::fromValue(page.get())}}),
+           QString("OrderTakingScreen_%1_%2x%3").arg(language).arg(size.width()).arg(size.height()));
+  }
+  bed.context().i18n().load("en_US");
+  bed.holders().languageRefreshKey.renew();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();
 }
 
 TEST(OrderColumnScreens, Dialogs) {

@@ -74,7 +74,7 @@ TEST(PosShellRoot, StartTileGateAndOrderPage) {
   EXPECT_EQ(findItem(rootItem, "PosStaffPasscode"), nullptr);
   ASSERT_TRUE(bed.staff().signedIn());
   EXPECT_EQ(bed.staff().staff()->nickName, "Leo");
-  ASSERT_TRUE(bed.settleUntil([&] { return top() == "TakingOrderPage"; }));
+  ASSERT_TRUE(bed.settleUntil([&] { return top() == "OrderTakingScreen"; }));
   EXPECT_EQ(bed.nav().currentRoute(), "/taking-order");
   root.reset();
 }

@@ -15,7 +15,11 @@
 #include "services/store/store_data.h"
 #include "ui/pos/shell/pos_navigator.h"
 #include "ui/pos/shell/pos_route_args.h"
+#include "ui/pos/order_column/order_column.h"
 #include "ui/pos/taking_order/menu_detail_controller.h"
+#include "ui/pos/taking_order/number_input_popup_controller.h"
+#include "ui/pos/taking_order/page_dialog_host.h"
+#include "ui/pos/taking_order/small_dialogs.h"
 #include "ui/pos/taking_order/taking_order_controller.h"
 #include "ui/pos_shell_support.h"
 #include "ui/ui_test_support.h"
@@ -121,6 +125,49 @@ TEST(TakingOrderRoute, AFailedCreateGoesBackAndReturnHomeLeavesOnlyMain) {
   page->onReturnHome();
   EXPECT_EQ(t.nav().names(), std::vector<std::string>{"/main"});
   EXPECT_EQ(t.sent("GET", "/api/order/unlock"), 0u);
+}
+
+TEST(TakingOrderRoute, TheColumnActsThroughTheWindowsServicesThePagesDialogsAndTheShell) {
+  using Action = ActionPanelController::TakingOrderActionButton;
+  RouteBed t;
+  TakingOrderController* page = t.open();
+  ASSERT_NE(page, nullptr);
+  auto* column = qobject_cast<OrderColumn*>(page->column());
+  ASSERT_NE(column, nullptr);
+  ASSERT_TRUE(testing::waitFor(page->menuDetail()->itemRoad(t.placed(1005))));
+  const auto part = t.context->holders()->selectedDetailItems.value().at(0);
+
+  // The batch quantity of the chosen part.
+  testing::waitFor(column->actionPanel()->run(Action::add));
+  ASSERT_TRUE(t.settleUntil([&] { return t.sent("PATCH", "/v2/order/update/quantities") == 1; }));
+
+  // The line's quantity through the page's number popup (the batch too, on the staff POS).
+  PageDialogHost& host = *page->pageDialogs();
+  auto typed = column->lines()->inputQuantityDialog(part);
+  ASSERT_EQ(host.kind(), "number");
+  auto* popup = qobject_cast<NumberInputPopupController*>(host.body());
+  ASSERT_NE(popup, nullptr);
+  popup->press("4");
+  popup->confirm();
+  testing::waitFor(std::move(typed));
+  ASSERT_TRUE(t.settleUntil([&] { return t.sent("PATCH", "/v2/order/update/quantities") == 2; }));
+  const std::string body = t.bed.server.requestsTo("PATCH", "/v2/order/update/quantities").back().body;
+  EXPECT_NE(body.find("\"quantity\":4"), std::string::npos) << body;
+
+  // The line's note through the page's open-item dialog.
+  t.context->holders()->selectedDetailItems.set({part});
+  auto noted = column->actionPanel()->run(Action::note);
+  ASSERT_EQ(host.kind(), "customItem");
+  auto* note = qobject_cast<CustomItemViewController*>(host.body());
+  ASSERT_NE(note, nullptr);
+  note->setText("no ice");
+  note->confirm();
+  testing::waitFor(std::move(noted));
+  ASSERT_TRUE(t.settleUntil([&] { return t.sent("PATCH", "/v2/order/update/notes") == 1; }));
+
+  // Pay opens the payment route, a placeholder still.
+  EXPECT_TRUE(testing::waitFor(column->footer()->actionButtonOnClicked(OrderFooterController::Action::pay)));
+  EXPECT_EQ(t.nav().currentRoute(), "/payment");
 }
 
 }  // namespace

@@ -3,12 +3,13 @@ import Kelth.Controls
 import Kelth.Pos
 
 // The order-taking screen of the staff POS: the page with the order
-// column's parts in its slots, and the column's dialogs over it.
+// column's parts in its slots, and the column's dialogs over it. The column
+// is the controller's unless one is given.
 Item {
     id: screen
     objectName: "OrderTakingScreen"
     required property TakingOrderController controller
-    required property OrderColumn orderColumn
+    property OrderColumn orderColumn: controller.column
 
     TakingOrderPage {
         anchors.fill: parent

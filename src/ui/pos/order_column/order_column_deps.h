@@ -15,6 +15,7 @@
 #include <string>
 
 #include "core/http/http_environment.h"
+#include "ui/pos/shell/pos_route_args.h"  // CustomerInfoEntree, shared with the route
 
 namespace kelth {
 
@@ -35,11 +36,8 @@ class AfterOrderNavigator;
 struct Customer;
 struct Holders;
 
-// How the customer page was entered; `delivery` or `pickup`.
-enum class CustomerInfoEntree { delivery, pickup };
-
 struct CustomerInfoRequest {
-  std::optional<CustomerInfoEntree> entree;
+  std::optional<CustomerInfoEntree> entree;  // delivery or pickup
   bool createNewOrder = false;
   std::shared_ptr<Customer> customer;  // fills the form at first; none: empty
 };

@@ -7,7 +7,8 @@
 #include "ui/pos/shell/pos_route_args.h"
 #include "ui/pos/shell/pos_shell.h"
 #include "ui/pos/shell/pos_navigator.h"
-#include "ui/pos/taking_order/taking_order_controller.h"
+#include "ui/pos/order_column/order_taking_screen.h"
+#include "ui/pos/shell/pos_staff_passcode.h"
 
 namespace kelth {
 
@@ -43,18 +44,25 @@ PosRoute::ControllerMaker webView(WebViewPageController::Kind kind) {
   };
 }
 
-// The order-taking page: its services from the window, the opener's fields,
-// and its ways out through the navigator. The order is created or locked
-// once the page is built.
+// The order-taking screen: its services from the window, the opener's
+// fields, the shell's gate, timers and navigator, and the page's ways out.
+// The order is created or locked once the page is built. "/payment" is
+// pushed as the route table has it.
 PosRoute::ControllerMaker takingOrder() {
   return [](PosShell& shell, const QVariant& argument) -> std::unique_ptr<QObject> {
-    TakingOrderDeps deps = shell.deps().takingOrder ? shell.deps().takingOrder() : TakingOrderDeps{};
-    if (!deps.clock) {
-      deps.clock = [shell = QPointer(&shell)] {
-        return DateTime::fromQDateTime(shell ? shell->now() : QDateTime::currentDateTime());
-      };
+    OrderTakingServices s = shell.deps().takingOrder ? shell.deps().takingOrder() : OrderTakingServices{};
+    const QPointer<PosShell> guard(&shell);
+    if (!s.page.clock) {
+      s.page.clock = [guard] { return DateTime::fromQDateTime(guard ? guard->now() : QDateTime::currentDateTime()); };
     }
-    if (deps.backOfficeHost.empty()) deps.backOfficeHost = shell.deps().settings.backOffice.host().toStdString();
+    if (s.page.backOfficeHost.empty()) s.page.backOfficeHost = shell.deps().settings.backOffice.host().toStdString();
+    s.column.gate = &shell.gate();
+    s.column.timers = &shell.timers();
+    s.column.navigator = &shell.navigator();
+    s.column.routing = &shell.afterOrder();
+    s.column.pushRoute = [guard](std::string route) {
+      if (guard) guard->navigator().push(route);
+    };
     const auto args = argument.value<TakingOrderArgs>();
     TakingOrderParams params;
     if (args.order) {
@@ -65,13 +73,13 @@ PosRoute::ControllerMaker takingOrder() {
       params.guests = args.guests;
       params.deliveryFee = args.deliveryFee;
     }
-    auto c = std::make_unique<TakingOrderController>(std::move(deps), std::move(params));
-    TakingOrderController* page = c.get();
-    QObject::connect(page, &TakingOrderController::leave, &shell, [shell = QPointer(&shell), page = QPointer(page)] {
-      if (shell && page && shell->navigator().topController() == page) shell->navigator().pop();
+    std::unique_ptr<TakingOrderController> c = makeOrderTakingScreen(std::move(s), std::move(params));
+    const QPointer<TakingOrderController> page(c.get());
+    QObject::connect(c.get(), &TakingOrderController::leave, &shell, [guard, page] {
+      if (guard && page && guard->navigator().topController() == page) guard->navigator().pop();
     });
-    QObject::connect(page, &TakingOrderController::returnHome, &shell, [shell = QPointer(&shell)] {
-      if (shell) shell->navigator().replaceAll("/main");
+    QObject::connect(c.get(), &TakingOrderController::returnHome, &shell, [guard] {
+      if (guard) guard->navigator().replaceAll("/main");
     });
     return c;
   };
@@ -121,7 +129,7 @@ PosRouteTable posRouteTable() {
   t.add({"/help", posPage("shell/HelpPage"), {}, false, true, opened<HelpController>()});
   t.add({"help-centre", posPage("shell/WebViewPage"), {}, false, true, webView(WebViewPageController::Kind::HelpCentre),
          false});
-  t.add({"/taking-order", posPage("taking_order/TakingOrderPage"), argumentOf<TakingOrderArgs>(), true, true,
+  t.add({"/taking-order", posPage("order_column/OrderTakingScreen"), argumentOf<TakingOrderArgs>(), true, true,
          takingOrder()});
   t.add(later("/dine-in", argumentOf<DineInArgs>(), true));
   t.add(later("/customer-info", argumentOf<CustomerInfoArgs>(), true));

@@ -52,7 +52,7 @@ class WebPage;
 class WebPageHost;
 struct Holders;
 struct StoreRequestServices;
-struct TakingOrderDeps;
+struct OrderTakingServices;
 
 // Addresses and texts of the help and back-office pages.
 struct PosShellSettings {
@@ -98,9 +98,9 @@ struct PosShellDeps {
   PosShellPlatform platform;
   // The start-up page's steps; none: the page stays inert.
   std::function<StartUpController::Steps()> startUpSteps;
-  // The order-taking page's services, made for each page; none: a page
-  // without services.
-  std::function<TakingOrderDeps()> takingOrder;
+  // The order-taking screen's services (page, column, line actions), made
+  // for each page; none: a screen without services.
+  std::function<OrderTakingServices()> takingOrder;
   QString version;
   PosShellSettings settings;
 };
@@ -138,6 +138,7 @@ class PosShell : public QObject {
   void afterFrame(std::function<void()> run);
   // Where the staff POS goes once done with an order.
   void jumpToAfterOrder();
+  const RoutingSubscribe& afterOrder() const { return *m_afterOrder; }
 
   bool moreSettingsOpen() const;
   void setMoreSettingsOpen(bool open);

@@ -150,6 +150,13 @@ void TakingOrderController::setMenu(QObject* menu) {
   Q_EMIT menuChanged();
 }
 
+void TakingOrderController::setColumn(QObject* column) {
+  if (m_column == column) return;
+  m_column = column;
+  if (column && !column->parent()) column->setParent(this);
+  Q_EMIT columnChanged();
+}
+
 void TakingOrderController::setLineRemoved(bool value) {
   if (m_lineRemoved == value) return;
   m_lineRemoved = value;

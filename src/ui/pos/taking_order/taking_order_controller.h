@@ -90,6 +90,7 @@ class TakingOrderController : public QObject {
   Q_PROPERTY(QString note READ note NOTIFY orderChanged)
   Q_PROPERTY(PaymentInfoView* paymentInfo READ paymentInfo CONSTANT)
   Q_PROPERTY(QObject* menu READ menu NOTIFY menuChanged)
+  Q_PROPERTY(QObject* column READ column NOTIFY columnChanged)
   Q_PROPERTY(QObject* dialogs READ dialogHost CONSTANT)
   Q_PROPERTY(int menuGeneration READ menuGeneration NOTIFY menuGenerationChanged)
   Q_PROPERTY(bool lineRemoved READ lineRemoved WRITE setLineRemoved NOTIFY flagsChanged)
@@ -116,6 +117,9 @@ class TakingOrderController : public QObject {
   QObject* menu() const { return m_menu; }
   void setMenu(QObject* menu);
   MenuDetailController* menuDetail() const;
+  // The order column's parts, set by whoever builds them (the page adopts it).
+  QObject* column() const { return m_column; }
+  void setColumn(QObject* column);
   // The page's own dialogs; none without holders.
   QObject* dialogHost() const;
   PageDialogHost* pageDialogs() const { return m_dialogs; }
@@ -136,6 +140,7 @@ class TakingOrderController : public QObject {
   void startingChanged();
   void orderChanged();
   void menuChanged();
+  void columnChanged();
   void menuGenerationChanged();
   void flagsChanged();
   // Back to the opener: the order could not be created or locked.
@@ -152,6 +157,7 @@ class TakingOrderController : public QObject {
   PaymentInfoView* m_paymentInfo = nullptr;
   PageDialogHost* m_dialogs = nullptr;
   QPointer<QObject> m_menu;
+  QPointer<QObject> m_column;
   bool m_starting = false;
   bool m_started = false;
   std::optional<bool> m_outcome;
