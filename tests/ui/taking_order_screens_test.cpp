@@ -60,9 +60,7 @@ struct ScreensBed : TakingOrderBed {
       for (const auto& e : errors) qmlWarnings << e.toString();
     });
     TakingOrderDeps d = deps();
-    d.store = ctx.storeData();
     d.actions = actions;
-    d.windowDialogs = ctx.dialogPort();
     d.scaleLink = [] { return std::make_unique<AnsweringScale>(); };
     d.backOfficeHost = "bo.kelth.test";
     TakingOrderParams params;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/taking_order_wiring.h"
 #include "app/window_context.h"
 #include "records/catalog/data.h"
 #include "records/order/order.h"
@@ -41,18 +42,8 @@ struct TakingOrderBed {
     loaded = runTask(ctx.dataService()->getDataFromPos());
   }
 
-  TakingOrderDeps deps() {
-    TakingOrderDeps d;
-    d.orders = ctx.orderServiceProvider();
-    d.currentOrder = ctx.currentOrder();
-    d.holders = ctx.holders();
-    d.env = ctx.httpEnvironment();
-    d.storage = ctx.storage();
-    d.lookup = &ctx.orderLookup();
-    d.translator = ctx.translations();
-    d.i18n = &ctx.i18n();
-    return d;
-  }
+  // The window's own wiring; tests replace what they script.
+  TakingOrderDeps deps() { return takingOrderDeps(ctx); }
 
   // The menu side's context over this window, with scripted dialogs and actions.
   OptionsContext optionsContext(std::shared_ptr<TakingOrderDialogs> dialogs, std::shared_ptr<OptionActions> actions) {

@@ -47,16 +47,19 @@ Rectangle {
                             font.pixelSize: 25 * panel.ff
                         }
                         KelthText {
+                            // Two lines at most, broken between words; a long word shrinks instead.
                             width: parent.width
+                            height: 2 * 13 * panel.ff
                             horizontalAlignment: Text.AlignHCenter
                             text: modelData.label
                             color: modelData.enabled ? "black" : "grey"
                             font.pixelSize: 11 * panel.ff
                             font.weight: Font.Medium
                             lineHeight: 1.0
-                            wrapMode: Text.Wrap
+                            wrapMode: Text.WordWrap
+                            fontSizeMode: Text.Fit
+                            minimumPixelSize: 5
                             maximumLineCount: 2
-                            elide: Text.ElideRight
                         }
                     }
                     Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#BDBDBD" }

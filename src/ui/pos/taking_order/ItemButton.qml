@@ -79,6 +79,7 @@ Rectangle {
                 visible: tile.showImages
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
+                fontSizeMode: Text.HorizontalFit; minimumPixelSize: 8
                 elide: Text.ElideRight
                 text: tile.name
                 color: "white"

@@ -35,7 +35,8 @@ Rectangle {
                     KelthText {
                         anchors.fill: parent; anchors.margins: 2
                         horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
-                        elide: Text.ElideRight; wrapMode: Text.Wrap; maximumLineCount: 2
+                        wrapMode: Text.WordWrap; maximumLineCount: 2
+                        fontSizeMode: Text.Fit; minimumPixelSize: 7
                         text: modelData.name
                         color: modelData.chosen ? "white" : "#222222"
                         font.pixelSize: view.fs
@@ -71,10 +72,15 @@ Rectangle {
                             font.pixelSize: 22 * view.hf
                         }
                         KelthText {
+                            // Broken between words; a long word shrinks instead.
+                            readonly property bool withIcon: view.controller.showCategoryIcons && modelData.glyph > 0
                             width: parent.width
+                            height: 60 * view.hf - (withIcon ? 24 * view.hf : 0) - 4
                             horizontalAlignment: Text.AlignHCenter
-                            elide: Text.ElideRight; wrapMode: Text.Wrap
-                            maximumLineCount: view.controller.showCategoryIcons && modelData.glyph > 0 ? 2 : 4
+                            verticalAlignment: Text.AlignVCenter
+                            wrapMode: Text.WordWrap
+                            fontSizeMode: Text.Fit; minimumPixelSize: 7
+                            maximumLineCount: withIcon ? 2 : 4
                             text: modelData.name
                             color: parent.parent.modelData.chosen ? "white" : parent.parent.tint
                             font.pixelSize: view.fs * 0.9
