@@ -96,6 +96,11 @@ TEST(TakingOrderRoute, OpensOnTheWindowsServicesAndTheOptionTapsReachTheServer) 
   ASSERT_NE(menu->comboSections(), nullptr);
   menu->comboSections()->tapItem(0, 0);
   ASSERT_TRUE(t.settleUntil([&] { return t.sent("POST", "/api/combodetail") == 1; }));
+  // The reply is in once the new part is selected.
+  ASSERT_TRUE(t.settleUntil([&] {
+    const auto& parts = t.context->holders()->selectedDetailItems.value();
+    return !parts.empty() && parts[0].type == "combo_detail";
+  }));
   ASSERT_TRUE(t.settleUntil([&] {
     return menu->comboSections() && menu->comboSections()->sections()[0].toMap()["met"].toBool();
   }));
