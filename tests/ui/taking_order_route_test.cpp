@@ -8,6 +8,8 @@
 #include <QUrlQuery>
 
 #include "records/catalog/menu.h"
+#include "records/customer/customer.h"
+#include "records/order/order.h"
 #include "records/wire/create_order_request.h"
 #include "services/holders/holders.h"
 #include "services/order/current_order.h"
@@ -56,6 +58,37 @@ struct RouteBed : testing::ShellBed {
     return r.empty() ? std::string() : r.back().query;
   }
 };
+
+TEST(TakingOrderRoute, ANewDeliveryOrderTakesItsCustomerDueTimeAndNote) {
+  RouteBed t;
+  auto customer = std::make_shared<Customer>();
+  customer->id = "cu-7";
+  customer->fName = "Ada";
+  customer->lName = "Moss";
+  TakingOrderArgs args;
+  args.orderType = "delivery";
+  args.deliveryFee = "4.50";
+  args.customer = customer;
+  args.customerPhone = "5550100";
+  args.dueTime = DateTime::fromFields(2026, 12, 16, 18, 30);
+  args.prepMinutes = 20;
+  args.note = "Ring twice";
+  TakingOrderController* page = t.open(args);
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(page->started());
+  const auto created = t.bed.server.requestsTo("POST", "/api/order");
+  ASSERT_EQ(created.size(), 1u);
+  const QUrlQuery query(QString::fromStdString(created[0].query));
+  EXPECT_EQ(query.queryItemValue("customer_id"), "cu-7");
+  EXPECT_EQ(query.queryItemValue("customer_name", QUrl::FullyDecoded), "Ada Moss");
+  EXPECT_EQ(query.queryItemValue("customer_phone"), "5550100");
+  EXPECT_EQ(query.queryItemValue("delivery_fee"), "4.50");
+  const auto due = t.bed.server.requestsTo("POST", "/v2/order/due-time");
+  ASSERT_EQ(due.size(), 1u);
+  EXPECT_EQ(Json::parse(due[0].body).value("prepMinutes", Json()), Json(20));
+  EXPECT_EQ(t.sent("POST", "/api/order/note"), 1u);
+  EXPECT_EQ(t.context->currentOrder()->value()->note, "Ring twice");
+}
 
 TEST(TakingOrderRoute, OpensOnTheWindowsServicesAndTheOptionTapsReachTheServer) {
   RouteBed t;

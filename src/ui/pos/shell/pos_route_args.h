@@ -9,9 +9,12 @@
 #include <optional>
 #include <string>
 
+#include "core/date_time.h"
+
 namespace kelth {
 
 struct CardOrder;
+struct Customer;
 struct Order;
 
 // "/taking-order": a new order of a type, or an order that exists (then
@@ -22,6 +25,12 @@ struct TakingOrderArgs {
   int guests = 1;
   std::string deliveryFee = "0";
   std::shared_ptr<const Order> order;
+  // What the delivery and pickup customer page gives a new order.
+  std::shared_ptr<const Customer> customer;
+  std::optional<std::string> customerPhone;
+  std::optional<DateTime> dueTime;
+  std::optional<std::int64_t> prepMinutes;
+  std::optional<std::string> note;
 };
 
 // "/dine-in": the floor of an area.

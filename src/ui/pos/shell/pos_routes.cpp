@@ -72,6 +72,11 @@ PosRoute::ControllerMaker takingOrder() {
       params.tableName = args.tableName;
       params.guests = args.guests;
       params.deliveryFee = args.deliveryFee;
+      params.customer = args.customer;
+      params.customerPhone = args.customerPhone;
+      params.dueTime = args.dueTime;
+      params.prepMinutes = args.prepMinutes;
+      params.note = args.note;
     }
     std::unique_ptr<TakingOrderController> c = makeOrderTakingScreen(std::move(s), std::move(params));
     const QPointer<TakingOrderController> page(c.get());
