@@ -8,6 +8,13 @@ function(kelth_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
 endfunction()
 
+# QML files are cached as byte code only: the C++ that qmlcachegen would write
+# for their bindings was the costliest part of the build, and the screens bind
+# little beyond property reads, which the byte code runs as fast.
+function(kelth_qml_bytecode target)
+  set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+endfunction()
+
 function(kelth_layer name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS

@@ -14,10 +14,7 @@ namespace {
 using standin::StandinReply;
 using testing::HttpTestBed;
 // Qualified, so the lookup never meets QCoro's own waitFor.
-template <class T>
-T runTask(QCoro::Task<T> task) {
-  return ::kelth::testing::waitFor(std::move(task));
-}
+using ::kelth::testing::runTask;
 
 DataApi dataApi(const HttpTestBed& bed) {
   ApiService api(bed.env());

@@ -312,26 +312,26 @@ TEST(CcTransactionApi, TipAdjustBatchAndVoidRoutes) {
 }
 
 // What each kind of operation makes of a reply status.
-enum class Outcome { Value, None, ReadError, RequestError };
+enum class ReplyOutcome { Value, None, ReadError, RequestError };
 
-const char* name(Outcome o) {
+const char* name(ReplyOutcome o) {
   switch (o) {
-    case Outcome::Value: return "value";
-    case Outcome::None: return "none";
-    case Outcome::ReadError: return "read error";
-    case Outcome::RequestError: return "request error";
+    case ReplyOutcome::Value: return "value";
+    case ReplyOutcome::None: return "none";
+    case ReplyOutcome::ReadError: return "read error";
+    case ReplyOutcome::RequestError: return "request error";
   }
   return "";
 }
 
 template <class T>
-Outcome outcomeOf(QCoro::Task<T> task, const std::function<bool(const T&)>& hasValue) {
+ReplyOutcome replyOutcome(QCoro::Task<T> task, const std::function<bool(const T&)>& hasValue) {
   try {
-    return hasValue(runTask(std::move(task))) ? Outcome::Value : Outcome::None;
+    return hasValue(runTask(std::move(task))) ? ReplyOutcome::Value : ReplyOutcome::None;
   } catch (const RecordReadError&) {
-    return Outcome::ReadError;
+    return ReplyOutcome::ReadError;
   } catch (const RequestError&) {
-    return Outcome::RequestError;
+    return ReplyOutcome::RequestError;
   }
 }
 
@@ -340,9 +340,9 @@ struct ResultCase {
   const char* method;
   const char* path;
   Json okBody;
-  std::function<Outcome(ApiService&)> run;
+  std::function<ReplyOutcome(ApiService&)> run;
   bool intercepted;
-  Outcome at200, at204, at404, at500;
+  ReplyOutcome at200, at204, at404, at500;
 };
 
 TEST(PaymentApis, ResultRulesByStatus) {
@@ -350,65 +350,65 @@ TEST(PaymentApis, ResultRulesByStatus) {
   const Json tx = Json::parse(R"({"POSReferenceNumber":"P1"})");
   const Json list = Json::array({tx});
   const Json cardOrder = Json::parse(R"({"id":"co1"})");
-  using O = Outcome;
+  using O = ReplyOutcome;
   const auto some = [](const auto& v) { return bool(v); };
   const auto nonEmpty = [](const auto& v) { return !v.empty(); };
   const auto yes = [](const bool& v) { return v; };
   const auto always = [](const auto&) { return true; };
   const std::vector<ResultCase> cases = {
       {"cash reads a 2xx body as the order", "POST", "/v2/payment/cash", order,
-       [&](ApiService& a) { return outcomeOf<std::shared_ptr<Order>>(a.orderPayment().cash(1), some); }, true,
+       [&](ApiService& a) { return replyOutcome<std::shared_ptr<Order>>(a.orderPayment().cash(1), some); }, true,
        O::Value, O::ReadError, O::RequestError, O::RequestError},
       {"payCreditCard tests for 200", "POST", "/v2/payment/credit-card", order,
        [&](ApiService& a) {
-         return outcomeOf<std::shared_ptr<Order>>(a.orderPayment().payCreditCard(Json::object()), some);
+         return replyOutcome<std::shared_ptr<Order>>(a.orderPayment().payCreditCard(Json::object()), some);
        },
        true, O::Value, O::None, O::None, O::RequestError},
       {"card transactions of a card order", "GET", "/api/creditcard/transactions/card-order/co1", list,
        [&](ApiService& a) {
-         return outcomeOf<std::vector<CcTransactionResponse>>(
+         return replyOutcome<std::vector<CcTransactionResponse>>(
              a.creditCard().getCardOrderCreditCardTransactions("co1"), nonEmpty);
        },
        false, O::Value, O::None, O::None, O::RequestError},
       {"voidCC", "POST", "/v2/creditcard/void", tx,
        [&](ApiService& a) {
-         return outcomeOf<std::optional<CcTransactionResponse>>(a.creditCard().voidCC("ann", "P1"), some);
+         return replyOutcome<std::optional<CcTransactionResponse>>(a.creditCard().voidCC("ann", "P1"), some);
        },
        false, O::Value, O::None, O::None, O::RequestError},
       {"refundCC", "POST", "/api/creditcard/refund", tx,
        [&](ApiService& a) {
-         return outcomeOf<std::optional<CcTransactionResponse>>(a.creditCard().refundCC("ann", refundAnswer()),
+         return replyOutcome<std::optional<CcTransactionResponse>>(a.creditCard().refundCC("ann", refundAnswer()),
                                                                 some);
        },
        false, O::Value, O::None, O::None, O::RequestError},
       {"unbatched reads the body whatever the status", "GET", "/api/creditcard/transactions/unbatched", list,
        [&](ApiService& a) {
-         return outcomeOf<std::vector<CcTransactionResponse>>(a.ccTransaction().getUnbatched(), nonEmpty);
+         return replyOutcome<std::vector<CcTransactionResponse>>(a.ccTransaction().getUnbatched(), nonEmpty);
        },
        true, O::Value, O::ReadError, O::ReadError, O::RequestError},
       {"markTipAdjusted", "POST", "/api/creditcard/tip/mark-adjusted", Json(),
-       [&](ApiService& a) { return outcomeOf<bool>(a.ccTransaction().markTipAdjusted("P1"), yes); }, true,
+       [&](ApiService& a) { return replyOutcome<bool>(a.ccTransaction().markTipAdjusted("P1"), yes); }, true,
        O::Value, O::None, O::None, O::RequestError},
       {"delete reads the body whatever the status", "POST", "/v2/creditcard/void", tx,
        [&](ApiService& a) {
-         return outcomeOf<CcTransactionResponse>(a.ccTransaction().deleteTransaction("ann", "P1"), always);
+         return replyOutcome<CcTransactionResponse>(a.ccTransaction().deleteTransaction("ann", "P1"), always);
        },
        true, O::Value, O::ReadError, O::ReadError, O::RequestError},
       {"card order", "GET", "/api/cardorder", cardOrder,
-       [&](ApiService& a) { return outcomeOf<std::shared_ptr<CardOrder>>(a.cardOrder().getOrder(), some); }, true,
+       [&](ApiService& a) { return replyOutcome<std::shared_ptr<CardOrder>>(a.cardOrder().getOrder(), some); }, true,
        O::Value, O::None, O::None, O::RequestError},
       {"gift-card orders", "GET", "/api/cardorder/gift-card/orders", Json::array({cardOrder}),
        [&](ApiService& a) {
-         return outcomeOf<std::vector<std::shared_ptr<CardOrder>>>(
+         return replyOutcome<std::vector<std::shared_ptr<CardOrder>>>(
              a.cardOrder().getGiftCardOrders(DateTime::fromFields(2024, 3, 14)), nonEmpty);
        },
        true, O::Value, O::None, O::None, O::RequestError},
       {"card-order unlock", "POST", "/api/cardorder/unlock", Json(),
-       [&](ApiService& a) { return outcomeOf<bool>(a.cardOrder().unlockOrder(), yes); }, true, O::Value, O::None,
+       [&](ApiService& a) { return replyOutcome<bool>(a.cardOrder().unlockOrder(), yes); }, true, O::Value, O::None,
        O::None, O::RequestError},
   };
   for (const auto& c : cases) {
-    const std::pair<int, Outcome> statuses[] = {{200, c.at200}, {204, c.at204}, {404, c.at404}, {500, c.at500}};
+    const std::pair<int, ReplyOutcome> statuses[] = {{200, c.at200}, {204, c.at204}, {404, c.at404}, {500, c.at500}};
     for (const auto& [status, expected] : statuses) {
       SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(status));
       PaymentBed p;

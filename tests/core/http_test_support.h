@@ -41,12 +41,6 @@ class RecordingReporter : public FailureReporter {
   std::vector<Toast> toasts;
 };
 
-// Runs a task to its end and rethrows its exception (see support/wait_for.h).
-template <class T>
-T runTask(QCoro::Task<T> task) {
-  return ::kelth::testing::waitFor(std::move(task));
-}
-
 inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000) {
   return QTest::qWaitFor(condition, timeoutMs);
 }

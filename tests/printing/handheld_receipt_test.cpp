@@ -16,12 +16,7 @@ namespace {
 
 using testing::PrintBed;
 
-std::vector<std::string> texts(const std::vector<HandheldDrawing>& list) {
-  std::vector<std::string> out;
-  for (const auto& d : list)
-    if (d.kind == HandheldDrawing::Kind::text) out.push_back(d.text);
-  return out;
-}
+using testing::drawnTexts;
 
 bool has(const std::vector<std::string>& list, const std::string& text) {
   return std::find(list.begin(), list.end(), text) != list.end();
@@ -52,7 +47,7 @@ struct ReceiptBed : PrintBed {
     std::optional<std::vector<CcTransactionResponse>> list;
     if (tx) list = std::vector<CcTransactionResponse>{*tx};
     testing::runTask(print->printOrder(order, false, list));
-    return texts(print->printUtils().lastDisplayList());
+    return drawnTexts(print->printUtils().lastDisplayList());
   }
   const std::vector<HandheldDrawing>& list() { return print->printUtils().lastDisplayList(); }
 };
@@ -185,7 +180,7 @@ TEST(HandheldReceipt, TheCardBlockAddsThePaxDevicesExtraRows) {
     } else {
       HandheldReceiptSources sources{r.receipts.data, r.receipts.branch, "pax"};
       testing::runTask(r.print->printUtils().generateSunmiReceipt(cashOrder(), tx, sources));
-      drawn = texts(r.list());
+      drawn = drawnTexts(r.list());
     }
     EXPECT_TRUE(inPair(drawn, "Card Holder", "Name"));
     EXPECT_TRUE(inPair(drawn, "XXXX4242", "Account"));

@@ -56,12 +56,7 @@ std::shared_ptr<Order> ticketOrder(std::vector<std::shared_ptr<OrderSeat>> seats
   return order;
 }
 
-std::vector<std::string> texts(const std::vector<HandheldDrawing>& list) {
-  std::vector<std::string> out;
-  for (const auto& d : list)
-    if (d.kind == HandheldDrawing::Kind::text) out.push_back(d.text);
-  return out;
-}
+using testing::drawnTexts;
 
 struct KitchenBed : PrintBed {
   // Chinese second, though listed first.
@@ -79,7 +74,7 @@ struct KitchenBed : PrintBed {
   std::vector<std::string> ticket(std::shared_ptr<Order> order) {
     handheld.clear();
     testing::runTask(print->printKitchenReceipt(order));
-    return handheld.empty() ? std::vector<std::string>{} : texts(print->printUtils().lastDisplayList());
+    return handheld.empty() ? std::vector<std::string>{} : drawnTexts(print->printUtils().lastDisplayList());
   }
 };
 

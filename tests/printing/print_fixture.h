@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/http_test_support.h"
+#include "printing/handheld_canvas.h"
 #include "printing/pdf_printer_queue.h"
 #include "printing/print_service.h"
 #include "printing/receipt_fixture.h"
@@ -71,6 +72,14 @@ inline QString imageFolder() {
   if (dir.isEmpty()) dir = QDir::temp().filePath(QStringLiteral("kelth-print-images"));
   QDir().mkpath(dir);
   return dir;
+}
+
+// The texts of a handheld drawing list, in order.
+inline std::vector<std::string> drawnTexts(const std::vector<HandheldDrawing>& list) {
+  std::vector<std::string> out;
+  for (const auto& d : list)
+    if (d.kind == HandheldDrawing::Kind::text) out.push_back(d.text);
+  return out;
 }
 
 }  // namespace kelth::testing

@@ -44,4 +44,9 @@ T waitFor(QCoro::Task<T> task, int timeoutMs = 60000) {
   if constexpr (!std::is_void_v<T>) return std::move(*result);
 }
 
+template <class T>
+T runTask(QCoro::Task<T> task) {
+  return ::kelth::testing::waitFor(std::move(task));
+}
+
 }  // namespace kelth::testing

@@ -44,10 +44,7 @@ using testing::FakeTimerSource;
 using Slot = DialogService::Slot;
 using Kind = DialogService::Kind;
 
-template <class T>
-T runTask(QCoro::Task<T> task) {
-  return ::kelth::testing::waitFor(std::move(task));
-}
+using ::kelth::testing::runTask;
 
 // Runs `step` once the test waits on the event loop.
 template <class F>

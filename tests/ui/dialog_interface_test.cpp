@@ -25,10 +25,7 @@ namespace {
 using namespace std::chrono_literals;
 using testing::ScriptedDialogs;
 
-template <class T>
-T runTask(QCoro::Task<T> task) {
-  return ::kelth::testing::waitFor(std::move(task));
-}
+using ::kelth::testing::runTask;
 
 // Answers (or taps beside) the dialog on top once the test waits for it.
 void answerSoon(DialogService& service, bool yes) {

@@ -30,17 +30,6 @@ using testing::ColumnBed;
 
 QUrl body(const char* name) { return QUrl(QString("qrc:/Kelth/Pos/order_column/%1.qml").arg(name)); }
 
-void keep(testing::ScreenshotBench& bench, const QImage& shot, const QString& name) {
-  ASSERT_FALSE(shot.isNull()) << name.toStdString();
-  const QString path = bench.save(shot, name);
-  EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
-}
-
-QVariantMap with(QObject* controller, QVariantMap more = {}) {
-  more["controller"] = QVariant::fromValue(controller);
-  return more;
-}
-
 // The column (340 units and the 70 of the action panel) at the left of a
 // page of the window's size, as the order-taking page places it, with its
 // dialog layer.
@@ -77,17 +66,17 @@ TEST(OrderColumnScreens, WholeColumnInEveryLanguage) {
   for (const char* language : {"en_US", "es-MX", "zh-Hans", "zh-Hant"}) {
     bed.context().i18n().load(language);
     bed.holders().languageRefreshKey.renew();
-    keep(bed.bench, bed.bench.shoot(page, Scale::kStaffPosSize, {{"orderColumn", QVariant::fromValue(&column)}}),
+    bed.bench.keep(bed.bench.shoot(page, Scale::kStaffPosSize, {{"orderColumn", QVariant::fromValue(&column)}}),
          QString("OrderColumn_%1_2048x1536").arg(language));
   }
   bed.context().i18n().load("en_US");
   bed.holders().languageRefreshKey.renew();
-  keep(bed.bench, bed.bench.shoot(page, QSize(1024, 768), {{"orderColumn", QVariant::fromValue(&column)}}),
+  bed.bench.keep(bed.bench.shoot(page, QSize(1024, 768), {{"orderColumn", QVariant::fromValue(&column)}}),
        "OrderColumn_en_US_1024x768");
   // A modifier chosen: the panel's cells that do not apply are dimmed.
   bed.holders().selectedDetailItems.set({});
   bed.holders().isMultiSelect.set(true);
-  keep(bed.bench, bed.bench.shoot(page, Scale::kStaffPosSize, {{"orderColumn", QVariant::fromValue(&column)}}),
+  bed.bench.keep(bed.bench.shoot(page, Scale::kStaffPosSize, {{"orderColumn", QVariant::fromValue(&column)}}),
        "OrderColumn_multiSelect_2048x1536");
 }
 
@@ -113,7 +102,7 @@ TEST(OrderColumnScreens, WholeOrderTakingScreen) {
     ASSERT_TRUE(bed.context().i18n().load(language));
     bed.holders().languageRefreshKey.renew();
     for (QSize size : {Scale::kStaffPosSize, QSize(1024, 768)})
-      keep(bed.bench, bed.bench.shoot(body("OrderTakingScreen"), size, {{"controller", QVariant::fromValue(page.get())}}),
+      bed.bench.keep(bed.bench.shoot(body("OrderTakingScreen"), size, {{"controller", QVariant::fromValue(page.get())}}),
            QString("OrderTakingScreen_%1_%2x%3").arg(language).arg(size.width()).arg(size.height()));
   }
   bed.context().i18n().load("en_US");
@@ -133,29 +122,29 @@ TEST(OrderColumnScreens, Dialogs) {
   for (QSize size : {Scale::kStaffPosSize, QSize(1024, 768)}) {
     const QString suffix = QString("_%1x%2").arg(size.width()).arg(size.height());
     DeleteReasonController reasons(bed.context().storeData());
-    keep(bed.bench, bed.bench.shootDialog(body("DeleteReasonView"), size, with(&reasons, {{"width", 688 * size.width() / 2048.0}})),
+    bed.bench.keep(bed.bench.shootDialog(body("DeleteReasonView"), size, testing::withController(&reasons, {{"width", 688 * size.width() / 2048.0}})),
          "DeleteReasonView" + suffix);
 
     TransferOrdersController orders(bed.deps());
     testing::waitFor(orders.load());
     orders.choose("order-600");
-    keep(bed.bench, bed.bench.shootDialog(body("TransferItemView"), size, with(&orders)), "TransferItemView" + suffix);
+    bed.bench.keep(bed.bench.shootDialog(body("TransferItemView"), size, testing::withController(&orders)), "TransferItemView" + suffix);
 
     SelectTransferController lines(bed.deps(), "order-600");
     testing::waitFor(lines.loadSelectedOrder());
     lines.currentOrderItemOnClicked(1);
-    keep(bed.bench, bed.bench.shootDialog(body("SelectTransferItems"), size, with(&lines)), "SelectTransferItems" + suffix);
+    bed.bench.keep(bed.bench.shootDialog(body("SelectTransferItems"), size, testing::withController(&lines)), "SelectTransferItems" + suffix);
 
     SeatPreviewController seats("T4", 3);
-    keep(bed.bench, bed.bench.shootDialog(body("SeatPreview"), size, with(&seats)), "SeatPreview" + suffix);
+    bed.bench.keep(bed.bench.shootDialog(body("SeatPreview"), size, testing::withController(&seats)), "SeatPreview" + suffix);
 
     ChoiceController types(ChoiceController::Kind::OrderTypes, {"to go", "pickup", "delivery", "stay"},
                            std::shared_ptr<const Translator>(std::shared_ptr<const Translator>(), &bed.context().orderLookup().translator()));
     types.select("stay");
-    keep(bed.bench, bed.bench.shootDialog(body("OrderTypesView"), size, with(&types)), "OrderTypesView" + suffix);
+    bed.bench.keep(bed.bench.shootDialog(body("OrderTypesView"), size, testing::withController(&types)), "OrderTypesView" + suffix);
 
     SentDialogController sent("Order Sent", "Order Number", "500", bed.timers);
-    keep(bed.bench, bed.bench.shootDialog(body("OrderSentDialog"), size, with(&sent)), "OrderSentDialog" + suffix);
+    bed.bench.keep(bed.bench.shootDialog(body("OrderSentDialog"), size, testing::withController(&sent)), "OrderSentDialog" + suffix);
   }
 }
 
@@ -177,7 +166,7 @@ TEST(OrderColumnScreens, PreviewWithEachStamp) {
                                    {"order-700", party, source, true, std::string("seated")});
     ASSERT_TRUE(testing::waitFor(preview.load()));
     for (QSize size : {Scale::kStaffPosSize, QSize(1024, 768)})
-      keep(bed.bench, bed.bench.shootDialog(body("OrderPreview"), size, with(&preview)),
+      bed.bench.keep(bed.bench.shootDialog(body("OrderPreview"), size, testing::withController(&preview)),
            QString("OrderPreview_%1_%2x%3").arg(status).arg(size.width()).arg(size.height()));
   }
 }

@@ -29,29 +29,6 @@ namespace {
 
 QUrl page(const char* name) { return QUrl(QString("qrc:/Kelth/Controls/%1.qml").arg(name)); }
 
-QVariantMap with(QObject* controller, QVariantMap more = {}) {
-  more["controller"] = QVariant::fromValue(controller);
-  return more;
-}
-
-// Writes the shot and checks that it holds a page, not a blank window.
-void keep(testing::ScreenshotBench& bench, const QImage& shot, const QString& name) {
-  ASSERT_FALSE(shot.isNull()) << name.toStdString();
-  int colours = 0;
-  QRgb last = 0;
-  for (int y = 0; y < shot.height() && colours < 3; y += 7) {
-    for (int x = 0; x < shot.width() && colours < 3; x += 7) {
-      if (shot.pixel(x, y) != last) {
-        last = shot.pixel(x, y);
-        ++colours;
-      }
-    }
-  }
-  EXPECT_GE(colours, 3) << name.toStdString();
-  const QString path = bench.save(shot, name);
-  EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
-}
-
 void typeKeys(const std::function<void(const QVariantMap&)>& press, std::initializer_list<const char*> keys) {
   for (const char* k : keys) press(KeyPads::digitKey(k));
 }
@@ -60,15 +37,15 @@ TEST(PageScreenshots, PasscodeControlAndPage) {
   testing::ScreenshotBench handheld("handpos");
   PasscodeController control;
   typeKeys([&](const QVariantMap& k) { control.press(k); }, {"1", "2", "3"});
-  keep(handheld, handheld.shoot(page("PasscodeWidget"), Scale::kHandheldSize, with(&control)), "PasscodeWidget_720x1280");
+  handheld.keep(handheld.shoot(page("PasscodeWidget"), Scale::kHandheldSize, testing::withController(&control)), "PasscodeWidget_720x1280");
 
   testing::ScreenshotBench pos("pos");
-  keep(pos, pos.shootDialog(page("PasscodeWidget"), Scale::kStaffPosSize, with(&control, {{"width", 800}, {"height", 1300}})),
+  pos.keep(pos.shootDialog(page("PasscodeWidget"), Scale::kStaffPosSize, testing::withController(&control, {{"width", 800}, {"height", 1300}})),
        "PasscodeWidget_dialog_2048x1536");
   testing::ScreenshotBench tablet("tablet_order");
   PasscodePageController passcodePage;
   typeKeys([&](const QVariantMap& k) { passcodePage.press(k); }, {"4", "2"});
-  keep(tablet, tablet.shoot(page("PasscodePage"), Scale::kStaffPosSize, with(&passcodePage)), "PasscodePage_2048x1536");
+  tablet.keep(tablet.shoot(page("PasscodePage"), Scale::kStaffPosSize, testing::withController(&passcodePage)), "PasscodePage_2048x1536");
 }
 
 TEST(PageScreenshots, NumberInputInEachType) {
@@ -92,7 +69,7 @@ TEST(PageScreenshots, NumberInputInEachType) {
     controller.setNumberType(s.type);
     controller.shown();
     typeKeys([&](const QVariantMap& k) { controller.press(k); }, s.keys);
-    keep(pos, pos.shootDialog(page("NumberInputView"), Scale::kStaffPosSize, with(&controller, {{"width", 1100}, {"height", 1480}})),
+    pos.keep(pos.shootDialog(page("NumberInputView"), Scale::kStaffPosSize, testing::withController(&controller, {{"width", 1100}, {"height", 1480}})),
          QString("NumberInputView_%1_2048x1536").arg(s.name));
   }
   testing::ScreenshotBench handheld("handpos");
@@ -100,7 +77,7 @@ TEST(PageScreenshots, NumberInputInEachType) {
   price.setTitle("enterNewPrice");
   price.setPosMode("handpos");
   typeKeys([&](const QVariantMap& k) { price.press(k); }, {"1", "2", "5", "00"});
-  keep(handheld, handheld.shootDialog(page("NumberInputView"), Scale::kHandheldSize, with(&price, {{"width", 640}, {"height", 1200}})),
+  handheld.keep(handheld.shootDialog(page("NumberInputView"), Scale::kHandheldSize, testing::withController(&price, {{"width", 640}, {"height", 1200}})),
        "NumberInputView_price_720x1280");
 }
 
@@ -153,7 +130,7 @@ TEST(PageScreenshots, DiscountEditor) {
     if (s.percent) editor.switchMode();
     typeKeys([&](const QVariantMap& k) { editor.press(k); }, {"1", "2", "5"});
     const int width = s.window == Scale::kHandheldSize ? 680 : 900;
-    keep(bench, bench.shootDialog(page("DiscountSurchargeView"), s.window, with(&editor, {{"width", width}})),
+    bench.keep(bench.shootDialog(page("DiscountSurchargeView"), s.window, testing::withController(&editor, {{"width", width}})),
          QString("DiscountSurchargeView_%1_%2_%3x%4").arg(s.mode, s.kind).arg(s.window.width()).arg(s.window.height()));
   }
 }
@@ -162,32 +139,32 @@ TEST(PageScreenshots, GuestNumberPickersAndKeyboard) {
   testing::ScreenshotBench handheld("handpos");
   GuestNumberController guests;
   guests.press(KeyPads::digitKey("4"));
-  keep(handheld, handheld.shoot(page("EnterGuestNumber"), Scale::kHandheldSize, with(&guests)), "EnterGuestNumber_720x1280");
+  handheld.keep(handheld.shoot(page("EnterGuestNumber"), Scale::kHandheldSize, testing::withController(&guests)), "EnterGuestNumber_720x1280");
 
   testing::ScreenshotBench pos("pos");
-  keep(pos, pos.shoot(page("EnterGuestNumber"), Scale::kStaffPosSize, with(&guests)), "EnterGuestNumber_2048x1536");
+  pos.keep(pos.shoot(page("EnterGuestNumber"), Scale::kStaffPosSize, testing::withController(&guests)), "EnterGuestNumber_2048x1536");
   DatePickerController date;
   date.setClock([] { return QDateTime(QDate(2026, 12, 15), QTime(16, 30)); });
   date.setInitialDate(QDateTime(QDate(2026, 12, 11), QTime(9, 0)));
-  keep(pos, pos.shootDialog(page("PopOverDatePicker"), QSize(600, 900),
-                            with(&date, {{"showArrowNavigation", true}, {"showClearButton", true},
+  pos.keep(pos.shootDialog(page("PopOverDatePicker"), QSize(600, 900),
+                            testing::withController(&date, {{"showArrowNavigation", true}, {"showClearButton", true},
                                          {"backgroundColor", "white"}, {"popupOpen", true}})),
        "PopOverDatePicker_open");
   TimePickerController time;
   time.setInitialTime(QDateTime(QDate(2026, 12, 15), QTime(18, 45)));
-  keep(pos, pos.shootDialog(page("ThreeSectionTimePicker"), QSize(400, 120), with(&time)), "ThreeSectionTimePicker");
+  pos.keep(pos.shootDialog(page("ThreeSectionTimePicker"), QSize(400, 120), testing::withController(&time)), "ThreeSectionTimePicker");
   NumberPickerController numbers;
   numbers.next();
-  keep(pos, pos.shootDialog(page("NumberPicker"), Scale::kStaffPosSize, with(&numbers, {{"title", "Number of guests"}})),
+  pos.keep(pos.shootDialog(page("NumberPicker"), Scale::kStaffPosSize, testing::withController(&numbers, {{"title", "Number of guests"}})),
        "NumberPicker_2048x1536");
 
   testing::ScreenshotBench kiosk("kiosk");
   VirtualKeyboardController keyboard;
-  keep(kiosk, kiosk.shootDialog(page("VirtualKeyboard"), Scale::kKioskSize, with(&keyboard, {{"width", 1080}, {"height", 330}})),
+  kiosk.keep(kiosk.shootDialog(page("VirtualKeyboard"), Scale::kKioskSize, testing::withController(&keyboard, {{"width", 1080}, {"height", 330}})),
        "VirtualKeyboard_1080x1920");
-  keep(kiosk, kiosk.shootDialog(page("NumberKeyPad"), Scale::kKioskSize, {{"width", 1080}}), "NumberKeyPad_1080x1920");
+  kiosk.keep(kiosk.shootDialog(page("NumberKeyPad"), Scale::kKioskSize, {{"width", 1080}}), "NumberKeyPad_1080x1920");
   keyboard.press(3, 0);  // Shift
-  keep(pos, pos.shootDialog(page("VirtualKeyboard"), Scale::kStaffPosSize, with(&keyboard, {{"width", 2048}, {"height", 480}})),
+  pos.keep(pos.shootDialog(page("VirtualKeyboard"), Scale::kStaffPosSize, testing::withController(&keyboard, {{"width", 2048}, {"height", 480}})),
        "VirtualKeyboard_shift_2048x1536");
 }
 
@@ -204,10 +181,10 @@ TEST(PageScreenshots, StartUpBothSteps) {
   steps.scanPort = bench.bed().server.port();
   steps.connectTimeoutMs = 2000;
   startUp.open(std::move(steps));
-  keep(bench, bench.shoot(page("StartUpPage"), Scale::kStaffPosSize, with(&startUp)), "StartUpPage_branch_2048x1536");
+  bench.keep(bench.shoot(page("StartUpPage"), Scale::kStaffPosSize, testing::withController(&startUp)), "StartUpPage_branch_2048x1536");
   ASSERT_TRUE(testing::waitUntil([&] { return !startUp.servers().isEmpty(); }));
   startUp.chooseBranch(0);
-  keep(bench, bench.shoot(page("StartUpPage"), Scale::kStaffPosSize, with(&startUp)), "StartUpPage_server_2048x1536");
+  bench.keep(bench.shoot(page("StartUpPage"), Scale::kStaffPosSize, testing::withController(&startUp)), "StartUpPage_server_2048x1536");
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "ui/screenshot_support.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QTest>
+
+#include <gtest/gtest.h>
 
 #include "app/qml_setup.h"
 
@@ -86,6 +89,28 @@ QString ScreenshotBench::save(const QImage& image, const QString& name) {
   const QString path = QDir(folder).filePath(name + ".png");
   if (!image.save(path, "PNG")) return {};
   return path;
+}
+
+void ScreenshotBench::keep(const QImage& shot, const QString& name) {
+  ASSERT_FALSE(shot.isNull()) << name.toStdString();
+  int colours = 0;
+  QRgb last = 0;
+  for (int y = 0; y < shot.height() && colours < 3; y += 7) {
+    for (int x = 0; x < shot.width() && colours < 3; x += 7) {
+      if (shot.pixel(x, y) != last) {
+        last = shot.pixel(x, y);
+        ++colours;
+      }
+    }
+  }
+  EXPECT_GE(colours, 3) << name.toStdString();
+  const QString path = save(shot, name);
+  EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+}
+
+QVariantMap withController(QObject* controller, QVariantMap more) {
+  more["controller"] = QVariant::fromValue(controller);
+  return more;
 }
 
 }  // namespace kelth::testing

@@ -45,6 +45,8 @@ class ScreenshotBench {
   QImage shootDialog(const QUrl& page, QSize windowSize, const QVariantMap& properties = {});
   // The path written: <folder>/<name>.png.
   QString save(const QImage& image, const QString& name);
+  // Saves the shot and checks that it holds a page, not a blank window.
+  void keep(const QImage& shot, const QString& name);
 
  private:
   QImage grab(const QUrl& page, QSize windowSize, const QVariantMap& properties, bool dialog);
@@ -55,5 +57,8 @@ class ScreenshotBench {
   QSize m_designSize;
   QTemporaryDir m_folder;
 };
+
+// A page's properties: its controller and `more`.
+QVariantMap withController(QObject* controller, QVariantMap more = {});
 
 }  // namespace kelth::testing

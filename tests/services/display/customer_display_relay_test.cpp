@@ -30,10 +30,7 @@ namespace {
 using testing::HttpTestBed;
 using testing::RecordingWindowBus;
 
-template <class T>
-T runTask(QCoro::Task<T> task) {
-  return ::kelth::testing::waitFor(std::move(task));
-}
+using ::kelth::testing::runTask;
 
 KELTH_RECORD_CONTRACT(MessageItem, R"({"method":"order","arguments":"{\"id\":\"o-1\"}"})", {"arguments"})
 

@@ -25,10 +25,7 @@ namespace {
 
 using testing::ScriptedDialogs;
 
-template <class T>
-T runTask(QCoro::Task<T> task) {
-  return ::kelth::testing::waitFor(std::move(task));
-}
+using ::kelth::testing::runTask;
 
 struct NamedTranslator : Translator {
   std::string tr(const std::string& key, const std::map<std::string, std::string>&) const override {

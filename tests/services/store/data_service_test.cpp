@@ -18,10 +18,7 @@ namespace {
 using standin::StandinReply;
 using testing::HttpTestBed;
 // Qualified, so the lookup never meets QCoro's own waitFor.
-template <class T>
-T runTask(QCoro::Task<T> task) {
-  return ::kelth::testing::waitFor(std::move(task));
-}
+using ::kelth::testing::runTask;
 
 constexpr const char* kBranchId = "b-2001";
 

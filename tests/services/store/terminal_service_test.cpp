@@ -10,10 +10,7 @@ namespace {
 using standin::StandinReply;
 using testing::HttpTestBed;
 // Qualified, so the lookup never meets QCoro's own waitFor.
-template <class T>
-T runTask(QCoro::Task<T> task) {
-  return ::kelth::testing::waitFor(std::move(task));
-}
+using ::kelth::testing::runTask;
 
 TEST(TerminalService, RegisterStoresTheNameAndToastsOnChange) {
   HttpTestBed bed;  // stored name "Till 1", deviceId "till-7"

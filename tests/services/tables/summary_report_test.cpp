@@ -13,7 +13,7 @@ using standin::StandinReply;
 using testing::OrderTestBed;
 using testing::runTask;
 
-const DateTime kNow = DateTime::fromFields(2024, 5, 13, 15, 0);
+const DateTime kReportTime = DateTime::fromFields(2024, 5, 13, 15, 0);
 
 Json row(int number, const std::string& status, double total, double paid, Json payments = Json::array(),
          const DateTime& at = DateTime::fromFields(2024, 5, 13, 12, 30)) {
@@ -33,7 +33,7 @@ Json row(int number, const std::string& status, double total, double paid, Json 
 
 struct SummaryBed : OrderTestBed {
   SummaryFilters filters;
-  SummaryReport report{bed.env(), &filters, [] { return kNow; }};
+  SummaryReport report{bed.env(), &filters, [] { return kReportTime; }};
   std::vector<std::string> numbers() const {
     std::vector<std::string> out;
     for (const auto& r : report.value().orders.value_or(std::vector<SummaryOrder>{}))

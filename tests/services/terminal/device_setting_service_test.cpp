@@ -19,10 +19,7 @@ namespace {
 using testing::HttpTestBed;
 using testing::waitUntil;
 
-template <class T>
-T runTask(QCoro::Task<T> task) {
-  return ::kelth::testing::waitFor(std::move(task));
-}
+using ::kelth::testing::runTask;
 
 TEST(DeviceSettingService, BuildsTheRecordFromTheKeys) {
   struct Case {

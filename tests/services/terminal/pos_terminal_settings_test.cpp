@@ -26,10 +26,7 @@ using testing::HttpTestBed;
 using testing::RecordingWindowBus;
 using testing::waitUntil;
 
-template <class T>
-T runTask(QCoro::Task<T> task) {
-  return ::kelth::testing::waitFor(std::move(task));
-}
+using ::kelth::testing::runTask;
 
 struct SettingsBed {
   HttpTestBed http;  // serverIp 127.0.0.1, terminal "Till 1", deviceId "till-7"
