@@ -6,7 +6,7 @@ namespace {
 
 std::string status(const char* name) { return std::string(ExternalOrderApi::kPath) + "/status/" + name; }
 
-QCoro::Task<bool> toOk(QCoro::Task<HttpReply> pending) { co_return (co_await std::move(pending)).status == 200; }
+QCoro::Task<bool> statusIs200(QCoro::Task<HttpReply> pending) { co_return (co_await std::move(pending)).status == 200; }
 
 Json staffAndDuration(const std::string& staff, std::int64_t duration) {
   Json body = Json::object();
@@ -26,17 +26,17 @@ QCoro::Task<OnlineOrders> ExternalOrderApi::getOrders() const {
 }
 
 QCoro::Task<bool> ExternalOrderApi::markInprogress(std::string staff, std::int64_t duration) const {
-  return toOk(m_client->patch(status("inprogress"), staffAndDuration(staff, duration)));
+  return statusIs200(m_client->patch(status("inprogress"), staffAndDuration(staff, duration)));
 }
 
 QCoro::Task<bool> ExternalOrderApi::markScheduled(std::string staff, std::int64_t duration) const {
-  return toOk(m_client->patch(status("scheduled"), staffAndDuration(staff, duration)));
+  return statusIs200(m_client->patch(status("scheduled"), staffAndDuration(staff, duration)));
 }
 
 QCoro::Task<bool> ExternalOrderApi::markCatering(std::string staff) const {
   Json body = Json::object();
   body["staff"] = staff;
-  return toOk(m_client->patch(status("catering"), std::move(body)));
+  return statusIs200(m_client->patch(status("catering"), std::move(body)));
 }
 
 QCoro::Task<bool> ExternalOrderApi::markRejected(std::string staff, std::optional<std::string> reason,
@@ -45,11 +45,11 @@ QCoro::Task<bool> ExternalOrderApi::markRejected(std::string staff, std::optiona
   body["staff"] = staff;
   body["reason"] = nullable(reason);
   body["explanation"] = nullable(explanation);
-  return toOk(m_client->patch(status("rejected"), std::move(body)));
+  return statusIs200(m_client->patch(status("rejected"), std::move(body)));
 }
 
-QCoro::Task<bool> ExternalOrderApi::markReady() const { return toOk(m_client->patch(status("ready"))); }
+QCoro::Task<bool> ExternalOrderApi::markReady() const { return statusIs200(m_client->patch(status("ready"))); }
 
-QCoro::Task<bool> ExternalOrderApi::markCompleted() const { return toOk(m_client->patch(status("completed"))); }
+QCoro::Task<bool> ExternalOrderApi::markCompleted() const { return statusIs200(m_client->patch(status("completed"))); }
 
 }  // namespace kelth

@@ -33,6 +33,7 @@ class DateTime {
   DateTime toUtc() const { return fromMicros(m_micros, true); }
   DateTime toLocal() const { return fromMicros(m_micros, false); }
   DateTime addMicros(std::int64_t us) const { return fromMicros(m_micros + us, m_utc); }
+  static constexpr std::int64_t kDaySeconds = 24 * 60 * 60;
   DateTime addSeconds(std::int64_t s) const { return addMicros(s * 1000000); }
   DateTime addDays(int days) const;
   // Start of the day in its own kind: fields below the day set to zero.

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/format/date_time_extension.h"
+#include "core/format/double_extension.h"
 #include "printing/png_encoder.h"
 #include "printing/receipt_builder.h"
 #include "printing/receipt_order_strings.h"
@@ -25,6 +26,8 @@ std::string joined(const std::vector<std::string>& parts, const char* separator)
 }
 
 bool isNullOrEmpty(const std::optional<std::string>& text) { return !text || text->empty(); }
+
+std::string money(double amount) { return DoubleExtension::toMoney(amount); }
 
 namespace {
 

@@ -60,5 +60,7 @@ struct Drawing {
 // The parts joined by one blank.
 std::string joined(const std::vector<std::string>& parts, const char* separator = " ");
 bool isNullOrEmpty(const std::optional<std::string>& text);
+// An amount as the receipt prints it.
+std::string money(double amount);
 
 }  // namespace kelth::sales_receipt

@@ -13,8 +13,6 @@ namespace kelth::sales_receipt {
 
 namespace {
 
-std::string money(double amount) { return DoubleExtension::toMoney(amount); }
-
 std::optional<TextDecoration> strike(bool on) {
   return on ? std::optional<TextDecoration>(TextDecoration::lineThrough) : std::nullopt;
 }

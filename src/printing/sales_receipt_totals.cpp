@@ -13,8 +13,6 @@ namespace kelth::sales_receipt {
 
 namespace {
 
-std::string money(double amount) { return DoubleExtension::toMoney(amount); }
-
 // Sums of money in whole cents, so that the printed total is the sum of the
 // printed rows.
 double sumOfCents(const std::vector<double>& amounts) {

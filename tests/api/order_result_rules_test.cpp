@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "api/api_service.h"
+#include "api/back_office_support.h"
 #include "api/order_api.h"
 #include "api/promotion_api.h"
 #include "core/http_test_support.h"
@@ -14,17 +15,7 @@ using standin::StandinReply;
 using testing::HttpTestBed;
 using testing::runTask;
 
-// What an operation gave, in words: its value, or the kind of failure.
-template <class T>
-std::string outcome(QCoro::Task<T> task, const std::function<std::string(const T&)>& describe) {
-  try {
-    return describe(runTask(std::move(task)));
-  } catch (const RecordReadError&) {
-    return "read error";
-  } catch (const RequestError& e) {
-    return "request error " + std::to_string(e.statusCode());
-  }
-}
+using testing::outcome;
 
 std::string orderText(const std::shared_ptr<Order>& o) { return o ? "order " + o->id : "none"; }
 

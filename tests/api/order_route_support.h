@@ -19,11 +19,6 @@ namespace kelth::testing {
 
 using QueryItems = std::vector<std::pair<std::string, std::optional<std::string>>>;
 
-template <class T>
-QCoro::Task<> discard(QCoro::Task<T> task) {
-  co_await std::move(task);
-}
-
 enum class ReplyKind { Order, List, SimpleOrder };
 
 struct RouteCase {

@@ -16,12 +16,9 @@ using testing::waitUntil;
 using testing::yesNo;
 using QueryItems = std::vector<std::pair<std::string, std::optional<std::string>>>;
 
-template <class T>
-QCoro::Task<> discard(QCoro::Task<T> task) {
-  co_await std::move(task);
-}
+using testing::discard;
 
-std::shared_ptr<Order> anOrder() { return fromJsonText<std::shared_ptr<Order>>(R"({"id":"o1","orderNumber":"105"})"); }
+std::shared_ptr<Order> aPrintedOrder() { return fromJsonText<std::shared_ptr<Order>>(R"({"id":"o1","orderNumber":"105"})"); }
 
 CcTransactionResponse aTransaction() {
   CcTransactionResponse t;
@@ -58,7 +55,7 @@ struct PrintCase {
 TEST(PrinterApiRoutes, EveryPrintoutReachesThePrintServiceWithoutTerminalHeaders) {
   HttpTestBed bed;
   storeReportPrinter(bed, "rp 9");
-  const auto order = anOrder();
+  const auto order = aPrintedOrder();
   const auto tx = aTransaction();
   Payout payout;
   payout.id = "p1";
@@ -214,7 +211,7 @@ TEST(PrinterApi, CardDataOfPrintRequestsNeverReachesTheLog) {
   HttpTestBed bed;
   LogCapture log;
   auto tx = aTransaction();
-  ASSERT_TRUE(runTask(PrinterApi(bed.env()).orderCC("pr1", anOrder(), false, std::vector{tx})));
+  ASSERT_TRUE(runTask(PrinterApi(bed.env()).orderCC("pr1", aPrintedOrder(), false, std::vector{tx})));
   runTask(PrinterApi(bed.env()).printCreditCardTransactionSummary(DateTime::nowUtc(), true, "Ann",
                                                                   DateTime::nowUtc(), {tx}));
   ASSERT_TRUE(runTask(PrinterApi(bed.env()).printCardCreditCardTransaction("pr1", tx, false, 1.0, 0.1)));

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "printing/png_base64.h"
 #include "printing/print_fixture.h"
 #include "printing/print_utils.h"
 #include "printing/printer_queue.h"
@@ -18,14 +19,10 @@ namespace {
 using testing::PdfPrinterQueue;
 using testing::PrintBed;
 
-std::string pngBase64(int width, int height) {
+std::string whitePng(int width, int height) {
   QImage image(width, height, QImage::Format_ARGB32);
   image.fill(Qt::white);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return bytes.toBase64().toStdString();
+  return testing::pngBase64(image);
 }
 
 // The page box and the embedded images' pixel widths of a PDF.
@@ -48,7 +45,7 @@ PdfFacts factsOf(const QByteArray& pdf) {
 TEST(KioskPrint, TheReceiptIsOnePageOfItsProportionOnThePrinterOfThatExactName) {
   PrintBed p;
   p.bed.storage->setPrinterName("Kiosk Printer");
-  EXPECT_TRUE(testing::runTask(p.print->printToWindowPrinter(pngBase64(572, 1430))));
+  EXPECT_TRUE(testing::runTask(p.print->printToWindowPrinter(whitePng(572, 1430))));
   ASSERT_EQ(p.queue->jobs.size(), 1u);
   EXPECT_EQ(p.queue->jobs[0].index, 1u);  // the first of the two of that name
   const PdfFacts facts = factsOf(PdfPrinterQueue::read(p.queue->jobs[0].file));
@@ -65,9 +62,9 @@ TEST(KioskPrint, NoExactNameOrNoPicturePrintsNothing) {
     std::string base64;
   };
   const Case cases[] = {
-      {"other letter case", "kiosk printer", pngBase64(572, 400)},
-      {"never set", "", pngBase64(572, 400)},
-      {"no such printer", "Front Desk", pngBase64(572, 400)},
+      {"other letter case", "kiosk printer", whitePng(572, 400)},
+      {"never set", "", whitePng(572, 400)},
+      {"no such printer", "Front Desk", whitePng(572, 400)},
       {"not a picture", "Kiosk Printer", QByteArray("not a picture").toBase64().toStdString()},
       {"not Base64", "Kiosk Printer", "%%%"},
   };

@@ -7,6 +7,7 @@
 
 #include <qrcodegen/qrcodegen.hpp>
 
+#include "printing/png_base64.h"
 #include "printing/receipt_builder.h"
 
 namespace kelth {
@@ -14,13 +15,7 @@ namespace {
 
 const ReceiptDrawing& last(const ReceiptBuilder& b) { return b.displayList().back(); }
 
-std::string pngBase64(const QImage& image) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return bytes.toBase64().toStdString();
-}
+using testing::pngBase64;
 
 QImage solid(int width, int height) {
   QImage image(width, height, QImage::Format_ARGB32);

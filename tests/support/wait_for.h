@@ -44,6 +44,12 @@ T waitFor(QCoro::Task<T> task, int timeoutMs = 60000) {
   if constexpr (!std::is_void_v<T>) return std::move(*result);
 }
 
+// A task's value dropped, for a caller that only waits.
+template <class T>
+QCoro::Task<> discard(QCoro::Task<T> task) {
+  co_await std::move(task);
+}
+
 template <class T>
 T runTask(QCoro::Task<T> task) {
   return ::kelth::testing::waitFor(std::move(task));

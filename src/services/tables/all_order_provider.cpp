@@ -15,8 +15,6 @@ namespace kelth {
 
 namespace {
 
-constexpr std::int64_t kDaySeconds = 24 * 60 * 60;
-
 std::string searchable(std::string_view text) {
   std::string lower(text);
   std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
@@ -63,7 +61,7 @@ QCoro::Task<> AllOrderProvider::loadOrders() {
     // A store never closed out (or an unreadable time) starts at the epoch.
     start = DateTime::parseIso(closeOut).value_or(DateTime::fromMicros(0, false));
   }
-  const DateTime end = m_end ? *m_end : now().addSeconds(kDaySeconds);
+  const DateTime end = m_end ? *m_end : now().addSeconds(DateTime::kDaySeconds);
   auto rows = co_await api->order().getSimpleOrders(start, end);
   if (!self) co_return;
   m_all = std::move(rows);
@@ -75,12 +73,12 @@ QCoro::Task<> AllOrderProvider::loadOrdersByDateRange(std::optional<std::string>
   const DateTime midnight = midnightOf(now());
   if (m_rangeKey == "today") {
     m_start = midnight;
-    m_end = midnight.addSeconds(kDaySeconds);
+    m_end = midnight.addSeconds(DateTime::kDaySeconds);
   } else if (m_rangeKey == "yesterday") {
-    m_start = midnight.addSeconds(-kDaySeconds);
+    m_start = midnight.addSeconds(-DateTime::kDaySeconds);
     m_end = midnight;
   } else if (m_rangeKey == "last7") {
-    m_start = midnight.addSeconds(-7 * kDaySeconds);
+    m_start = midnight.addSeconds(-7 * DateTime::kDaySeconds);
     m_end = midnight;
   } else {
     m_start.reset();

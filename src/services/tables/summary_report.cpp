@@ -12,8 +12,6 @@ namespace kelth {
 
 namespace {
 
-constexpr std::int64_t kDaySeconds = 24 * 60 * 60;
-
 bool listed(const std::vector<std::string>& filter, const std::optional<std::string>& value) {
   return filter.empty() || (value && std::find(filter.begin(), filter.end(), *value) != filter.end());
 }
@@ -63,7 +61,7 @@ QCoro::Task<> SummaryReport::getLastCloseoutTime() {
   const std::string start = co_await reports.getLastCloseoutTime();
   if (!self) co_return;
   m_start = start;
-  m_end = now().toLocal().addSeconds(kDaySeconds).toString();
+  m_end = now().toLocal().addSeconds(DateTime::kDaySeconds).toString();
 }
 
 QCoro::Task<bool> SummaryReport::loadSummaryOrders() {

@@ -12,7 +12,7 @@ namespace kelth {
 
 namespace {
 
-constexpr const char* kEngineProperty = "_kelthDialogService";
+constexpr const char* kDialogServiceProperty = "_kelthDialogService";
 
 const char* kindName(DialogService::Kind kind) {
   switch (kind) {
@@ -75,11 +75,11 @@ DialogService::~DialogService() {
 }
 
 void DialogService::attachTo(QQmlEngine& engine) {
-  attachToEngine(engine, kEngineProperty, this);
+  attachToEngine(engine, kDialogServiceProperty, this);
 }
 
 DialogService* DialogService::create(QQmlEngine* engine, QJSEngine*) {
-  return attachedOr<DialogService>(engine, kEngineProperty, [] { return new DialogService(nullptr); });
+  return attachedOr<DialogService>(engine, kDialogServiceProperty, [] { return new DialogService(nullptr); });
 }
 
 void DialogService::showFailedAlert(const QString& text) {

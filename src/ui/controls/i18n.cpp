@@ -7,18 +7,18 @@
 namespace kelth {
 
 namespace {
-constexpr const char* kEngineProperty = "_kelthI18n";
+constexpr const char* kI18nProperty = "_kelthI18n";
 }
 
 I18n::I18n(std::shared_ptr<Translations> translations, QObject* parent)
     : QObject(parent), m_translations(std::move(translations)) {}
 
 void I18n::attachTo(QQmlEngine& engine) {
-  attachToEngine(engine, kEngineProperty, this);
+  attachToEngine(engine, kI18nProperty, this);
 }
 
 I18n* I18n::create(QQmlEngine* engine, QJSEngine*) {
-  return attachedOr<I18n>(engine, kEngineProperty, [] { return new I18n(std::make_shared<Translations>()); });
+  return attachedOr<I18n>(engine, kI18nProperty, [] { return new I18n(std::make_shared<Translations>()); });
 }
 
 QString I18n::tr(const QString& key, const QVariantMap& values) const {

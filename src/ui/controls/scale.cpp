@@ -9,7 +9,7 @@
 namespace kelth {
 
 namespace {
-constexpr const char* kEngineProperty = "_kelthScale";
+constexpr const char* kScaleProperty = "_kelthScale";
 }
 
 QSize Scale::designSizeForMode(std::string_view mode) {
@@ -23,11 +23,11 @@ Scale::Scale(QSize designSize, QObject* parent)
     : QObject(parent), m_design(designSize), m_width(designSize.width()), m_height(designSize.height()) {}
 
 void Scale::attachTo(QQmlEngine& engine) {
-  attachToEngine(engine, kEngineProperty, this);
+  attachToEngine(engine, kScaleProperty, this);
 }
 
 Scale* Scale::create(QQmlEngine* engine, QJSEngine*) {
-  return attachedOr<Scale>(engine, kEngineProperty, [] { return new Scale(kStaffPosSize); });
+  return attachedOr<Scale>(engine, kScaleProperty, [] { return new Scale(kStaffPosSize); });
 }
 
 void Scale::setDesignSize(QSize size) {

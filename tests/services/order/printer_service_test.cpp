@@ -21,10 +21,7 @@ struct FaceCase {
   Json body;
 };
 
-template <class T>
-QCoro::Task<> discard(QCoro::Task<T> task) {
-  co_await std::move(task);
-}
+using testing::discard;
 
 TEST(PrinterService, EveryFaceReachesItsPrintRouteWithItsBody) {
   HttpTestBed bed;

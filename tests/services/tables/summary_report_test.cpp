@@ -15,7 +15,7 @@ using testing::runTask;
 
 const DateTime kReportTime = DateTime::fromFields(2024, 5, 13, 15, 0);
 
-Json row(int number, const std::string& status, double total, double paid, Json payments = Json::array(),
+Json reportRow(int number, const std::string& status, double total, double paid, Json payments = Json::array(),
          const DateTime& at = DateTime::fromFields(2024, 5, 13, 12, 30)) {
   return {{"orderNumber", std::to_string(number)},
           {"orderStatus", status},
@@ -50,9 +50,9 @@ struct SummaryBed : OrderTestBed {
 
 TEST(SummaryReport, AsksForTheBusinessDayAndFoldsTheFigures) {
   SummaryBed t;
-  Json combined = row(12, "combined", 30, 30);
-  combined["orders"] = Json::array({row(13, "paid", 10, 10), row(14, "paid", 10, 10), row(15, "paid", 10, 10)});
-  t.load(Json::array({row(10, "paid", 10, 12), row(9, "open", 20, 5), row(11, "void", 7, 0), combined}));
+  Json combined = reportRow(12, "combined", 30, 30);
+  combined["orders"] = Json::array({reportRow(13, "paid", 10, 10), reportRow(14, "paid", 10, 10), reportRow(15, "paid", 10, 10)});
+  t.load(Json::array({reportRow(10, "paid", 10, 12), reportRow(9, "open", 20, 5), reportRow(11, "void", 7, 0), combined}));
 
   const auto asked = t.bed.server.requestsTo("GET", "/api/report/summary/orders");
   ASSERT_EQ(asked.size(), 1u);
@@ -77,9 +77,9 @@ TEST(SummaryReport, AsksForTheBusinessDayAndFoldsTheFigures) {
 
 TEST(SummaryReport, FiltersAndSlotsNarrowTheRows) {
   SummaryBed t;
-  t.load(Json::array({row(1, "paid", 10, 10, {"credit", "cash"}), row(2, "paid", 10, 10, {"credit"}),
-                      row(3, "open", 10, 0, {}, DateTime::fromFields(2024, 5, 13, 14, 30)),
-                      row(4, "open", 10, 0, {}, DateTime::fromFields(2024, 5, 12, 12, 30))}));
+  t.load(Json::array({reportRow(1, "paid", 10, 10, {"credit", "cash"}), reportRow(2, "paid", 10, 10, {"credit"}),
+                      reportRow(3, "open", 10, 0, {}, DateTime::fromFields(2024, 5, 13, 14, 30)),
+                      reportRow(4, "open", 10, 0, {}, DateTime::fromFields(2024, 5, 12, 12, 30))}));
   t.filters.payment.set({"cash"});
   t.report.filterReport();
   EXPECT_EQ(t.numbers(), std::vector<std::string>{"1"});

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "ui/controls/qstring_of.h"
 #include "api/api_service.h"
 #include "api/order_api.h"
 #include "core/detached_task.h"
@@ -22,7 +23,6 @@
 namespace kelth {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 QString stateName(LoadState s) {
   switch (s) {
@@ -59,7 +59,7 @@ QString TransferOrdersController::state() const { return stateName(m_state); }
 
 QString TransferOrdersController::orderLine() const {
   const auto order = m_deps.currentOrder->value();
-  return q(order->tableName.value_or("") + " - #" + order->orderNumber + "(" + std::to_string(order->numOfGuest) + ")");
+  return qs(order->tableName.value_or("") + " - #" + order->orderNumber + "(" + std::to_string(order->numOfGuest) + ")");
 }
 
 QVariantList TransferOrdersController::rows() const {
@@ -99,13 +99,13 @@ QCoro::Task<> TransferOrdersController::load() {
       for (const Party& owner : list) {
         if (!owner.id || owner.id != entry.partyID) continue;
         for (const auto& t : owner.tables)
-          if (t) tables << q(*t);
+          if (t) tables << qs(*t);
         break;
       }
-      rows.push_back(QVariantMap{{"orderId", q(id)},
+      rows.push_back(QVariantMap{{"orderId", qs(id)},
                                  {"tables", tables.join(", ")},
-                                 {"orderNum", q(entry.orderNum.value_or(""))},
-                                 {"server", q(entry.staffName.value_or(""))},
+                                 {"orderNum", qs(entry.orderNum.value_or(""))},
+                                 {"server", qs(entry.staffName.value_or(""))},
                                  {"guests", entry.partySize ? QString::number(*entry.partySize) : QString()}});
     }
   }
@@ -132,7 +132,7 @@ QVariantList SelectTransferController::rowsOf(const Lines& lines, const Lines& m
   const std::int64_t language = m_deps.holders->languageCode.value();
   QVariantList out;
   for (const auto& line : lines)
-    out.push_back(QVariantMap{{"name", q(line->getName(*m_deps.lookup, language))}, {"marked", holds(marks, line)}});
+    out.push_back(QVariantMap{{"name", qs(line->getName(*m_deps.lookup, language))}, {"marked", holds(marks, line)}});
   return out;
 }
 

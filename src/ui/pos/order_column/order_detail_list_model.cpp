@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/controls/qstring_of.h"
 #include "core/detached_task.h"
 #include "core/event/timer_source.h"
 #include "core/http/dialogs.h"
@@ -24,8 +25,6 @@
 namespace kelth {
 
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 const char* kindName(OrderDetailListModel::Kind kind) {
   using K = OrderDetailListModel::Kind;
@@ -114,7 +113,7 @@ QVariant OrderDetailListModel::data(const QModelIndex& index, int role) const {
     case SentRole: return r.sent;
     case InvalidRole: return r.invalid;
     case SharedSeatRole: return r.sharedSeat;
-    case LineIdRole: return q(r.item.detailId);
+    case LineIdRole: return qs(r.item.detailId);
     default: return {};
   }
 }
@@ -148,7 +147,7 @@ std::vector<OrderDetailListModel::Row> OrderDetailListModel::build(const Order& 
       header.kind = Kind::Seat;
       header.seatIndex = int(i);
       header.sharedSeat = seat.seat <= 0;
-      header.text = q(order_column::seatLabel(seat.seat));
+      header.text = qs(order_column::seatLabel(seat.seat));
       header.selected = h.seatNumber.value() == seat.seat;
       header.item.type = "seat";
       rows.push_back(std::move(header));
@@ -171,24 +170,24 @@ std::vector<OrderDetailListModel::Row> OrderDetailListModel::build(const Order& 
       if (line.menuID) main.item.menuId = std::to_string(*line.menuID);
       main.selected = selectedPart(main.item);
       main.quantity = QString::number(line.quantity);
-      main.text = isOpenItem(lookup, line.menuItemID) ? q(line.menuItemName.value_or(""))
-                                                      : q(line.getName(lookup, language, order.orderType));
-      if (hasTable && line.orderType.value_or("") == "to go") main.togo = q(tr.tr("togo"));
-      if (!line.note.value_or("").empty()) main.note = q(tr.tr("note") + ": " + line.getNoteString());
+      main.text = isOpenItem(lookup, line.menuItemID) ? qs(line.menuItemName.value_or(""))
+                                                      : qs(line.getName(lookup, language, order.orderType));
+      if (hasTable && line.orderType.value_or("") == "to go") main.togo = qs(tr.tr("togo"));
+      if (!line.note.value_or("").empty()) main.note = qs(tr.tr("note") + ": " + line.getNoteString());
       if (showSendTime) {
-        main.sendTime = q(line.GetDelaySendString());
+        main.sendTime = qs(line.GetDelaySendString());
         main.sendTimeSent = sent;
       }
       for (const auto& promotion : line.promotionList)
-        main.promotions << q(promotion.name + ": -" + MathUtils::currencyFormat(promotion.amount));
-      main.price = q(MathUtils::currencyFormat(line.subtotalAmount));
+        main.promotions << qs(promotion.name + ": -" + MathUtils::currencyFormat(promotion.amount));
+      main.price = qs(MathUtils::currencyFormat(line.subtotalAmount));
       rows.push_back(main);
 
       const auto subRow = [&](Kind kind, int indent, std::string text, SelectedDetailItem item) {
         Row r;
         r.kind = kind;
         r.indent = indent;
-        r.text = q(text);
+        r.text = qs(text);
         r.sent = sent;
         item.detailId = lineId;
         r.item = std::move(item);
@@ -222,7 +221,7 @@ std::vector<OrderDetailListModel::Row> OrderDetailListModel::build(const Order& 
         part.comboDetail = combo;
         part.itemId = combo.menuItemID;
         subRow(Kind::ComboItem, 1, order_column::comboItemText(combo, lookup, language), part);
-        if (!combo.note.value_or("").empty()) rows.back().note = q(tr.tr("note") + ": " + combo.getNoteString());
+        if (!combo.note.value_or("").empty()) rows.back().note = qs(tr.tr("note") + ": " + combo.getNoteString());
         for (const auto& modifier : combo.modifierList) {
           SelectedDetailItem m;
           m.type = item_type::kComboModifier;
@@ -243,8 +242,8 @@ std::vector<OrderDetailListModel::Row> OrderDetailListModel::build(const Order& 
         Row d;
         d.kind = Kind::Discount;
         d.indent = 1;
-        d.text = q(discount.name);
-        d.price = q("-" + MathUtils::currencyFormat(discount.amount));
+        d.text = qs(discount.name);
+        d.price = qs("-" + MathUtils::currencyFormat(discount.amount));
         d.item.detailId = lineId;
         rows.push_back(std::move(d));
       }
@@ -369,7 +368,7 @@ QCoro::Task<> OrderDetailListModel::inputQuantityDialog(SelectedDetailItem item)
   Holders* holders = m_deps.holders;
   OrderService* orders = m_deps.orders;
   const AskNumber ask = m_deps.askNumber;
-  const QString title = q(m_deps.lookup->translator().tr("enterQuantity"));
+  const QString title = qs(m_deps.lookup->translator().tr("enterQuantity"));
   holders->selectedDetailItems.set({item});
   if (!ask) co_return;
   const std::optional<double> typed = co_await ask(title, "int");

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "ui/controls/qstring_of.h"
 #include "core/detached_task.h"
 #include "core/http/dialogs.h"
 #include "core/translations.h"
@@ -23,7 +24,6 @@
 namespace kelth {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 // The translator the lookup reads, shared with a dialog's controller.
 std::shared_ptr<const Translator> sharedTranslator(const OrderLookup* lookup) {
@@ -38,19 +38,19 @@ OrderHeaderController::OrderHeaderController(OrderColumnDeps deps, QObject* pare
   connect(&m_deps.holders->languageRefreshKey, &Holder::changed, this, &OrderHeaderController::changed);
 }
 
-QString OrderHeaderController::text(const char* key) const { return q(m_deps.lookup->translator().tr(key)); }
+QString OrderHeaderController::text(const char* key) const { return qs(m_deps.lookup->translator().tr(key)); }
 
 QString OrderHeaderController::typeText() const {
-  return q(m_deps.lookup->translator().tr(m_deps.currentOrder->value()->getOrderType()));
+  return qs(m_deps.lookup->translator().tr(m_deps.currentOrder->value()->getOrderType()));
 }
 
 QString OrderHeaderController::numberText() const {
   const std::string number = m_deps.currentOrder->value()->getOrderNumber();
-  return number.empty() ? QString() : q("# " + number);
+  return number.empty() ? QString() : qs("# " + number);
 }
 
 QString OrderHeaderController::serverText() const {
-  return text("server") + " " + q(m_deps.currentOrder->value()->serverName);
+  return text("server") + " " + qs(m_deps.currentOrder->value()->serverName);
 }
 
 bool OrderHeaderController::dineIn() const { return m_deps.currentOrder->value()->getOrderType() == "dinein"; }
@@ -59,16 +59,16 @@ bool OrderHeaderController::secondRow() const { return dineIn() || !customerName
 
 QString OrderHeaderController::tableText() const {
   const auto order = m_deps.currentOrder->value();
-  QString combined = q(order->combinedFromTables.value_or(""));
+  QString combined = qs(order->combinedFromTables.value_or(""));
   combined.replace(' ', '+');
-  return text("table") + q(order->tableName.value_or("")) + combined;
+  return text("table") + qs(order->tableName.value_or("")) + combined;
 }
 
 QString OrderHeaderController::guestText() const {
   return text("guest") + " " + QString::number(m_deps.currentOrder->value()->numOfGuest);
 }
 
-QString OrderHeaderController::customerName() const { return q(m_deps.currentOrder->value()->customerName.value_or("")); }
+QString OrderHeaderController::customerName() const { return qs(m_deps.currentOrder->value()->customerName.value_or("")); }
 
 QString OrderHeaderController::qtyHeading() const { return text("orderHeader.qty"); }
 
@@ -129,7 +129,7 @@ QCoro::Task<> OrderHeaderController::changeTable() {
   if (holding != 1) partyId.clear();
   BodyDialog move;
   move.body = "order_column/SelectNewTableView.qml";
-  move.properties = {{"tableName", q(tableName)}, {"partyId", q(partyId)}, {"partyType", q(partyType)}};
+  move.properties = {{"tableName", qs(tableName)}, {"partyId", qs(partyId)}, {"partyType", qs(partyType)}};
   move.horizontalInset = 680;
   const std::optional<QVariant> moved = co_await dialogs->open(move);
   if (!self || !moved || moved->toBool() != true || moved->typeId() != QMetaType::Bool) co_return;
@@ -145,7 +145,7 @@ QCoro::Task<> OrderHeaderController::changeServer() {
   const std::string orderId = m_deps.currentOrder->value()->id;
   BodyDialog assign;
   assign.body = "order_column/AssignNewStaffView.qml";
-  assign.properties = {{"orderId", q(orderId)}};
+  assign.properties = {{"orderId", qs(orderId)}};
   assign.width = 360;
   const std::optional<QVariant> changedServer = co_await dialogs->open(assign);
   if (!self || !changedServer || changedServer->typeId() != QMetaType::Bool || !changedServer->toBool()) co_return;

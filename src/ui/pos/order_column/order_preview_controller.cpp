@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "ui/controls/qstring_of.h"
 #include "core/detached_task.h"
 #include "core/format/date_time_extension.h"
 #include "core/http/dialogs.h"
@@ -17,7 +18,6 @@
 namespace kelth {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 struct Glyph {
   const char* name;
@@ -57,7 +57,7 @@ OrderPreviewController::OrderPreviewController(OrderPreviewDeps deps, OrderPrevi
 OrderPreviewController::~OrderPreviewController() = default;
 
 QString OrderPreviewController::text(const std::string& key) const {
-  return m_deps.translator ? q(m_deps.translator->tr(key)) : q(key);
+  return m_deps.translator ? qs(m_deps.translator->tr(key)) : qs(key);
 }
 
 const Order& OrderPreviewController::order() const { return *m_order; }
@@ -104,21 +104,21 @@ QString OrderPreviewController::orderTypeLabel() const {
   if (o.orderType == "to go") return text("pos.summaryPage.orderType.togo");
   if (o.orderType == "pickup") return text("pos.summaryPage.orderType.pickup");
   if (o.orderType == "delivery") return text("pos.summaryPage.orderType.delivery");
-  QString type = q(o.orderType);
+  QString type = qs(o.orderType);
   return type.isEmpty() ? type : type.left(1).toUpper() + type.mid(1);
 }
 
 QStringList OrderPreviewController::headerRow() const {
   const Order& o = order();
-  QStringList row{q("# " + o.getOrderNumber())};
+  QStringList row{qs("# " + o.getOrderNumber())};
   if (!o.tableName.value_or("").empty()) {
-    QString combined = q(o.combinedFromTables.value_or(""));
+    QString combined = qs(o.combinedFromTables.value_or(""));
     combined.replace(' ', '+');
-    row << "Table: " + q(*o.tableName) + combined;
+    row << "Table: " + qs(*o.tableName) + combined;
   }
-  row << (o.created ? q(DateTimeExtension::format(o.created->toLocal(), "h:mm a")) : QString());
+  row << (o.created ? qs(DateTimeExtension::format(o.created->toLocal(), "h:mm a")) : QString());
   row << "Guest " + QString::number(o.numOfGuest);
-  row << "Server " + q(o.serverName);
+  row << "Server " + qs(o.serverName);
   return row;
 }
 
@@ -128,20 +128,20 @@ QVariantList OrderPreviewController::headerColumns() const {
   QVariantList columns;
   QString tableLine;
   if (table) {
-    tableLine = "Table: " + q(*o.tableName);
-    if (!o.combinedFromTables.value_or("").empty()) tableLine += "+" + q(*o.combinedFromTables);
+    tableLine = "Table: " + qs(*o.tableName);
+    if (!o.combinedFromTables.value_or("").empty()) tableLine += "+" + qs(*o.combinedFromTables);
   }
-  columns.push_back(QVariantMap{{"top", q("# " + o.getOrderNumber())}, {"bottom", tableLine}, {"bold", true}, {"right", false}});
+  columns.push_back(QVariantMap{{"top", qs("# " + o.getOrderNumber())}, {"bottom", tableLine}, {"bold", true}, {"right", false}});
   columns.push_back(QVariantMap{{"top", orderTypeLabel()},
                                 {"bottom", table ? "Guest(s): " + QString::number(o.numOfGuest) : QString()},
                                 {"bold", true},
                                 {"right", false}});
   columns.push_back(QVariantMap{
-      {"top", o.created ? q(DateTimeExtension::format(o.created->toLocal(), "MM-dd-yyyy hh:mm aa")) : QString()},
-      {"bottom", table ? q(o.serverName) : QString()},
+      {"top", o.created ? qs(DateTimeExtension::format(o.created->toLocal(), "MM-dd-yyyy hh:mm aa")) : QString()},
+      {"bottom", table ? qs(o.serverName) : QString()},
       {"bold", false},
       {"right", true}});
-  if (!table) columns.push_back(QVariantMap{{"top", q(o.serverName)}, {"bottom", QString()}, {"bold", false}, {"right", true}});
+  if (!table) columns.push_back(QVariantMap{{"top", qs(o.serverName)}, {"bottom", QString()}, {"bold", false}, {"right", true}});
   return columns;
 }
 
@@ -150,11 +150,11 @@ QStringList OrderPreviewController::customerLines() const {
   if (o.customerName.value_or("").empty() && o.customerPhone.value_or("").empty()) return {};
   QStringList lines;
   for (const auto& part : {o.customerName, o.customerPhone, o.customerAddress})
-    if (!part.value_or("").empty()) lines << q(*part);
+    if (!part.value_or("").empty()) lines << qs(*part);
   return lines;
 }
 
-QString OrderPreviewController::note() const { return q(order().note); }
+QString OrderPreviewController::note() const { return qs(order().note); }
 
 double OrderPreviewController::paidOpacity() const { return order().orderStatus == "paid" ? 0.7 : 0; }
 double OrderPreviewController::voidOpacity() const { return order().orderStatus == "void" ? 0.9 : 0; }
@@ -162,7 +162,7 @@ double OrderPreviewController::combinedOpacity() const { return order().orderSta
 
 QString OrderPreviewController::stampText() const {
   const Order& o = order();
-  return q("#" + o.combinedOrders.value_or("") + " (" + o.combinedTables.value_or("") + ")");
+  return qs("#" + o.combinedOrders.value_or("") + " (" + o.combinedTables.value_or("") + ")");
 }
 
 QStringList OrderPreviewController::actionNames() const {
@@ -197,7 +197,7 @@ QStringList OrderPreviewController::actionNames() const {
 }
 
 QVariantList OrderPreviewController::actions() const {
-  const QString status = q(m_args.partyOrderStatus.value_or(""));
+  const QString status = qs(m_args.partyOrderStatus.value_or(""));
   QVariantList out;
   for (const QString& a : actionNames()) {
     const bool enabled = !(floorPlan() && a == "split" && (status == "seated" || status == "combined"));

@@ -38,7 +38,7 @@ const std::vector<MainPageController::TileKind> kTiles = {
 const MainPageController::TileKind kUnknown{0, "unknown", 0xF30C, std::nullopt};
 constexpr int kLastRow = 2;
 
-QVariant takingOrder(const char* orderType) {
+QVariant takingOrderArgs(const char* orderType) {
   TakingOrderArgs a;
   a.orderType = orderType;
   a.tableName = std::string();
@@ -195,16 +195,16 @@ QCoro::Task<void> MainPageController::act(int typeId) {
       if (shell.deps().printService) shell.deps().printService->openCashDrawer();
       break;
     case 6:
-      nav.push("/taking-order", takingOrder("stay"));
+      nav.push("/taking-order", takingOrderArgs("stay"));
       break;
     case 7:
-      nav.push("/taking-order", takingOrder("to go"));
+      nav.push("/taking-order", takingOrderArgs("to go"));
       break;
     case 8:
       nav.push("/online-order");
       break;
     case 9:
-      nav.push("/taking-order", takingOrder("sale"));
+      nav.push("/taking-order", takingOrderArgs("sale"));
       break;
     case 10:
       nav.push("/dine-in", QVariant::fromValue(DineInArgs{"bar"}));

@@ -48,7 +48,7 @@ PosRoute::ControllerMaker webView(WebViewPageController::Kind kind) {
 // fields, the shell's gate, timers and navigator, and the page's ways out.
 // The order is created or locked once the page is built. "/payment" is
 // pushed as the route table has it.
-PosRoute::ControllerMaker takingOrder() {
+PosRoute::ControllerMaker takingOrderMaker() {
   return [](PosShell& shell, const QVariant& argument) -> std::unique_ptr<QObject> {
     OrderTakingServices s = shell.deps().takingOrder ? shell.deps().takingOrder() : OrderTakingServices{};
     const QPointer<PosShell> guard(&shell);
@@ -135,7 +135,7 @@ PosRouteTable posRouteTable() {
   t.add({"help-centre", posPage("shell/WebViewPage"), {}, false, true, webView(WebViewPageController::Kind::HelpCentre),
          false});
   t.add({"/taking-order", posPage("order_column/OrderTakingScreen"), argumentOf<TakingOrderArgs>(), true, true,
-         takingOrder()});
+         takingOrderMaker()});
   t.add(later("/dine-in", argumentOf<DineInArgs>(), true));
   t.add(later("/customer-info", argumentOf<CustomerInfoArgs>(), true));
   t.add(later("/customer-order-history"));

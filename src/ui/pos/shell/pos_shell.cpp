@@ -15,7 +15,7 @@
 namespace kelth {
 
 namespace {
-constexpr const char* kEngineProperty = "kelthPosShell";
+constexpr const char* kShellProperty = "kelthPosShell";
 }  // namespace
 
 PosShell::PosShell(PosShellDeps deps, QObject* parent) : QObject(parent), m_deps(std::move(deps)) {
@@ -56,11 +56,11 @@ PosShell::PosShell(PosShellDeps deps, QObject* parent) : QObject(parent), m_deps
 PosShell::~PosShell() = default;
 
 void PosShell::attachTo(QQmlEngine& engine) {
-  attachToEngine(engine, kEngineProperty, this);
+  attachToEngine(engine, kShellProperty, this);
 }
 
 PosShell* PosShell::create(QQmlEngine* engine, QJSEngine*) {
-  return attachedOr<PosShell>(engine, kEngineProperty, [] { return new PosShell(PosShellDeps{}); });
+  return attachedOr<PosShell>(engine, kShellProperty, [] { return new PosShell(PosShellDeps{}); });
 }
 
 void PosShell::start() {

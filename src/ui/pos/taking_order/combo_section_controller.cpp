@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "ui/controls/qstring_of.h"
 #include "core/detached_task.h"
 #include "core/math_utils.h"
 #include "records/catalog/item_name_util.h"
@@ -20,8 +21,6 @@
 namespace kelth {
 
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 bool hasOptions(const MenuItem& menuItem, const Prices& prices) { return !prices.empty() || !menuItem.modifierGroups.empty(); }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/controls/qstring_of.h"
 #include "core/detached_task.h"
 #include "records/catalog/item_name_util.h"
 #include "records/catalog/menu.h"
@@ -18,8 +19,6 @@
 namespace kelth {
 
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/controls/qstring_of.h"
 #include "core/detached_task.h"
 #include "core/settings/local_storage.h"
 #include "core/translations.h"
@@ -15,8 +16,6 @@
 namespace kelth {
 
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 std::vector<std::shared_ptr<const MenuItemModifierGroup>> sortedGroups(const MenuItem& item) {
   std::vector<std::shared_ptr<const MenuItemModifierGroup>> groups(item.modifierGroups.begin(), item.modifierGroups.end());

@@ -1,5 +1,6 @@
 #include "order_rows.h"
 
+#include "ui/controls/qstring_of.h"
 #include "core/math_utils.h"
 #include "core/translations.h"
 #include "records/order/order.h"
@@ -173,7 +174,6 @@ void OrderRowsModel::rebuild() {
 }
 
 namespace {
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 OrderDetailPreview::OrderDetailPreview(const OrderLookup* lookup, PreviewOptions options, QObject* parent)
