@@ -2,14 +2,15 @@
 # Clean-build figures: wall time of a build from nothing (no compiler cache),
 # summed unit time, the ten slowest units and their peak memory, the test phase.
 #   bash scripts/build-stats.sh [jobs]      e.g. 2 on a two-core machine
-# With jobs given, the build is pinned to that many cores (taskset).
+# With jobs given, the build is pinned to that many cores (taskset; STATS_CPUS
+# picks them, 0-<jobs-1> by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 JOBS="${1:-$(nproc)}"
 DIR="${STATS_DIR:-build-stats}"
 rm -rf "$DIR"
 PIN=()
-[ "$#" -ge 1 ] && PIN=(taskset -c "0-$((JOBS - 1))")
+[ "$#" -ge 1 ] && PIN=(taskset -c "${STATS_CPUS:-0-$((JOBS - 1))}")
 export CCACHE_DISABLE=1
 cmake -S . -B "$DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g0 \
   -DCMAKE_CXX_COMPILER_LAUNCHER="$PWD/scripts/measure-unit.sh" >/dev/null

@@ -40,12 +40,25 @@ namespace kelth {
 std::string costProbeRoundTrip(const std::string& text) { return toJsonText(fromJsonText<CostProbe>(text)); }
 }  // namespace kelth
 U
-mark=$(wc -l <"$DIR/.ninja_log")
+touch "$DIR/.record-cost-mark"
 start=$(date +%s.%N)
 cmake --build "$DIR" >/dev/null
 end=$(date +%s.%N)
-echo "with one more record: $(python3 -c "print(f'{$end - $start:.1f}')") s wall, units compiled:"
-tail -n +"$((mark + 1))" "$DIR/.ninja_log" | awk -F'\t' '$4 ~ /\.o$/ { printf "%7.1f s  %s\n", ($2 - $1) / 1000, $4 }'
-tail -n +"$((mark + 1))" "$DIR/.ninja_log" | awk -F'\t' '$4 !~ /\.o$/ { n++; t += ($2 - $1) / 1000 } END { printf "and %d archive, link and generator steps, %.1f s in all\n", n, t }'
+echo "with one more record: $(python3 -c "print(f'{$end - $start:.1f}')") s wall (configure included)"
+find "$DIR" \( -name '*.o' -o -name '*.a' -o -type f -perm -u+x \) -newer "$DIR/.record-cost-mark" -printf '%P\n' |
+  python3 -c '
+import sys
+built = set(l.strip() for l in sys.stdin)
+times = {}
+for row in open(sys.argv[1]):
+    if row.startswith("#"): continue
+    s, e, _, out, *_ = row.rstrip("\n").split("\t")
+    times[out] = (int(e) - int(s)) / 1000
+units = sorted(o for o in built if o.endswith(".o"))
+for o in units: print(f"{times.get(o, 0):7.1f} s  {o}")
+rest = [o for o in built if not o.endswith(".o")]
+print(f"{len(units)} units compiled; then {len(rest)} archives and programs linked, {sum(times.get(o, 0) for o in rest):.1f} s in all")
+' "$DIR/.ninja_log"
+rm -f "$DIR/.record-cost-mark"
 cleanup
 cmake --build "$DIR" >/dev/null
