@@ -166,7 +166,7 @@ TEST_F(MainTest, TileArguments) {
     SCOPED_TRACE(typeId);
     press(typeId);
     ASSERT_EQ(bed.nav().currentRoute(), "/taking-order");
-    const auto args = bed.nav().topArgument().value<TakingOrderArgs>();
+    const auto args = bed.nav().topArgument().value<TakingOrderParams>();
     EXPECT_EQ(args.orderType, orderType);
     EXPECT_EQ(args.tableName, std::string());
     EXPECT_EQ(args.guests, 1);
@@ -280,7 +280,7 @@ TEST_F(AppBarTest, BackAlgorithm) {
 TEST_F(AppBarTest, HomeAndOrdersRoadsUnlockTheOpenOrder) {
   auto order = std::make_shared<Order>();
   order->id = "o-77";
-  TakingOrderArgs args;
+  TakingOrderParams args;
   bed.nav().push("/taking-order", QVariant::fromValue(args));
   bed.context->currentOrder()->set(order);
   run(bar.iconOnClicked());

@@ -64,7 +64,7 @@ TEST_F(NavigatorTest, ArgumentsAreTyped) {
   EXPECT_EQ(nav.depth(), 1);
   EXPECT_TRUE(nav.push("/online-order"));  // optional
   EXPECT_TRUE(nav.push("/online-order", QVariant::fromValue(OptionalIdArg{"o-1"})));
-  TakingOrderArgs stay;
+  TakingOrderParams stay;
   stay.orderType = "stay";
   EXPECT_TRUE(nav.push("/taking-order", QVariant::fromValue(stay)));
   EXPECT_EQ(nav.currentRoute(), "/taking-order");
@@ -119,7 +119,7 @@ TEST_F(NavigatorTest, StackRulesAndWhatTheObserverHears) {
 TEST_F(NavigatorTest, AfterOrderPagesGetTheirTypedArguments) {
   nav.push("/");
   nav.replaceAll("/main");
-  TakingOrderArgs first;
+  TakingOrderParams first;
   nav.push("/taking-order", QVariant::fromValue(first));
 
   nav.replaceWith({"/dine-in", "bar", {}, std::nullopt, 1});

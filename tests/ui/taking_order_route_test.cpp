@@ -39,7 +39,7 @@ struct RouteBed : testing::ShellBed {
     nav().push("/main");
   }
   // Pushes the page and waits until it has its order.
-  TakingOrderController* open(TakingOrderArgs args = {}) {
+  TakingOrderController* open(TakingOrderParams args = {}) {
     if (!nav().push("/taking-order", QVariant::fromValue(args))) return nullptr;
     auto* page = nav().top<TakingOrderController>();
     if (!page) return nullptr;
@@ -65,7 +65,7 @@ TEST(TakingOrderRoute, ANewDeliveryOrderTakesItsCustomerDueTimeAndNote) {
   customer->id = "cu-7";
   customer->fName = "Ada";
   customer->lName = "Moss";
-  TakingOrderArgs args;
+  TakingOrderParams args;
   args.orderType = "delivery";
   args.deliveryFee = "4.50";
   args.customer = customer;
@@ -92,7 +92,7 @@ TEST(TakingOrderRoute, ANewDeliveryOrderTakesItsCustomerDueTimeAndNote) {
 
 TEST(TakingOrderRoute, OpensOnTheWindowsServicesAndTheOptionTapsReachTheServer) {
   RouteBed t;
-  TakingOrderArgs args;
+  TakingOrderParams args;
   args.orderType = "to go";
   args.guests = 3;
   TakingOrderController* page = t.open(args);

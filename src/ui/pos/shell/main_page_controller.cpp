@@ -39,7 +39,7 @@ const MainPageController::TileKind kUnknown{0, "unknown", 0xF30C, std::nullopt};
 constexpr int kLastRow = 2;
 
 QVariant takingOrderArgs(const char* orderType) {
-  TakingOrderArgs a;
+  TakingOrderParams a;
   a.orderType = orderType;
   a.tableName = std::string();
   a.guests = 1;

@@ -155,7 +155,7 @@ void PosNavigator::replaceWith(const AfterOrderPage& page) {
   if (page.route == "/dine-in") {
     argument = QVariant::fromValue(DineInArgs{page.areaType.empty() ? std::string("dinein") : page.areaType});
   } else if (page.route == "/taking-order") {
-    TakingOrderArgs a;
+    TakingOrderParams a;
     a.orderType = page.orderType;
     a.tableName = page.tableName;
     a.guests = page.guests;

@@ -9,29 +9,13 @@
 #include <optional>
 #include <string>
 
-#include "core/date_time.h"
+#include "ui/pos/taking_order/taking_order_params.h"
 
 namespace kelth {
 
 struct CardOrder;
 struct Customer;
 struct Order;
-
-// "/taking-order": a new order of a type, or an order that exists (then
-// the other fields are not read).
-struct TakingOrderArgs {
-  std::string orderType = "stay";  // "stay", "to go", "sale", "dinein", "bar", "delivery", "pickup"
-  std::optional<std::string> tableName;
-  int guests = 1;
-  std::string deliveryFee = "0";
-  std::shared_ptr<const Order> order;
-  // What the delivery and pickup customer page gives a new order.
-  std::shared_ptr<const Customer> customer;
-  std::optional<std::string> customerPhone;
-  std::optional<DateTime> dueTime;
-  std::optional<std::int64_t> prepMinutes;
-  std::optional<std::string> note;
-};
 
 // "/dine-in": the floor of an area.
 struct DineInArgs {
@@ -59,7 +43,6 @@ struct CardOrderArg {
 
 }  // namespace kelth
 
-Q_DECLARE_METATYPE(kelth::TakingOrderArgs)
 Q_DECLARE_METATYPE(kelth::DineInArgs)
 Q_DECLARE_METATYPE(kelth::CustomerInfoArgs)
 Q_DECLARE_METATYPE(kelth::OptionalIdArg)

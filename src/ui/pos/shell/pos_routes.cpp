@@ -63,22 +63,7 @@ PosRoute::ControllerMaker takingOrderMaker() {
     s.column.pushRoute = [guard](std::string route) {
       if (guard) guard->navigator().push(route);
     };
-    const auto args = argument.value<TakingOrderArgs>();
-    TakingOrderParams params;
-    if (args.order) {
-      params.order = args.order;
-    } else {
-      params.orderType = args.orderType;
-      params.tableName = args.tableName;
-      params.guests = args.guests;
-      params.deliveryFee = args.deliveryFee;
-      params.customer = args.customer;
-      params.customerPhone = args.customerPhone;
-      params.dueTime = args.dueTime;
-      params.prepMinutes = args.prepMinutes;
-      params.note = args.note;
-    }
-    std::unique_ptr<TakingOrderController> c = makeOrderTakingScreen(std::move(s), std::move(params));
+    std::unique_ptr<TakingOrderController> c = makeOrderTakingScreen(std::move(s), argument.value<TakingOrderParams>());
     const QPointer<TakingOrderController> page(c.get());
     QObject::connect(c.get(), &TakingOrderController::leave, &shell, [guard, page] {
       if (guard && page && guard->navigator().topController() == page) guard->navigator().pop();
@@ -134,7 +119,7 @@ PosRouteTable posRouteTable() {
   t.add({"/help", posPage("shell/HelpPage"), {}, false, true, opened<HelpController>()});
   t.add({"help-centre", posPage("shell/WebViewPage"), {}, false, true, webView(WebViewPageController::Kind::HelpCentre),
          false});
-  t.add({"/taking-order", posPage("order_column/OrderTakingScreen"), argumentOf<TakingOrderArgs>(), true, true,
+  t.add({"/taking-order", posPage("order_column/OrderTakingScreen"), argumentOf<TakingOrderParams>(), true, true,
          takingOrderMaker()});
   t.add(later("/dine-in", argumentOf<DineInArgs>(), true));
   t.add(later("/customer-info", argumentOf<CustomerInfoArgs>(), true));

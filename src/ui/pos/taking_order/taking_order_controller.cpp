@@ -19,8 +19,8 @@ namespace kelth {
 
 CreateOrderRequest createOrderRequestFor(const TakingOrderParams& params) {
   CreateOrderRequest request;
-  request.orderType = params.orderType.value_or("");
-  request.guests = std::to_string(params.guests.value_or(1));
+  request.orderType = params.orderType;
+  request.guests = std::to_string(params.guests);
   request.tableName = params.tableName;
   if (params.customer) {
     request.customerId = params.customer->id;
@@ -29,7 +29,7 @@ CreateOrderRequest createOrderRequestFor(const TakingOrderParams& params) {
       request.customerAddress = params.customer->addresses->front()->street;
   }
   request.customerPhone = params.customerPhone;
-  request.deliveryFee = params.deliveryFee.value_or("0");
+  request.deliveryFee = params.deliveryFee;
   return request;
 }
 

@@ -24,6 +24,7 @@
 #include "core/date_time.h"
 #include "core/http/http_environment.h"
 #include "ui/pos/taking_order/order_rows.h"
+#include "ui/pos/taking_order/taking_order_params.h"
 
 namespace kelth {
 
@@ -64,21 +65,6 @@ struct TakingOrderDeps {
   std::function<std::unique_ptr<ScaleLink>()> scaleLink;
   std::function<std::unique_ptr<BoWebView>()> webView;
   std::string backOfficeHost;
-};
-
-// What the opener gives; all optional. With `order` the page locks that order
-// and the new-order fields are not used.
-struct TakingOrderParams {
-  std::optional<std::string> orderType;
-  std::optional<std::string> tableName;
-  std::optional<std::int64_t> guests;
-  std::shared_ptr<const Order> order;
-  std::optional<std::string> deliveryFee;
-  std::shared_ptr<const Customer> customer;
-  std::optional<std::string> customerPhone;
-  std::optional<DateTime> dueTime;
-  std::optional<std::int64_t> prepMinutes;
-  std::optional<std::string> note;
 };
 
 class TakingOrderController : public QObject {
