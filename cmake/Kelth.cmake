@@ -27,7 +27,8 @@ endfunction()
 # most of their headers and template instantiations (eight record codecs cost
 # a quarter of what they cost apart). A file's unit follows from its folder
 # and a hash of its name, so a new file changes only its own unit. Generated
-# sources and those with defines of their own stay units of their own.
+# sources, those with defines of their own and those with a using-directive
+# stay units of their own.
 find_program(KELTH_PYTHON python3 REQUIRED)
 set(KELTH_UNITY_BATCH 8 CACHE STRING "Sources of a folder compiled as one unit (1: none)")
 function(kelth_unity target)
@@ -41,6 +42,7 @@ function(kelth_unity target)
   get_target_property(_srcs ${target} SOURCES)
   get_target_property(_base ${target} SOURCE_DIR)
   set(_mine "")
+  set(_keys "")
   set(_listing "")
   foreach(f IN LISTS _srcs)
     get_filename_component(abs "${f}" ABSOLUTE BASE_DIR "${_base}")
@@ -64,12 +66,10 @@ function(kelth_unity target)
     endif()
     math(EXPR _count_${_key} "${_count_${_key}} + 1")
     list(APPEND _mine "${abs}")
+    list(APPEND _keys "${_key}")
   endforeach()
-  foreach(abs IN LISTS _mine)
-    get_filename_component(_folder "${abs}" DIRECTORY)
+  foreach(abs _key IN ZIP_LISTS _mine _keys)
     get_filename_component(_name "${abs}" NAME)
-    string(MD5 _key "${_folder}")
-    string(SUBSTRING "${_key}" 0 8 _key)
     math(EXPR _buckets "(${_count_${_key}} + ${ARG_BATCH} - 1) / ${ARG_BATCH}")
     string(MD5 _h "${_name}")
     string(SUBSTRING "${_h}" 0 6 _h)
