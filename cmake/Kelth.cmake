@@ -13,14 +13,23 @@ endfunction()
 # little beyond property reads, which the byte code runs as fast.
 function(kelth_qml_bytecode target)
   set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
-  # A cached file is a byte array: the layer's precompiled header would cost
-  # it more than all the rest.
+  # A cached file is a byte array in a namespace of its own, behind the one
+  # heavy include of QtQml's private API: the layer's precompiled header would
+  # cost it more than all the rest, and sixteen of them share that include as
+  # one unit (apart, the include made up nearly all of their 500 s).
   get_target_property(_srcs ${target} SOURCES)
+  set(_n 0)
   foreach(f IN LISTS _srcs)
     if(f MATCHES "/\\.rcc/qmlcache/")
       set_source_files_properties(${f} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+      if(NOT f MATCHES "_qmlcache_loader\\.cpp$")
+        math(EXPR _group "${_n} / 16")
+        set_source_files_properties(${f} PROPERTIES UNITY_GROUP "qmlcache_${_group}")
+        math(EXPR _n "${_n} + 1")
+      endif()
     endif()
   endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
 endfunction()
 
 # Sources of one folder are compiled a few at a time as one unit: they share
