@@ -3,7 +3,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
-#include <QTest>
+#include <QtCore/qtestsupport_core.h>
 
 #include "app/body_controller.h"
 #include "app/customer_display_start.h"

@@ -7,7 +7,7 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QTemporaryDir>
-#include <QTest>
+#include <QtCore/qtestsupport_core.h>
 
 #include "app/customer_display_host.h"
 #include "app/window_bus.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoro/QCoroTimer>
-#include <QTest>
+#include <QtCore/qtestsupport_core.h>
 
 #include <chrono>
 #include <stdexcept>

@@ -6,7 +6,7 @@
 
 #include <QCoroTask>
 #include <QTemporaryDir>
-#include <QTest>
+#include <QtCore/qtestsupport_core.h>
 
 #include <chrono>
 #include <exception>

@@ -12,7 +12,7 @@
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QTest>
+#include <QtCore/qtestsupport_core.h>
 #include <QTimer>
 
 #include <QCoroTimer>

@@ -7,7 +7,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QTest>
+#include <QtCore/qtestsupport_core.h>
 
 #include <chrono>
 #include <functional>

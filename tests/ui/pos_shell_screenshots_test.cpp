@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
-#include <QTest>
+#include <QtCore/qtestsupport_core.h>
 
 #include "app/pos_shell_wiring.h"
 #include "records/catalog/data.h"

@@ -6,7 +6,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
-#include <QTest>
+#include <QtGui/qtestsupport_gui.h>
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <QAbstractHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
-#include <QTest>
+#include <QtCore/qtestsupport_core.h>
 #include <memory>
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 #include <QCoro/QCoroTask>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
-#include <QTest>
+#include <QtCore/qtestsupport_core.h>
 
 #include "core/theme/hex_color.h"
 #include "core/theme/theme_data.h"

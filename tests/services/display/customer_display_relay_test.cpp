@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
-#include <QTest>
+#include <QtCore/qtestsupport_core.h>
 
 #include <memory>
 #include <string>

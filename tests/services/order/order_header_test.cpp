@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QTest>
+#include <QtCore/qtestsupport_core.h>
 
 #include "records/customer/customer.h"
 #include "records/order/simple_order.h"
