@@ -152,3 +152,5 @@ void PrinterApi::savePrintersMapping(std::vector<PrinterMapping> mappings) const
 namespace kelth {
 KELTH_RECORD_DEFINE(PrinterMapping)
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR_DEFINE(kelth::PrinterMapping)

@@ -91,3 +91,5 @@ class PrinterApi {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::PrinterMapping)

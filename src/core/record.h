@@ -135,6 +135,13 @@ class ReadPath;
   KELTH_RECORD_BASE(Name, __VA_ARGS__)   \
   static constexpr bool kMutable = true;
 
+// Vectors of a record are instantiated once, in the record's source: the
+// copies and destructors that every record holding them needs would otherwise
+// instantiate them again in each unit (a fifth of a record-heavy unit's time).
+// At namespace scope, after the record, with its qualified name.
+#define KELTH_RECORD_VECTOR(Type) extern template class std::vector<Type>;
+#define KELTH_RECORD_VECTOR_DEFINE(Type) template class std::vector<Type>;
+
 template <class T>
 concept Record = requires { T::kRecordName; };
 

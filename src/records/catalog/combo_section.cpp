@@ -6,3 +6,5 @@ KELTH_RECORD_DEFINE(ComboItemPrice)
 KELTH_RECORD_DEFINE(ComboItem)
 KELTH_RECORD_DEFINE(ComboSection)
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR_DEFINE(kelth::ComboItemPrice)

@@ -74,3 +74,5 @@ using ComboSectionPtr = std::shared_ptr<ComboSection>;
 
 // Combo items hold menu items, which hold combo sections: complete both.
 #include "records/catalog/menu_item.h"
+
+KELTH_RECORD_VECTOR(kelth::ComboItemPrice)

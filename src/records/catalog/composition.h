@@ -63,3 +63,8 @@ struct Composition {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::CompositionName)
+KELTH_RECORD_VECTOR(kelth::ComponentCostUnit)
+KELTH_RECORD_VECTOR(kelth::Component)
+KELTH_RECORD_VECTOR(kelth::Composition)

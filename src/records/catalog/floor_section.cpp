@@ -71,3 +71,5 @@ namespace kelth {
 KELTH_RECORD_DEFINE(FloorSectionDecoration)
 KELTH_RECORD_DEFINE(FloorSection)
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR_DEFINE(kelth::FloorSectionDecoration)

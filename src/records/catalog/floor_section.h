@@ -94,3 +94,5 @@ std::string floorObjectPicture(std::optional<std::int64_t> sectionObjectId);
 std::optional<std::uint32_t> floorColor(const std::optional<std::string>& color);
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::FloorSectionDecoration)

@@ -39,3 +39,6 @@ KELTH_RECORD_DEFINE(FloorSectionTableType)
 KELTH_RECORD_DEFINE(FloorSectionTableOrder)
 KELTH_RECORD_DEFINE(FloorSectionTable)
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR_DEFINE(kelth::FloorSectionTableType)
+KELTH_RECORD_VECTOR_DEFINE(kelth::FloorSectionTableOrder)

@@ -110,3 +110,6 @@ using FloorSectionTablePtr = std::shared_ptr<FloorSectionTable>;
 std::string newFloorObjectId();
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::FloorSectionTableType)
+KELTH_RECORD_VECTOR(kelth::FloorSectionTableOrder)

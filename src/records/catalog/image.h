@@ -22,3 +22,5 @@ struct Image {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::Image)

@@ -5,3 +5,6 @@ namespace kelth {
 KELTH_RECORD_DEFINE(InventoryItemCostPrice)
 KELTH_RECORD_DEFINE(InventoryItem)
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR_DEFINE(kelth::InventoryItemCostPrice)
+KELTH_RECORD_VECTOR_DEFINE(kelth::InventoryItem)

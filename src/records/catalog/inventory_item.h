@@ -59,3 +59,6 @@ struct InventoryItem {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::InventoryItemCostPrice)
+KELTH_RECORD_VECTOR(kelth::InventoryItem)

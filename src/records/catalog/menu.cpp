@@ -95,3 +95,7 @@ KELTH_RECORD_DEFINE(MenuMenuItem)
 KELTH_RECORD_DEFINE(MenuMenuCategory)
 KELTH_RECORD_DEFINE(Menu)
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR_DEFINE(kelth::MenuName)
+KELTH_RECORD_VECTOR_DEFINE(kelth::TimePeriod)
+KELTH_RECORD_VECTOR_DEFINE(kelth::MenuSchedule)

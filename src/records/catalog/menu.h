@@ -129,3 +129,7 @@ struct Menu {
 using MenuPtr = std::shared_ptr<Menu>;
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::MenuName)
+KELTH_RECORD_VECTOR(kelth::TimePeriod)
+KELTH_RECORD_VECTOR(kelth::MenuSchedule)

@@ -5,3 +5,6 @@ namespace kelth {
 KELTH_RECORD_DEFINE(MenuCategoryName)
 KELTH_RECORD_DEFINE(MenuCategory)
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR_DEFINE(kelth::MenuCategoryName)
+KELTH_RECORD_VECTOR_DEFINE(kelth::MenuCategory)

@@ -73,3 +73,6 @@ struct MenuCategory {
 
 // Categories carry menu items: complete them.
 #include "records/catalog/menu_item.h"
+
+KELTH_RECORD_VECTOR(kelth::MenuCategoryName)
+KELTH_RECORD_VECTOR(kelth::MenuCategory)

@@ -31,3 +31,8 @@ KELTH_RECORD_DEFINE(MenuItemVariantGroup)
 KELTH_RECORD_DEFINE(MenuItem)
 KELTH_RECORD_DEFINE(MenuMenuItemPrice)
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR_DEFINE(kelth::MenuItemName)
+KELTH_RECORD_VECTOR_DEFINE(kelth::MenuItemPrice)
+KELTH_RECORD_VECTOR_DEFINE(kelth::MenuItemTax)
+KELTH_RECORD_VECTOR_DEFINE(kelth::MenuItemPromotion)

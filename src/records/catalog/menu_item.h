@@ -221,3 +221,8 @@ using MenuMenuItemPricePtr = std::shared_ptr<MenuMenuItemPrice>;
 
 // Promotions nest menu items and menu items nest promotions: complete both.
 #include "records/catalog/promotion.h"
+
+KELTH_RECORD_VECTOR(kelth::MenuItemName)
+KELTH_RECORD_VECTOR(kelth::MenuItemPrice)
+KELTH_RECORD_VECTOR(kelth::MenuItemTax)
+KELTH_RECORD_VECTOR(kelth::MenuItemPromotion)

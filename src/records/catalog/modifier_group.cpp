@@ -36,3 +36,7 @@ KELTH_RECORD_DEFINE(ModifierItemName)
 KELTH_RECORD_DEFINE(ModifierItem)
 KELTH_RECORD_DEFINE(ModifierGroup)
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR_DEFINE(kelth::ModifierGroupName)
+KELTH_RECORD_VECTOR_DEFINE(kelth::ModifierItemName)
+KELTH_RECORD_VECTOR_DEFINE(kelth::ModifierItem)

@@ -116,3 +116,7 @@ struct ModifierGroup {
 using ModifierGroupPtr = std::shared_ptr<ModifierGroup>;
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::ModifierGroupName)
+KELTH_RECORD_VECTOR(kelth::ModifierItemName)
+KELTH_RECORD_VECTOR(kelth::ModifierItem)

@@ -97,3 +97,9 @@ struct Promotion {
 
 // Promotion links nest menu items: complete them.
 #include "records/catalog/menu_item.h"
+
+KELTH_RECORD_VECTOR(kelth::PromotionName)
+KELTH_RECORD_VECTOR(kelth::PromotionDay)
+KELTH_RECORD_VECTOR(kelth::PromotionMenuCategory)
+KELTH_RECORD_VECTOR(kelth::PromotionMenuItem)
+KELTH_RECORD_VECTOR(kelth::Promotion)

@@ -24,3 +24,5 @@ struct SalesCategory {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::SalesCategory)

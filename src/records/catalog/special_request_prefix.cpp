@@ -5,3 +5,6 @@ namespace kelth {
 KELTH_RECORD_DEFINE(SpecialRequestPrefixName)
 KELTH_RECORD_DEFINE(SpecialRequestPrefix)
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR_DEFINE(kelth::SpecialRequestPrefixName)
+KELTH_RECORD_VECTOR_DEFINE(kelth::SpecialRequestPrefix)

@@ -42,3 +42,6 @@ struct SpecialRequestPrefix {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::SpecialRequestPrefixName)
+KELTH_RECORD_VECTOR(kelth::SpecialRequestPrefix)

@@ -57,3 +57,6 @@ struct TaxSection {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::TaxOrderType)
+KELTH_RECORD_VECTOR(kelth::Tax)

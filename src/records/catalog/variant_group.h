@@ -83,3 +83,6 @@ struct VariantGroup {
 using VariantGroupPtr = std::shared_ptr<VariantGroup>;
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::VariantGroupName)
+KELTH_RECORD_VECTOR(kelth::VariantItemName)

@@ -30,3 +30,5 @@ KELTH_RECORD_DEFINE(GiftCard)
 KELTH_RECORD_DEFINE(GiftCardTransactionHistory)
 KELTH_RECORD_DEFINE(GiftCardTransaction)
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR_DEFINE(kelth::GiftCardTransactionHistory)

@@ -66,3 +66,5 @@ struct GiftCardTransaction {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::GiftCardTransactionHistory)

@@ -56,3 +56,5 @@ KELTH_RECORD_DEFINE(HouseAccountDTO)
 KELTH_RECORD_DEFINE(HouseAccountHistory)
 KELTH_RECORD_DEFINE(HouseAccountTransaction)
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR_DEFINE(kelth::HouseAccountHistory)

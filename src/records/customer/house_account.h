@@ -85,3 +85,5 @@ struct HouseAccountTransaction {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::HouseAccountHistory)

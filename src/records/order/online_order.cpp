@@ -57,3 +57,5 @@ namespace kelth {
 KELTH_RECORD_DEFINE(OnlineOrder)
 KELTH_RECORD_DEFINE(OnlineOrders)
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR_DEFINE(kelth::OnlineOrder)

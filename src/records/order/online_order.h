@@ -69,3 +69,5 @@ struct OnlineOrders {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::OnlineOrder)

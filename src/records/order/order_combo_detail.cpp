@@ -84,3 +84,5 @@ OrderComboDetail OrderComboDetail::copyWith(const Changes& c) const {
 namespace kelth {
 KELTH_RECORD_DEFINE(OrderComboDetail)
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR_DEFINE(kelth::OrderComboDetail)

@@ -147,3 +147,5 @@ struct OrderComboDetail {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::OrderComboDetail)

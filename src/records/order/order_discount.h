@@ -29,3 +29,5 @@ struct OrderDiscount {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::OrderDiscount)

@@ -20,3 +20,5 @@ std::string OrderModifierDetail::getDetailString(const OrderLookup& lookup,
 namespace kelth {
 KELTH_RECORD_DEFINE(OrderModifierDetail)
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR_DEFINE(kelth::OrderModifierDetail)

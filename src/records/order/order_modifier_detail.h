@@ -42,3 +42,5 @@ struct OrderModifierDetail {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::OrderModifierDetail)

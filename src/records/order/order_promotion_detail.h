@@ -27,3 +27,5 @@ struct OrderPromotionDetail {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::OrderPromotionDetail)

@@ -57,3 +57,6 @@ namespace kelth {
 KELTH_RECORD_DEFINE(OrderSpecialRequest)
 KELTH_RECORD_DEFINE(OrderModifierSpecialRequest)
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR_DEFINE(kelth::OrderSpecialRequest)
+KELTH_RECORD_VECTOR_DEFINE(kelth::OrderModifierSpecialRequest)

@@ -71,3 +71,6 @@ std::string weightSuffix(double weight);
 }  // namespace order_text
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::OrderSpecialRequest)
+KELTH_RECORD_VECTOR(kelth::OrderModifierSpecialRequest)

@@ -24,3 +24,5 @@ struct OrderSurcharge {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::OrderSurcharge)

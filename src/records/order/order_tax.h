@@ -28,3 +28,5 @@ struct OrderTax {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::OrderTax)

@@ -38,3 +38,6 @@ namespace kelth {
 KELTH_RECORD_DEFINE(PartyOrder)
 KELTH_RECORD_DEFINE(Party)
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR_DEFINE(kelth::PartyOrder)
+KELTH_RECORD_VECTOR_DEFINE(kelth::Party)

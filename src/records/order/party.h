@@ -63,3 +63,6 @@ struct Party {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::PartyOrder)
+KELTH_RECORD_VECTOR(kelth::Party)

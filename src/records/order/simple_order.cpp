@@ -32,3 +32,5 @@ bool SimpleOrder::showCar() const {
 namespace kelth {
 KELTH_RECORD_DEFINE(SimpleOrder)
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR_DEFINE(kelth::SimpleOrder)

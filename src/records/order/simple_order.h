@@ -52,3 +52,5 @@ struct SimpleOrder {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::SimpleOrder)

@@ -5,3 +5,6 @@ namespace kelth {
 KELTH_RECORD_DEFINE(AdImage)
 KELTH_RECORD_DEFINE(Branch)
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR_DEFINE(kelth::AdImage)
+KELTH_RECORD_VECTOR_DEFINE(kelth::Branch)

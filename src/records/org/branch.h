@@ -60,3 +60,6 @@ struct Branch {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::AdImage)
+KELTH_RECORD_VECTOR(kelth::Branch)

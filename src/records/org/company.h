@@ -56,3 +56,6 @@ struct CompanyPaymentType {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::CompanyOrderType)
+KELTH_RECORD_VECTOR(kelth::CompanyPaymentType)

@@ -45,3 +45,7 @@ struct DiscountSetting {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::DiscountSettingOrderType)
+KELTH_RECORD_VECTOR(kelth::DiscountSettingPaymentType)
+KELTH_RECORD_VECTOR(kelth::DiscountSetting)

@@ -19,3 +19,5 @@ namespace kelth {
 KELTH_RECORD_DEFINE(BranchOrderDetailDisplayFormat)
 KELTH_RECORD_DEFINE(PosDisplaySetting)
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR_DEFINE(kelth::BranchOrderDetailDisplayFormat)

@@ -88,3 +88,5 @@ struct PosDisplaySetting {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::BranchOrderDetailDisplayFormat)

@@ -22,3 +22,5 @@ struct PosHomeSetting {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::PosHomeSetting)

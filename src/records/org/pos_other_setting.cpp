@@ -5,3 +5,5 @@ namespace kelth {
 KELTH_RECORD_DEFINE(PosLanguage)
 KELTH_RECORD_DEFINE(PosOtherSetting)
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR_DEFINE(kelth::PosLanguage)

@@ -39,3 +39,5 @@ struct PosOtherSetting {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::PosLanguage)

@@ -5,3 +5,5 @@ namespace kelth {
 KELTH_RECORD_DEFINE(RewardSettingCredit)
 KELTH_RECORD_DEFINE(RewardSetting)
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR_DEFINE(kelth::RewardSettingCredit)

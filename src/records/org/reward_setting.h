@@ -27,3 +27,5 @@ struct RewardSetting {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::RewardSettingCredit)

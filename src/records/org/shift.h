@@ -30,3 +30,5 @@ struct Shift {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::Shift)

@@ -26,3 +26,6 @@ namespace kelth {
 KELTH_RECORD_DEFINE(StaffStaffType)
 KELTH_RECORD_DEFINE(Staff)
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR_DEFINE(kelth::StaffStaffType)
+KELTH_RECORD_VECTOR_DEFINE(kelth::Staff)

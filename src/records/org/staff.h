@@ -65,3 +65,6 @@ struct Staff {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::StaffStaffType)
+KELTH_RECORD_VECTOR(kelth::Staff)

@@ -134,3 +134,6 @@ namespace kelth {
 KELTH_RECORD_DEFINE(PaymentPermissions)
 KELTH_RECORD_DEFINE(StaffType)
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR_DEFINE(kelth::PaymentPermissions)
+KELTH_RECORD_VECTOR_DEFINE(kelth::StaffType)

@@ -132,3 +132,6 @@ struct StaffType {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::PaymentPermissions)
+KELTH_RECORD_VECTOR(kelth::StaffType)

@@ -6,3 +6,7 @@ KELTH_RECORD_DEFINE(SurchargeSettingOrderType)
 KELTH_RECORD_DEFINE(SurchargeSettingPaymentType)
 KELTH_RECORD_DEFINE(SurchargeSetting)
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR_DEFINE(kelth::SurchargeSettingOrderType)
+KELTH_RECORD_VECTOR_DEFINE(kelth::SurchargeSettingPaymentType)
+KELTH_RECORD_VECTOR_DEFINE(kelth::SurchargeSetting)

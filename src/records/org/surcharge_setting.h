@@ -45,3 +45,7 @@ struct SurchargeSetting {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::SurchargeSettingOrderType)
+KELTH_RECORD_VECTOR(kelth::SurchargeSettingPaymentType)
+KELTH_RECORD_VECTOR(kelth::SurchargeSetting)

@@ -47,3 +47,5 @@ bool TimeRange::passes(std::span<const TimeRange> chosen, const std::optional<Da
 namespace kelth {
 KELTH_RECORD_DEFINE(TimeRange)
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR_DEFINE(kelth::TimeRange)

@@ -40,3 +40,5 @@ struct TimeRange {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::TimeRange)

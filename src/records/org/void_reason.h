@@ -30,3 +30,5 @@ struct VoidReason {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::VoidReason)

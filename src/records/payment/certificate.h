@@ -20,3 +20,5 @@ struct Certificate {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::Certificate)

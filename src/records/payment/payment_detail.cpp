@@ -65,3 +65,5 @@ std::string PaymentDetail::getPaymentName() const {
 namespace kelth {
 KELTH_RECORD_DEFINE(PaymentDetail)
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR_DEFINE(kelth::PaymentDetail)

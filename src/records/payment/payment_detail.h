@@ -54,3 +54,5 @@ struct PaymentDetail {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::PaymentDetail)

@@ -5,3 +5,5 @@ namespace kelth {
 KELTH_RECORD_DEFINE(PaymentTypeSort)
 KELTH_RECORD_DEFINE(CustomPaymentType)
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR_DEFINE(kelth::CustomPaymentType)

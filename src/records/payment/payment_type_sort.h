@@ -35,3 +35,5 @@ struct CustomPaymentType {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::CustomPaymentType)

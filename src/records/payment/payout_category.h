@@ -27,3 +27,5 @@ struct PayoutCategory {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::PayoutCategory)

@@ -85,3 +85,5 @@ struct CloseOutReportSetting {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::CloseOutReportSetting)

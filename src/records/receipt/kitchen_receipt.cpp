@@ -4,3 +4,5 @@
 namespace kelth {
 KELTH_RECORD_DEFINE(KitchenReceipt)
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR_DEFINE(kelth::KitchenReceipt)

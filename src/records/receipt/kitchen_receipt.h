@@ -57,3 +57,5 @@ struct KitchenReceipt {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::KitchenReceipt)

@@ -41,3 +41,5 @@ struct LabelFormat {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::LabelFormat)

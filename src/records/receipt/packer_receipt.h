@@ -94,3 +94,5 @@ struct PackerReceipt {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::PackerReceipt)

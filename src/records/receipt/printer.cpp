@@ -21,3 +21,6 @@ KELTH_RECORD_DEFINE(PrinterLanguage)
 KELTH_RECORD_DEFINE(PrinterOrderType)
 KELTH_RECORD_DEFINE(Printer)
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR_DEFINE(kelth::PrinterLanguage)
+KELTH_RECORD_VECTOR_DEFINE(kelth::PrinterOrderType)

@@ -59,3 +59,6 @@ struct Printer {
 using PrinterPtr = std::shared_ptr<Printer>;
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::PrinterLanguage)
+KELTH_RECORD_VECTOR(kelth::PrinterOrderType)

@@ -99,3 +99,5 @@ struct SalesReceipt {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::SalesReceipt)

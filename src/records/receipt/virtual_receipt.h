@@ -30,3 +30,5 @@ struct VirtualReceipt {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::VirtualReceipt)

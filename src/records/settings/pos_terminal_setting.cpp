@@ -92,3 +92,5 @@ KELTH_RECORD_DEFINE(PosTerminalLocalPrinterSettingOption)
 KELTH_RECORD_DEFINE(PosTerminalLocalPrinterSetting)
 KELTH_RECORD_DEFINE(PosTerminalSetting)
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR_DEFINE(kelth::PosTerminalLocalPrinterSettingOption)

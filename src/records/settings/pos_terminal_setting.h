@@ -178,3 +178,5 @@ struct PosTerminalSetting {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::PosTerminalLocalPrinterSettingOption)

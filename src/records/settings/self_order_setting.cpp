@@ -6,3 +6,5 @@ KELTH_RECORD_DEFINE(KioskADImage)
 KELTH_RECORD_DEFINE(SelfOrderSetting)
 KELTH_RECORD_DEFINE(TableOrderSetting)
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR_DEFINE(kelth::KioskADImage)

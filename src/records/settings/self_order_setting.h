@@ -62,3 +62,5 @@ struct TableOrderSetting {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::KioskADImage)

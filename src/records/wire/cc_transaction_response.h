@@ -68,3 +68,5 @@ struct CcTransactionResponse {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::CcTransactionResponse)

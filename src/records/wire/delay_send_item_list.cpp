@@ -5,3 +5,5 @@ namespace kelth {
 KELTH_RECORD_DEFINE(DelaySendCategory)
 KELTH_RECORD_DEFINE(DelaySendItemList)
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR_DEFINE(kelth::DelaySendCategory)

@@ -24,3 +24,5 @@ struct DelaySendItemList {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::DelaySendCategory)

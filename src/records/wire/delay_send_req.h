@@ -37,3 +37,5 @@ struct DelaySendReq {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::DelaySendReq)

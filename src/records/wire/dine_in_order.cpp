@@ -32,3 +32,5 @@ std::vector<DineInOrder> dineInOrdersFor(const std::vector<Party>& parties,
 namespace kelth {
 KELTH_RECORD_DEFINE(DineInOrder)
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR_DEFINE(kelth::DineInOrder)

@@ -40,3 +40,5 @@ std::vector<DineInOrder> dineInOrdersFor(const std::vector<Party>& parties,
                                          const std::optional<std::string>& currentOrderId);
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::DineInOrder)

@@ -92,3 +92,8 @@ struct OrderDetailReqBody {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::OrderDetailReqBodySpecialRequest)
+KELTH_RECORD_VECTOR(kelth::OrderDetailReqBodyComboDetails)
+KELTH_RECORD_VECTOR(kelth::OrderDetailReqBodyDiscount)
+KELTH_RECORD_VECTOR(kelth::OrderDetailReqBodyModifier)

@@ -48,3 +48,5 @@ struct OrderHistory {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::OrderHistory)

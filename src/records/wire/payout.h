@@ -32,3 +32,5 @@ struct Payout {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::Payout)

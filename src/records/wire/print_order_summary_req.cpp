@@ -77,3 +77,5 @@ namespace kelth {
 KELTH_RECORD_DEFINE(OrderSummaryDetail)
 KELTH_RECORD_DEFINE(PrintOrderSummaryReq)
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR_DEFINE(kelth::OrderSummaryDetail)

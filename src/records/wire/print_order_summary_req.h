@@ -57,3 +57,5 @@ struct PrintOrderSummaryReq {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::OrderSummaryDetail)

@@ -5,3 +5,5 @@ namespace kelth {
 KELTH_RECORD_DEFINE(InStoreBenefit)
 KELTH_RECORD_DEFINE(RewardLv)
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR_DEFINE(kelth::InStoreBenefit)

@@ -65,3 +65,5 @@ struct RewardLv {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::InStoreBenefit)

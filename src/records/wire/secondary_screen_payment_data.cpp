@@ -5,3 +5,5 @@ namespace kelth {
 KELTH_RECORD_DEFINE(PaymentDataTipSelection)
 KELTH_RECORD_DEFINE(SecondaryScreenPaymentData)
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR_DEFINE(kelth::PaymentDataTipSelection)

@@ -54,3 +54,5 @@ struct SecondaryScreenPaymentData {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::PaymentDataTipSelection)

@@ -44,3 +44,5 @@ KELTH_RECORD_DEFINE(Attendance)
 KELTH_RECORD_DEFINE(AttendanceShift)
 KELTH_RECORD_DEFINE(ShiftResponse)
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR_DEFINE(kelth::AttendanceShift)

@@ -72,3 +72,5 @@ struct ShiftResponse {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::AttendanceShift)

@@ -41,3 +41,5 @@ struct SummaryOrder {
 };
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::SummaryOrder)

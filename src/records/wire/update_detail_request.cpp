@@ -231,3 +231,5 @@ std::vector<UpdateDetailRequest> specialRequestUpdates(const OrderLines& lines,
 namespace kelth {
 KELTH_RECORD_DEFINE(UpdateDetailRequest)
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR_DEFINE(kelth::UpdateDetailRequest)

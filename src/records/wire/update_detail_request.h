@@ -86,3 +86,5 @@ std::vector<UpdateDetailRequest> specialRequestUpdates(const OrderLines& lines,
                                                        std::int64_t requestId, double price);
 
 }  // namespace kelth
+
+KELTH_RECORD_VECTOR(kelth::UpdateDetailRequest)
