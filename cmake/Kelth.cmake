@@ -100,6 +100,17 @@ function(kelth_unity target)
   add_dependencies(${target} ${target}_unity_check)
 endfunction()
 
+# One precompiled header for all the terminal's code: GCC takes kelth_core's
+# for every layer (it checks that the defines it depends on agree, and warns
+# under -Winvalid-pch where not), so it is built once, not once a target.
+function(kelth_pch target)
+  if(target STREQUAL "kelth_core")
+    target_precompile_headers(${target} PRIVATE ${KELTH_PCH_HEADERS})
+  else()
+    target_precompile_headers(${target} REUSE_FROM kelth_core)
+  endif()
+endfunction()
+
 function(kelth_layer name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS
@@ -107,7 +118,7 @@ function(kelth_layer name)
   add_library(kelth_${name} STATIC ${_srcs})
   target_include_directories(kelth_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(kelth_${name} PUBLIC ${ARG_DEPS})
-  target_precompile_headers(kelth_${name} PRIVATE ${KELTH_PCH_HEADERS})
+  kelth_pch(kelth_${name})
   kelth_unity(kelth_${name})
   kelth_warnings(kelth_${name})
 endfunction()
