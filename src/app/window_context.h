@@ -17,14 +17,9 @@
 #include <memory>
 #include <optional>
 
-#include "app/start_seams.h"
-#include "core/event/udp_event_manager.h"
+#include "core/connectivity.h"
 #include "core/http/endpoint.h"
-#include "core/http/http_environment.h"
-#include "core/theme/theme_service.h"
-#include "core/translations.h"
-#include "ui/controls/dialog_service.h"
-#include "ui/controls/i18n.h"
+#include "core/http/http_environment_ptr.h"
 
 class QNetworkAccessManager;
 class QQuickWindow;
@@ -33,6 +28,17 @@ class QQmlPropertyMap;
 
 namespace kelth {
 
+// Held behind pointers, so that the many units that include this header do
+// not each parse the services'.
+struct StartSeams;
+class LocalStorage;
+class UdpEventManager;
+class PosThemeService;
+class ThemeService;
+class Translations;
+class I18n;
+class DialogService;
+class Dialogs;
 class CurrentOrder;
 class CustomerFacingDisplayRelay;
 class KitchenService;

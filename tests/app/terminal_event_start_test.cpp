@@ -13,10 +13,15 @@
 #include <QtCore/qtestsupport_core.h>
 
 #include "app/window_context.h"
+#include "core/http/http_environment.h"
 #include "core/record.h"
+#include "core/settings/sp_util.h"
+#include "core/theme/theme_service.h"
 #include "core/translations.h"
 #include "standin/event_standin.h"
 #include "standin/local_server.h"
+#include "ui/controls/dialog_service.h"
+#include "ui/controls/i18n.h"
 
 namespace kelth {
 namespace {

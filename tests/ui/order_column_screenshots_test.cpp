@@ -12,6 +12,7 @@
 #include <QQmlEngine>
 
 #include "app/taking_order_wiring.h"
+#include "ui/controls/i18n.h"
 #include "ui/order_column_fixture.h"
 #include "ui/pos/order_column/choice_controller.h"
 #include "ui/pos/order_column/delete_reason_controller.h"

@@ -15,6 +15,7 @@
 #include "services/store/store_data.h"
 #include "standin/sample_store_data.h"
 #include "support/wait_for.h"
+#include "ui/controls/i18n.h"
 #include "ui/pos/shell/help_controller.h"
 #include "ui/pos/shell/main_page_controller.h"
 #include "ui/pos/shell/notifications_controller.h"

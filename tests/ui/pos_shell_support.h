@@ -25,6 +25,7 @@
 #include "services/store/data_service.h"
 #include "standin/sample_store_data.h"
 #include "support/wait_for.h"
+#include "ui/controls/i18n.h"
 #include "ui/pos/shell/pos_navigator.h"
 #include "ui/pos/shell/pos_shell.h"
 #include "ui/pos/shell/pos_shell_platform.h"

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "app/qml_setup.h"
+#include "ui/controls/i18n.h"
 
 namespace kelth::testing {
 

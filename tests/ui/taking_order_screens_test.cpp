@@ -13,6 +13,7 @@
 #include "records/catalog/menu.h"
 #include "records/wire/create_order_request.h"
 #include "services/holders/holders.h"
+#include "ui/controls/i18n.h"
 #include "ui/pos/taking_order/menu_detail_controller.h"
 #include "ui/pos/taking_order/number_input_popup_controller.h"
 #include "ui/pos/taking_order/page_dialog_host.h"

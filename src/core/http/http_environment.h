@@ -13,6 +13,7 @@
 #include "core/http/endpoint.h"
 #include "core/http/failure_reporter.h"
 #include "core/http/http_client.h"
+#include "core/http/http_environment_ptr.h"
 #include "core/settings/local_storage.h"
 
 namespace kelth {
@@ -28,8 +29,6 @@ struct HttpEnvironment {
   std::string version() const;
   std::string host() const;
 };
-
-using HttpEnvironmentPtr = std::shared_ptr<const HttpEnvironment>;
 
 // The kinds of client an ApiService hands out.
 enum class ClientProfile {
