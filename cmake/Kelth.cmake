@@ -13,20 +13,19 @@ endfunction()
 # little beyond property reads, which the byte code runs as fast.
 function(kelth_qml_bytecode target)
   set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
-  # A cached file is a byte array in a namespace of its own, behind the one
-  # heavy include of QtQml's private API: the layer's precompiled header would
-  # cost it more than all the rest, and sixteen of them share that include as
-  # one unit (apart, the include made up nearly all of their 500 s).
+  # A cached file is a byte array in a namespace of its own behind one heavy
+  # include of QtQml's private API, which made up nearly all of their 500 s
+  # apart: sixteen share it as one unit. The loader alone would pay more for
+  # the layer's precompiled header than for all the rest.
   get_target_property(_srcs ${target} SOURCES)
   set(_n 0)
   foreach(f IN LISTS _srcs)
-    if(f MATCHES "/\\.rcc/qmlcache/")
+    if(f MATCHES "/\\.rcc/qmlcache/.*_qmlcache_loader\\.cpp$")
       set_source_files_properties(${f} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
-      if(NOT f MATCHES "_qmlcache_loader\\.cpp$")
-        math(EXPR _group "${_n} / 16")
-        set_source_files_properties(${f} PROPERTIES UNITY_GROUP "qmlcache_${_group}")
-        math(EXPR _n "${_n} + 1")
-      endif()
+    elseif(f MATCHES "/\\.rcc/qmlcache/")
+      math(EXPR _group "${_n} / 16")
+      set_source_files_properties(${f} PROPERTIES UNITY_GROUP "qmlcache_${_group}")
+      math(EXPR _n "${_n} + 1")
     endif()
   endforeach()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
