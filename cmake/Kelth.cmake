@@ -15,18 +15,26 @@ function(kelth_qml_bytecode target)
   set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
   # A cached file is a byte array in a namespace of its own behind one heavy
   # include of QtQml's private API, which made up nearly all of their 500 s
-  # apart: sixteen share it as one unit. The loader alone would pay more for
-  # the layer's precompiled header than for all the rest.
+  # apart: about sixteen share it as one unit, chosen by a hash of the file's
+  # path so that a new QML file changes only its own unit. The loader alone
+  # would pay more for the layer's precompiled header than for all the rest.
   get_target_property(_srcs ${target} SOURCES)
-  set(_n 0)
+  set(_cached "")
   foreach(f IN LISTS _srcs)
     if(f MATCHES "/\\.rcc/qmlcache/.*_qmlcache_loader\\.cpp$")
       set_source_files_properties(${f} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     elseif(f MATCHES "/\\.rcc/qmlcache/")
-      math(EXPR _group "${_n} / 16")
-      set_source_files_properties(${f} PROPERTIES UNITY_GROUP "qmlcache_${_group}")
-      math(EXPR _n "${_n} + 1")
+      list(APPEND _cached "${f}")
     endif()
+  endforeach()
+  list(LENGTH _cached _count)
+  math(EXPR _buckets "(${_count} + 15) / 16")
+  foreach(f IN LISTS _cached)
+    file(RELATIVE_PATH _rel "${PROJECT_BINARY_DIR}" "${f}")
+    string(MD5 _h "${_rel}")
+    string(SUBSTRING "${_h}" 0 6 _h)
+    math(EXPR _group "0x${_h} % ${_buckets}")
+    set_source_files_properties(${f} PROPERTIES UNITY_GROUP "qmlcache_${_group}")
   endforeach()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
 endfunction()
