@@ -64,9 +64,11 @@ enum FieldFlag : unsigned {
 
 struct TextName {
   const char* name;
+  constexpr explicit TextName(const char* n) : name(n) {}
 };
 struct AltKey {
   const char* key;
+  constexpr explicit AltKey(const char* k) : key(k) {}
 };
 
 struct FieldOpts {

@@ -120,11 +120,14 @@ std::string textRecord(const R& r) {
 
 }  // namespace kelth::detail
 
-#define KELTH_RECORD_DEFINE(Name)                                                              \
-  void kelthRead(const ::kelth::Json& j, Name& out, ::kelth::detail::ReadPath& p) {            \
-    ::kelth::detail::readRecordInto(j, out, p);                                                \
-  }                                                                                            \
-  ::kelth::Json kelthWrite(const Name& r) { return ::kelth::detail::writeRecord(r); }          \
-  bool kelthEqual(const Name& a, const Name& b) { return ::kelth::detail::equalRecord(a, b); } \
-  std::size_t kelthHash(const Name& r) { return ::kelth::detail::hashRecord(r); }              \
-  std::string kelthText(const Name& r) { return ::kelth::detail::textRecord(r); }
+// A record of one test may leave some of its functions unused.
+#define KELTH_RECORD_DEFINE(Name)                                                          \
+  [[maybe_unused]] void kelthRead(const ::kelth::Json& j, Name& out, ::kelth::detail::ReadPath& p) { \
+    ::kelth::detail::readRecordInto(j, out, p);                                            \
+  }                                                                                        \
+  [[maybe_unused]] ::kelth::Json kelthWrite(const Name& r) { return ::kelth::detail::writeRecord(r); } \
+  [[maybe_unused]] bool kelthEqual(const Name& a, const Name& b) {                         \
+    return ::kelth::detail::equalRecord(a, b);                                             \
+  }                                                                                        \
+  [[maybe_unused]] std::size_t kelthHash(const Name& r) { return ::kelth::detail::hashRecord(r); } \
+  [[maybe_unused]] std::string kelthText(const Name& r) { return ::kelth::detail::textRecord(r); }

@@ -13,7 +13,7 @@ Q_LOGGING_CATEGORY(lcPosNavigator, "kelth.navigation")
 
 PosNavigator::PosNavigator(PosRouteTable table, RoutingObserver* observer, QObject* parent)
     : QObject(parent), m_table(std::move(table)), m_observer(observer) {
-  m_makeController = [this](const PosRoute& route, const QVariant&) -> std::unique_ptr<QObject> {
+  m_makeController = [](const PosRoute& route, const QVariant&) -> std::unique_ptr<QObject> {
     Q_UNUSED(route);
     return nullptr;
   };

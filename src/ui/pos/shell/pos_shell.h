@@ -45,7 +45,7 @@ class RoutingObserver;
 class RoutingSubscribe;
 class StaffService;
 class StoreData;
-class SummaryFilters;
+struct SummaryFilters;
 class TimerSource;
 class UdpEventManager;
 class WebPage;
