@@ -7,11 +7,15 @@
 #include <algorithm>
 #include <cmath>
 
+// The resource's registration must be named outside any namespace.
+static void initReceiptFontResource() { Q_INIT_RESOURCE(kelth_receipt_fonts); }
+
 namespace kelth {
 
 namespace {
 
 QStringList loadFamilies() {
+  initReceiptFontResource();
   QStringList families;
   for (const char* path : {":/fonts/Roboto-Regular.ttf", ":/fonts/Roboto-Bold.ttf",
                            ":/fonts/wqy-microhei.ttc"}) {

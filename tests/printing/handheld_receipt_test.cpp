@@ -17,10 +17,7 @@ namespace {
 using testing::PrintBed;
 
 using testing::drawnTexts;
-
-bool has(const std::vector<std::string>& list, const std::string& text) {
-  return std::find(list.begin(), list.end(), text) != list.end();
-}
+using testing::hasText;
 
 // A text and the one drawn right after it.
 bool inPair(const std::vector<std::string>& list, const std::string& first, const std::string& second) {
@@ -74,19 +71,19 @@ TEST(HandheldReceipt, APaidCashOrderHoldsTheReceiptTextsInOrder) {
   // Lines in the printer's four languages, with the line's price once.
   EXPECT_TRUE(inPair(drawn, "2", "$25.00"));
   EXPECT_TRUE(inPair(drawn, "$25.00", "Beef Noodle Soup(Large)"));
-  EXPECT_TRUE(has(drawn, "牛肉麵(大)"));
-  EXPECT_TRUE(has(drawn, "!!! Less spicy"));
-  EXPECT_TRUE(has(drawn, "Egg $1.50"));
-  EXPECT_TRUE(has(drawn, "Add Onion"));
-  EXPECT_TRUE(has(drawn, "Iced Tea x2"));
+  EXPECT_TRUE(hasText(drawn, "牛肉麵(大)"));
+  EXPECT_TRUE(hasText(drawn, "!!! Less spicy"));
+  EXPECT_TRUE(hasText(drawn, "Egg $1.50"));
+  EXPECT_TRUE(hasText(drawn, "Add Onion"));
+  EXPECT_TRUE(hasText(drawn, "Iced Tea x2"));
   EXPECT_TRUE(inPair(drawn, "$52.50", "Subtotal"));
   EXPECT_TRUE(inPair(drawn, "$4.13", "Tax"));
   EXPECT_TRUE(inPair(drawn, "$54.13", "Total"));
   EXPECT_TRUE(inPair(drawn, "$25.00", "Paid Cash"));
-  EXPECT_TRUE(has(drawn, "See you soon!"));
-  EXPECT_FALSE(has(drawn, "Unpaid"));
-  EXPECT_FALSE(has(drawn, "Tip Suggestion"));
-  EXPECT_FALSE(has(drawn, "Credit card Total"));
+  EXPECT_TRUE(hasText(drawn, "See you soon!"));
+  EXPECT_FALSE(hasText(drawn, "Unpaid"));
+  EXPECT_FALSE(hasText(drawn, "Tip Suggestion"));
+  EXPECT_FALSE(hasText(drawn, "Credit card Total"));
   // The QR code (no logo set).
   ASSERT_EQ(images(r.list()), 1u);
   const auto qr = std::find_if(r.list().begin(), r.list().end(), [](const HandheldDrawing& d) { return d.kind == HandheldDrawing::Kind::image; });
@@ -127,8 +124,8 @@ TEST(HandheldReceipt, AnOpenOrderShowsItsPriceAdjustmentTipsAndUnpaidMark) {
     order->totalAmount = c.type == 0 ? 100.00 : 54.00;
     const auto drawn = r.draw(r.storedOrder(order));
     for (const auto& [value, label] : c.rows) EXPECT_TRUE(inPair(drawn, value, label)) << label;
-    EXPECT_TRUE(has(drawn, "Unpaid"));
-    EXPECT_TRUE(has(drawn, "Tip Suggestion"));
+    EXPECT_TRUE(hasText(drawn, "Unpaid"));
+    EXPECT_TRUE(hasText(drawn, "Tip Suggestion"));
     EXPECT_EQ(images(r.list()), 0u);  // no QR code on an unpaid order
   }
 }
@@ -188,7 +185,7 @@ TEST(HandheldReceipt, TheCardBlockAddsThePaxDevicesExtraRows) {
     EXPECT_TRUE(inPair(drawn, "Approved", "Transaction Type"));
     EXPECT_TRUE(inPair(drawn, "$25.00", "Amount"));
     EXPECT_EQ(inPair(drawn, "1", "A") && inPair(drawn, "2", "B"), std::string(brand) == "pax");
-    EXPECT_FALSE(has(drawn, "C"));
+    EXPECT_FALSE(hasText(drawn, "C"));
   }
 }
 
@@ -200,11 +197,11 @@ TEST(HandheldReceipt, TakeAwayAndNoExemptionDrawNeitherLineAndABreakLineIsARule)
   rule->breakLine = true;
   order->seatList[0]->detailsList.insert(order->seatList[0]->detailsList.begin(), rule);
   auto drawn = r.draw(r.storedOrder(order));
-  EXPECT_FALSE(has(drawn, "Table: A5"));
+  EXPECT_FALSE(hasText(drawn, "Table: A5"));
   EXPECT_FALSE(std::any_of(drawn.begin(), drawn.end(), [](const std::string& t) { return t.rfind("TAX EXEMPT", 0) == 0; }));
   order->taxExemptID = "EX-9";
   drawn = r.draw(r.storedOrder(order));
-  EXPECT_TRUE(has(drawn, "TAX EXEMPT: EX-9"));
+  EXPECT_TRUE(hasText(drawn, "TAX EXEMPT: EX-9"));
 }
 
 void showLogo(ReceiptBed& r, const std::string& url) {

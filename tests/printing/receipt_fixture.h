@@ -5,6 +5,7 @@
 // the window's tables), the self-order printer with its receipt set and
 // template, and a dine-in order that touches every block.
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -309,6 +310,11 @@ inline ReceiptDrawing entry(const ReceiptBuilder& builder, const std::string& te
   ReceiptDrawing none;
   none.part = static_cast<std::size_t>(-1);
   return none;
+}
+
+// Whether `text` is one of the drawn texts.
+inline bool hasText(const std::vector<std::string>& list, const std::string& text) {
+  return std::find(list.begin(), list.end(), text) != list.end();
 }
 
 }  // namespace kelth::testing

@@ -13,6 +13,7 @@ namespace kelth {
 namespace {
 
 using testing::entry;
+using testing::hasText;
 using testing::texts;
 
 std::unique_ptr<ReceiptBuilder> draw(const testing::ReceiptStore& store, const Order& order,
@@ -20,10 +21,6 @@ std::unique_ptr<ReceiptBuilder> draw(const testing::ReceiptStore& store, const O
   auto builder = std::make_unique<ReceiptBuilder>();
   store.receipts().getSalesReceiptImage(*builder, store.printer(), store.salesTemplate(), order, tx);
   return builder;
-}
-
-bool has(const std::vector<std::string>& list, const std::string& text) {
-  return std::find(list.begin(), list.end(), text) != list.end();
 }
 
 // The texts from `first` on, as many as `expected` holds.
@@ -199,17 +196,17 @@ TEST(SalesReceipt, TableGuestsAndServerRows) {
   order->orderType = "stay";
   order->tableName.reset();
   b = draw(store, *order);
-  EXPECT_FALSE(has(texts(*b), "Table: "));
-  EXPECT_FALSE(has(texts(*b), "Guests: 3"));
+  EXPECT_FALSE(hasText(texts(*b), "Table: "));
+  EXPECT_FALSE(hasText(texts(*b), "Guests: 3"));
   order->originPlatform = "CATERING";
   b = draw(store, *order);
-  EXPECT_FALSE(has(texts(*b), "Table: "));
+  EXPECT_FALSE(hasText(texts(*b), "Table: "));
   EXPECT_EQ(entry(*b, "Guests: 3").alignment, Alignment::right);
 
   // Time alone moves down by itself; server alone is right-aligned.
   store.salesTemplate().showCashierInfo = false;
   b = draw(store, *order);
-  EXPECT_FALSE(has(texts(*b), "Server: Mia"));
+  EXPECT_FALSE(hasText(texts(*b), "Server: Mia"));
   EXPECT_LT(entry(*b, "Guests: 3").y, entry(*b, "12/15/26 12:34 PM").y);
 
   // A larger time text beside the server line: the rule stays below both.
@@ -238,7 +235,7 @@ TEST(SalesReceipt, CustomerNotesAndTaxExemption) {
   EXPECT_EQ(after(list, "Ada Wong", 4),
             (std::vector<std::string>{"Ada Wong", "217-555-0199", "12 Elm Road, Springfield",
                                       "TAX EXEMPT: TX-9"}));
-  EXPECT_FALSE(has(list, "* Birthday table"));
+  EXPECT_FALSE(hasText(list, "* Birthday table"));
   EXPECT_TRUE(entry(*b, "TAX EXEMPT: TX-9").bold);
   EXPECT_FALSE(entry(*b, "Ada Wong").bold);
   // Each block ends with its rule.
@@ -250,7 +247,7 @@ TEST(SalesReceipt, CustomerNotesAndTaxExemption) {
   }
   // Only a delivery prints the address.
   order->orderType = "to go";
-  EXPECT_FALSE(has(texts(*draw(store, *order)), "12 Elm Road, Springfield"));
+  EXPECT_FALSE(hasText(texts(*draw(store, *order)), "12 Elm Road, Springfield"));
 }
 
 TEST(SalesReceipt, PrinterWithoutLanguagesPrintsNoNames) {
@@ -260,9 +257,9 @@ TEST(SalesReceipt, PrinterWithoutLanguagesPrintsNoNames) {
   const auto list = texts(*b);
   EXPECT_EQ(list[1], "");  // the order-type row, without words
   for (const char* name : {"Beef Noodle Soup (Large)", "Spring Rolls", "Chef Special", "Fried Rice"})
-    EXPECT_FALSE(has(list, name)) << name;
-  EXPECT_TRUE(has(list, "$25.00"));
-  EXPECT_TRUE(has(list, "($1.50)"));
+    EXPECT_FALSE(hasText(list, name)) << name;
+  EXPECT_TRUE(hasText(list, "$25.00"));
+  EXPECT_TRUE(hasText(list, "($1.50)"));
 }
 
 TEST(SalesReceipt, SeatsBreakLinesAndCounts) {
@@ -282,14 +279,14 @@ TEST(SalesReceipt, SeatsBreakLinesAndCounts) {
   order->seatList = {shared, first};
   auto b = draw(store, *order);
   const auto list = texts(*b);
-  EXPECT_TRUE(has(list, "Shared"));
-  EXPECT_TRUE(has(list, "Seat 1"));
+  EXPECT_TRUE(hasText(list, "Shared"));
+  EXPECT_TRUE(hasText(list, "Seat 1"));
   EXPECT_EQ(entry(*b, "Seat 1").alignment, Alignment::center);
   EXPECT_TRUE(entry(*b, "Seat 1").bold);
   // The deleted line counts (1 + 3 + 2) but is not drawn; seat 1's empty line adds nothing.
-  EXPECT_TRUE(has(list, "Items: 6"));
-  EXPECT_FALSE(has(list, "$20.00"));
-  EXPECT_TRUE(has(list, "3"));
+  EXPECT_TRUE(hasText(list, "Items: 6"));
+  EXPECT_FALSE(hasText(list, "$20.00"));
+  EXPECT_TRUE(hasText(list, "3"));
   // One 2-pixel rule: the leading break draws none, two breaks in a row one.
   EXPECT_EQ(rules(*b, 2), 1u);
 
@@ -300,7 +297,7 @@ TEST(SalesReceipt, SeatsBreakLinesAndCounts) {
 
   // One seat numbered 0: no heading.
   order->seatList = {shared};
-  EXPECT_FALSE(has(texts(*draw(store, *order)), "Shared"));
+  EXPECT_FALSE(hasText(texts(*draw(store, *order)), "Shared"));
 }
 
 TEST(SalesReceipt, QuantityShowsForMoreThanOneOrASplitLine) {
@@ -308,12 +305,12 @@ TEST(SalesReceipt, QuantityShowsForMoreThanOneOrASplitLine) {
   auto order = testing::fixtureOrder();
   auto line = testing::orderLine(testing::kSpringRolls, 1, 6.5);
   order->seatList.front()->detailsList = {line};
-  EXPECT_FALSE(has(texts(*draw(store, *order)), "1"));
+  EXPECT_FALSE(hasText(texts(*draw(store, *order)), "1"));
   line->splitCount = 2;
-  EXPECT_TRUE(has(texts(*draw(store, *order)), "1"));
+  EXPECT_TRUE(hasText(texts(*draw(store, *order)), "1"));
   line->splitCount = 1;
   store.salesTemplate().showOneQty = true;
-  EXPECT_TRUE(has(texts(*draw(store, *order)), "1"));
+  EXPECT_TRUE(hasText(texts(*draw(store, *order)), "1"));
 }
 
 TEST(SalesReceipt, NamesVariantsWeightsAndMissingEntries) {
@@ -336,13 +333,13 @@ TEST(SalesReceipt, NamesVariantsWeightsAndMissingEntries) {
   auto open = testing::orderLine(testing::kOpenItem, 1, 4);  // no typed name either
   order->seatList.front()->detailsList = {weighed, unknown, open};
   const auto list = texts(*draw(store, *order));
-  EXPECT_TRUE(has(list, "Beef Noodle Soup (2.0lb)"));
-  EXPECT_TRUE(has(list, "Misc Item (Unknown Variant)"));
-  EXPECT_TRUE(has(list, "Not found Item"));
-  EXPECT_TRUE(has(list, "- Not found Item Onion"));
-  EXPECT_TRUE(has(list, "Misc Item - 103"));
+  EXPECT_TRUE(hasText(list, "Beef Noodle Soup (2.0lb)"));
+  EXPECT_TRUE(hasText(list, "Misc Item (Unknown Variant)"));
+  EXPECT_TRUE(hasText(list, "Not found Item"));
+  EXPECT_TRUE(hasText(list, "- Not found Item Onion"));
+  EXPECT_TRUE(hasText(list, "Misc Item - 103"));
   setUnitType(std::nullopt);
-  EXPECT_TRUE(has(texts(*draw(store, *order)), "Beef Noodle Soup (2.0unit)"));
+  EXPECT_TRUE(hasText(texts(*draw(store, *order)), "Beef Noodle Soup (2.0unit)"));
 }
 
 TEST(SalesReceipt, ModifiersOnOneRowOrSeparate) {
@@ -362,7 +359,7 @@ TEST(SalesReceipt, ModifiersOnOneRowOrSeparate) {
   auto plain = testing::orderLine(testing::kSpringRolls, 1, 6.5);
   order->seatList.front()->detailsList = {line, plain};
   auto b = draw(store, *order);
-  EXPECT_TRUE(has(texts(*b), "Add-ons : Egg 加料 : 蛋 ($1.50) x2 - No Onion 不要 洋蔥 ($0.25)"));
+  EXPECT_TRUE(hasText(texts(*b), "Add-ons : Egg 加料 : 蛋 ($1.50) x2 - No Onion 不要 洋蔥 ($0.25)"));
   // The line without modifiers still writes its (empty) modifier row.
   const auto rolls = entry(*b, "春捲");
   const auto& items = b->displayList();
@@ -375,13 +372,13 @@ TEST(SalesReceipt, ModifiersOnOneRowOrSeparate) {
 
   store.salesTemplate().separateModification = true;
   b = draw(store, *order);
-  EXPECT_TRUE(has(texts(*b), "Add-ons 加料 : Egg 蛋 ($1.50) x2"));
+  EXPECT_TRUE(hasText(texts(*b), "Add-ons 加料 : Egg 蛋 ($1.50) x2"));
   const auto request = entry(*b, "- No Onion 不要 洋蔥 ($0.25)");
   EXPECT_DOUBLE_EQ(request.offset, 0.18);
   EXPECT_EQ(request.width, 0.62);
   // The price of a line's modifier follows the combo-modifier price switch.
   store.salesTemplate().showComboModifierPrice = false;
-  EXPECT_TRUE(has(texts(*draw(store, *order)), "Add-ons 加料 : Egg 蛋 x2"));
+  EXPECT_TRUE(hasText(texts(*draw(store, *order)), "Add-ons 加料 : Egg 蛋 x2"));
 }
 
 TEST(SalesReceipt, ComboItemsSplitOrCounted) {
@@ -403,10 +400,10 @@ TEST(SalesReceipt, ComboItemsSplitOrCounted) {
   order->seatList.front()->detailsList = {line};
   auto list = texts(*draw(store, *order));
   EXPECT_EQ(std::count(list.begin(), list.end(), "Iced Tea (Large) x3"), 1);
-  EXPECT_FALSE(has(list, "Fried Rice"));
-  EXPECT_TRUE(has(list, "- No Onion $0.10"));
-  EXPECT_TRUE(has(list, "Egg x2  $0.50"));
-  EXPECT_TRUE(has(list, "* No ice"));
+  EXPECT_FALSE(hasText(list, "Fried Rice"));
+  EXPECT_TRUE(hasText(list, "- No Onion $0.10"));
+  EXPECT_TRUE(hasText(list, "Egg x2  $0.50"));
+  EXPECT_TRUE(hasText(list, "* No ice"));
 
   store.salesTemplate().splitSameItems = true;
   store.salesTemplate().separateModification = false;
@@ -414,7 +411,7 @@ TEST(SalesReceipt, ComboItemsSplitOrCounted) {
   EXPECT_EQ(std::count(list.begin(), list.end(), "Iced Tea (Large)"), 3);
   EXPECT_EQ(std::count(list.begin(), list.end(), "Egg x2 $0.50"), 3);
   EXPECT_EQ(std::count(list.begin(), list.end(), "- No Onion $0.10"), 3);
-  EXPECT_FALSE(has(list, "Iced Tea (Large) x3"));
+  EXPECT_FALSE(hasText(list, "Iced Tea (Large) x3"));
 }
 
 TEST(SalesReceipt, VoidOrderStrikesLinesButNotCombos) {
@@ -428,7 +425,7 @@ TEST(SalesReceipt, VoidOrderStrikesLinesButNotCombos) {
   off.amount = 1;
   order->seatList.front()->detailsList[0]->discountList = {off};
   const auto b = draw(store, *order);
-  EXPECT_TRUE(has(texts(*b), "———Void Order———"));
+  EXPECT_TRUE(hasText(texts(*b), "———Void Order———"));
   EXPECT_TRUE(entry(*b, "Beef Noodle Soup (Large)").lineThrough);
   EXPECT_TRUE(entry(*b, "$25.00").lineThrough);
   EXPECT_TRUE(entry(*b, "* Less spicy").lineThrough);
@@ -438,9 +435,9 @@ TEST(SalesReceipt, VoidOrderStrikesLinesButNotCombos) {
   EXPECT_FALSE(entry(*b, "Fried Rice").lineThrough);
   EXPECT_FALSE(entry(*b, "Total").lineThrough);
   // Its payment rows print though nothing was paid, without "Change".
-  EXPECT_TRUE(has(texts(*b), "Cash"));
-  EXPECT_FALSE(has(texts(*b), "Change"));
-  EXPECT_TRUE(has(texts(*b), "Void - Cash"));
+  EXPECT_TRUE(hasText(texts(*b), "Cash"));
+  EXPECT_FALSE(hasText(texts(*b), "Change"));
+  EXPECT_TRUE(hasText(texts(*b), "Void - Cash"));
 }
 
 // An unpaid order of subtotal 25.00 and total 27.50 (2.00 of it tips).
@@ -467,7 +464,7 @@ TEST(SalesReceipt, PricesByTenderOfAnUnpaidOrder) {
             (std::vector<std::string>{"Cash Discount", "-$1.00", "Cash Total", "$26.50"}));
   EXPECT_TRUE(entry(*b, "Cash Total").bold);
   EXPECT_EQ(entry(*b, "Cash Total").fontSize, 12);
-  EXPECT_TRUE(has(texts(*b), "Unpaid"));
+  EXPECT_TRUE(hasText(texts(*b), "Unpaid"));
 
   tips.cashDiscountFlag = 1;
   tips.cashDiscountValue = 40;  // fixed, above the total
@@ -487,9 +484,9 @@ TEST(SalesReceipt, PricesByTenderOfAnUnpaidOrder) {
   auto paid = unpaidOrder();
   paid->paidAmount = 1;
   store.salesTemplate().showPaymentStatus = false;
-  EXPECT_FALSE(has(texts(*draw(store, *paid)), "Card Fee"));
+  EXPECT_FALSE(hasText(texts(*draw(store, *paid)), "Card Fee"));
   tips.paymentAdjustmentType = 2;
-  EXPECT_FALSE(has(texts(*draw(store, *unpaidOrder())), "Card Fee"));
+  EXPECT_FALSE(hasText(texts(*draw(store, *unpaidOrder())), "Card Fee"));
 }
 
 TEST(SalesReceipt, AdjustmentsTaxesAndPayments) {
@@ -556,21 +553,21 @@ TEST(SalesReceipt, TipSuggestionsByThreshold) {
 
   order->subtotalAmount = 60;
   auto b = draw(store, *order);
-  EXPECT_TRUE(has(texts(*b), "18.0% (Tip: $10.80 Total: $76.80)"));
+  EXPECT_TRUE(hasText(texts(*b), "18.0% (Tip: $10.80 Total: $76.80)"));
   EXPECT_TRUE(entry(*b, "18.0% (Tip: $10.80 Total: $76.80)").bold);
   EXPECT_EQ(entry(*b, "Tip Suggestion").fontSize, 9);
 
   order->subtotalAmount = 40;
-  EXPECT_TRUE(has(texts(*draw(store, *order)),
+  EXPECT_TRUE(hasText(texts(*draw(store, *order)),
                   "Tip: $2.00 Total: $68.00\nTip: $3.00 Total: $69.00\nTip: $5.00 Total: $71.00"));
 
   // Tax in the base: 45.00 + 6.00 is above 50.
   tips.isTipBeforeTax = false;
   order->subtotalAmount = 45;
-  EXPECT_TRUE(has(texts(*draw(store, *order)), "18.0% (Tip: $9.18 Total: $75.18)"));
+  EXPECT_TRUE(hasText(texts(*draw(store, *order)), "18.0% (Tip: $9.18 Total: $75.18)"));
 
   store.salesTemplate().showTips = false;
-  EXPECT_FALSE(has(texts(*draw(store, *order)), "Tip Suggestion"));
+  EXPECT_FALSE(hasText(texts(*draw(store, *order)), "Tip Suggestion"));
 }
 
 CcTransactionResponse cardTransaction() {
@@ -612,7 +609,7 @@ TEST(SalesReceipt, CardBlockTipLinesAndSignature) {
   EXPECT_EQ(entry(*b, "A1B2C3").alignment, Alignment::right);
   // Tips on and no tip yet: the suggestions carry the boxes, then the signature.
   const auto list = texts(*b);
-  EXPECT_FALSE(has(list, "________________"));
+  EXPECT_FALSE(hasText(list, "________________"));
   const auto boxes = entry(*b, "Tip Suggestion");
   EXPECT_NE(boxes.part, static_cast<std::size_t>(-1));
   EXPECT_TRUE(std::any_of(list.begin(), list.end(), [](const std::string& s) {
@@ -659,7 +656,7 @@ TEST(SalesReceipt, CardBlockTipLinesAndSignature) {
 
   // Without the printer setting, or without a card payment, no card block.
   store.data->printerSetting->ccInSalesReceipt = false;
-  EXPECT_FALSE(has(texts(*draw(store, *cardOrder(), &tx)), "Auth Code"));
+  EXPECT_FALSE(hasText(texts(*draw(store, *cardOrder(), &tx)), "Auth Code"));
 }
 
 TEST(SalesReceipt, EbtBalancesInsteadOfTipAndSignature) {
@@ -671,10 +668,10 @@ TEST(SalesReceipt, EbtBalancesInsteadOfTipAndSignature) {
   tx.cardType = "food";
   tx.ebtFoodBalance = 12;
   const auto list = texts(*draw(store, *cardOrder(), &tx));
-  EXPECT_TRUE(has(list, "EBT Food Stamp Balance: $12.00"));
-  EXPECT_FALSE(has(list, "EBT Cash Balance: $0.00"));
-  EXPECT_FALSE(has(list, "Tip"));
-  EXPECT_FALSE(has(list, "(Merchant Copy)"));
+  EXPECT_TRUE(hasText(list, "EBT Food Stamp Balance: $12.00"));
+  EXPECT_FALSE(hasText(list, "EBT Cash Balance: $0.00"));
+  EXPECT_FALSE(hasText(list, "Tip"));
+  EXPECT_FALSE(hasText(list, "(Merchant Copy)"));
 }
 
 TEST(SalesReceipt, GiftCardSignatureAndBalances) {
