@@ -107,9 +107,10 @@ function(kelth_unity target)
   add_dependencies(${target} ${target}_unity_check)
 endfunction()
 
-# One precompiled header for all the terminal's code: GCC takes kelth_core's
-# for every layer (it checks that the defines it depends on agree, and warns
-# under -Winvalid-pch where not), so it is built once, not once a target.
+# One precompiled header for all the terminal's code: the compiler takes
+# kelth_core's for every layer (GCC checks that the defines it depends on
+# agree, and warns under -Winvalid-pch where not; clang takes the layers' added
+# defines after it), so it is built once, not once a target.
 function(kelth_pch target)
   if(target STREQUAL "kelth_core")
     target_precompile_headers(${target} PRIVATE ${KELTH_PCH_HEADERS})
