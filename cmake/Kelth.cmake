@@ -8,6 +8,15 @@ function(kelth_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
 endfunction()
 
+# The shared unit of a file: a hash of `text` (its name or path), so that a new
+# file moves no other file, modulo the number of units.
+function(kelth_hash_bucket out text buckets)
+  string(MD5 _h "${text}")
+  string(SUBSTRING "${_h}" 0 6 _h)
+  math(EXPR _bucket "0x${_h} % ${buckets}")
+  set(${out} ${_bucket} PARENT_SCOPE)
+endfunction()
+
 # QML files are cached as byte code only: the C++ that qmlcachegen would write
 # for their bindings was the costliest part of the build, and the screens bind
 # little beyond property reads, which the byte code runs as fast.
@@ -31,9 +40,7 @@ function(kelth_qml_bytecode target)
   math(EXPR _buckets "(${_count} + 15) / 16")
   foreach(f IN LISTS _cached)
     file(RELATIVE_PATH _rel "${PROJECT_BINARY_DIR}" "${f}")
-    string(MD5 _h "${_rel}")
-    string(SUBSTRING "${_h}" 0 6 _h)
-    math(EXPR _group "0x${_h} % ${_buckets}")
+    kelth_hash_bucket(_group "${_rel}" ${_buckets})
     set_source_files_properties(${f} PROPERTIES UNITY_GROUP "qmlcache_${_group}")
   endforeach()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
@@ -87,9 +94,7 @@ function(kelth_unity target)
   foreach(abs _key IN ZIP_LISTS _mine _keys)
     get_filename_component(_name "${abs}" NAME)
     math(EXPR _buckets "(${_count_${_key}} + ${ARG_BATCH} - 1) / ${ARG_BATCH}")
-    string(MD5 _h "${_name}")
-    string(SUBSTRING "${_h}" 0 6 _h)
-    math(EXPR _bucket "0x${_h} % ${_buckets}")
+    kelth_hash_bucket(_bucket "${_name}" ${_buckets})
     set_source_files_properties("${abs}" PROPERTIES UNITY_GROUP "${_key}_${_bucket}")
     string(APPEND _listing "${_key}_${_bucket}\t${abs}\n")
   endforeach()

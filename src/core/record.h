@@ -139,7 +139,8 @@ class ReadPath;
 
 // Vectors of a record are instantiated once, in the record's source: the
 // copies and destructors that every record holding them needs would otherwise
-// instantiate them again in each unit (a fifth of a record-heavy unit's time).
+// instantiate them again in each unit (under GCC, a fifth of a record-heavy
+// unit's time).
 // At namespace scope, after the record, with its qualified name.
 #define KELTH_RECORD_VECTOR(Type) extern template class std::vector<Type>;
 #define KELTH_RECORD_VECTOR_DEFINE(Type) template class std::vector<Type>;
