@@ -11,7 +11,7 @@ std::string route(const char* base, const char* tail) { return std::string(base)
 QCoro::Task<std::vector<CcTransactionResponse>> listOf(std::shared_ptr<HttpClient> client, std::string path,
                                                        std::string query) {
   const HttpReply reply = co_await client->get(std::move(path), std::move(query));
-  co_return fromJson<std::vector<CcTransactionResponse>>(reply.data);
+  co_return fromJson<std::vector<CcTransactionResponse>>(requireSuccess(reply).data);
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ QCoro::Task<CcTransactionResponse> CcTransactionApi::tipAdjust(std::string trans
   const auto client = m_client;
   const HttpReply reply = co_await client->post(route(kApiPath, "/tip/adjust"), std::nullopt,
                                                 Query().add("transaction_id", transactionId).add("tip", tip).toString());
-  co_return fromJson<CcTransactionResponse>(reply.data);
+  co_return fromJson<CcTransactionResponse>(requireSuccess(reply).data);
 }
 
 QCoro::Task<bool> CcTransactionApi::markTipAdjusted(std::string transactionId) const {
@@ -62,7 +62,7 @@ QCoro::Task<CcTransactionResponse> CcTransactionApi::deleteTransaction(std::stri
   body["staff"] = staff;
   body["transactionID"] = transactionId;
   const HttpReply reply = co_await client->post(route(kV2Path, "/void"), std::move(body));
-  co_return fromJson<CcTransactionResponse>(reply.data);
+  co_return fromJson<CcTransactionResponse>(requireSuccess(reply).data);
 }
 
 }  // namespace kelth

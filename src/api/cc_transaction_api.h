@@ -32,8 +32,9 @@ class CcTransactionApi {
   // sale at 05:30 belongs to the day before. Only `day`'s local date counts.
   static DayRange businessDay(const DateTime& day);
 
-  // The lists and the updated transaction are read whatever the status; a
-  // body that is not one fails with RecordReadError.
+  // The lists and the updated transaction are read from a 2xx reply (any
+  // other status throws RequestError); a body that is not one fails with
+  // RecordReadError.
   QCoro::Task<std::vector<CcTransactionResponse>> getTransactions(DateTime day) const;
   QCoro::Task<std::vector<CcTransactionResponse>> getUnbatched() const;
   // `transactionId` is the POS reference number throughout.

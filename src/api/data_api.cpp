@@ -22,6 +22,8 @@ QCoro::Task<QByteArray> DataApi::getDataBody(Branch branch) const {
   HttpRequest request{HttpMethod::Get, kApiPath, query.toString(), std::nullopt, {}};
   request.decodeBody = false;
   HttpReply reply = co_await client->send(std::move(request));
+  // A refusal's body is no store data, whatever it holds; the load keeps what it had.
+  requireSuccess(reply);
   co_return reply.body;
 }
 
@@ -36,7 +38,7 @@ QCoro::Task<std::string> DataApi::getTerminalName(std::string computerName) cons
   query.add("computer_name", computerName);
   HttpReply reply = co_await client->get(std::string(kApiPath) + "/terminal", query.toString());
   // A refusal ("Terminal not found" with a 404) is text too, but no name.
-  if (reply.status < 200 || reply.status > 299) throw RequestError::status(std::move(reply));
+  requireSuccess(reply);
   if (!reply.data.is_string()) throw std::runtime_error("terminal name reply is not text");
   co_return reply.data.get<std::string>();
 }
@@ -54,14 +56,14 @@ QCoro::Task<bool> DataApi::setTerminalName(std::string terminalName) const {
 QCoro::Task<Json> DataApi::getTerminals() const {
   const auto client = m_client;
   HttpReply reply = co_await client->get(std::string(kV2Path) + "/terminals");
-  if (!reply.data.is_array()) throw std::runtime_error("terminal list reply is not a list");
+  if (!requireSuccess(reply).data.is_array()) throw std::runtime_error("terminal list reply is not a list");
   co_return std::move(reply.data);
 }
 
 QCoro::Task<std::string> DataApi::getLastSyncTime(std::string languageTag) const {
   const auto client = m_client;
   HttpReply reply = co_await client->get("/service/last-sync-time");
-  if (reply.data.is_null()) co_return std::string();
+  if (requireSuccess(reply).data.is_null()) co_return std::string();
   if (!reply.data.is_string()) throw std::runtime_error("last sync time reply is not text");
   auto time = DateTime::parseIso(reply.data.get_ref<const std::string&>());
   if (!time) throw std::runtime_error("last sync time is not a date-time");

@@ -23,10 +23,11 @@ class DataApi {
       : m_client(std::move(client)), m_env(std::move(env)) {}
 
   // The whole store data of the branch. Drops the client's interceptor first:
-  // the caller alone deals with failures. Throws when the reply is not a JSON
-  // object or does not read as store data.
+  // the caller alone deals with failures. Throws RequestError on a status
+  // outside 2xx, whatever its body, and when the reply is not a JSON object or
+  // does not read as store data.
   QCoro::Task<DataPtr> getData(Branch branch) const;
-  // The same request, its reply body unread (getData reads it with readData).
+  // The same request, the body of its 2xx reply unread (getData reads it with readData).
   QCoro::Task<QByteArray> getDataBody(Branch branch) const;
   // Throws when the bytes are not a JSON object or do not read as store data.
   static DataPtr readData(const QByteArray& body);
@@ -35,7 +36,7 @@ class DataApi {
   QCoro::Task<std::string> getTerminalName(std::string computerName) const;
   // Renames this terminal (the stored deviceId); true on status 200.
   QCoro::Task<bool> setTerminalName(std::string terminalName) const;
-  // The store's terminals as the server lists them; throws on a non-list.
+  // The store's terminals as the server lists them (2xx); throws on a non-list.
   QCoro::Task<Json> getTerminals() const;
   // The server's last synchronisation as local "MM/dd/yyyy hh:mm:ss a" in
   // the date language of `languageTag`; "" when the server sends nothing.

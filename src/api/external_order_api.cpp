@@ -22,7 +22,7 @@ Json nullable(const std::optional<std::string>& v) { return v ? Json(*v) : Json(
 QCoro::Task<OnlineOrders> ExternalOrderApi::getOrders() const {
   const auto client = m_client;
   const HttpReply reply = co_await client->get(kPath);
-  co_return fromJson<OnlineOrders>(reply.data);
+  co_return fromJson<OnlineOrders>(requireSuccess(reply).data);
 }
 
 QCoro::Task<bool> ExternalOrderApi::markInprogress(std::string staff, std::int64_t duration) const {

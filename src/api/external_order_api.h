@@ -22,8 +22,8 @@ class ExternalOrderApi {
 
   explicit ExternalOrderApi(std::shared_ptr<HttpClient> client) : m_client(std::move(client)) {}
 
-  // The queue read from the reply without a status test; fails on a body
-  // that is not an object.
+  // The queue read from a 2xx reply (any other status throws RequestError);
+  // fails on a body that is not an object.
   QCoro::Task<OnlineOrders> getOrders() const;
 
   // `staff` is the nickname; `duration` the preparation minutes.

@@ -10,7 +10,7 @@ namespace {
 
 QCoro::Task<FloorSectionPtr> toSection(QCoro::Task<HttpReply> pending) {
   const HttpReply reply = co_await std::move(pending);
-  auto section = fromJson<FloorSectionPtr>(reply.data);
+  auto section = fromJson<FloorSectionPtr>(requireSuccess(reply).data);
   // A null body reads as no section; callers are promised one.
   if (!section) throw RecordReadError(FloorSection::kRecordName, "expected an object, got null");
   co_return section;
@@ -18,7 +18,7 @@ QCoro::Task<FloorSectionPtr> toSection(QCoro::Task<HttpReply> pending) {
 
 QCoro::Task<std::vector<std::string>> toNames(QCoro::Task<HttpReply> pending) {
   const HttpReply reply = co_await std::move(pending);
-  if (!reply.data.is_array()) throw std::runtime_error("table name reply is not a list");
+  if (!requireSuccess(reply).data.is_array()) throw std::runtime_error("table name reply is not a list");
   std::vector<std::string> names;
   names.reserve(reply.data.size());
   for (const Json& name : reply.data) names.push_back(toText(name));

@@ -22,7 +22,7 @@ class FloorPlanApi {
 
   explicit FloorPlanApi(std::shared_ptr<HttpClient> client) : m_client(std::move(client)) {}
 
-  // The section read from the reply, without a status test.
+  // The section read from a 2xx reply; any other status throws RequestError.
   QCoro::Task<FloorSectionPtr> getDineinPlanById(std::string floorId) const;
   QCoro::Task<FloorSectionPtr> getBarPlanById(std::string barId) const;
   // The live tables of a dine-in section; empty unless the status is 200 and

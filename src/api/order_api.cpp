@@ -8,6 +8,7 @@ namespace kelth {
 namespace order_reply {
 
 std::shared_ptr<Order> order(const HttpReply& reply) {
+  requireSuccess(reply);
   // An empty body would read as no order at all; the caller expects one.
   if (!reply.data.is_object()) throw RecordReadError("Order", "the reply is not an order object");
   return fromJson<std::shared_ptr<Order>>(reply.data);
@@ -65,7 +66,7 @@ QCoro::Task<CustomResponse> validity(QCoro::Task<HttpReply> pending) {
 
 QCoro::Task<SimpleOrder> simpleOrderOf(QCoro::Task<HttpReply> pending) {
   const HttpReply reply = co_await std::move(pending);
-  co_return fromJson<SimpleOrder>(reply.data);
+  co_return fromJson<SimpleOrder>(requireSuccess(reply).data);
 }
 
 // None unless 200, and none on any failure.

@@ -35,13 +35,13 @@ namespace kelth {
 // their request in plain code and hand the pending reply to these, so the API
 // object (often a temporary) and the request texts are not needed afterwards.
 namespace order_reply {
-// The whole order of the reply, with no status test; a body that is not an
-// order object fails with RecordReadError.
+// The whole order of a 2xx reply; any other status fails with RequestError
+// (requireSuccess), and a body that is not an order object with RecordReadError.
 std::shared_ptr<Order> order(const HttpReply& reply);
-// A JSON list each of whose elements is read as T.
+// A 2xx reply's JSON list, each of whose elements is read as T.
 template <class T>
 std::vector<T> listOf(const HttpReply& reply) {
-  return fromJson<std::vector<T>>(reply.data);
+  return fromJson<std::vector<T>>(requireSuccess(reply).data);
 }
 inline bool ok(const HttpReply& reply) { return reply.status == 200; }
 // The same, once the pending reply is in.

@@ -12,7 +12,7 @@ std::string route(const char* tail) { return std::string(OrderPaymentApi::kV2Pat
 // A refusal was reported by the interceptor; whatever its body holds, it is
 // no order. An empty body (a 204 among them) is no order either.
 std::shared_ptr<Order> orderOf(const HttpReply& reply) {
-  if (reply.status < 200 || reply.status > 299) throw RequestError::status(reply);
+  requireSuccess(reply);
   if (!reply.data.is_object()) throw RecordReadError(Order::kRecordName, "expected an object, got " + std::string(reply.data.type_name()));
   return fromJson<std::shared_ptr<Order>>(reply.data);
 }

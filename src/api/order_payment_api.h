@@ -27,7 +27,8 @@ class OrderPaymentApi {
   explicit OrderPaymentApi(std::shared_ptr<HttpClient> client) : m_client(std::move(client)) {}
 
   // These read a 2xx reply as an order (a body that is not an order fails
-  // with RecordReadError); any other status fails with RequestError.
+  // with RecordReadError); any other status fails with RequestError
+  // (requireSuccess, the rule of every API object).
   QCoro::Task<OrderPtr> cash(double amount) const;
   // The transaction's JSON with "POSReferenceNumber" (its ecrRefNum) and
   // "RefNum" (its transactionNumber) added at the end.

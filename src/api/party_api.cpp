@@ -12,7 +12,7 @@ QCoro::Task<bool> toOk(QCoro::Task<HttpReply> pending) { co_return (co_await std
 
 QCoro::Task<std::vector<Party>> toParties(QCoro::Task<HttpReply> pending) {
   const HttpReply reply = co_await std::move(pending);
-  co_return fromJson<std::vector<Party>>(reply.data);
+  co_return fromJson<std::vector<Party>>(requireSuccess(reply).data);
 }
 
 Json combineBody(const std::string& mainParty, const std::vector<std::string>& parties) {
@@ -52,7 +52,7 @@ QCoro::Task<std::vector<Party>> PartyApi::getPartiesByBarName(std::string barNam
 QCoro::Task<Party> PartyApi::getPartyByOrderId(std::string orderId) const {
   const auto client = m_client;
   const HttpReply reply = co_await client->get("/v2/order/party/" + encodePathSegment(orderId));
-  co_return fromJson<Party>(reply.data);
+  co_return fromJson<Party>(requireSuccess(reply).data);
 }
 
 QCoro::Task<bool> PartyApi::createTable(std::string partyId, std::string tableName) const {

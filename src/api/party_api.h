@@ -2,8 +2,8 @@
 
 // Parties at dine-in tables and bar seats: reading, moving, copying tables,
 // combining, clearing and the check-requested mark. Record and list reads
-// take the reply body without a status test; yes/no operations answer true
-// exactly on status 200.
+// take the body of a 2xx reply (any other status throws RequestError); yes/no
+// operations answer true exactly on status 200.
 
 #include <QCoroTask>
 

@@ -23,7 +23,7 @@ HttpHeaders PayoutApi::terminalHeader() const {
 QCoro::Task<std::vector<Payout>> PayoutApi::payouts(std::string date) const {
   const auto client = m_client;
   const HttpReply reply = co_await client->get(kApiPath, Query().add("date", date).toString());
-  auto list = fromJson<std::vector<Payout>>(reply.data);
+  auto list = fromJson<std::vector<Payout>>(requireSuccess(reply).data);
   std::stable_sort(list.begin(), list.end(), [](const Payout& a, const Payout& b) {
     if (!a.payoutTime || !b.payoutTime) return a.payoutTime.has_value() && !b.payoutTime.has_value();
     return *b.payoutTime < *a.payoutTime;

@@ -25,8 +25,8 @@ class PayoutApi {
       : m_client(std::move(client)), m_env(std::move(env)) {}
 
   // The payouts of the day named by `date` (a date-time text), newest first;
-  // those without a time go last. Throws RecordReadError on a reply that is
-  // not a list of payouts.
+  // those without a time go last. Throws RequestError on a status outside
+  // 2xx, RecordReadError on a reply that is not a list of payouts.
   QCoro::Task<std::vector<Payout>> payouts(std::string date) const;
   // None unless 200.
   QCoro::Task<std::optional<Payout>> getPayoutById(std::string payoutId) const;

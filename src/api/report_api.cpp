@@ -10,7 +10,7 @@ QCoro::Task<std::vector<SummaryOrder>> ReportApi::summaryOrders(std::string star
   const auto client = m_client;
   const std::string query = Query().add("start_time", startTime).add("end_time", endTime).toString();
   const HttpReply reply = co_await client->get(std::string(kApiPath) + "/summary/orders", query);
-  co_return fromJson<std::vector<SummaryOrder>>(reply.data);
+  co_return fromJson<std::vector<SummaryOrder>>(requireSuccess(reply).data);
 }
 
 QCoro::Task<Json> ReportApi::closeOut(DateTime start, DateTime end, std::string closeoutBy,
@@ -25,6 +25,8 @@ QCoro::Task<Json> ReportApi::closeOut(DateTime start, DateTime end, std::string 
                                 .add("closeout_for_terminal", closeoutForTerminal)
                                 .toString();
   HttpReply reply = co_await client->get(std::string(kApiPath) + "/closeout", query);
+  // A refusal's body is no report to show or print.
+  requireSuccess(reply);
   co_return std::move(reply.data);
 }
 
@@ -32,7 +34,7 @@ QCoro::Task<std::string> ReportApi::lastCloseOutTime() const {
   const auto client = m_client;
   HttpReply reply = co_await client->get(std::string(kApiPath) + "/last-closeout-time");
   // A refusal ("No close-out" with a 404) is text too, but no time.
-  if (reply.status < 200 || reply.status > 299) throw RequestError::status(std::move(reply));
+  requireSuccess(reply);
   if (!reply.data.is_string()) throw std::runtime_error("last close-out time reply is not text");
   co_return reply.data.get<std::string>();
 }

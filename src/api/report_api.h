@@ -24,11 +24,12 @@ class ReportApi {
 
   explicit ReportApi(std::shared_ptr<HttpClient> client) : m_client(std::move(client)) {}
 
-  // The times travel as the caller wrote them. Throws RecordReadError when
-  // the reply is not a list of rows.
+  // The times travel as the caller wrote them. Throws RequestError on a
+  // status outside 2xx, RecordReadError when the reply is not a list of rows.
   QCoro::Task<std::vector<SummaryOrder>> summaryOrders(std::string startTime, std::string endTime) const;
-  // The report as the server shaped it, whatever came back; it is only kept
-  // and sent to the printer routes. None for staff or terminal means all.
+  // The report as the server shaped it (a 2xx reply; any other status throws
+  // RequestError); it is only kept and sent to the printer routes. None for
+  // staff or terminal means all.
   QCoro::Task<Json> closeOut(DateTime start, DateTime end, std::string closeoutBy,
                              std::optional<std::string> closeoutForStaff,
                              std::optional<std::string> closeoutForTerminal) const;

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "core/http/failure_reporter.h"
+#include "core/http/request_error.h"
 
 Q_LOGGING_CATEGORY(lcDetached, "kelth.task")
 
@@ -14,17 +15,23 @@ namespace {
 
 QCoro::Task<> awaitAndLog(QCoro::Task<> task, std::string what, std::shared_ptr<FailureReporter> reporter) {
   std::string reason;
+  bool shown = false;
   try {
     co_await std::move(task);
     co_return;
+  } catch (const RequestError& error) {
+    reason = error.what();
+    shown = error.reported();
   } catch (const std::exception& error) {
     reason = error.what();
   } catch (...) {
   }
   qCWarning(lcDetached).noquote() << QString::fromStdString(what + " failed" + (reason.empty() ? "" : ": " + reason));
-  if (reporter) {
+  // The interceptor's alert is the one of a refused call; any other failure
+  // gets the general text, since the reason is for developers only.
+  if (reporter && !shown) {
     try {
-      reporter->showFailedAlert(reason.empty() ? "Internal Error" : reason);
+      reporter->showUnexpectedFailure();
     } catch (...) {
       // The report must not become the next lost exception.
     }

@@ -15,7 +15,9 @@ class FailureReporter;
 
 // Runs `task` to its end with nobody waiting. An exception that escapes it
 // goes to the developer log as "<what> failed: <reason>" and, when a person
-// waits on the outcome, to `reporter` as a failure alert. Never throws.
+// waits on the outcome, to `reporter` as its general failure alert
+// (showUnexpectedFailure), unless it is a RequestError the interceptor showed
+// already. Never throws.
 void startDetached(QCoro::Task<> task, std::string what, std::shared_ptr<FailureReporter> reporter = nullptr);
 
 namespace detail {

@@ -43,7 +43,7 @@ TEST(DataApi, GetDataFailsQuietlyOnRepliesThatAreNotStoreData) {
       StandinReply::text("not json"),           StandinReply::json(Json::array({1, 2})),
       StandinReply::json(Json("text")),         StandinReply::empty(200),
       StandinReply::text("No such branch", 404), StandinReply::json(Json::parse(R"({"taxes":[5]})")),
-      StandinReply::text("down", 500),
+      StandinReply::text("down", 500),          StandinReply::json(Json{{"message", "No such branch"}}, 404),
   };
   for (const auto& reply : replies) {
     SCOPED_TRACE(reply.body);
@@ -79,6 +79,8 @@ TEST(DataApi, TerminalNameRoutes) {
   EXPECT_FALSE(runTask(dataApi(bed).setTerminalName("")));
   bed.server.replyOnce("GET", "/v2/data/terminals", StandinReply::json(Json::object()));
   EXPECT_ANY_THROW(runTask(dataApi(bed).getTerminals()));
+  bed.server.replyOnce("GET", "/v2/data/terminals", StandinReply::json(Json::array({Json{{"id", 1}}}), 404));
+  EXPECT_THROW(runTask(dataApi(bed).getTerminals()), RequestError);
   bed.server.replyOnce("GET", "/api/data/terminal", StandinReply::json(Json::object({{"name", "x"}})));
   EXPECT_ANY_THROW(runTask(dataApi(bed).getTerminalName("till-7")));
 }

@@ -76,6 +76,7 @@ StandinReply replyFor(const Kind& k, int status) {
     case 200: return StandinReply::json(k.okBody);
     case 204: return StandinReply::empty(204);
     case 404: return StandinReply::text("Order not found", 404);
+    case 400: return StandinReply::json(Json{{"message", "Order is locked by POS 2"}}, 400);
     default: return StandinReply::text("Boom", status);
   }
 }
@@ -88,20 +89,28 @@ TEST(OrderResultRules, EachKindOfResultByStatus) {
   };
   const Case cases[] = {
       {"order", 200, "order o1"},          {"order", 204, "read error"},
-      {"order", 404, "read error"},        {"order", 500, "request error 500"},
+      {"order", 404, "request error 404"}, {"order", 500, "request error 500"},
+      {"order", 400, "request error 400"},
       {"yes/no", 200, "true"},             {"yes/no", 204, "false"},
       {"yes/no", 404, "false"},            {"yes/no", 500, "request error 500"},
+      {"yes/no", 400, "false"},
       {"order when 200", 200, "order o2"}, {"order when 200", 204, "none"},
       {"order when 200", 404, "none"},     {"order when 200", 500, "none"},
+      {"order when 200", 400, "none"},
       {"prep time", 200, "15"},            {"prep time", 204, "none"},
       {"prep time", 404, "none"},          {"prep time", 500, "none"},
+      {"prep time", 400, "none"},
       {"history", 200, "list 1"},          {"history", 204, "list 0"},
       {"history", 404, "list 0"},          {"history", 500, "list 0"},
+      {"history", 400, "list 0"},
       {"list of orders", 200, "list 1"},   {"list of orders", 204, "read error"},
-      {"list of orders", 404, "read error"}, {"list of orders", 500, "request error 500"},
+      {"list of orders", 404, "request error 404"}, {"list of orders", 500, "request error 500"},
+      {"list of orders", 400, "request error 400"},
       {"validity", 200, "code 500: Open items"}, {"validity", 204, "code 200"},
       {"validity", 404, "read error"},     {"validity", 500, "request error 500"},
-      {"line change", 200, "order o1"},    {"line change", 404, "read error"},
+      {"validity", 400, "code 500"},
+      {"line change", 200, "order o1"},    {"line change", 404, "request error 404"},
+      {"line change", 400, "request error 400"},
   };
   HttpTestBed bed;
   for (const auto& c : cases) {

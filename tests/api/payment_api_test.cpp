@@ -381,19 +381,22 @@ TEST(PaymentApis, ResultRulesByStatus) {
                                                                 some);
        },
        false, O::Value, O::None, O::None, O::RequestError},
-      {"unbatched reads the body whatever the status", "GET", "/api/creditcard/transactions/unbatched", list,
+      {"unbatched reads a 2xx body", "GET", "/api/creditcard/transactions/unbatched", list,
        [&](ApiService& a) {
          return replyOutcome<std::vector<CcTransactionResponse>>(a.ccTransaction().getUnbatched(), nonEmpty);
        },
-       true, O::Value, O::ReadError, O::ReadError, O::RequestError},
+       true, O::Value, O::ReadError, O::RequestError, O::RequestError},
       {"markTipAdjusted", "POST", "/api/creditcard/tip/mark-adjusted", Json(),
        [&](ApiService& a) { return replyOutcome<bool>(a.ccTransaction().markTipAdjusted("P1"), yes); }, true,
        O::Value, O::None, O::None, O::RequestError},
-      {"delete reads the body whatever the status", "POST", "/v2/creditcard/void", tx,
+      {"delete reads a 2xx body", "POST", "/v2/creditcard/void", tx,
        [&](ApiService& a) {
          return replyOutcome<CcTransactionResponse>(a.ccTransaction().deleteTransaction("ann", "P1"), always);
        },
-       true, O::Value, O::ReadError, O::ReadError, O::RequestError},
+       true, O::Value, O::ReadError, O::RequestError, O::RequestError},
+      {"tip adjust reads a 2xx body", "POST", "/api/creditcard/tip/adjust", tx,
+       [&](ApiService& a) { return replyOutcome<CcTransactionResponse>(a.ccTransaction().tipAdjust("P1", 2), always); },
+       true, O::Value, O::ReadError, O::RequestError, O::RequestError},
       {"card order", "GET", "/api/cardorder", cardOrder,
        [&](ApiService& a) { return replyOutcome<std::shared_ptr<CardOrder>>(a.cardOrder().getOrder(), some); }, true,
        O::Value, O::None, O::None, O::RequestError},
@@ -408,12 +411,15 @@ TEST(PaymentApis, ResultRulesByStatus) {
        O::None, O::RequestError},
   };
   for (const auto& c : cases) {
-    const std::pair<int, ReplyOutcome> statuses[] = {{200, c.at200}, {204, c.at204}, {404, c.at404}, {500, c.at500}};
+    // A refusal whose body is a JSON object (the 400) fares as the text one (the 404).
+    const std::pair<int, ReplyOutcome> statuses[] = {
+        {200, c.at200}, {204, c.at204}, {404, c.at404}, {500, c.at500}, {400, c.at404}};
     for (const auto& [status, expected] : statuses) {
       SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(status));
       PaymentBed p;
       const StandinReply reply = status == 200   ? StandinReply::json(c.okBody)
                                  : status == 204 ? StandinReply::empty(204)
+                                 : status == 400 ? StandinReply::json(Json{{"message", "Refused by the server"}}, 400)
                                                  : StandinReply::text("Refused by the server", status);
       p.bed.server.replyOnce(c.method, c.path, reply);
       ApiService api = p.api();

@@ -148,7 +148,7 @@ TEST(ReportPayoutApi, ResultRulesByStatus) {
     const char* path;
     Json okBody;
     std::function<std::string(const ApiService&)> run;
-    std::vector<std::string> want;  // for 200, 204, 404, 500
+    std::vector<std::string> want;  // for 200, 204, 404 with a JSON body, 500
   };
   const auto codeOf = [](const CustomResponse& r) { return "code " + std::to_string(r.code); };
   const auto count = [](const auto& v) { return "list " + std::to_string(v.size()); };
@@ -160,7 +160,7 @@ TEST(ReportPayoutApi, ResultRulesByStatus) {
        [&](const ApiService& a) {
          return outcome<std::vector<SummaryOrder>>(a.report().summaryOrders("a", "b"), count);
        },
-       {"list 1", "read error", "read error", "request error 500"}},
+       {"list 1", "read error", "request error 404", "request error 500"}},
       {"lastCloseOutTime", "GET", "/api/report/last-closeout-time", Json("2024-03-14T00:00:00.000Z"),
        [](const ApiService& a) {
          return outcome<std::string>(a.report().lastCloseOutTime(), [](const std::string& s) { return s; });
@@ -171,10 +171,10 @@ TEST(ReportPayoutApi, ResultRulesByStatus) {
          return outcome<Json>(a.report().closeOut(DateTime::nowLocal(), DateTime::nowLocal(), "amy", {}, {}),
                               [](const Json& j) { return j.dump(); });
        },
-       {R"({"sales":1.0})", "null", R"({"message":"refused"})", "request error 500"}},
+       {R"({"sales":1.0})", "null", "request error 404", "request error 500"}},
       {"payouts", "GET", "/api/payout", Json::array(),
        [&](const ApiService& a) { return outcome<std::vector<Payout>>(a.payout().payouts("d"), count); },
-       {"list 0", "read error", "read error", "request error 500"}},
+       {"list 0", "read error", "request error 404", "request error 500"}},
       {"getPayoutById", "GET", "/api/payout/p1", Json{{"id", "p1"}},
        [](const ApiService& a) {
          return outcome<std::optional<Payout>>(a.payout().getPayoutById("p1"),

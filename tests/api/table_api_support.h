@@ -71,14 +71,18 @@ Outcome outcomeOf(QCoro::Task<T> task) {
   }
 }
 
-// The rule of a yes/no operation, of a record or list read without a status
-// test, and of a read that answers empty unless the status is 200.
+// The rule of a yes/no operation, of a record or list read from a 2xx reply,
+// and of a read that answers empty unless the status is 200. `on400Json` is a
+// refusal whose body is a JSON object, which must never read as the record.
 struct ResultRule {
-  Outcome on200, on204, on404, on500;
+  Outcome on200, on204, on404, on500, on400Json;
 };
-inline constexpr ResultRule kYesNo{Outcome::True, Outcome::False, Outcome::False, Outcome::RequestFails};
-inline constexpr ResultRule kRead{Outcome::Value, Outcome::ReadFails, Outcome::ReadFails, Outcome::RequestFails};
-inline constexpr ResultRule kReadOn200{Outcome::Value, Outcome::Empty, Outcome::Empty, Outcome::RequestFails};
+inline constexpr ResultRule kYesNo{Outcome::True, Outcome::False, Outcome::False, Outcome::RequestFails,
+                                   Outcome::False};
+inline constexpr ResultRule kRead{Outcome::Value, Outcome::ReadFails, Outcome::RequestFails, Outcome::RequestFails,
+                                  Outcome::RequestFails};
+inline constexpr ResultRule kReadOn200{Outcome::Value, Outcome::Empty, Outcome::Empty, Outcome::RequestFails,
+                                       Outcome::Empty};
 
 struct RuleCase {
   const char* name;
@@ -91,8 +95,11 @@ struct RuleCase {
 
 inline void expectResultRules(const std::vector<RuleCase>& cases) {
   for (const auto& c : cases) {
-    const std::pair<int, Outcome> statuses[] = {
-        {200, c.rule.on200}, {204, c.rule.on204}, {404, c.rule.on404}, {500, c.rule.on500}};
+    const std::pair<int, Outcome> statuses[] = {{200, c.rule.on200},
+                                                {204, c.rule.on204},
+                                                {404, c.rule.on404},
+                                                {500, c.rule.on500},
+                                                {400, c.rule.on400Json}};
     for (const auto& [status, want] : statuses) {
       SCOPED_TRACE(std::string(c.name) + " on " + std::to_string(status));
       HttpTestBed bed;
@@ -100,11 +107,14 @@ inline void expectResultRules(const std::vector<RuleCase>& cases) {
       bed.server.replyWith(c.method, c.path,
                            status == 200   ? standin::StandinReply::json(c.okBody)
                            : status == 204 ? standin::StandinReply::empty(204)
+                           : status == 400 ? standin::StandinReply::json(Json{{"message", "Server says no"}}, 400)
                                            : standin::StandinReply::text("Server says no", status));
       ApiService api(bed.env());
       const Outcome got = c.run(api);
       EXPECT_EQ(outcomeName(got), std::string(outcomeName(want)));
       EXPECT_EQ(bed.server.requestsTo(c.method, c.path).size(), 1u);
+      // The interceptor alone shows a refusal, once.
+      EXPECT_EQ(bed.reporter->reports(), status == 200 || status == 204 ? 0u : 1u);
     }
   }
 }

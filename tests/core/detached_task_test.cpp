@@ -8,6 +8,7 @@
 
 #include "core/detached_task.h"
 #include "core/http/failure_reporter.h"
+#include "core/http/request_error.h"
 #include "support/log_capture.h"
 
 namespace kelth {
@@ -29,21 +30,48 @@ QCoro::Task<> failLater(bool* reached, std::function<void()> fail) {
   fail();
 }
 
-TEST(StartDetached, AnEscapedExceptionReachesTheLogAndTheReporter) {
+RequestError refusal(int status, bool reported) {
+  HttpReply reply;
+  reply.status = status;
+  reply.reason = "Internal Server Error";
+  reply.reported = reported;
+  return RequestError::status(std::move(reply));
+}
+
+// The log has the reason; a person sees the interceptor's alert of a refused
+// call alone, and the general text of any other failure, never the reason.
+TEST(StartDetached, AnEscapedExceptionReachesTheLogAndTheReporterOnce) {
+  const std::string general = FailureReporter::kUnexpectedFailureText;
   struct Case {
     std::function<void()> fail;
     std::string logLine;
-    std::string alert;
+    std::vector<std::string> alerts;
   };
-  for (const auto& c : {Case{[] { throw std::runtime_error("HTTP 503"); }, "kelth.task: printer mapping save failed: HTTP 503", "HTTP 503"},
-                        Case{[] { throw 7; }, "kelth.task: printer mapping save failed", "Internal Error"}}) {
+  const Case cases[] = {
+      {[] { throw std::runtime_error("Order: the reply is not an order object"); },
+       "kelth.task: printer mapping save failed: Order: the reply is not an order object", {general}},
+      {[] { throw 7; }, "kelth.task: printer mapping save failed", {general}},
+      {[] { throw refusal(500, true); }, "kelth.task: printer mapping save failed: HTTP 500 Internal Server Error", {}},
+      {[] {
+         RequestError error = RequestError::transport("Connection refused");
+         error.markReported();
+         throw error;
+       },
+       "kelth.task: printer mapping save failed: Connection refused", {}},
+      // A client without the interceptor showed nothing.
+      {[] { throw refusal(404, false); }, "kelth.task: printer mapping save failed: HTTP 404 Internal Server Error",
+       {general}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.logLine);
     LogCapture log;
     auto reporter = std::make_shared<RecordingReporter>();
     bool reached = false;
     startDetached(failLater(&reached, c.fail), "printer mapping save", reporter);
     EXPECT_FALSE(reached);  // still running when the starter is back
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !reporter->alerts.empty(); }, 5000));
-    EXPECT_EQ(reporter->alerts, std::vector<std::string>{c.alert});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !LogCapture::lines().empty(); }, 5000));
+    QTest::qWait(5);
+    EXPECT_EQ(reporter->alerts, c.alerts);
     ASSERT_EQ(LogCapture::lines().size(), 1u);
     EXPECT_EQ(LogCapture::lines().front(), c.logLine);
   }

@@ -117,6 +117,42 @@ TEST(HttpInterceptor, ClientWithoutInterceptorReportsNothing) {
   EXPECT_TRUE(errorLines(bed).empty());
 }
 
+// Whoever catches a refusal knows whether a person saw it already, so that
+// nobody shows it a second time.
+TEST(HttpInterceptor, WhatItShowedIsMarkedReported) {
+  const auto reportedOf = [](std::shared_ptr<HttpClient> client) -> std::optional<bool> {
+    try {
+      requireSuccess(testing::runTask(client->post(kLock)));
+      return std::nullopt;
+    } catch (const RequestError& e) {
+      return e.reported();
+    }
+  };
+  struct Case {
+    std::optional<StandinReply> reply;  // none: nobody listens
+    bool intercepted;
+    std::optional<bool> reported;       // none: read as a record
+  };
+  const Case cases[] = {
+      {StandinReply::json(Json{{"id", "7"}}), true, std::nullopt},
+      {StandinReply::json(Json{{"message", "Locked"}}, 400), true, true},
+      {StandinReply::json(Json{{"message", "Locked"}}, 400), false, false},
+      {StandinReply::text("Database down", 500), true, true},
+      {StandinReply::text("Database down", 500), false, false},
+      {std::nullopt, true, true},
+      {std::nullopt, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE((c.reply ? c.reply->body : std::string("refused")) + (c.intercepted ? " intercepted" : ""));
+    HttpTestBed bed;
+    if (c.reply) bed.server.replyOnce("POST", kLock, *c.reply);
+    auto client = makeClient(c.reply ? bed.env() : bed.refusedEnv(), ClientProfile::LocalServer);
+    if (!c.intercepted) client->removeInterceptors();
+    EXPECT_EQ(reportedOf(client), c.reported);
+    EXPECT_EQ(bed.reporter->reports(), c.reported.value_or(false) ? 1u : 0u);
+  }
+}
+
 TEST(HttpInterceptor, FailureTextOfJsonAndEmptyBodies) {
   HttpTestBed bed;
   bed.server.replyOnce("POST", kLock, StandinReply::json(Json{{"message", "Locked"}, {"by", 2}}, 409));

@@ -19,6 +19,12 @@ class FailureReporter {
   // A toast in place of any busy overlay shown at that moment.
   virtual void showToast(const std::string& text, ToastPosition position,
                          std::chrono::milliseconds duration) = 0;
+  // The failure alert of a failure whose reason is for developers only; the
+  // window shows it in its language.
+  virtual void showUnexpectedFailure() { showFailedAlert(kUnexpectedFailureText); }
+
+  static constexpr const char* kUnexpectedFailureKey = "ccProcessing.somthingWrong";
+  static constexpr const char* kUnexpectedFailureText = "Something went wrong, please try again";
 };
 
 }  // namespace kelth

@@ -14,12 +14,16 @@ void HttpInterceptor::onRequest(const HttpRequest& request) const {
                                                  request.logPath.value_or(request.path));
 }
 
-void HttpInterceptor::onResponse(const HttpReply& reply) const {
+void HttpInterceptor::onResponse(HttpReply& reply) const {
   if (reply.status == 200 || reply.status == 204) return;
   report(replyText(reply));
+  reply.reported = true;
 }
 
-void HttpInterceptor::onError(const RequestError& error) const { report(failureText(error)); }
+void HttpInterceptor::onError(RequestError& error) const {
+  report(failureText(error));
+  error.markReported();
+}
 
 std::string HttpInterceptor::failureText(const RequestError& error) {
   if (error.reply() && !error.reply()->body.isEmpty()) return replyText(*error.reply());

@@ -19,10 +19,11 @@ class HttpInterceptor {
 
   // Developer log: "api request: " + METHOD + " " + path.
   void onRequest(const HttpRequest& request) const;
-  // Every accepted status but 200 and 204 is reported; the reply goes on.
-  void onResponse(const HttpReply& reply) const;
-  // Reported; the caller's request then fails with the error.
-  void onError(const RequestError& error) const;
+  // Every accepted status but 200 and 204 is reported; the reply goes on,
+  // marked as reported.
+  void onResponse(HttpReply& reply) const;
+  // Reported and marked so; the caller's request then fails with the error.
+  void onError(RequestError& error) const;
 
   // The reply's body when there is one, else the error's description.
   static std::string failureText(const RequestError& error);

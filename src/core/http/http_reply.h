@@ -41,6 +41,8 @@ struct HttpReply {
   // The decoded body: the JSON value of a JSON reply (object, list, text ...),
   // else the body as text; null for an empty body.
   Json data;
+  // The client's interceptor showed this reply as a failure.
+  bool reported = false;
 
   // First header of that name, compared without case.
   std::optional<std::string> header(std::string_view name) const;

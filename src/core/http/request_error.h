@@ -25,6 +25,9 @@ class RequestError : public std::runtime_error {
   int statusCode() const { return m_reply ? m_reply->status : 0; }
   const std::optional<HttpReply>& reply() const { return m_reply; }
   std::string description() const { return what(); }
+  // The interceptor showed it already; nobody shows it again.
+  bool reported() const { return m_reported || (m_reply && m_reply->reported); }
+  void markReported() { m_reported = true; }
 
  private:
   RequestError(Kind kind, const std::string& description, std::optional<HttpReply> reply)
@@ -32,12 +35,22 @@ class RequestError : public std::runtime_error {
 
   Kind m_kind;
   std::optional<HttpReply> m_reply;
+  bool m_reported = false;
 };
 
 inline RequestError RequestError::status(HttpReply reply) {
   std::string text = "HTTP " + std::to_string(reply.status);
   if (!reply.reason.empty()) text += " " + reply.reason;
   return RequestError(Kind::Status, text, std::move(reply));
+}
+
+// Only a 2xx reply holds a record. Any other status is a refusal, which the
+// interceptor (on a client that has one) has reported already; whatever its
+// body holds, reading it fails the caller with the RequestError.
+inline bool isSuccess(int status) { return status >= 200 && status <= 299; }
+inline const HttpReply& requireSuccess(const HttpReply& reply) {
+  if (!isSuccess(reply.status)) throw RequestError::status(reply);
+  return reply;
 }
 
 }  // namespace kelth

@@ -289,6 +289,11 @@ void DialogService::showReloadPOS() {
            true);
 }
 
+void DialogService::showUnexpectedFailure() {
+  showFailedAlert(QString::fromStdString(m_translator ? m_translator->tr(FailureReporter::kUnexpectedFailureKey)
+                                                      : FailureReporter::kUnexpectedFailureText));
+}
+
 void DialogService::dismiss() {
   ++m_slotSerial;
   if (m_slot == Slot::Empty) return;
@@ -318,6 +323,10 @@ void WindowDialogs::showToast(const std::string& text, ToastPosition position, s
                      : position == ToastPosition::Center ? DialogService::Position::Center
                                                          : DialogService::Position::Bottom;
   m_dialogs->showMessage(QString::fromStdString(text), where, duration);
+}
+
+void WindowDialogs::showUnexpectedFailure() {
+  if (m_dialogs) m_dialogs->showUnexpectedFailure();
 }
 
 void WindowDialogs::showLoading(std::optional<std::string> text, MaskType mask) {

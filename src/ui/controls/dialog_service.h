@@ -124,6 +124,8 @@ class DialogService : public QObject {
   Q_INVOKABLE void showBusy(const QString& text = {}, bool masked = false);
   // The busy overlay over the black mask with the text of "reloadingPOS".
   Q_INVOKABLE void showReloadPOS();
+  // The failure alert of a failure whose reason is for developers only.
+  void showUnexpectedFailure();
   // Empties the slot (busy overlay or toast).
   Q_INVOKABLE void dismiss();
   // Empties the slot only while it holds the busy overlay.
@@ -195,6 +197,7 @@ class WindowDialogs : public Dialogs {
   void showSuccessAlert(const std::string& text) override;
   void showInfoAlert(const std::string& text) override;
   void showToast(const std::string& text, ToastPosition position, std::chrono::milliseconds duration) override;
+  void showUnexpectedFailure() override;
   void showLoading(std::optional<std::string> text, MaskType mask) override;
   void dismiss() override;
   // The titled "No"/"Yes" dialog; a tap beside it answers none.

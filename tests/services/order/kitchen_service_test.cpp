@@ -79,14 +79,19 @@ TEST(KitchenService, FailedSendStoresNothingKeepsTheLockAndReportsItsText) {
     std::string method, path, text;
     std::function<QCoro::Task<bool>(KitchenService&)> send;
     StandinReply reply;
+    std::size_t alerts;  // the interceptor's, and nothing else
   };
   const std::vector<Case> cases = {
       {"POST", "/api/details/send/all", "Send All to Kitchen Failed - orderId: ",
-       [](KitchenService& k) { return k.sendAll(); }, StandinReply::text("printer offline", 500)},
+       [](KitchenService& k) { return k.sendAll(); }, StandinReply::text("printer offline", 500), 1},
       {"POST", "/v2/details/send/new", "Send New to Kitchen Failed - orderId: ",
-       [](KitchenService& k) { return k.sendNew(); }, StandinReply::empty(204)},
+       [](KitchenService& k) { return k.sendNew(); }, StandinReply::empty(204), 0},
       {"POST", "/v2/details/send/unsent", "Send Unsent to Kitchen Failed - orderId: ",
-       [](KitchenService& k) { return k.sendUnsent(); }, StandinReply::text("not an order")},
+       [](KitchenService& k) { return k.sendUnsent(); }, StandinReply::text("not an order"), 0},
+      // A refusal whose body is a JSON object is no sent order.
+      {"POST", "/api/details/send/all", "Send All to Kitchen Failed - orderId: ",
+       [](KitchenService& k) { return k.sendAll(); },
+       StandinReply::json(Json{{"message", "Printer not mapped"}}, 400), 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
@@ -100,6 +105,7 @@ TEST(KitchenService, FailedSendStoresNothingKeepsTheLockAndReportsItsText) {
     EXPECT_EQ(t.bed.server.requests().size(), 1u);
     EXPECT_EQ(t.errors, std::vector<std::string>{c.text + before->id});
     EXPECT_TRUE(t.tickets.empty());
+    EXPECT_EQ(t.bed.reporter->reports(), c.alerts);
   }
 }
 

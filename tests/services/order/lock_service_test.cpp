@@ -53,9 +53,13 @@ TEST(LockService, UnlockIsTrueOnlyFor200AndFailuresReachTheCallerReportedOnce) {
   bed.server.replyOnce("GET", "/api/order/lock/o1", StandinReply::text("locked elsewhere", 500));
   EXPECT_THROW(runTask(locks.lockOrder("o1")), RequestError);
   EXPECT_EQ(bed.reporter->reports(), 2u);
-  // A reply that is no order is no lock either.
+  // A reply that is no order is no lock either; nor is a refusal, whatever its body.
   bed.server.replyOnce("GET", "/api/order/lock/o1", StandinReply::empty(204));
   EXPECT_THROW(runTask(locks.lockOrder("o1")), RecordReadError);
+  bed.server.replyOnce("GET", "/api/order/lock/o1", StandinReply::json(Json{{"message", "Locked by POS 2"}}, 400));
+  EXPECT_THROW(runTask(locks.lockOrder("o1")), RequestError);
+  EXPECT_EQ(bed.reporter->alerts.back(), R"({"message":"Locked by POS 2"})");
+  EXPECT_EQ(bed.reporter->reports(), 3u);
 }
 
 }  // namespace

@@ -251,7 +251,8 @@ TEST(OrderBatch, DeletingWithNobodySignedInSendsNothing) {
 }
 
 TEST(OrderBatch, AFailedOrUnreadableReplyChangesNothing) {
-  for (const auto& reply : {StandinReply::text("down", 500), StandinReply::text("refused", 400)}) {
+  for (const auto& reply : {StandinReply::text("down", 500), StandinReply::text("refused", 400),
+                            StandinReply::json({{"message", "refused"}}, 400)}) {
     BatchBed t;
     t.holders.selectedDetailItems.set({part("detail", "l1"), part("detail", "l2")});
     t.bed.server.replyOnce("PATCH", "/v2/order/update/quantities", reply);

@@ -267,8 +267,11 @@ TEST(OrderLists, SplitsSendTheirBodiesAndAnswerTrueForAnyReply) {
     t.bed.server.replyOnce("POST", "/v2/order/split/evenly", reply);
     EXPECT_TRUE(runTask(splits.evenlySplit(2)));
   }
-  t.bed.server.replyOnce("POST", "/v2/order/split/evenly", StandinReply::text("down", 500));
-  EXPECT_THROW(runTask(splits.evenlySplit(2)), RequestError);
+  // A refusal is no split, whatever its body holds.
+  for (const auto& reply : {StandinReply::text("down", 500), StandinReply::json({{"message", "Paid order"}}, 400)}) {
+    t.bed.server.replyOnce("POST", "/v2/order/split/evenly", reply);
+    EXPECT_THROW(runTask(splits.evenlySplit(2)), RequestError);
+  }
 }
 
 TEST(OrderLines, ReplacedLineAndDelayedSendStoreTheReplyAsIs) {

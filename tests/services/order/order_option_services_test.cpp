@@ -158,14 +158,20 @@ TEST(VariantAndModifier, AReplyWithoutTheWorkingLineIsHeldAndKeepsThePartSelecti
 }
 
 TEST(VariantAndModifier, AFailedRequestChangesNothing) {
-  OptionBed t("pos");
-  const auto held = t.holdOrder(optionsOrderJson());
-  t.holders.selectedDetailItems.set({t.linePart("l1"), t.linePart("l2")});
-  t.bed.server.replyOnce("POST", "/api/details/variant", StandinReply::text("down", 500));
-  EXPECT_ANY_THROW(runTask(t.services.variants.setVariant(312)));
-  EXPECT_EQ(t.order.value(), held);
-  EXPECT_EQ(t.holders.selectedDetailItems.value().size(), 2u);
-  EXPECT_EQ(t.bed.reporter->alerts.size(), 1u);
+  for (const auto& reply :
+       {StandinReply::text("down", 500), StandinReply::json({{"message", "Variant not offered"}}, 400)}) {
+    SCOPED_TRACE(reply.body);
+    OptionBed t("pos");
+    const auto held = t.holdOrder(optionsOrderJson());
+    t.holders.selectedDetailItems.set({t.linePart("l1"), t.linePart("l2")});
+    t.bed.server.replyOnce("POST", "/api/details/variant", reply);
+    EXPECT_THROW(runTask(t.services.variants.setVariant(312)), RequestError);
+    t.bed.server.replyOnce("POST", "/api/modifier/toggle", reply);
+    EXPECT_THROW(runTask(t.services.modifiers.setModifier(211)), RequestError);
+    EXPECT_EQ(t.order.value(), held);
+    EXPECT_EQ(t.holders.selectedDetailItems.value().size(), 2u);
+    EXPECT_EQ(t.bed.reporter->alerts.size(), 2u);
+  }
 }
 
 // --- Combos
@@ -467,12 +473,19 @@ TEST(Promotion, ACodeUpdatesTheOrderAndThePaymentStateWithTheSameOrder) {
 }
 
 TEST(Promotion, ARefusedCodeLeavesTheOrderAndThePaymentState) {
-  OptionBed t("pos");
-  const auto held = t.holdOrder(optionsOrderJson());
-  EXPECT_THROW(runTask(t.services.promotions.setPromoCode("NOPE")), RecordReadError);
-  EXPECT_EQ(t.order.value(), held);
-  EXPECT_TRUE(t.paymentState.orders.empty());
-  EXPECT_TRUE(t.displayMethods().empty());
+  // The stand-in's own refusal is text; a JSON object is as much a refusal.
+  const std::optional<StandinReply> replies[] = {std::nullopt,
+                                                 StandinReply::json({{"message", "Code expired"}}, 400)};
+  for (const auto& reply : replies) {
+    OptionBed t("pos");
+    const auto held = t.holdOrder(optionsOrderJson());
+    if (reply) t.bed.server.replyOnce("POST", "/v2/promotion", *reply);
+    EXPECT_THROW(runTask(t.services.promotions.setPromoCode("NOPE")), RequestError);
+    EXPECT_EQ(t.order.value(), held);
+    EXPECT_TRUE(t.paymentState.orders.empty());
+    EXPECT_TRUE(t.displayMethods().empty());
+    EXPECT_EQ(t.bed.reporter->alerts.size(), 1u);
+  }
 }
 
 }  // namespace

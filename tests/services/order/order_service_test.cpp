@@ -190,7 +190,8 @@ TEST(OrderService, EmptySelectionSendsNothing) {
 }
 
 TEST(OrderService, FailedOrUnreadableReplyChangesNothing) {
-  for (const auto& reply : {StandinReply::text("down", 500), StandinReply::empty(204), StandinReply::text("ok")}) {
+  for (const auto& reply : {StandinReply::text("down", 500), StandinReply::empty(204), StandinReply::text("ok"),
+                            StandinReply::json({{"message", "Item is sold out"}}, 400)}) {
     OrderServiceBed t("handpos");
     OrderService orders(t.deps());
     const auto opened = t.openOrder("stay", 1);

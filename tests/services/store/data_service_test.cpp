@@ -187,7 +187,9 @@ TEST(DataService, NoMatchingBranchKeepsTheNewCopyButNotTheBranchOrTables) {
 TEST(DataService, FailedRequestOrReadKeepsEverything) {
   const StandinReply replies[] = {StandinReply::text("down", 500), StandinReply::text("<html>"),
                                   StandinReply::json(Json::array()),
-                                  StandinReply::json(Json::parse(R"({"menuItems":[{"id":"x"}]})"))};
+                                  StandinReply::json(Json::parse(R"({"menuItems":[{"id":"x"}]})")),
+                                  // A refusal's JSON object would read as an empty store: no staff, no items.
+                                  StandinReply::json(Json{{"message", "No such branch"}}, 404)};
   for (const auto& reply : replies) {
     SCOPED_TRACE(reply.body);
     StoreBed bed;

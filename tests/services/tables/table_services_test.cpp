@@ -64,6 +64,12 @@ TEST(PartyService, ClearTableSkipsOrdersOffTheFloorAndFindsTheParty) {
   EXPECT_TRUE(runTask(parties.clearTable("")));
   EXPECT_EQ(t.requestLines(), (std::vector<std::string>{"GET /v2/order/party/o-1", "POST /v2/party/clear?party_id=p-7"}));
 
+  // A refused look-up names no party, so no clear goes out.
+  t.bed.server.clearRequests();
+  t.bed.server.replyOnce("GET", "/v2/order/party/o-1", StandinReply::json({{"message", "No party"}}, 404));
+  EXPECT_THROW(runTask(parties.clearTable("")), RequestError);
+  EXPECT_TRUE(t.bed.server.requestsTo("POST", "/v2/party/clear").empty());
+
   t.bed.server.clearRequests();
   t.bed.server.replyOnce("GET", "/v2/party/table/T%2F1%3F", StandinReply::json(Json::array()));
   runTask(parties.getPartiesByTableName("T/1?"));
@@ -173,9 +179,11 @@ TEST(OnlineOrderHolder, FetchReplacesTheQueueWholeAndAFailureKeepsIt) {
   EXPECT_TRUE(queue.value().newOrders.empty());
   ASSERT_EQ(queue.value().readyOrders.size(), 1u);
   const OnlineOrders kept = queue.value();
-  t.bed.server.replyOnce("GET", "/v2/external-order", StandinReply::text("down", 500));
-  EXPECT_ANY_THROW(runTask(queue.fetchOrders()));
-  EXPECT_EQ(queue.value(), kept);
+  for (const auto& reply : {StandinReply::text("down", 500), StandinReply::json({{"message", "No branch"}}, 400)}) {
+    t.bed.server.replyOnce("GET", "/v2/external-order", reply);
+    EXPECT_THROW(runTask(queue.fetchOrders()), RequestError);
+    EXPECT_EQ(queue.value(), kept);
+  }
 }
 
 TEST(MergeItemService, MergesOnlyWhenTheStoreGroupsLikeProducts) {
