@@ -197,6 +197,7 @@ int runMainWindow(QGuiApplication& app) {
   w.seams.prepareDateFormatting();
   g_appVersion = app.applicationVersion();           // 4
   w.storage->setDeviceId(QSysInfo::machineHostName().toStdString());  // 5
+  w.context->startTerminalName();
   // 7 (system overlays) has no counterpart on a desktop; 8: this is window 0.
   w.connectivity = makePlatformConnectivitySource();
   startDetached(startMainWindow(w), "main window start");

@@ -117,7 +117,6 @@ void WindowContext::storeOpened(std::shared_ptr<LocalStorage> storage) {
   m_terminalService = std::make_unique<TerminalService>(m_httpEnvironment);
   m_posTerminalSettings =
       std::make_unique<PosTerminalSettings>(m_httpEnvironment, m_displayRelay.get(), m_terminalService.get());
-  m_deviceSettingService = std::make_unique<DeviceSettingService>(m_storage, m_terminalService.get());
   m_staffService = std::make_unique<StaffService>(m_storeData, m_storage, m_dialogPort, m_translations);
   m_secondaryScreenService = std::make_unique<SecondaryScreenService>(*m_posTerminalSettings, m_displayRelay.get());
   // A load may bring another colour or second language.
@@ -135,6 +134,17 @@ void WindowContext::storeOpened(std::shared_ptr<LocalStorage> storage) {
   };
   staff.setStaff = [s = m_staffService.get()](std::optional<Staff> member) { s->setStaff(std::move(member)); };
   m_holders = std::make_unique<Holders>(HolderDeps{m_storage, m_storeData, std::move(staff), {}});
+  // A save reaches the card terminal that the card payment reads and the address every request reads.
+  DeviceSettingService::Holders deviceHolders;
+  deviceHolders.setCardTerminalType = [h = m_holders.get()](const std::string& type) {
+    h->creditCardTerminalService.setType(type);
+  };
+  deviceHolders.setCardTerminalIp = [h = m_holders.get()](const std::string& ip) {
+    h->creditCardTerminalService.setIp(ip);
+  };
+  deviceHolders.reloadServerIp = [h = m_holders.get()] { h->serverIp.invalidate(); };
+  m_deviceSettingService =
+      std::make_unique<DeviceSettingService>(m_storage, m_terminalService.get(), std::move(deviceHolders));
   m_orderLookup = std::make_shared<StoreOrderLookup>(m_storeData, m_storage, m_translations);
   m_currentOrder = std::make_unique<CurrentOrder>();
   KitchenDeps kitchen;
@@ -228,6 +238,12 @@ void WindowContext::storeOpened(std::shared_ptr<LocalStorage> storage) {
   m_paymentNotifier->setOtherTenderRoad(m_otherTenders.get());
   m_cardOrderServices =
       std::make_unique<CardOrderServices>(m_httpEnvironment, m_staffService.get(), m_dialogPort, m_translations);
+}
+
+void WindowContext::startTerminalName() {
+  // Without a server the start-up page registers once one is chosen.
+  if (!m_terminalService || m_storage->serverIp().empty()) return;
+  startDetached(m_terminalService->build(), "terminal name");
 }
 
 void WindowContext::reportError(const std::string& text) const {

@@ -102,6 +102,9 @@ class WindowContext : public QObject {
 
   // The start steps bound to this context; it must outlive them.
   StartSeams seams();
+  // The terminal name's first value, once deviceId is stored: a start without
+  // a stored name registers with the stored server first. Not awaited.
+  void startTerminalName();
 
   const std::shared_ptr<Translations>& translations() const { return m_translations; }
   I18n& i18n() { return *m_i18n; }

@@ -27,6 +27,8 @@
 #include "services/order/order_service.h"
 #include "services/store/data_service.h"
 #include "services/store/store_data.h"
+#include "services/store/terminal_service.h"
+#include "services/terminal/device_setting_service.h"
 #include "standin/local_server.h"
 #include "standin/sample_store_data.h"
 #include "support/wait_for.h"
@@ -108,6 +110,51 @@ TEST_F(WindowContextStoreTest, LogoHookRunsOncePerSuccessfulLoad) {
   EXPECT_EQ(m_context->storeData()->menuTables(), tables);
   ASSERT_TRUE(load());
   EXPECT_EQ(m_logoClears, 2);
+}
+
+// The holders were read before the save, as a payment page would have.
+TEST_F(WindowContextStoreTest, ADeviceSettingsSaveReachesTheCardTerminalAndServerAddressHolders) {
+  Holders& holders = *m_context->holders();
+  holders.creditCardTerminalService.setType("pax");
+  holders.creditCardTerminalService.setIp("127.0.0.5");
+  EXPECT_EQ(holders.serverIp.value(), "127.0.0.1");
+  QSignalSpy addressChanged(&holders.serverIp, &Holder::changed);
+
+  DeviceSettingService& devices = *m_context->deviceSettingServiceProvider();
+  DeviceSetting setting = devices.value();
+  setting.localServerIp = "127.0.0.2";
+  setting.creditCardTerminal.ccTerminalType = "dejavoo";
+  setting.creditCardTerminal.terminalIp = "127.0.0.9";
+  ::kelth::testing::waitFor(devices.setDeviceSetting(setting));
+
+  ASSERT_TRUE(holders.creditCardTerminalService.value());
+  EXPECT_EQ(holders.creditCardTerminalService.value()->type, "dejavoo");
+  EXPECT_EQ(holders.creditCardTerminalService.value()->ip, "127.0.0.9");
+  EXPECT_EQ(addressChanged.count(), 1);
+  EXPECT_EQ(holders.serverIp.value(), "127.0.0.2");
+  EXPECT_EQ(m_storage->serverIp(), "127.0.0.2");
+}
+
+TEST_F(WindowContextStoreTest, AStartWithoutAStoredTerminalNameRegistersFirst) {
+  m_storage->setDeviceId("till-7");
+  ASSERT_TRUE(m_storage->terminalName().empty());
+  TerminalService& terminal = *m_context->terminalServiceProvider();
+  EXPECT_FALSE(terminal.terminalName());
+  m_context->startTerminalName();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return terminal.terminalName().has_value(); }, 5000));
+  const auto asked = m_server.requestsTo("GET", "/api/data/terminal");
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].queryValue("computer_name"), "till-7");
+  EXPECT_FALSE(terminal.terminalName()->empty());
+  EXPECT_EQ(m_storage->terminalName(), *terminal.terminalName());
+
+  // A later start takes the stored name without asking.
+  WindowContext again(m_context->endpoint());
+  again.storeOpened(m_storage);
+  again.startTerminalName();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return again.terminalServiceProvider()->terminalName().has_value(); }, 5000));
+  EXPECT_EQ(again.terminalServiceProvider()->terminalName(), terminal.terminalName());
+  EXPECT_EQ(m_server.requestsTo("GET", "/api/data/terminal").size(), 1u);
 }
 
 TEST_F(WindowContextStoreTest, OrderLinesNameTheirItemsFromTheWindowsStoreData) {

@@ -136,7 +136,12 @@ QCoro::Task<bool> KitchenService::sendSelected() {
 
 QCoro::Task<bool> KitchenService::sendOrder() {
   QPointer<KitchenService> self(this);
-  const bool sent = m_deps.holders->isMultiSelect.value() ? co_await sendSelected() : co_await sendNew(true);
+  // No co_await inside a conditional expression: GCC 12 mishandles its temporaries.
+  bool sent = false;
+  if (m_deps.holders->isMultiSelect.value())
+    sent = co_await sendSelected();
+  else
+    sent = co_await sendNew(true);
   if (!self) co_return sent;
   const auto held = m_deps.currentOrder->value();
   const auto data = m_deps.store ? m_deps.store->cachedData() : nullptr;

@@ -21,10 +21,7 @@ std::string searchable(std::string_view text) {
   return StringExtension::toAlphaNumberic(lower);
 }
 
-DateTime midnightOf(const DateTime& t) {
-  const DateTime local = t.toLocal();
-  return DateTime::fromFields(local.year(), local.month(), local.day());
-}
+DateTime midnightOf(const DateTime& t) { return t.toLocal().date(); }
 
 }  // namespace
 
@@ -70,15 +67,16 @@ QCoro::Task<> AllOrderProvider::loadOrders() {
 
 QCoro::Task<> AllOrderProvider::loadOrdersByDateRange(std::optional<std::string> key) {
   m_rangeKey = key.value_or("now");
+  // Calendar days of local time: a day with a clock change has 23 or 25 hours.
   const DateTime midnight = midnightOf(now());
   if (m_rangeKey == "today") {
     m_start = midnight;
-    m_end = midnight.addSeconds(DateTime::kDaySeconds);
+    m_end = midnight.addDays(1);
   } else if (m_rangeKey == "yesterday") {
-    m_start = midnight.addSeconds(-DateTime::kDaySeconds);
+    m_start = midnight.addDays(-1);
     m_end = midnight;
   } else if (m_rangeKey == "last7") {
-    m_start = midnight.addSeconds(-7 * DateTime::kDaySeconds);
+    m_start = midnight.addDays(-7);
     m_end = midnight;
   } else {
     m_start.reset();
@@ -100,11 +98,19 @@ QCoro::Task<> AllOrderProvider::reloadOrder(std::string orderId) {
   const auto it = std::find_if(m_all.begin(), m_all.end(), [&](const SimpleOrder& o) { return o.id == orderId; });
   if (it == m_all.end()) co_return;
   const auto api = std::make_shared<const ApiService>(m_env);
-  SimpleOrder row = co_await api->order().getSimpleOrder(orderId);
+  std::optional<SimpleOrder> row;
+  try {
+    row = co_await api->order().getSimpleOrder(orderId);
+  } catch (const std::exception&) {
+    // No row came back (a refusal the interceptor showed, or no row in the
+    // reply): the old one stays.
+  }
   if (!self) co_return;
-  // The list may have been replaced meanwhile: find the row again.
-  const auto at = std::find_if(m_all.begin(), m_all.end(), [&](const SimpleOrder& o) { return o.id == orderId; });
-  if (at != m_all.end()) *at = std::move(row);
+  if (row) {
+    // The list may have been replaced meanwhile: find the row again.
+    const auto at = std::find_if(m_all.begin(), m_all.end(), [&](const SimpleOrder& o) { return o.id == orderId; });
+    if (at != m_all.end()) *at = std::move(*row);
+  }
   applyFilters();
 }
 

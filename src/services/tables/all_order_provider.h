@@ -46,7 +46,8 @@ class AllOrderProvider : public ValueHolder<OrdersOverviewDTO> {
   QCoro::Task<> loadOrdersByDateRange(std::optional<std::string> key);
   // A custom range; its end moves to noon of that day.
   QCoro::Task<> loadOrdersByDate(DateTime start, DateTime end);
-  // Refetches one row in place; an id not listed changes nothing.
+  // Refetches one row in place and publishes; a fetch that brings no row
+  // keeps the old one. An id not listed changes nothing.
   QCoro::Task<> reloadOrder(std::string orderId);
 
   void searchOrders(std::string text);

@@ -9,6 +9,7 @@
 #include "records/stored_records.h"
 #include "services/order/order_test_bed.h"
 #include "services/tables/all_order_provider.h"
+#include "support/scoped_zone.h"
 
 namespace kelth {
 namespace {
@@ -68,6 +69,34 @@ TEST(AllOrderProvider, EachRangeKeyFetchesItsPeriod) {
   EXPECT_EQ(fetched[0].queryValue("start"), "2024-05-01 08:30:00.000");
   EXPECT_EQ(fetched[0].queryValue("end"), "2024-05-04 12:00:00.000");  // noon, as the page expects
   EXPECT_EQ(t.overview.value().dateRange, "custom");
+}
+
+// The ranges are calendar days of local time, so a week or a day with a
+// clock change still starts and ends at midnight.
+TEST(AllOrderProvider, RangesAcrossAClockChangeAreCalendarDays) {
+  testing::ScopedZone zone("America/New_York");  // clocks forward 10 March, back 3 November 2024
+  struct Case {
+    DateTime now;
+    std::string key, start, end;
+  };
+  const Case cases[] = {
+      {DateTime::fromFields(2024, 3, 11, 10), "last7", "2024-03-04 00:00:00.000", "2024-03-11 00:00:00.000"},
+      {DateTime::fromFields(2024, 3, 11, 10), "yesterday", "2024-03-10 00:00:00.000", "2024-03-11 00:00:00.000"},
+      {DateTime::fromFields(2024, 3, 10, 10), "today", "2024-03-10 00:00:00.000", "2024-03-11 00:00:00.000"},
+      {DateTime::fromFields(2024, 11, 4, 10), "last7", "2024-10-28 00:00:00.000", "2024-11-04 00:00:00.000"},
+      {DateTime::fromFields(2024, 11, 4, 10), "yesterday", "2024-11-03 00:00:00.000", "2024-11-04 00:00:00.000"},
+      {DateTime::fromFields(2024, 11, 3, 10), "today", "2024-11-03 00:00:00.000", "2024-11-04 00:00:00.000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key + " on " + c.now.toString());
+    OrderTestBed t;
+    AllOrderProvider overview(t.bed.env(), [now = c.now] { return now; });
+    runTask(overview.loadOrdersByDateRange(c.key));
+    const auto fetched = t.bed.server.requestsTo("GET", "/api/order/date");
+    ASSERT_EQ(fetched.size(), 1u);
+    EXPECT_EQ(fetched[0].queryValue("start"), c.start);
+    EXPECT_EQ(fetched[0].queryValue("end"), c.end);
+  }
 }
 
 TEST(AllOrderProvider, SearchFiltersAndSort) {
@@ -141,6 +170,20 @@ TEST(AllOrderProvider, ReloadReplacesOneRowAndIgnoresUnknownIds) {
   runTask(t.overview.reloadOrder("b"));
   EXPECT_EQ(t.overview.allOrders()[1].orderStatus, "paid");
   EXPECT_EQ(t.overview.value().orders[1].orderStatus, "paid");  // "9" sorts before "10", descending
+
+  // A refetch that brings no row keeps the old one and still publishes what
+  // the filters make of the list (here a filter set quietly beforehand).
+  for (const auto& reply : {StandinReply::empty(204), StandinReply::json({{"message", "No such order"}}, 404)}) {
+    SCOPED_TRACE(reply.body);
+    t.overview.searchOrders("");
+    t.overview.setOrderStatusFilter("all");
+    const OrdersOverviewDTO shown = t.overview.value();
+    t.overview.replaceQuietly(OrdersOverviewDTO{});
+    t.bed.server.replyOnce("GET", "/v2/order/simple/b", reply);
+    runTask(t.overview.reloadOrder("b"));
+    EXPECT_EQ(t.overview.allOrders()[1].orderStatus, "paid");
+    EXPECT_EQ(t.overview.value(), shown);
+  }
 }
 
 TEST(AllOrderProvider, AFailedLoadPublishesNothing) {
