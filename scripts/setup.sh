@@ -14,6 +14,7 @@ PACKAGES=(
   clang libclang-rt-14-dev lld
   libpng-dev fonts-roboto fonts-wqy-microhei libqt6printsupport6
   fonts-font-awesome python3-fonttools
+  locales  # de_DE's numeric category, which the scale test compiles for itself
 )
 
 missing=()

@@ -5,7 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <clocale>
+#include <cstdlib>
 
 #include "core/event/timer_source.h"
 #include "records/catalog/menu.h"
@@ -136,6 +142,35 @@ class ScriptedScale : public ScaleLink {
   std::vector<QByteArray> writes;
 };
 
+// LC_NUMERIC of de_DE (a decimal comma) for the life of the object: the
+// installed de_DE.UTF-8, else the same category compiled into a folder of
+// its own (the locale sources are there without compiled locales). Not
+// `active()` when neither can be had.
+class CommaDecimalLocale {
+ public:
+  CommaDecimalLocale() {
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) return;
+    if (!m_dir.isValid()) return;
+    QFile source(m_dir.filePath("de_DE.src"));
+    if (!source.open(QIODevice::WriteOnly)) return;
+    source.write("LC_NUMERIC\ncopy \"de_DE\"\nEND LC_NUMERIC\n");
+    source.close();
+    QProcess::execute("localedef", {"-c", "-i", source.fileName(), "-f", "ANSI_X3.4-1968", m_dir.filePath("de_DE")});
+    setenv("LOCPATH", m_dir.path().toLocal8Bit().constData(), 1);
+    m_ownPath = true;
+    std::setlocale(LC_NUMERIC, "de_DE");
+  }
+  ~CommaDecimalLocale() {
+    std::setlocale(LC_NUMERIC, "C");
+    if (m_ownPath) unsetenv("LOCPATH");
+  }
+  bool active() const { return std::localeconv()->decimal_point[0] == ','; }
+
+ private:
+  QTemporaryDir m_dir;
+  bool m_ownPath = false;
+};
+
 struct ScaleCase {
   std::vector<QByteArray> chunks;
   std::string unit;
@@ -144,6 +179,8 @@ struct ScaleCase {
   const char* box;
   bool canConfirm;
 };
+
+void expectScaleCases(const std::vector<ScaleCase>& cases);
 
 TEST(ReadScale, ByteCases) {
   const QByteArray lf("\n"), etx("\x03", 1);
@@ -160,7 +197,19 @@ TEST(ReadScale, ByteCases) {
       {{"1.25lb\r" + etx}, "lb", "Failed to parse weight", false, "0.0 ", false},
       {{"\r00\r" + etx}, "lb", "Error", false, "0.0 ", false},
       {{"  1.2.5lb\r00\r" + etx}, "lb", "Total: $0.00", true, "0.0 lb", false},
+      // No scale shows 309 digits: no reading rather than a number out of range.
+      {{"  " + QByteArray(309, '9') + "lb\r00\r" + etx}, "lb", "Total: $0.00", true, "0.0 lb", false},
+      {{"  " + QByteArray(33, '1') + "lb\r00\r" + etx}, "lb", "Total: $0.00", true, "0.0 lb", false},
   };
+  expectScaleCases(cases);
+  // A decimal-comma locale (LC_NUMERIC=de_DE.UTF-8) reads the scale's point alike.
+  CommaDecimalLocale comma;
+  if (!comma.active()) GTEST_SKIP() << "no de_DE numeric locale (scripts/setup.sh installs one)";
+  SCOPED_TRACE("LC_NUMERIC de_DE");
+  expectScaleCases(cases);
+}
+
+void expectScaleCases(const std::vector<ScaleCase>& cases) {
   for (const auto& c : cases) {
     auto link = std::make_unique<ScriptedScale>();
     ScriptedScale* scale = link.get();

@@ -72,6 +72,16 @@ void sortByOrderIndex(List& list, const char* what) {
                    [](const auto& a, const auto& b) { return *orderIndexOf(a) < *orderIndexOf(b); });
 }
 
+// Combo sections and their items in the order the combo page shows them, so
+// the page and the line check count positions alike. A missing index counts
+// as 0 there, so it does here; it does not fail the load.
+template <class List>
+void sortComboByOrderIndex(List& list) {
+  std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
+    return (a ? a->orderIndex.value_or(0) : 0) < (b ? b->orderIndex.value_or(0) : 0);
+  });
+}
+
 // A later entry of the same language replaces an earlier one; an entry
 // without a name leaves the language without one.
 template <class Names, class GetName>
@@ -212,7 +222,9 @@ std::shared_ptr<MenuTables> DataService::buildMenuTables(const DataPtr& data, st
       const Image* image = imagesById.find(item.imageID);
       item.image = image ? std::optional<Image>(*image) : std::nullopt;
     }
+    sortComboByOrderIndex(item.comboSections);
     for (const auto& section : item.comboSections) {
+      sortComboByOrderIndex(section->items);
       for (const auto& comboItem : section->items) {
         MenuItemPtr target = itemsById.find(comboItem->menuItemId);
         // A part that leads back to its own item would nest the item in itself.

@@ -266,6 +266,25 @@ TEST(DataService, UnflaggedSpecialRequestRecordsAreLeftOutNotFatal) {
   }
 }
 
+// The combo page shows sections and items by orderIndex and the line check
+// counts sections by position: both read the order the load leaves.
+TEST(DataService, CombosAreSortedOnceAtTheLoad) {
+  StoreBed bed;
+  Json& combo = bed.serverData()["menuItems"][6];  // 1007: cs-1 (index 1) offers 1003, 1004; cs-2 (index 2)
+  std::swap(combo["comboSections"][0], combo["comboSections"][1]);
+  Json& items = combo["comboSections"][1]["items"];
+  std::swap(items[0], items[1]);
+  combo["comboSections"].push_back(Json::parse(R"({"id":"cs-0","menuItemId":1007,"items":[]})"));  // no index: 0
+  ASSERT_TRUE(bed.load());
+  const auto& sections = bed.store->menuTables()->menuItemMap.at(1007)->comboSections;
+  std::vector<std::string> ids;
+  for (const auto& section : sections) ids.push_back(section->id.value_or(""));
+  EXPECT_EQ(ids, (std::vector<std::string>{"cs-0", "cs-1", "cs-2"}));
+  EXPECT_EQ(sections[1]->items[0]->menuItemId, 1003);
+  EXPECT_EQ(sections[1]->items[1]->menuItemId, 1004);
+  EXPECT_EQ(sections, bed.store->cachedData()->menuItems[6]->comboSections);
+}
+
 TEST(DataService, ComboPartLeadingBackToItsItemIsNotLinked) {
   // Item 1007 is the sample combo: cs-1 offers 1003 and 1004, cs-2 1005 and 1006.
   struct Case {

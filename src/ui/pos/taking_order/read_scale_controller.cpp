@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 #include "core/math_utils.h"
 
@@ -14,13 +15,16 @@ namespace {
 constexpr char kEtx = 3;
 constexpr char kLf = 10;
 constexpr char kCr = 13;
+// Far more than any scale shows; a longer reading is noise on the line.
+constexpr std::size_t kMaxWeightChars = 32;
 
 std::string lower(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
   return s;
 }
 
-// Digits and points only; none when that is no number (no digit, two points).
+// Digits and points only; none when that is no number (no digit, two points,
+// too long). Read with from_chars: a point whatever locale the process runs in.
 std::optional<double> numberOf(const std::string& weight) {
   std::string kept;
   int points = 0;
@@ -34,8 +38,11 @@ std::optional<double> numberOf(const std::string& weight) {
       ++points;
     }
   }
-  if (!digit || points > 1) return std::nullopt;
-  return std::stod(kept);
+  if (!digit || points > 1 || kept.size() > kMaxWeightChars) return std::nullopt;
+  double value = 0;
+  const auto [end, error] = std::from_chars(kept.data(), kept.data() + kept.size(), value, std::chars_format::fixed);
+  if (error != std::errc() || end != kept.data() + kept.size()) return std::nullopt;
+  return value;
 }
 
 std::string lettersOf(const std::string& weight) {
