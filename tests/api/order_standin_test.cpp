@@ -53,12 +53,12 @@ TEST(OrderStandin, CreateAnOrderAddLinesAndReadItBack) {
   // Another terminal has no current order until it locks this one.
   bed.storage->setDeviceId("till-8");
   const ApiService other(bed.env());
-  EXPECT_THROW(runTask(other.order().getOrder()), RecordReadError);
+  EXPECT_THROW(runTask(other.order().getOrder()), RequestError);
   EXPECT_EQ(runTask(other.order().lockOrderById(created->id))->id, created->id);
   EXPECT_EQ(runTask(other.order().getOrder())->seatList.size(), 2u);
 
   EXPECT_TRUE(runTask(api.order().unlockOrder()));
-  EXPECT_THROW(runTask(api.order().getOrder()), RecordReadError);
+  EXPECT_THROW(runTask(api.order().getOrder()), RequestError);
   EXPECT_EQ(runTask(api.order().getOrderById(created->id))->id, created->id);
 }
 

@@ -430,6 +430,21 @@ TEST(OrderPreview, OutsidePlatformOffersPrintAndMissingOrderCloses) {
   QSignalSpy closed(&missing, &OrderPreviewController::closeRequested);
   EXPECT_FALSE(testing::waitFor(missing.load()));
   EXPECT_EQ(closed.count(), 1);
+
+  // A refusal was shown by the interceptor alone; a reply that is no order
+  // gets the general text, never the reader's reason.
+  const auto toasts = [&] {
+    std::vector<std::string> out;
+    for (const auto& c : bed.alerts->calls)
+      if (c.kind == "toast") out.push_back(c.text);
+    return out;
+  };
+  EXPECT_TRUE(toasts().empty());
+  bed.bench.bed().server.replyOnce("GET", "/api/order/order-701", standin::StandinReply::text("not an order"));
+  OrderPreviewController unreadable({&bed.orders(), bed.context().currentOrder(), nullptr, nullptr, bed.alerts, nullptr},
+                                    {"order-701", std::nullopt, "all_order", true, std::nullopt});
+  EXPECT_FALSE(testing::waitFor(unreadable.load()));
+  EXPECT_EQ(toasts(), std::vector<std::string>{"ccProcessing.somthingWrong"});  // no translator given
 }
 
 }  // namespace

@@ -16,13 +16,11 @@ void HttpInterceptor::onRequest(const HttpRequest& request) const {
 
 void HttpInterceptor::onResponse(HttpReply& reply) const {
   if (reply.status == 200 || reply.status == 204) return;
-  report(replyText(reply));
-  reply.reported = true;
+  if (report(replyText(reply))) reply.reported = true;
 }
 
 void HttpInterceptor::onError(RequestError& error) const {
-  report(failureText(error));
-  error.markReported();
+  if (report(failureText(error))) error.markReported();
 }
 
 std::string HttpInterceptor::failureText(const RequestError& error) {
@@ -30,8 +28,9 @@ std::string HttpInterceptor::failureText(const RequestError& error) {
   return error.description();
 }
 
-void HttpInterceptor::report(const std::string& text) const {
-  if (m_env->reporter) {
+bool HttpInterceptor::report(const std::string& text) const {
+  const bool shown = m_env->reporter != nullptr;
+  if (shown) {
     if (m_env->buildMode == "kiosk") {
       m_env->reporter->showToast(text, ToastPosition::Center, std::chrono::seconds(3));
     } else {
@@ -40,6 +39,7 @@ void HttpInterceptor::report(const std::string& text) const {
   }
   // The line goes out on its own and never fails anyone.
   startDetached(LogService(m_env).error(text), "remote error log line");
+  return shown;
 }
 
 }  // namespace kelth

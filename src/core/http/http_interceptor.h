@@ -29,8 +29,9 @@ class HttpInterceptor {
   static std::string failureText(const RequestError& error);
 
   // Toast in the kiosk build, else the failure alert; then one remote error
-  // line sent on a fresh client without interceptor.
-  void report(const std::string& text) const;
+  // line sent on a fresh client without interceptor. True when a person saw it
+  // (the environment has a reporter).
+  bool report(const std::string& text) const;
 
  private:
   HttpEnvironmentPtr m_env;

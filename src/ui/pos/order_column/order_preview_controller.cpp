@@ -8,6 +8,7 @@
 #include "core/detached_task.h"
 #include "core/format/date_time_extension.h"
 #include "core/http/dialogs.h"
+#include "core/http/request_error.h"
 #include "core/translations.h"
 #include "records/order/order.h"
 #include "services/display/customer_facing_display_relay.h"
@@ -69,11 +70,22 @@ QCoro::Task<bool> OrderPreviewController::load() {
   OrderService* orders = m_deps.orders;
   const std::string id = m_args.orderId;
   std::shared_ptr<const Order> loaded;
+  bool failed = false;
+  bool shown = false;
   try {
     loaded = co_await orders->getOrderById(id, false);
-  } catch (const std::exception& e) {
+  } catch (const RequestError& e) {
+    failed = true;
+    shown = e.reported();
+  } catch (const std::exception&) {
+    failed = true;
+  }
+  if (failed) {
     if (!self) co_return false;
-    if (m_deps.alerts) m_deps.alerts->showMessage(e.what());
+    // The interceptor's alert is the refusal's one; any other failure gets the
+    // general text, never a developer's reason.
+    if (m_deps.alerts && !shown)
+      m_deps.alerts->showMessage(text(FailureReporter::kUnexpectedFailureKey).toStdString());
     m_state = "closed";
     emit changed();
     emit closeRequested(QVariant());
