@@ -20,6 +20,7 @@ namespace {
 using standin::StandinReply;
 using testing::OrderTestBed;
 using testing::runTask;
+using testing::waitUntil;
 
 std::shared_ptr<Order> heldOrder(const std::string& type, std::optional<std::string> table = std::nullopt) {
   auto order = std::make_shared<Order>();
@@ -69,6 +70,7 @@ TEST(PartyService, ClearTableSkipsOrdersOffTheFloorAndFindsTheParty) {
   t.bed.server.replyOnce("GET", "/v2/order/party/o-1", StandinReply::json({{"message", "No party"}}, 404));
   EXPECT_THROW(runTask(parties.clearTable("")), RequestError);
   EXPECT_TRUE(t.bed.server.requestsTo("POST", "/v2/party/clear").empty());
+  ASSERT_TRUE(waitUntil([&] { return !t.bed.server.requestsTo("POST", "/api/log/error").empty(); }));
 
   t.bed.server.clearRequests();
   t.bed.server.replyOnce("GET", "/v2/party/table/T%2F1%3F", StandinReply::json(Json::array()));
