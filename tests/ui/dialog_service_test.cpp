@@ -16,6 +16,7 @@
 
 #include "app/qml_setup.h"
 #include "core/connectivity.h"
+#include "core/translations.h"
 #include "ui/controls/dialog_service.h"
 #include "ui/ui_test_support.h"
 
@@ -85,10 +86,20 @@ TEST(DialogServiceTest, FailureReporterShowsAlertsAndCentredToasts) {
   EXPECT_EQ(dialogs->toastText(), "Connection refused");
   EXPECT_EQ(dialogs->toastPosition(), DialogService::Position::Center);
   EXPECT_EQ(timers.waits.back().delay, 3000ms);
+  // A failure whose reason is for developers reads in the window's language.
+  auto translations = std::make_shared<Translations>();
+  ASSERT_TRUE(translations->load("es-MX"));
+  DialogService spanish(&timers, translations);
+  DialogFailureReporter(&spanish).showUnexpectedFailure();
+  EXPECT_EQ(spanish.alertText(), "Algo salió mal, inténtelo de nuevo");
+  EXPECT_TRUE(spanish.alertIsFailure());
+  DialogFailureReporter(dialogs.get()).showUnexpectedFailure();
+  EXPECT_EQ(dialogs->alertText(), FailureReporter::kUnexpectedFailureText);  // no translations: en_US
   // Reports after the window closed are dropped.
   dialogs.reset();
   reporter.showFailedAlert("late");
   reporter.showToast("late", ToastPosition::Top, 1s);
+  reporter.showUnexpectedFailure();
 }
 
 struct ManualSource : ConnectivitySource {
