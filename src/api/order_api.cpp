@@ -55,6 +55,8 @@ std::optional<std::string> customerAddress(const Customer& customer) {
 QCoro::Task<CustomResponse> validity(QCoro::Task<HttpReply> pending) {
   const HttpReply reply = co_await std::move(pending);
   if (reply.status == 204) co_return CustomResponse{200, std::nullopt, std::nullopt};
+  // The reasons come in a 2xx reply; a refusal is the interceptor's failure.
+  requireSuccess(reply);
   if (!reply.data.is_object()) throw RecordReadError("CustomResponse", "the reply is not an object");
   CustomResponse result{500, std::nullopt, std::nullopt};
   if (const auto it = reply.data.find("reason"); it != reply.data.end() && !it->is_null()) {

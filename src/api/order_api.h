@@ -69,7 +69,8 @@ class OrderApi {
   QCoro::Task<OrderPtr> getSeqNumber() const;
   QCoro::Task<bool> unlockOrder() const;
   QCoro::Task<bool> unlockOrderById(std::string orderId) const;
-  // 204: code 200; any other reply: code 500 with the reply's "reason".
+  // 204: code 200; any other 2xx reply: code 500 with the reply's "reason";
+  // any other status throws RequestError.
   QCoro::Task<CustomResponse> isValid() const;
   QCoro::Task<SimpleOrder> getSimpleOrder(std::string orderId) const;
 

@@ -107,8 +107,8 @@ TEST(OrderResultRules, EachKindOfResultByStatus) {
       {"list of orders", 404, "request error 404"}, {"list of orders", 500, "request error 500"},
       {"list of orders", 400, "request error 400"},
       {"validity", 200, "code 500: Open items"}, {"validity", 204, "code 200"},
-      {"validity", 404, "read error"},     {"validity", 500, "request error 500"},
-      {"validity", 400, "code 500"},
+      {"validity", 404, "request error 404"}, {"validity", 500, "request error 500"},
+      {"validity", 400, "request error 400"},
       {"line change", 200, "order o1"},    {"line change", 404, "request error 404"},
       {"line change", 400, "request error 400"},
   };
@@ -126,7 +126,7 @@ TEST(OrderResultRules, EachKindOfResultByStatus) {
 
 TEST(OrderResultRules, ValidityWithoutReasonHasNoMessage) {
   HttpTestBed bed;
-  bed.server.replyOnce("GET", "/api/order/is-valid", StandinReply::json(Json::object(), 409));
+  bed.server.replyOnce("GET", "/api/order/is-valid", StandinReply::json(Json::object()));
   const auto r = runTask(ApiService(bed.env()).order().isValid());
   EXPECT_EQ(r.code, 500);
   EXPECT_EQ(r.message, std::nullopt);
