@@ -71,6 +71,14 @@ TEST(OrderHeader, EachOperationSendsItsRequestAndStoresTheReply) {
     EXPECT_EQ(t.order.value()->id, opened->id);
     if (c.check) c.check(*t.order.value());
     EXPECT_EQ(t.displayMethods(), c.pushes ? std::vector<std::string>{"order"} : std::vector<std::string>{});
+
+    // A refusal whose body is a JSON object is no order: the held one stays.
+    const auto stored = t.order.value();
+    const auto space = c.line.find(' ');
+    const std::string path = c.line.substr(space + 1, c.line.find('?') - space - 1);
+    t.bed.server.replyOnce(c.line.substr(0, space), path, StandinReply::json({{"message", "Order is paid"}}, 400));
+    EXPECT_THROW(runTask(c.run(orders)), RequestError);
+    EXPECT_EQ(t.order.value(), stored);
   }
 }
 
@@ -86,7 +94,8 @@ TEST(OrderHeader, DueTimeIsCutToTheMinuteAndOnlyAnOrderReplyIsStored) {
   EXPECT_EQ(t.order.value()->timeDue, DateTime::fromFields(2024, 5, 6, 13, 45));
 
   const auto held = t.order.value();
-  for (const auto& reply : {StandinReply::empty(204), StandinReply::text("down", 500)}) {
+  for (const auto& reply : {StandinReply::empty(204), StandinReply::text("down", 500),
+                            StandinReply::json({{"message", "Order is paid"}}, 400)}) {
     t.bed.server.replyOnce("POST", "/v2/order/due-time", reply);
     runTask(orders.setDueTime(due, 20));
     EXPECT_EQ(t.order.value(), held);

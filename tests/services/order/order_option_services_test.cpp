@@ -440,10 +440,13 @@ TEST(Discount, WholeLineFrontEndsTakeTheLastLineAndKeepTheFirstSelected) {
 
   // A failed line discount ends quietly, the holders as they were.
   const auto held = t.order.value();
-  t.bed.server.replyOnce("POST", "/api/details/discount", StandinReply::text("down", 500));
-  runTask(t.services.discounts.itemDiscount(tenPercent()));
-  EXPECT_EQ(t.order.value(), held);
-  EXPECT_EQ(t.selectedLineIds(), std::vector<std::string>{"l3"});
+  for (const auto& reply :
+       {StandinReply::text("down", 500), StandinReply::json({{"message", "Discount not allowed"}}, 400)}) {
+    t.bed.server.replyOnce("POST", "/api/details/discount", reply);
+    runTask(t.services.discounts.itemDiscount(tenPercent()));
+    EXPECT_EQ(t.order.value(), held);
+    EXPECT_EQ(t.selectedLineIds(), std::vector<std::string>{"l3"});
+  }
 }
 
 TEST(Discount, AnOrderCompWithNobodySignedInNamesNoStaff) {
