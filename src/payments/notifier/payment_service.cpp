@@ -53,6 +53,18 @@ bool isPaid(const Order& order) { return order.orderStatus == "paid" || order.or
 
 std::shared_ptr<Order> required(std::shared_ptr<Order> reply) { return order_reply::required(std::move(reply)); }
 
+// Marks a guest step running for as long as it is held; the flag outlives the service.
+class RunningStep {
+ public:
+  explicit RunningStep(std::shared_ptr<bool> running) : m_running(std::move(running)) { *m_running = true; }
+  ~RunningStep() { *m_running = false; }
+  RunningStep(const RunningStep&) = delete;
+  RunningStep& operator=(const RunningStep&) = delete;
+
+ private:
+  std::shared_ptr<bool> m_running;
+};
+
 }  // namespace
 
 double PaymentService::StaffCharge::amount() const {
@@ -379,8 +391,9 @@ QCoro::Task<bool> PaymentService::makeStaffCardPayment(std::shared_ptr<const Ord
     co_return outcome == RecordOutcome::Recorded;
   } catch (const std::exception& e) {
     if (!self) co_return false;
+    // The error's own text is for developers: the log has it, staff get ours.
     logError("payment API exception " + shortId(orderId) + " : " + e.what());
-    if (dialogs) dialogs->showFailedAlert(e.what());
+    if (dialogs) dialogs->showFailedAlert(text(kSomethingWrongKey, kSomethingWrong));
     co_return false;
   }
 }
@@ -391,14 +404,8 @@ QCoro::Task<PaymentProcessResult> PaymentService::makeCreditCardPayment(std::opt
   const std::string orderId = order->id;
   const std::string somethingWrong = text(kSomethingWrongKey, kSomethingWrong);
   const std::string silent = text(kTerminalSilentKey, kTerminalSilent);
-  if (m_guestRunning) co_return PaymentProcessResult{false, somethingWrong, nullptr};
-  m_guestRunning = true;
-  struct Release {
-    QPointer<PaymentService> service;
-    ~Release() {
-      if (service) service->m_guestRunning = false;
-    }
-  } release{self};
+  if (*m_guestRunning) co_return PaymentProcessResult{false, somethingWrong, nullptr};
+  const RunningStep step(m_guestRunning);
   try {
     if (const PendingApproval* pending = m_pending.find(orderId)) {
       // Approved before but not recorded: the signature step records it.
@@ -461,14 +468,8 @@ QCoro::Task<PaymentProcessResult> PaymentService::makeCreditCardPayment(std::opt
 
 QCoro::Task<bool> PaymentService::completeCreditCardPayment(std::string signature) {
   QPointer<PaymentService> self(this);
-  if (m_guestRunning) co_return false;
-  m_guestRunning = true;
-  struct Release {
-    QPointer<PaymentService> service;
-    ~Release() {
-      if (service) service->m_guestRunning = false;
-    }
-  } release{self};
+  if (*m_guestRunning) co_return false;
+  const RunningStep step(m_guestRunning);
   bool recorded = false;
   try {
     recorded = co_await createCreditCardTransaction(std::move(signature));

@@ -146,7 +146,7 @@ class PaymentService : public QObject {
   PendingApprovals m_pending;
   UnansweredSales m_unanswered;
   std::shared_ptr<const Order> m_lastCardOrder;
-  bool m_guestRunning = false;
+  std::shared_ptr<bool> m_guestRunning = std::make_shared<bool>(false);
 };
 
 }  // namespace kelth
