@@ -504,7 +504,8 @@ QCoro::Task<bool> PaymentService::completeCreditCardPayment(std::string signatur
     // A refused request was shown by the interceptor; anything else is shown here.
     if (!self) co_return paid;
     logError("complete credit card payment: after the tender was recorded " + shortId(order->id) + " : " + e.what());
-    if (!dynamic_cast<const RequestError*>(&e) && m_deps.dialogs) m_deps.dialogs->showFailedAlert(e.what());
+    if (!dynamic_cast<const RequestError*>(&e) && m_deps.dialogs)
+      m_deps.dialogs->showFailedAlert(text(kSomethingWrongKey, kSomethingWrong));
   }
   if (!self) co_return paid;
   startDetached(m_locks.unlockOrder(), "unlock after the card payment");
