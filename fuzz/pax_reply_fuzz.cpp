@@ -1,5 +1,6 @@
-// Any bytes as a PAX reply: a record or a PaxError, and a record approves
-// only when the whole frame's fourth field says so.
+// Any bytes as a PAX reply: a record or a PaxError, a record approves only
+// when the whole frame's fourth field says so, and a payment's JSON form
+// always writes (no stray bytes, no amount out of range).
 
 #include <cstddef>
 #include <cstdint>
@@ -29,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const PaxError&) {
   }
   try {
-    PaxUtils::parsePaymentResponse(reply, "127.0.0.1", kelth::DateTime::fromMicros(0, true));
+    // What is read goes to the local server as JSON: it must always write.
+    (void)kelth::toJson(*PaxUtils::parsePaymentResponse(reply, "127.0.0.1", kelth::DateTime::fromMicros(0, true))).dump();
   } catch (const PaxError&) {
   }
   try {

@@ -17,7 +17,7 @@ constexpr std::pair<TerminalMode, const char*> kModeNames[] = {
     {TerminalMode::Approve, "approve"},         {TerminalMode::Decline, "decline"},
     {TerminalMode::TimeOut, "timeout"},         {TerminalMode::Duplicate, "duplicate"},
     {TerminalMode::BadChecksum, "bad-checksum"}, {TerminalMode::Garbage, "garbage"},
-    {TerminalMode::CloseConnection, "close"},
+    {TerminalMode::CloseConnection, "close"},   {TerminalMode::Malformed, "malformed"},
 };
 
 const char* reasonOf(int status) {

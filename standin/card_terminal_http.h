@@ -19,8 +19,10 @@ namespace kelth::standin {
 // How a card-terminal stand-in answers. Approve and Decline answer as a
 // terminal does; Duplicate answers that the transaction was made before;
 // the others spoil the answer of an approved transaction (a wrong check
-// character, bytes that are no reply, no answer at all, a dropped connection).
-enum class TerminalMode { Approve, Decline, TimeOut, Duplicate, BadChecksum, Garbage, CloseConnection };
+// character, bytes that are no reply, no answer at all, a dropped
+// connection, a reply that is whole but cannot be read: PAX a signature
+// point that is no pair of numbers, Dejavoo no "ResultCode").
+enum class TerminalMode { Approve, Decline, TimeOut, Duplicate, BadChecksum, Garbage, CloseConnection, Malformed };
 
 const char* terminalModeName(TerminalMode mode);
 std::optional<TerminalMode> terminalModeFromName(std::string_view name);

@@ -48,6 +48,11 @@ TerminalAnswer DejavooTerminal::spoiled(std::string xml) const {
     case TerminalMode::CloseConnection: return TerminalAnswer::close();
     case TerminalMode::Garbage:
     case TerminalMode::BadChecksum: return TerminalAnswer::reply("<html><body>\x01 502 Bad Gateway");
+    case TerminalMode::Malformed: {
+      const std::string code = "<ResultCode>0</ResultCode>";
+      if (const auto at = xml.find(code); at != std::string::npos) xml.erase(at, code.size());
+      return TerminalAnswer::reply(std::move(xml));
+    }
     default: return TerminalAnswer::reply(std::move(xml));
   }
 }
@@ -78,12 +83,16 @@ TerminalAnswer DejavooTerminal::answer(const RecordedRequest& request) {
     if (t.reference == reference && t.transType == "Sale") found = &t;
 
   if (transType == "Status") {
-    if (found) return spoiled(approval(*found, "Sale"));
+    // A look-up is no transaction: only a silent terminal leaves it unanswered.
+    const auto lookedUp = [&](std::string xml) {
+      return m_mode == TerminalMode::TimeOut ? TerminalAnswer::hold() : TerminalAnswer::reply(std::move(xml));
+    };
+    if (found) return lookedUp(approval(*found, "Sale"));
     if (m_mode == TerminalMode::Duplicate) {
       Transaction t{"Credit", "Sale", reference, "0", "0.00", "0.00", false};
-      return spoiled(approval(t, "Sale"));
+      return lookedUp(approval(t, "Sale"));
     }
-    return spoiled(refusal(reference, "2", "Transaction not found"));
+    return lookedUp(refusal(reference, "2", "Transaction not found"));
   }
   if (transType == "Settle") {
     if (m_mode == TerminalMode::Decline) return TerminalAnswer::reply(refusal("", "1", "Settle failed"));

@@ -29,6 +29,8 @@ class DejavooTerminal : public QObject {
 
   // In Duplicate mode a Status request finds every reference; Dejavoo
   // frames carry no check character, so BadChecksum answers as Garbage.
+  // The modes that spoil an approval leave Status look-ups as they are, but
+  // a silent terminal (TimeOut) answers none.
   void setMode(TerminalMode mode) { m_mode = mode; }
   TerminalMode mode() const { return m_mode; }
   void setEbtBalances(std::string cash, std::string food);

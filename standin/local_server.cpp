@@ -5,6 +5,7 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QUrl>
 
 namespace kelth::standin {
@@ -30,9 +31,14 @@ void LocalServer::replyOnce(const std::string& method, const std::string& path, 
   m_once[{method, path}].push_back(std::move(reply));
 }
 
+void LocalServer::dropRepliesTo(const std::string& method, const std::string& path) {
+  m_dropped.insert({method, path});
+}
+
 void LocalServer::clearScripts() {
   m_once.clear();
   m_sticky.clear();
+  m_dropped.clear();
 }
 
 std::vector<RecordedRequest> LocalServer::requestsTo(const std::string& method, const std::string& path) const {
@@ -61,6 +67,11 @@ bool LocalServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* s
   RecordedRequest recorded = recordRequest(request);
   m_requests.push_back(recorded);
   const StandinReply reply = answer(recorded);
+  if (m_dropped.count({recorded.method, recorded.path})) {
+    socket->abort();
+    emit requestRecorded();
+    return true;
+  }
 
   QHttpServerResponder responder = makeResponder(request, socket);
   writeReply(responder, reply);

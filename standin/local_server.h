@@ -13,6 +13,7 @@
 
 #include <deque>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <utility>
@@ -45,6 +46,9 @@ class LocalServer : public QAbstractHttpServer {
   void replyWith(const std::string& method, const std::string& path, StandinReply reply);
   // Answers the next such request only; queued once-replies go first.
   void replyOnce(const std::string& method, const std::string& path, StandinReply reply);
+  // Handles every request of that method and path as usual, then drops the
+  // connection without answering (a reply lost on the way), until cleared.
+  void dropRepliesTo(const std::string& method, const std::string& path);
   void clearScripts();
 
   const std::vector<RecordedRequest>& requests() const { return m_requests; }
@@ -66,6 +70,7 @@ class LocalServer : public QAbstractHttpServer {
   RouteTable m_routes;
   std::map<Key, std::deque<StandinReply>> m_once;
   std::map<Key, StandinReply> m_sticky;
+  std::set<Key> m_dropped;
   std::vector<RecordedRequest> m_requests;
   quint16 m_port = 0;
 };

@@ -244,7 +244,10 @@ TerminalAnswer PaxTerminal::answer(const RecordedRequest& request) {
   out.push_back(joined({t.transactionNumber, t.reference, stamp}));
   out.insert(out.end(), {"", "", ""});
   std::string info = ebt ? "EDCTYPE=04" : "EDCTYPE=01";
-  if (wantsSignature && type == "01") info += std::string(1, char(PaxUtils::us.value)) + "SIGNDATA=20,30^60,80^120,40^180,90^0,65535^~";
+  if (m_mode == TerminalMode::Malformed && type == "01")
+    info += std::string(1, char(PaxUtils::us.value)) + "SIGNDATA=20,30^sixty,80^120,40^~";
+  else if (wantsSignature && type == "01")
+    info += std::string(1, char(PaxUtils::us.value)) + "SIGNDATA=20,30^60,80^120,40^180,90^0,65535^~";
   out.push_back(info);
   return spoiled(PaxUtils::buildFrame(out));
 }

@@ -209,6 +209,7 @@ void WindowContext::storeOpened(std::shared_ptr<LocalStorage> storage) {
   payment.parties = m_partyService.get();
   payment.dialogs = m_dialogPort;
   payment.translator = m_translations;
+  payment.gate = m_staffService.get();
   payment.printOrder = printOrder;
   m_paymentService = std::make_unique<PaymentService>(std::move(payment));
   PaymentNotifierDeps notifier;
@@ -226,6 +227,7 @@ void WindowContext::storeOpened(std::shared_ptr<LocalStorage> storage) {
   m_paymentNotifier = std::make_unique<PaymentNotifier>(std::move(notifier));
   // A promotion changes what is due, so the payment state takes each order it answers.
   m_orderOptionServices = std::make_unique<OrderOptionServices>(order, *m_orderService, m_paymentNotifier.get());
+  m_paymentNotifier->setDiscountService(&m_orderOptionServices->discounts);
   OtherTendersDeps tenders;
   tenders.env = m_httpEnvironment;
   tenders.inputs = m_tenderInputs.get();

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/math_utils.h"
+
 namespace kelth {
 
 namespace {
@@ -15,6 +17,32 @@ std::string_view trimmed(std::string_view text) {
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The length of the well-formed UTF-8 sequence at `i`; 0 when it is ill-formed.
+size_t utf8SequenceAt(std::string_view bytes, size_t i) {
+  const unsigned char c = bytes[i];
+  if (c < 0x80) return 1;
+  size_t extra = 0;
+  unsigned code = 0;
+  unsigned minimum = 0;
+  if ((c & 0xe0) == 0xc0) {
+    extra = 1, code = c & 0x1f, minimum = 0x80;
+  } else if ((c & 0xf0) == 0xe0) {
+    extra = 2, code = c & 0x0f, minimum = 0x800;
+  } else if ((c & 0xf8) == 0xf0) {
+    extra = 3, code = c & 0x07, minimum = 0x10000;
+  } else {
+    return 0;
+  }
+  if (i + extra >= bytes.size()) return 0;
+  for (size_t k = 1; k <= extra; ++k) {
+    const unsigned char n = bytes[i + k];
+    if ((n & 0xc0) != 0x80) return 0;
+    code = (code << 6) | (n & 0x3f);
+  }
+  if (code < minimum || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)) return 0;
+  return extra + 1;
+}
 
 }  // namespace
 
@@ -66,6 +94,36 @@ std::string asciiLower(std::string_view text) {
   for (char& c : out)
     if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
   return out;
+}
+
+bool isUtf8(std::string_view bytes) {
+  for (size_t i = 0; i < bytes.size();) {
+    const size_t n = utf8SequenceAt(bytes, i);
+    if (n == 0) return false;
+    i += n;
+  }
+  return true;
+}
+
+std::string utf8OrReplaced(std::string_view bytes) {
+  if (isUtf8(bytes)) return std::string(bytes);
+  std::string out;
+  out.reserve(bytes.size() + 8);
+  for (size_t i = 0; i < bytes.size();) {
+    const size_t n = utf8SequenceAt(bytes, i);
+    if (n == 0) {
+      out += "\xEF\xBF\xBD";
+      ++i;
+    } else {
+      out.append(bytes.substr(i, n));
+      i += n;
+    }
+  }
+  return out;
+}
+
+bool isReadableAmount(double amount) {
+  return std::isfinite(amount) && std::fabs(amount * 100.0) <= double(MathUtils::kMaxCents);
 }
 
 }  // namespace kelth

@@ -267,9 +267,8 @@ QCoro::Task<bool> PrintService::printToWindowPrinter(std::string base64) {
     qCInfo(lcPrint) << "kiosk print skipped: no system printer is named exactly as the stored printer name";
     co_return false;
   }
-  const std::size_t index = static_cast<std::size_t>(found - names.begin());
   std::function<bool(QPrinter&)> paint = [receipt](QPrinter& printer) { return KioskPage::paint(printer, receipt); };
-  const bool printed = co_await queue->directPrint(index, std::move(paint));
+  const bool printed = co_await queue->directPrint(wanted, std::move(paint));
   if (!printed) qCInfo(lcPrint) << "kiosk print: the printer queue reported a failure";
   co_return printed;
 }

@@ -15,10 +15,10 @@ QCoro::Task<std::vector<std::string>> SystemPrinterQueue::printerNames() {
   co_return names;
 }
 
-QCoro::Task<bool> SystemPrinterQueue::directPrint(std::size_t index, std::function<bool(QPrinter&)> paint) {
-  const QList<QPrinterInfo> printers = QPrinterInfo::availablePrinters();
-  if (index >= static_cast<std::size_t>(printers.size())) co_return false;
-  QPrinter printer(printers[static_cast<qsizetype>(index)], QPrinter::HighResolution);
+QCoro::Task<bool> SystemPrinterQueue::directPrint(std::string printerName, std::function<bool(QPrinter&)> paint) {
+  const QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromStdString(printerName));
+  if (info.isNull() || info.printerName().toStdString() != printerName) co_return false;
+  QPrinter printer(info, QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::NativeFormat);
   co_return paint(printer);
 }

@@ -21,17 +21,18 @@ class PrinterQueue {
  public:
   virtual ~PrinterQueue() = default;
   virtual QCoro::Task<std::vector<std::string>> printerNames() = 0;
-  // Prints on the printer at `index` of the list; `paint` lays the document
-  // out on the printer and answers whether it drew it. Answers the queue's
-  // result.
-  virtual QCoro::Task<bool> directPrint(std::size_t index, std::function<bool(QPrinter&)> paint) = 0;
+  // Prints on the printer of that name, looked up when the job starts (a
+  // list read earlier may have changed since); `paint` lays the document out
+  // on the printer and answers whether it drew it. Answers the queue's
+  // result; false when no printer has that name.
+  virtual QCoro::Task<bool> directPrint(std::string printerName, std::function<bool(QPrinter&)> paint) = 0;
 };
 
 // The platform's printers, through Qt's print support.
 class SystemPrinterQueue : public PrinterQueue {
  public:
   QCoro::Task<std::vector<std::string>> printerNames() override;
-  QCoro::Task<bool> directPrint(std::size_t index, std::function<bool(QPrinter&)> paint) override;
+  QCoro::Task<bool> directPrint(std::string printerName, std::function<bool(QPrinter&)> paint) override;
 };
 
 // The kiosk's page: 204 points wide and as tall as the receipt in the same

@@ -269,6 +269,7 @@ KELTH_STANDIN_ROUTES(card_order) {
     const auto body = pay::objectBody(c);
     if (!body || !body->value("POSReferenceNumber", Json()).is_string() || !c.request.queryValue("staffId"))
       return pay::badRequest("staffId and POSReferenceNumber are required");
+    if (pay::recordedBefore(c.store, *body, order->value("id", Json()))) return StandinReply::json(*order);
     Json t = pay::transactionFrom(*body, body->value("status", "Approved"), order->value("id", Json()));
     const double amount = t["totalAmount"];
     pay::transactions(c.store).push_back(t);

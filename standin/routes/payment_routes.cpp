@@ -124,6 +124,8 @@ KELTH_STANDIN_ROUTES(payment) {
     // An offline payment has no terminal reference.
     if (!body || !(body->value("POSReferenceNumber", Json()).is_string() || (*body)["POSReferenceNumber"].is_null()))
       return pay::badRequest("POSReferenceNumber is required");
+    // A post whose reply was lost comes again with its reference: recorded once.
+    if (pay::recordedBefore(c.store, *body, order->value("id", Json()))) return StandinReply::json(*order);
     Json t = pay::transactionFrom(*body, "Approved", order->value("id", Json()));
     Json extra = Json::object();
     extra["posReferenceNumber"] = t["POSReferenceNumber"];

@@ -32,6 +32,14 @@ Json* transactionByReference(LocalStore& store, const std::string& reference) {
   return nullptr;
 }
 
+bool recordedBefore(LocalStore& store, const Json& body, const Json& orderId) {
+  const auto it = body.find("POSReferenceNumber");
+  if (it == body.end() || !it->is_string() || it->get<std::string>().empty()) return false;
+  for (const auto& t : transactions(store))
+    if (t.value("POSReferenceNumber", Json()) == *it && t.value("orderID", Json()) == orderId) return true;
+  return false;
+}
+
 std::optional<double> queryNumber(const RouteContext& c, const char* key) {
   const auto text = c.request.queryValue(key);
   if (!text || text->empty()) return std::nullopt;

@@ -31,6 +31,10 @@ std::optional<Json> objectBody(const RouteContext& c);
 void addTender(Json& order, const std::string& paymentType, double amount, Json extra = Json::object());
 void settle(Json& order);
 
+// Whether the card answer's "POSReferenceNumber" was recorded for that order
+// (or card order) already; an offline payment has none and is never a repeat.
+bool recordedBefore(LocalStore& store, const Json& body, const Json& orderId);
+
 // The stored transaction made from a card answer posted by the terminal.
 Json transactionFrom(const Json& body, const std::string& status, const Json& orderId);
 

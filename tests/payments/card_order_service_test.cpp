@@ -245,6 +245,16 @@ TEST(CardOrderCardTenderTest, AnApprovalWhosePostFailedIsPostedByTheNextAttemptW
   EXPECT_EQ(bed.paxSales(), 2);
 }
 
+TEST(CardOrderCardTenderTest, ReferencesMadeMicrosecondsApartDiffer) {
+  CardOrderBed bed;
+  const PaymentTerminalService terminal(bed.terminals.context());
+  const std::int64_t start = DateTime::nowLocal().microsSinceEpoch();
+  const std::string first = terminal.newReference();
+  while (DateTime::nowLocal().microsSinceEpoch() < start + 20) {
+  }
+  EXPECT_NE(terminal.newReference(), first);
+}
+
 TEST(CardOrderCardTenderTest, ADeclineShowsTheTerminalsMessageAndKeepsNothing) {
   CardOrderBed bed;
   CardOrderService service(bed.deps());

@@ -263,17 +263,19 @@ TEST_F(DejavooStandin, ModesDeclineDuplicateAndSpoil) {
   EXPECT_EQ(DejavooUtils::getValueFromXml(declined.body, "Message"), "Declined");
   EXPECT_EQ(terminal.chargesFor("D1"), 0);
 
-  for (TerminalMode mode : {TerminalMode::Garbage, TerminalMode::BadChecksum}) {
+  for (TerminalMode mode : {TerminalMode::Garbage, TerminalMode::BadChecksum, TerminalMode::Malformed}) {
     terminal.setMode(mode);
     const Got spoiled = post(DejavooUtils::getSaleString(saleOf(1, 0, "G1")));
     EXPECT_EQ(spoiled.outcome, Outcome::Answered);
-    EXPECT_FALSE(DejavooUtils::parsePaymentResponse(spoiled.body, ""));
+    EXPECT_THROW(DejavooUtils::parsePaymentResponse(spoiled.body, ""), DejavooError);
+    // A look-up is no approval: it is answered as it is.
+    EXPECT_TRUE(DejavooUtils::parsePaymentResponse(post(*DejavooUtils::getStatusString("G1")).body, ""));
   }
   terminal.setMode(TerminalMode::CloseConnection);
   EXPECT_EQ(post(DejavooUtils::getSaleString(saleOf(1, 0, "G1"))).outcome, Outcome::Closed);
   terminal.setMode(TerminalMode::TimeOut);
   EXPECT_EQ(post(DejavooUtils::getSaleString(saleOf(1, 0, "G1")), 400).outcome, Outcome::TimedOut);
-  EXPECT_EQ(terminal.chargesFor("G1"), 4);
+  EXPECT_EQ(terminal.chargesFor("G1"), 5);
 }
 
 TEST_F(DejavooStandin, EbtSaleAndBalance) {

@@ -150,15 +150,19 @@ TEST(DejavooReply, ApprovedSale) {
   EXPECT_FALSE(p->resultCode || p->isSuccess || p->account || p->count);
 }
 
-TEST(DejavooReply, OnlyResultCodeZeroIsAccepted) {
+TEST(DejavooReply, OnlyResultCodeZeroIsAcceptedAndAReplyWithoutOneIsUnreadable) {
+  // A result code other than the text 0 is a refusal.
   const std::vector<std::pair<const char*, std::string>> refused = {
-      {"no result code", with(kApproved, "<ResultCode>0</ResultCode>", "")},
       {"00", with(kApproved, "<ResultCode>0<", "<ResultCode>00<")},
       {"1", with(kApproved, "<ResultCode>0<", "<ResultCode>1<")},
       {"spaced", with(kApproved, "<ResultCode>0<", "<ResultCode> 0<")},
+      {"nested element", with(kApproved, "<ResultCode>0<", "<ResultCode><b>0</b><")},
+  };
+  // No result code to read: the reply says nothing, so it is no decline.
+  const std::vector<std::pair<const char*, std::string>> unreadable = {
+      {"no result code", with(kApproved, "<ResultCode>0</ResultCode>", "")},
       {"no closing tag", with(kApproved, "</ResultCode>", "")},
       {"closing before opening", "</ResultCode><ResultCode>0</ResultCode>"},
-      {"nested element", with(kApproved, "<ResultCode>0<", "<ResultCode><b>0</b><")},
       {"garbage", "<html><body>502 Bad Gateway</body></html>"},
       {"empty", ""},
   };
@@ -167,6 +171,29 @@ TEST(DejavooReply, OnlyResultCodeZeroIsAccepted) {
     EXPECT_FALSE(DejavooUtils::parseReportResponse(xml, "h")) << name;
     EXPECT_FALSE(DejavooUtils::parseEbtBalanceResponse(xml)->isSuccess.value_or(true)) << name;
   }
+  for (const auto& [name, xml] : unreadable) {
+    EXPECT_THROW(DejavooUtils::parsePaymentResponse(xml, "h"), DejavooError) << name;
+    EXPECT_FALSE(DejavooUtils::parseReportResponse(xml, "h")) << name;
+    EXPECT_FALSE(DejavooUtils::parseEbtBalanceResponse(xml)->isSuccess.value_or(true)) << name;
+  }
+}
+
+TEST(DejavooReply, HostileAmountsAndBytesAreReadSafely) {
+  // Both finite, their difference is not: no sale amount to record.
+  const std::string infinite = with(with(kApproved, "TotalAmt=12.34", "TotalAmt=1.7e308"), "Tip=2.10", "Tip=-1.7e308");
+  EXPECT_THROW(DejavooUtils::parsePaymentResponse(infinite, "h"), DejavooError);
+  // Finite, but past the cents any record can hold.
+  const std::string huge = with(kApproved, "TotalAmt=12.34", "TotalAmt=1e15");
+  EXPECT_THROW(DejavooUtils::parsePaymentResponse(huge, "h"), DejavooError);
+  // Bytes that are no UTF-8 reach the response replaced, so its JSON form writes.
+  const std::string latin1 = with(kApproved, "<AuthCode>A1B2</AuthCode>", "<AuthCode>A\xe9\xff</AuthCode>");
+  const auto response = DejavooUtils::parsePaymentResponse(latin1, "h");
+  ASSERT_TRUE(response);
+  EXPECT_EQ(response->authCode, "A\xEF\xBF\xBD\xEF\xBF\xBD");
+  EXPECT_NO_THROW(toJson(*response).dump());
+  const std::string balance = "<response><ResultCode>1</ResultCode><RespMSG>no</RespMSG>"
+                              "<ExtData>AcntLast4=42\x80</ExtData></response>";
+  EXPECT_NO_THROW(toJson(*DejavooUtils::parseEbtBalanceResponse(balance)).dump());
 }
 
 TEST(DejavooReply, TransactionKindsAndEbtCards) {

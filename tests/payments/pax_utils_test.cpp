@@ -302,6 +302,22 @@ TEST(PaxReply, AmountsThatAreNoNumbersCountAsZero) {
   EXPECT_EQ(p->taxAmount, 0.0);
 }
 
+TEST(PaxReply, HostileAmountsAndBytesAreReadSafely) {
+  const auto amounts = [](const std::string& approved, const std::string& tip) {
+    return reply({"0", "T01", "1.28", "000000", "OK", "", "01", approved + US + US + tip});
+  };
+  // Both finite, their difference is not; or past the cents a record holds.
+  EXPECT_THROW(PaxUtils::parsePaymentResponse(amounts("1.7e308", "-1.7e308"), ""), PaxError);
+  EXPECT_THROW(PaxUtils::parsePaymentResponse(amounts("1e18", "0"), ""), PaxError);
+  EXPECT_NO_THROW(PaxUtils::parsePaymentResponse(amounts("900000000000000", "0"), ""));
+  // A card holder's name in Latin-1: the frame reads, the stray bytes are replaced.
+  const std::string frame = reply({"0", "T01", "1.28", "000000", "OK", "", "01", "100",
+                                   "4242" + US + US + US + US + US + US + "01" + US + "JOS\xc9 \xff"});
+  const auto p = PaxUtils::parsePaymentResponse(frame, "");
+  EXPECT_EQ(p->nameOnCard, "JOS\xEF\xBF\xBD \xEF\xBF\xBD");
+  EXPECT_NO_THROW(toJson(*p).dump());
+}
+
 TEST(PaxReply, DeclinedAndDuplicateKeepTheirCodes) {
   for (const char* code : {"100011", "000100", "00000", "0000000", ""}) {
     const std::string frame = reply({"0", "T01", "1.28", code, "DECLINE"});

@@ -298,7 +298,7 @@ TEST_F(GuestSale, TestModeWaitsFiveSecondsAndAnswersTheWholeOrder) {
 
 TEST_F(GuestSale, AnUnrecordedApprovalIsRecordedByTheNextAttemptWithoutCharging) {
   EXPECT_TRUE(runTask(t.payments.makeCreditCardPayment()).isSuccess);
-  t.server().replyOnce("POST", "/v2/payment/credit-card", StandinReply::text("nope", 400));
+  t.server().replyOnce("POST", "/v2/payment/credit-card", StandinReply::text("Server busy", 500));
   EXPECT_FALSE(runTask(t.payments.completeCreditCardPayment("")));
   EXPECT_EQ(t.payments.pendingApprovals().size(), 1u);
   EXPECT_TRUE(runTask(t.payments.makeCreditCardPayment()).isSuccess);

@@ -33,6 +33,7 @@
 #include "services/store/store_data.h"
 #include "services/tables/table_services.h"
 #include "support/scripted_dialogs.h"
+#include "support/scripted_rights_gate.h"
 
 namespace kelth::testing {
 
@@ -64,7 +65,8 @@ struct Printed {
 
 class PaymentBed {
  public:
-  PaymentBed() {
+  // `texts`: the payment service's translations; none: the English texts.
+  explicit PaymentBed(std::shared_ptr<const Translator> texts = nullptr) : translator(std::move(texts)) {
     auto data = std::make_shared<Data>();
     data->tipsSetting = TipsSetting{};
     data->tipsSetting->paymentAdjustmentType = 2;  // no adjustment unless a test sets one
@@ -124,6 +126,7 @@ class PaymentBed {
     return out;
   }
 
+  std::shared_ptr<const Translator> translator;
   CardTerminalBed cards;
   ManualDeadlines deadlines;
   std::shared_ptr<StoreData> store = std::make_shared<StoreData>();
@@ -137,6 +140,7 @@ class PaymentBed {
   PartyService parties{cards.http.env(), &order};
   SurchargeDiscountNotifier surcharge{store};
   std::vector<Printed> printed;
+  ScriptedRightsGate gate;
   PaymentService payments{paymentDeps()};
   PaymentNotifier notifier{notifierDeps()};
 
@@ -166,6 +170,8 @@ class PaymentBed {
     d.kitchen = &kitchen;
     d.parties = &parties;
     d.dialogs = dialogs;
+    d.translator = translator;
+    d.gate = &gate;
     d.terminals = cards.context();
     d.terminals.deadlines = &deadlines;
     d.printOrder = printHook();

@@ -131,12 +131,14 @@ TEST_F(PaymentTerminalApiTest, FailuresComeBackAsResultsAfterOneErrorLine) {
     TerminalMode mode;
     std::string message;  // a part of the result's message
     bool errorLine;
+    bool unanswered;  // the terminal may have charged: no decline
   };
   const Case cases[] = {
-      {TerminalMode::Decline, "DECLINE", false},
-      {TerminalMode::BadChecksum, "", true},
-      {TerminalMode::Garbage, "", true},
-      {TerminalMode::CloseConnection, "", true},
+      {TerminalMode::Decline, "DECLINE", false, false},
+      {TerminalMode::BadChecksum, TerminalDriver::kSilentText, true, true},
+      {TerminalMode::Garbage, TerminalDriver::kSilentText, true, true},
+      {TerminalMode::Malformed, TerminalDriver::kSilentText, true, true},
+      {TerminalMode::CloseConnection, "", true, true},
   };
   int reference = 0;
   std::size_t errors = 0;
@@ -146,6 +148,7 @@ TEST_F(PaymentTerminalApiTest, FailuresComeBackAsResultsAfterOneErrorLine) {
     EXPECT_FALSE(r.success) << standin::terminalModeName(c.mode);
     EXPECT_FALSE(r.response);
     EXPECT_NE(r.message.find(c.message), std::string::npos) << r.message;
+    EXPECT_EQ(r.unanswered, c.unanswered) << standin::terminalModeName(c.mode);
     if (c.errorLine) ++errors;
     EXPECT_EQ(bed.logLines("error", errors).size(), errors) << standin::terminalModeName(c.mode);
   }

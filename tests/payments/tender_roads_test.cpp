@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/math_utils.h"
 #include "payments/notifier/tender_inputs.h"
+#include "records/order/order.h"
 #include "payments/payment_notifier_test_support.h"
 #include "payments/tenders/other_tenders.h"
 #include "payments/tenders/tender_payment_service.h"
@@ -161,6 +163,19 @@ TEST(TenderRoadsTest, ACompNeverCoversTheOrdersOpenTip) {
   bed.inputs.compNote.set("Manager");
   ASSERT_TRUE(bed.pay(TenderTypeId::comp, 40));
   EXPECT_EQ(bed.lastBody("/v2/payment/house-comp")["paidAmount"], 30.0);
+}
+
+TEST(TenderRoadsTest, ACompOfAnyAmountStaysWithinTheCents) {
+  Order order;
+  order.balanceAmount = 35;
+  order.tipsAmount = 5;
+  // Amounts past +-9.2e16 overflowed the cents before; they are held at the cents' bound now.
+  EXPECT_EQ(OtherTenders::compAmount(order, 1e17), 30.0);
+  EXPECT_EQ(OtherTenders::compAmount(order, 1e300), 30.0);
+  EXPECT_EQ(OtherTenders::compAmount(order, -1e17), -MathUtils::fromCents(MathUtils::kMaxCents));
+  order.balanceAmount = 1e17;
+  order.tipsAmount = -1e17;
+  EXPECT_EQ(OtherTenders::compAmount(order, 1e17), MathUtils::fromCents(MathUtils::kMaxCents));
 }
 
 TEST(TenderRoadsTest, MembershipSendsTheCustomerTheCloudFoundOrZero) {

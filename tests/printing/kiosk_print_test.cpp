@@ -55,6 +55,22 @@ TEST(KioskPrint, TheReceiptIsOnePageOfItsProportionOnThePrinterOfThatExactName) 
   EXPECT_EQ(facts.imageWidths, std::vector<int>{575});
 }
 
+TEST(KioskPrint, ThePrinterIsTakenByItsNameWhenTheJobStarts) {
+  PrintBed p;
+  p.bed.storage->setPrinterName("Kiosk Printer");
+  // A printer added between the listing and the job moves the kiosk's printer down.
+  p.queue->changeAfterListing({"Kitchen", "Office", "Kiosk Printer"});
+  EXPECT_TRUE(testing::runTask(p.print->printToWindowPrinter(whitePng(572, 1430))));
+  ASSERT_EQ(p.queue->jobs.size(), 1u);
+  EXPECT_EQ(p.queue->jobs[0].printer, "Kiosk Printer");
+  EXPECT_EQ(p.queue->jobs[0].index, 2u);
+  // A printer gone by then prints nothing.
+  p.queue->changeAfterListing({"Kitchen"});
+  EXPECT_FALSE(testing::runTask(p.print->printToWindowPrinter(whitePng(572, 1430))));
+  EXPECT_EQ(p.queue->jobs.size(), 1u);
+  EXPECT_FALSE(testing::runTask(SystemPrinterQueue().directPrint("No printer of this name", [](QPrinter&) { return true; })));
+}
+
 TEST(KioskPrint, NoExactNameOrNoPicturePrintsNothing) {
   struct Case {
     const char* name;

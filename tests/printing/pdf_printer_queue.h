@@ -8,7 +8,10 @@
 #include <QPrinter>
 #include <QString>
 
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "printing/printer_queue.h"
@@ -19,22 +22,34 @@ class PdfPrinterQueue : public PrinterQueue {
  public:
   PdfPrinterQueue(std::vector<std::string> names, QString folder) : m_names(std::move(names)), m_folder(std::move(folder)) {}
 
-  QCoro::Task<std::vector<std::string>> printerNames() override { co_return m_names; }
+  QCoro::Task<std::vector<std::string>> printerNames() override {
+    std::vector<std::string> listed = m_names;
+    if (m_changed) m_names = *std::exchange(m_changed, std::nullopt);
+    co_return listed;
+  }
 
-  QCoro::Task<bool> directPrint(std::size_t index, std::function<bool(QPrinter&)> paint) override {
+  // The printer is looked up by name now, in the list as it is now.
+  QCoro::Task<bool> directPrint(std::string printerName, std::function<bool(QPrinter&)> paint) override {
+    const auto found = std::find(m_names.begin(), m_names.end(), printerName);
+    if (found == m_names.end()) co_return false;
+    const std::size_t index = static_cast<std::size_t>(found - m_names.begin());
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     const QString file = QDir(m_folder).filePath(QStringLiteral("job-%1-printer-%2.pdf").arg(jobs.size()).arg(index));
     printer.setOutputFileName(file);
     const bool ok = paint(printer);
-    jobs.push_back({index, file});
+    jobs.push_back({index, printerName, file});
     co_return ok;
   }
 
   struct Job {
-    std::size_t index;
+    std::size_t index;  // in the list when the job started
+    std::string printer;
     QString file;
   };
+  // The system's list changes (a printer added or removed) right after it
+  // was next listed.
+  void changeAfterListing(std::vector<std::string> names) { m_changed = std::move(names); }
   std::vector<Job> jobs;
 
   static QByteArray read(const QString& file) {
@@ -44,6 +59,7 @@ class PdfPrinterQueue : public PrinterQueue {
 
  private:
   std::vector<std::string> m_names;
+  std::optional<std::vector<std::string>> m_changed;
   QString m_folder;
 };
 

@@ -104,5 +104,27 @@ TEST(LocalServer, UnusedPortRefuses) {
   }
 }
 
+
+TEST(LocalServer, ADroppedReplyIsHandledButNeverAnswered) {
+  LocalServer server;
+  ASSERT_NE(server.start(), 0);
+  int handled = 0;
+  server.routes().add("POST", "/test/record", [&](const RouteContext&) {
+    ++handled;
+    return StandinReply::text("recorded");
+  });
+  auto client = HttpClient::create({server.baseUrl(), {}, AcceptRule::UpTo499});
+  server.dropRepliesTo("POST", "/test/record");
+  try {
+    runTask(client->post("/test/record", Json::object()));
+    ADD_FAILURE() << "a dropped reply answered";
+  } catch (const RequestError& e) {
+    EXPECT_EQ(e.kind(), RequestError::Kind::Transport);
+  }
+  EXPECT_GE(handled, 1);
+  server.clearScripts();
+  EXPECT_EQ(replyText(runTask(client->post("/test/record", Json::object()))), "recorded");
+}
+
 }  // namespace
 }  // namespace kelth::standin

@@ -6,9 +6,14 @@
 #include "api/api_service.h"
 #include "api/card_order_api.h"
 #include "api/credit_card_api.h"
+#include "core/detached_task.h"
 #include "core/http/dialogs.h"
+#include "core/http/log_service.h"
+#include "core/math_utils.h"
+#include "core/translations.h"
 #include "payments/card_order/authoriser.h"
 #include "payments/card_order/payment_terminal_service.h"
+#include "payments/notifier/pending_approvals.h"
 #include "payments/terminal/payment_terminal_api.h"
 
 namespace kelth {
@@ -18,6 +23,7 @@ using CardOrderPtr = CardOrderService::CardOrderPtr;
 // Shared with running card tenders, which may outlive the service.
 struct CardOrderService::CardTenders {
   std::map<std::string, std::shared_ptr<PaymentResponse>> pending;  // by card order id
+  UnansweredSales unanswered;  // by card order id and amount
   std::set<std::string> running;
 };
 
@@ -139,6 +145,16 @@ QCoro::Task<CardOrderPtr> CardOrderService::payCardOrder3rdParty(std::string acc
   return api().cardOrder().payCardOrder3rdParty(std::move(accountName), amount);
 }
 
+std::string CardOrderService::translated(const char* key, const char* english) const {
+  if (!m_deps.terminals.translator) return english;
+  const std::string t = m_deps.terminals.translator->tr(key);
+  return t == key ? english : t;
+}
+
+void CardOrderService::logError(std::string line) const {
+  if (m_deps.env) startDetached(LogService(m_deps.env).error(std::move(line)), "card order log line");
+}
+
 bool CardOrderService::hasPendingApproval(const std::string& cardOrderId) const {
   return m_tenders->pending.count(cardOrderId) > 0;
 }
@@ -154,17 +170,24 @@ std::string failureText(const PaymentResult& result) {
   return result.message;
 }
 
-// Records the approval; it stays kept unless a card order came back.
-QCoro::Task<CardOrderPtr> recordApproval(CardOrderApi api, std::shared_ptr<Dialogs> dialogs,
-                                         std::shared_ptr<PaymentResponse> approval) {
+enum class Recorded { Yes, Kept, Refused };
+
+// Records the approval. Kept when the reply was lost or the server failed
+// (posted again, with the same reference, by the next card tender); refused
+// when the server answered it is no record (a 4xx or no card order).
+QCoro::Task<std::pair<Recorded, CardOrderPtr>> recordApproval(CardOrderApi api, std::shared_ptr<Dialogs> dialogs,
+                                                              std::shared_ptr<PaymentResponse> approval) {
   try {
-    co_return co_await api.payCardOrderCreditCard(*approval);
+    CardOrderPtr order = co_await api.payCardOrderCreditCard(*approval);
+    if (order) co_return std::pair{Recorded::Yes, std::move(order)};
+    co_return std::pair{Recorded::Refused, CardOrderPtr{}};
   } catch (const MissingTerminalSettings&) {
     showFailure(dialogs, PaymentTerminalApi::kNotSetUp);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     // The interceptor showed it.
+    if (isRecordRefused(e)) co_return std::pair{Recorded::Refused, CardOrderPtr{}};
   }
-  co_return CardOrderPtr{};
+  co_return std::pair{Recorded::Kept, CardOrderPtr{}};
 }
 
 }  // namespace
@@ -192,7 +215,17 @@ QCoro::Task<CardOrderPtr> CardOrderService::payByCard(std::string cardOrderId, d
       showFailure(dialogs, PaymentTerminalApi::kNotSetUp);
       co_return CardOrderPtr{};
     }
-    const PaymentResult result = co_await terminal.payCC(terminal.newReference(), amount, tip, dineinOverride);
+    // A sale the terminal did not answer is asked again with its reference,
+    // so the terminal finds it instead of charging anew.
+    const std::int64_t grossCents = MathUtils::addCents(MathUtils::toCents(amount), MathUtils::toCents(tip));
+    const std::string reference = tenders->unanswered.find(cardOrderId, grossCents).value_or(terminal.newReference());
+    const PaymentResult result = co_await terminal.payCC(reference, amount, tip, dineinOverride);
+    if (result.unanswered) {
+      tenders->unanswered.keep(cardOrderId, grossCents, reference);
+      showFailure(dialogs, translated(TerminalDriver::kSilentKey, TerminalDriver::kSilentText));
+      co_return CardOrderPtr{};
+    }
+    tenders->unanswered.clear(cardOrderId);
     if (!result.success || !result.response) {
       showFailure(dialogs, failureText(result));
       co_return CardOrderPtr{};
@@ -201,8 +234,16 @@ QCoro::Task<CardOrderPtr> CardOrderService::payByCard(std::string cardOrderId, d
     tenders->pending[cardOrderId] = approval;
   }
 
-  CardOrderPtr order = co_await recordApproval(cardOrders, dialogs, approval);
-  if (order) tenders->pending.erase(cardOrderId);
+  auto [recorded, order] = co_await recordApproval(cardOrders, dialogs, approval);
+  if (recorded == Recorded::Refused) {
+    logError(refusedApprovalLine(approval->ecrRefNum, approval->totalAmount.value_or(0), approval->cardNum));
+    showFailure(dialogs, translated(kApprovedRefusedKey, kApprovedRefusedText));
+    // The retry on that amount asks the terminal with the same reference,
+    // which finds this sale instead of charging again.
+    if (approval->ecrRefNum && !approval->ecrRefNum->empty())
+      tenders->unanswered.keep(cardOrderId, MathUtils::toCents(approval->totalAmount.value_or(0)), *approval->ecrRefNum);
+  }
+  if (recorded != Recorded::Kept) tenders->pending.erase(cardOrderId);
   co_return order;
 }
 

@@ -8,7 +8,10 @@
 //
 // The card tender charges the terminal and then records the approval. An
 // approval whose record fails is kept, per card order, in memory: the next
-// card tender on that card order records it instead of charging again.
+// card tender on that card order records it instead of charging again; one
+// the server refuses is dropped with a reconciliation log line. A sale the
+// terminal did not answer keeps its reference for the retry on that card
+// order and amount.
 
 #include <QCoroTask>
 
@@ -103,6 +106,8 @@ class CardOrderService {
   struct CardTenders;
 
   const ApiService& api();
+  std::string translated(const char* key, const char* english) const;
+  void logError(std::string line) const;
 
   CardOrderServiceDeps m_deps;
   std::unique_ptr<ApiService> m_api;

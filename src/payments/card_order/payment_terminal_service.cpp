@@ -1,7 +1,7 @@
 #include "payments/card_order/payment_terminal_service.h"
 
-#include <QDateTime>
-
+#include "core/date_time.h"
+#include "core/translations.h"
 #include "payments/terminal/payment_terminal_api.h"
 #include "records/stored_records.h"
 
@@ -20,7 +20,18 @@ bool PaymentTerminalService::hasStoredSetting() const {
 
 std::string PaymentTerminalService::newReference() const {
   const std::string name = m_context.env && m_context.env->storage ? m_context.env->storage->terminalName() : "";
-  return PaymentTerminalApi::newReference(QDateTime::currentMSecsSinceEpoch() * 1000, name);
+  return PaymentTerminalApi::newReference(DateTime::nowLocal().microsSinceEpoch(), name);
+}
+
+PaymentResult PaymentTerminalService::unanswered() const {
+  std::string text = TerminalDriver::kSilentText;
+  if (m_context.translator) {
+    const std::string t = m_context.translator->tr(TerminalDriver::kSilentKey);
+    if (t != TerminalDriver::kSilentKey) text = t;
+  }
+  PaymentResult result = failedResult(std::move(text));
+  result.unanswered = true;
+  return result;
 }
 
 QCoro::Task<PaymentResult> PaymentTerminalService::payCC(std::string reference, double amount, double tip,
@@ -28,6 +39,8 @@ QCoro::Task<PaymentResult> PaymentTerminalService::payCC(std::string reference, 
   const PaymentTerminalApi facade(storedTerminalType(), m_context);
   try {
     co_return co_await facade.payCC(std::move(reference), dineinOverride, amount, tip);
+  } catch (const TerminalTimeout&) {
+    co_return unanswered();
   } catch (const std::exception& e) {
     co_return failedResult(e.what());
   }
@@ -48,6 +61,8 @@ QCoro::Task<PaymentResult> PaymentTerminalService::refundCC(std::string terminal
   const PaymentTerminalApi facade(std::move(terminalType), m_context);
   try {
     co_return co_await facade.refundCC(amount);
+  } catch (const TerminalTimeout&) {
+    co_return unanswered();
   } catch (const std::exception& e) {
     co_return failedResult(e.what());
   }

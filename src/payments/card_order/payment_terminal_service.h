@@ -2,7 +2,8 @@
 
 // The terminal side of a card sale, void or refund, on the facade of the
 // terminal kind asked for. Answers false or a failed result with the
-// terminal's message; never throws, a time-out included.
+// terminal's message; never throws: a time-out is an unanswered result
+// with the translated "did not answer" text.
 
 #include <QCoroTask>
 
@@ -38,6 +39,8 @@ class PaymentTerminalService {
   const TerminalContext& context() const { return m_context; }
 
  private:
+  PaymentResult unanswered() const;
+
   TerminalContext m_context;
 };
 

@@ -187,38 +187,6 @@ int hexValue(char c) {
   return -1;
 }
 
-// Well-formed UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
-bool isUtf8(std::string_view bytes) {
-  size_t i = 0;
-  while (i < bytes.size()) {
-    const unsigned char c = bytes[i];
-    size_t extra = 0;
-    unsigned code = 0;
-    unsigned minimum = 0;
-    if (c < 0x80) {
-      ++i;
-      continue;
-    } else if ((c & 0xe0) == 0xc0) {
-      extra = 1, code = c & 0x1f, minimum = 0x80;
-    } else if ((c & 0xf0) == 0xe0) {
-      extra = 2, code = c & 0x0f, minimum = 0x800;
-    } else if ((c & 0xf8) == 0xf0) {
-      extra = 3, code = c & 0x07, minimum = 0x10000;
-    } else {
-      return false;
-    }
-    if (i + extra >= bytes.size()) return false;
-    for (size_t k = 1; k <= extra; ++k) {
-      const unsigned char n = bytes[i + k];
-      if ((n & 0xc0) != 0x80) return false;
-      code = (code << 6) | (n & 0x3f);
-    }
-    if (code < minimum || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)) return false;
-    i += extra + 1;
-  }
-  return true;
-}
-
 }  // namespace
 
 std::string DejavooUtils::percentDecode(std::string_view text) {
@@ -242,7 +210,11 @@ std::string DejavooUtils::percentDecode(std::string_view text) {
 std::shared_ptr<PaymentResponse> DejavooUtils::parsePaymentResponse(std::string_view reply,
                                                                     const std::string& terminalAddress,
                                                                     const DateTime& now) {
-  if (getValueFromXml(reply, "ResultCode") != "0") return nullptr;
+  const std::string text = utf8OrReplaced(reply);
+  reply = text;
+  const std::string code = getValueFromXml(reply, "ResultCode");
+  if (code.empty()) throw DejavooError("the reply holds no ResultCode");
+  if (code != "0") return nullptr;
   const std::string ext = getValueFromXml(reply, "ExtData");
   auto out = std::make_shared<PaymentResponse>();
   out->message = "";
@@ -274,10 +246,14 @@ std::shared_ptr<PaymentResponse> DejavooUtils::parsePaymentResponse(std::string_
   out->ebtFoodBalance = decimalOrZero(getValueFromExtData(ext, "EBTFSAvailBalance"));
   out->ebtCashBalance = decimalOrZero(getValueFromExtData(ext, "EBTCashAvailBalance"));
   out->transactionType = ebt ? "ebt" : "credit";
+  for (const auto& amount : {out->totalAmount, out->tipAmount, out->taxAmount, out->saleAmount})
+    if (!isReadableAmount(amount.value_or(0))) throw DejavooError("an amount of the reply is out of range");
   return out;
 }
 
 std::shared_ptr<PaymentResponse> DejavooUtils::parseEbtBalanceResponse(std::string_view reply) {
+  const std::string text = utf8OrReplaced(reply);
+  reply = text;
   const std::string ext = getValueFromXml(reply, "ExtData");
   auto out = std::make_shared<PaymentResponse>();
   out->isSuccess = getValueFromXml(reply, "ResultCode") == "0";
@@ -290,6 +266,8 @@ std::shared_ptr<PaymentResponse> DejavooUtils::parseEbtBalanceResponse(std::stri
 
 std::shared_ptr<PaymentResponse> DejavooUtils::parseReportResponse(std::string_view reply,
                                                                    const std::string& terminalAddress) {
+  const std::string text = utf8OrReplaced(reply);
+  reply = text;
   if (getValueFromXml(reply, "ResultCode") != "0") return nullptr;
   const std::string report = getValueFromXml(reply, "TransReport");
   auto out = std::make_shared<PaymentResponse>();

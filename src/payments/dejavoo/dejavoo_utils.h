@@ -42,8 +42,11 @@ class DejavooUtils {
   static std::optional<std::string> getEbtSaleString(const PaymentTerminalRequest& request);
   static std::optional<std::string> getEbtBalanceString(const PaymentTerminalRequest& request);
 
-  // None unless "ResultCode" is exactly "0". Throws DejavooError for a bad
-  // percent escape in the card holder's name.
+  // Replies are read with ill-formed UTF-8 replaced by U+FFFD.
+  // None when "ResultCode" is there but not exactly "0" (a refusal). Throws
+  // DejavooError for a reply that cannot be read: no "ResultCode" at all, a
+  // bad percent escape in the card holder's name, or an amount that is not
+  // finite or out of the cents range (such a reply is no answer, not a decline).
   static std::shared_ptr<PaymentResponse> parsePaymentResponse(std::string_view reply,
                                                                const std::string& terminalAddress,
                                                                const DateTime& now = DateTime::nowLocal());

@@ -19,6 +19,7 @@
 #include "services/display/customer_facing_display_relay.h"
 #include "services/display/secondary_screen_service.h"
 #include "services/order/current_order.h"
+#include "services/order/discount_service.h"
 #include "services/order/kitchen_service.h"
 #include "services/order/order_list_services.h"
 #include "services/order/order_service.h"
@@ -241,6 +242,14 @@ QCoro::Task<bool> PaymentNotifier::removeVoucherPayment(std::string voucher) {
 void PaymentNotifier::showOrderInSecondaryScreen(std::shared_ptr<const Order> order) {
   if (m_deps.secondaryScreen) m_deps.secondaryScreen->showSecondaryScreenOrderPage(order);
   if (m_deps.displayRelay) startDetached(m_deps.displayRelay->showOrderOnSecondDisplay(order), "order on the display");
+}
+
+QCoro::Task<> PaymentNotifier::setDiscount(DiscountSurcharge value) {
+  QPointer<PaymentNotifier> self(this);
+  DiscountService* discounts = m_discounts;
+  if (!discounts) co_return;
+  co_await discounts->orderDiscount(std::move(value));
+  if (self) co_await reloadOrder();
 }
 
 QCoro::Task<> PaymentNotifier::setSurcharge(DiscountSurcharge value) {

@@ -25,6 +25,7 @@ namespace kelth {
 
 class CurrentOrder;
 class CustomerFacingDisplayRelay;
+class DiscountService;
 class KitchenService;
 class OrderService;
 class OtherTenderRoad;
@@ -97,7 +98,11 @@ class PaymentNotifier : public ValueHolder<Payments>, public PaymentStatePort {
   QCoro::Task<bool> removeVoucherPayment(std::string voucher);
   void showOrderInSecondaryScreen(std::shared_ptr<const Order> order);
 
-  // Order-level changes of the staff payment page.
+  // Order-level changes of the staff payment page, each followed by the
+  // reload. The order discount needs the window's discount service
+  // (setDiscountService); without one it sends nothing.
+  void setDiscountService(DiscountService* discounts) { m_discounts = discounts; }
+  QCoro::Task<> setDiscount(DiscountSurcharge value);
   QCoro::Task<> setSurcharge(DiscountSurcharge value);
   QCoro::Task<> setTaxExampt(std::string exemptionId);
 
@@ -120,6 +125,7 @@ class PaymentNotifier : public ValueHolder<Payments>, public PaymentStatePort {
   PaymentNotifierDeps m_deps;
   std::unique_ptr<OtherTenderRoad> m_defaultRoad;
   OtherTenderRoad* m_otherTenders = nullptr;
+  DiscountService* m_discounts = nullptr;
   bool m_tenderRunning = false;
 };
 

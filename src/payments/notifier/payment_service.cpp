@@ -14,10 +14,13 @@
 #include "core/detached_task.h"
 #include "core/http/dialogs.h"
 #include "core/http/log_service.h"
+#include "core/http/request_error.h"
 #include "core/math_utils.h"
 #include "core/translations.h"
 #include "payments/notifier/surcharge_discount.h"
+#include "payments/terminal/pax_api.h"
 #include "payments/terminal/payment_terminal_api.h"
+#include "payments/terminal/terminal_repin.h"
 #include "payments/terminal/terminal_transport.h"
 #include "records/order/order.h"
 #include "records/order/party.h"
@@ -46,14 +49,21 @@ std::int64_t cents(double amount) { return MathUtils::toCents(amount); }
 
 std::string shortId(const std::string& id) { return id.substr(0, std::min<std::size_t>(16, id.size())); }
 
-std::string lastFour(const std::optional<std::string>& card) {
-  if (!card) return "null";
-  return card->size() <= 4 ? *card : card->substr(card->size() - 4);
-}
-
 bool isPaid(const Order& order) { return order.orderStatus == "paid" || order.orderStatus == "closed"; }
 
 std::shared_ptr<Order> required(std::shared_ptr<Order> reply) { return order_reply::required(std::move(reply)); }
+
+// Marks a guest step running for as long as it is held; the flag outlives the service.
+class RunningStep {
+ public:
+  explicit RunningStep(std::shared_ptr<bool> running) : m_running(std::move(running)) { *m_running = true; }
+  ~RunningStep() { *m_running = false; }
+  RunningStep(const RunningStep&) = delete;
+  RunningStep& operator=(const RunningStep&) = delete;
+
+ private:
+  std::shared_ptr<bool> m_running;
+};
 
 }  // namespace
 
@@ -206,6 +216,11 @@ CreditCardTransaction PaymentService::buildTransaction(const Order& order, const
 }
 
 QCoro::Task<bool> PaymentService::createCreditCardTransaction(std::string signature) {
+  const RecordOutcome outcome = co_await recordCreditCardTransaction(std::move(signature));
+  co_return outcome == RecordOutcome::Recorded;
+}
+
+QCoro::Task<PaymentService::RecordOutcome> PaymentService::recordCreditCardTransaction(std::string signature) {
   QPointer<PaymentService> self(this);
   const auto order = m_deps.currentOrder->value();
   const auto answer = m_answer.value();
@@ -219,22 +234,31 @@ QCoro::Task<bool> PaymentService::createCreditCardTransaction(std::string signat
   std::shared_ptr<Order> reply;
   try {
     reply = required(co_await api->orderPayment().creditCard(record));
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    if (!self) co_return RecordOutcome::Kept;
+    if (isRecordRefused(e)) {
+      // Posting it again would be refused again and block every later card
+      // tender of the order: someone has to reconcile it by hand.
+      logError(refusedApprovalLine(record.ecrRefNum, record.totalAmount, record.cardNum));
+      m_pending.clear(orderId, answer.get());
+      if (m_deps.dialogs) m_deps.dialogs->showFailedAlert(text(kApprovedRefusedKey, kApprovedRefused));
+      co_return RecordOutcome::Refused;
+    }
     // The card was charged: keep the approval so the next card tender
-    // records it instead of charging again.
-    if (!self) co_return false;
+    // records it instead of charging again (the same reference, which the
+    // server records once).
     logError("card approval pending: reference " + record.ecrRefNum.value_or("null") + ", amount " +
-             plainAmount(record.totalAmount) + ", card " + lastFour(record.cardNum) + ", terminal " +
+             plainAmount(record.totalAmount) + ", card " + lastFourOf(record.cardNum) + ", terminal " +
              record.creditTerminalType.value_or("null"));
     m_pending.keep(orderId, PendingApproval{answer, std::move(record)});
     if (m_deps.dialogs) m_deps.dialogs->showFailedAlert(text(kApprovedNotRecordedKey, kApprovedNotRecorded));
-    co_return false;
+    co_return RecordOutcome::Kept;
   }
-  if (!self) co_return true;
+  if (!self) co_return RecordOutcome::Recorded;
   m_pending.clear(orderId, answer.get());
   m_deps.currentOrder->set(reply);
   m_lastCardOrder = reply;
-  co_return true;
+  co_return RecordOutcome::Recorded;
 }
 
 std::shared_ptr<PaymentResponse> PaymentService::staffTestAnswer(const Order& order, const StaffCharge& charge,
@@ -305,10 +329,13 @@ QCoro::Task<bool> PaymentService::makeStaffCardPayment(std::shared_ptr<const Ord
   try {
     if (const PendingApproval* pending = m_pending.find(orderId)) {
       // Approved before but not recorded: record it, charge nothing.
-      logInfo("credit card payment: recording the pending approval " + pending->record.ecrRefNum.value_or("null"));
+      const std::optional<std::string> reference = pending->record.ecrRefNum;
+      const std::int64_t total = cents(pending->record.totalAmount);
+      logInfo("credit card payment: recording the pending approval " + reference.value_or("null"));
       m_answer.set(pending->answer);
-      const bool recorded = co_await createCreditCardTransaction("");
-      co_return recorded;
+      const RecordOutcome outcome = co_await recordCreditCardTransaction("");
+      if (self && outcome == RecordOutcome::Refused && reference) m_unanswered.keep(orderId, total, *reference);
+      co_return outcome == RecordOutcome::Recorded;
     }
     const bool testMode = m_deps.env->storage->creditCardTestMode();
     const double cut = MathUtils::fromCents(std::min(cents(amount), cents(order->getChargeAmount())));
@@ -345,18 +372,28 @@ QCoro::Task<bool> PaymentService::makeStaffCardPayment(std::shared_ptr<const Ord
       if (!result.success || !result.response) {
         std::string message = result.message;
         if (result.success || message.empty()) message = kUnknownError;
-        if (dialogs) dialogs->showFailedAlert(message);
+        if (result.pinRefused) {
+          const TerminalRepin repin{dialogs, m_deps.gate, m_deps.env->storage, m_deps.translator};
+          co_await repin.offer(message, PaxApi(m_deps.terminals).defaultTerminalIp());
+        } else if (dialogs) {
+          dialogs->showFailedAlert(message);
+        }
         co_return false;
       }
       answer = result.response;
     }
     m_answer.set(answer);
-    const bool recorded = co_await createCreditCardTransaction("");
-    co_return recorded;
+    const RecordOutcome outcome = co_await recordCreditCardTransaction("");
+    // The server refused the record: a retry on the same amount asks with the
+    // same reference, so the terminal finds this sale instead of charging again.
+    if (self && outcome == RecordOutcome::Refused && answer->ecrRefNum && !answer->ecrRefNum->empty())
+      m_unanswered.keep(orderId, grossCents, reference);
+    co_return outcome == RecordOutcome::Recorded;
   } catch (const std::exception& e) {
     if (!self) co_return false;
+    // The error's own text is for developers: the log has it, staff get ours.
     logError("payment API exception " + shortId(orderId) + " : " + e.what());
-    if (dialogs) dialogs->showFailedAlert(e.what());
+    if (dialogs) dialogs->showFailedAlert(text(kSomethingWrongKey, kSomethingWrong));
     co_return false;
   }
 }
@@ -366,6 +403,9 @@ QCoro::Task<PaymentProcessResult> PaymentService::makeCreditCardPayment(std::opt
   const auto order = m_deps.currentOrder->value();
   const std::string orderId = order->id;
   const std::string somethingWrong = text(kSomethingWrongKey, kSomethingWrong);
+  const std::string silent = text(kTerminalSilentKey, kTerminalSilent);
+  if (*m_guestRunning) co_return PaymentProcessResult{false, somethingWrong, nullptr};
+  const RunningStep step(m_guestRunning);
   try {
     if (const PendingApproval* pending = m_pending.find(orderId)) {
       // Approved before but not recorded: the signature step records it.
@@ -390,8 +430,15 @@ QCoro::Task<PaymentProcessResult> PaymentService::makeCreditCardPayment(std::opt
       const double amount = MathUtils::roundDouble(order->subtotalAmount + order->totalTaxAmount + surcharge +
                                                    order->gratutityAmount + order->serviceChargeAmount);
       const PaymentTerminalApi terminal(type, m_deps.terminals);
-      const PaymentResult result = co_await terminal.payCC(reference, false, amount, tip);
+      PaymentResult result;
+      try {
+        result = co_await terminal.payCC(reference, false, amount, tip);
+      } catch (const TerminalTimeout&) {
+        result.unanswered = true;
+      }
       if (!self) co_return PaymentProcessResult{};
+      // The reference is the order's own, so the guest's retry finds this sale.
+      if (result.unanswered) co_return PaymentProcessResult{false, silent, nullptr};
       if (!result.success || !result.response) {
         std::string message = somethingWrong;
         if (!result.success && !result.message.empty()) message = result.message;
@@ -421,12 +468,21 @@ QCoro::Task<PaymentProcessResult> PaymentService::makeCreditCardPayment(std::opt
 
 QCoro::Task<bool> PaymentService::completeCreditCardPayment(std::string signature) {
   QPointer<PaymentService> self(this);
+  if (*m_guestRunning) co_return false;
+  const RunningStep step(m_guestRunning);
+  bool recorded = false;
   try {
-    const bool recorded = co_await createCreditCardTransaction(std::move(signature));
-    if (!recorded || !self) co_return false;
-    const auto order = m_lastCardOrder;
-    const bool paid = isPaid(*order);
-    logInfo(std::string("complete credit card payment ") + (paid ? "true" : "false"));
+    recorded = co_await createCreditCardTransaction(std::move(signature));
+  } catch (const std::exception&) {
+    co_return false;
+  }
+  if (!recorded || !self) co_return false;
+  const auto order = m_lastCardOrder;
+  const bool paid = isPaid(*order);
+  logInfo(std::string("complete credit card payment ") + (paid ? "true" : "false"));
+  // The tender is recorded: whatever fails from here on, the answer is paid,
+  // so the guest's retry never starts a second sale.
+  try {
     if (paid) {
       const std::string mode = posMode();
       if (mode == "tablet_order") {
@@ -444,14 +500,18 @@ QCoro::Task<bool> PaymentService::completeCreditCardPayment(std::string signatur
         logInfo("after send to kitchen");
       }
     }
+  } catch (const std::exception& e) {
+    // A refused request was shown by the interceptor; anything else is shown here.
     if (!self) co_return paid;
-    startDetached(m_locks.unlockOrder(), "unlock after the card payment");
-    logInfo("unlock order");
-    m_answer.set(nullptr);
-    co_return paid;
-  } catch (const std::exception&) {
-    co_return false;
+    logError("complete credit card payment: after the tender was recorded " + shortId(order->id) + " : " + e.what());
+    if (!dynamic_cast<const RequestError*>(&e) && m_deps.dialogs)
+      m_deps.dialogs->showFailedAlert(text(kSomethingWrongKey, kSomethingWrong));
   }
+  if (!self) co_return paid;
+  startDetached(m_locks.unlockOrder(), "unlock after the card payment");
+  logInfo("unlock order");
+  m_answer.set(nullptr);
+  co_return paid;
 }
 
 }  // namespace kelth

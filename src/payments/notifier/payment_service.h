@@ -31,6 +31,7 @@ class Dialogs;
 class KitchenService;
 class OrderService;
 class PartyService;
+class RightsGate;
 class StaffService;
 class StoreData;
 class Translator;
@@ -53,6 +54,8 @@ struct PaymentServiceDeps {
   const PartyService* parties = nullptr;
   std::shared_ptr<Dialogs> dialogs;
   std::shared_ptr<const Translator> translator;  // none: the English texts
+  // Asked before a changed terminal certificate is trusted; none: not offered.
+  RightsGate* gate = nullptr;
   // The card terminals; its env is `env` when left empty, its timers also
   // run the test-mode waits.
   TerminalContext terminals;
@@ -67,9 +70,10 @@ class PaymentService : public QObject {
   static constexpr const char* kApprovedNotRecordedKey = "payment.cardApprovedNotRecorded";
   static constexpr const char* kApprovedNotRecorded =
       "The card was approved but not recorded. Take the card payment again to record it.";
-  static constexpr const char* kTerminalSilentKey = "payment.cardTerminalSilent";
-  static constexpr const char* kTerminalSilent =
-      "The card terminal did not answer. Check the terminal before you try again.";
+  static constexpr const char* kApprovedRefusedKey = kelth::kApprovedRefusedKey;
+  static constexpr const char* kApprovedRefused = kApprovedRefusedText;
+  static constexpr const char* kTerminalSilentKey = TerminalDriver::kSilentKey;
+  static constexpr const char* kTerminalSilent = TerminalDriver::kSilentText;
   static constexpr const char* kUnknownError = "Unknown Error";
   static constexpr const char* kTestTerminalIp = "192.168.0.254";
 
@@ -100,10 +104,15 @@ class PaymentService : public QObject {
   // The guest road: the whole order on the terminal, then after the
   // signature step the post and the kitchen.
   QCoro::Task<PaymentProcessResult> makeCreditCardPayment(std::optional<double> tips = std::nullopt);
+  // One guest step at a time: a second call while one runs (the signature
+  // page's done and its idle timer) answers failure and sends nothing.
   QCoro::Task<bool> completeCreditCardPayment(std::string signature);
   // Posts the held answer. An approval the server did not record stays
-  // pending for the order (the user is told) and answers false.
+  // pending for the order (the user is told) and answers false; one the
+  // server refused (a 4xx) is dropped with a reconciliation log line.
   QCoro::Task<bool> createCreditCardTransaction(std::string signature);
+  enum class RecordOutcome { Recorded, Kept, Refused };
+  QCoro::Task<RecordOutcome> recordCreditCardTransaction(std::string signature);
 
   // What the terminal half of the staff road asks the terminal for.
   struct StaffCharge {
@@ -137,6 +146,7 @@ class PaymentService : public QObject {
   PendingApprovals m_pending;
   UnansweredSales m_unanswered;
   std::shared_ptr<const Order> m_lastCardOrder;
+  std::shared_ptr<bool> m_guestRunning = std::make_shared<bool>(false);
 };
 
 }  // namespace kelth

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/http/request_error.h"
+#include "payments/terminal/terminal_context.h"
 #include "records/wire/payment_response.h"
 
 namespace kelth {
@@ -54,5 +56,22 @@ std::optional<std::string> UnansweredSales::find(const std::string& orderId, std
 }
 
 void UnansweredSales::clear(const std::string& orderId) { m_sales.erase(orderId); }
+
+bool isRecordRefused(const std::exception& error) {
+  const auto* request = dynamic_cast<const RequestError*>(&error);
+  return request && request->kind() == RequestError::Kind::Status && request->statusCode() >= 400 &&
+         request->statusCode() <= 499;
+}
+
+std::string lastFourOf(const std::optional<std::string>& cardNum) {
+  if (!cardNum) return "null";
+  return cardNum->size() <= 4 ? *cardNum : cardNum->substr(cardNum->size() - 4);
+}
+
+std::string refusedApprovalLine(const std::optional<std::string>& reference, double amount,
+                                const std::optional<std::string>& cardNum) {
+  return "card approval refused by the server, reconcile it: reference " + reference.value_or("null") + ", amount " +
+         plainAmount(amount) + ", card " + lastFourOf(cardNum);
+}
 
 }  // namespace kelth

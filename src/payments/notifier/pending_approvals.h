@@ -6,6 +6,7 @@
 // so they live in memory only and are never written anywhere.
 
 #include <cstdint>
+#include <exception>
 #include <map>
 #include <memory>
 #include <optional>
@@ -38,7 +39,24 @@ class PendingApprovals {
   std::map<std::string, std::vector<PendingApproval>> m_approvals;
 };
 
-// The reference of a staff sale that ended without an answer (time-out,
+// Shown when the server refused the record of an approval.
+inline constexpr const char* kApprovedRefusedKey = "payment.cardApprovedRefused";
+inline constexpr const char* kApprovedRefusedText =
+    "The card was approved but the server refused the record. Check the card transactions before you take the "
+    "payment again.";
+
+// Whether a failed record post was refused for good by the server (a 4xx);
+// a transport failure, a 5xx or an unreadable reply may still be recorded
+// by posting again.
+bool isRecordRefused(const std::exception& error);
+// The one remote-log line of an approval the server refused: reference,
+// amount and the card's last four digits only.
+std::string refusedApprovalLine(const std::optional<std::string>& reference, double amount,
+                                const std::optional<std::string>& cardNum);
+// The card's last four digits ("null" when there is no number).
+std::string lastFourOf(const std::optional<std::string>& cardNum);
+
+// The reference of a sale that ended without an answer (time-out,
 // transport failure); a retry on the same order and amount sends it again so
 // the terminal finds the first sale instead of charging twice.
 class UnansweredSales {

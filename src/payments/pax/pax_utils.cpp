@@ -118,6 +118,9 @@ const std::string& subField(const PaxFields& fields, size_t field, size_t sub) {
 // first field after STX.
 PaxFields numberedFields(std::string_view reply) {
   PaxFields fields = PaxUtils::readFrame(reply);
+  // Checked as bytes; the texts then go into records that need UTF-8.
+  for (auto& field : fields)
+    for (auto& sub : field) sub = utf8OrReplaced(sub);
   fields.insert(fields.begin(), std::vector<std::string>{});
   return fields;
 }
@@ -347,6 +350,9 @@ std::shared_ptr<PaymentResponse> PaxUtils::parsePaymentResponse(std::string_view
   out->authCode = r.hostInformation.authCode;
   out->signature = convertSignDataToBase64(getValueFromExtData(r.additionalInformation, "SIGNDATA"));
   out->transactionType = getValueFromExtData(r.additionalInformation, "EDCTYPE");
+  // Finite cents can still differ by more than a double holds.
+  for (const auto& amount : {out->totalAmount, out->tipAmount, out->taxAmount, out->saleAmount})
+    if (!isReadableAmount(amount.value_or(0))) throw PaxError("an amount of the PAX reply is out of range");
   return out;
 }
 

@@ -65,10 +65,12 @@ class PaxUtils {
 
   // Replies. A body that is not one whole frame (STX first, an ETX, then the
   // right check character) throws PaxError; fields and sub-fields that a
-  // whole frame leaves out read as "".
+  // whole frame leaves out read as ""; ill-formed UTF-8 in a field reads as
+  // U+FFFD.
   static PaxHttpResponse parsePaxResponse(std::string_view reply);
   static PaxHttpResponse parseBatchCloseResponse(std::string_view reply);
-  // Throws PaxError also for a signature point that is not two numbers.
+  // Throws PaxError also for a signature point that is not two numbers and
+  // for an amount that is not finite or out of the cents range.
   static std::shared_ptr<PaymentResponse> parsePaymentResponse(std::string_view reply,
                                                                const std::string& terminalAddress,
                                                                const DateTime& now = DateTime::nowLocal());

@@ -29,7 +29,7 @@ namespace {
 constexpr auto kBalanceToast = std::chrono::milliseconds(4000);
 constexpr auto kFailedToast = std::chrono::milliseconds(3000);
 
-std::int64_t cents(double amount) { return std::llround(amount * 100); }
+std::int64_t cents(double amount) { return MathUtils::toCents(amount); }
 
 void reset(TextHolder& holder) { holder.set(std::string()); }
 
@@ -62,8 +62,8 @@ std::optional<PaymentDetail> OtherTenders::getGiftCardPayment(const Order& order
 }
 
 double OtherTenders::compAmount(const Order& order, double amount) {
-  const std::int64_t open = cents(order.getChargeAmount()) - cents(order.getTipsRemaining());
-  return double(std::min(cents(amount), open)) / 100.0;
+  const std::int64_t open = MathUtils::addCents(cents(order.getChargeAmount()), -cents(order.getTipsRemaining()));
+  return MathUtils::fromCents(std::min(cents(amount), open));
 }
 
 std::string OtherTenders::duplicateGiftCardQuestion(double amountDue) {
@@ -82,6 +82,11 @@ CloudService OtherTenders::cloud() const { return CloudService(m_deps.env, m_dep
 
 std::string OtherTenders::text(const char* key) const {
   return m_deps.translator ? m_deps.translator->tr(key) : std::string(key);
+}
+
+std::string OtherTenders::text(const char* key, const char* english) const {
+  const std::string t = text(key);
+  return t == key ? english : t;
 }
 
 void OtherTenders::logInfo(std::string line) const {
@@ -233,9 +238,14 @@ QCoro::Task<bool> OtherTenders::postEbt(std::shared_ptr<PaymentResponse> answer,
   PaymentService* payments = m_deps.payments;
   m_ebtAnswers[orderId] = answer;
   payments->creditCardPaymentRes().set(answer);
-  const bool recorded = co_await payments->createCreditCardTransaction("");
-  if (recorded) m_ebtAnswers.erase(orderId);
-  co_return recorded;
+  const auto outcome = co_await payments->recordCreditCardTransaction("");
+  if (outcome == PaymentService::RecordOutcome::Kept) co_return false;
+  m_ebtAnswers.erase(orderId);
+  // A refused record: the retry on that amount asks the terminal with the same
+  // reference, which finds this sale instead of charging again.
+  if (outcome == PaymentService::RecordOutcome::Refused && answer->ecrRefNum && !answer->ecrRefNum->empty())
+    m_unanswered.keep(orderId, cents(answer->totalAmount.value_or(0)), *answer->ecrRefNum);
+  co_return outcome == PaymentService::RecordOutcome::Recorded;
 }
 
 QCoro::Task<bool> OtherTenders::ebt(std::string ebtType, double amount, std::shared_ptr<const Order> order) {
@@ -258,8 +268,15 @@ QCoro::Task<bool> OtherTenders::ebt(std::string ebtType, double amount, std::sha
   const PaymentTerminalApi terminal(terminalType, m_deps.terminals);
 
   try {
+    // What the record needs is checked before the card is charged: an
+    // approval whose record cannot be built would be neither recorded nor kept.
+    m_deps.payments->getSurcharge();
+    const std::int64_t amountCents = cents(amount);
+    const std::optional<std::string> kept = m_unanswered.find(orderId, amountCents);
     const std::string reference =
-        PaymentTerminalApi::newReference(DateTime::nowLocal().microsSinceEpoch(), m_deps.env->storage->terminalName());
+        kept ? *kept
+             : PaymentTerminalApi::newReference(DateTime::nowLocal().microsSinceEpoch(),
+                                                m_deps.env->storage->terminalName());
     Json request = Json::object();
     request["amount"] = MathUtils::roundDouble(amount);
     request["tip"] = 0.0;
@@ -269,7 +286,19 @@ QCoro::Task<bool> OtherTenders::ebt(std::string ebtType, double amount, std::sha
     request["requestSignature"] = false;
     logInfo("EBT payment data: " + request.dump());
 
-    const PaymentResult result = co_await terminal.ebtPay(ebtType, reference, amount);
+    PaymentResult result;
+    try {
+      result = co_await terminal.ebtPay(ebtType, reference, amount);
+    } catch (const TerminalTimeout&) {
+      result.unanswered = true;
+    }
+    if (result.unanswered) {
+      // The sale may have gone through: the retry asks with this reference.
+      m_unanswered.keep(orderId, amountCents, reference);
+      if (dialogs) dialogs->showFailedAlert(text(TerminalDriver::kSilentKey, TerminalDriver::kSilentText));
+      co_return false;
+    }
+    m_unanswered.clear(orderId);
     if (!result.success || !result.response) {
       if (dialogs) dialogs->showFailedAlert(text(ebtFailureKey(result.message)));
       co_return false;

@@ -11,6 +11,9 @@
 // EBT charges the card terminal first and posts the approval through the
 // card road's record post. An approval whose post failed stays kept for the
 // order; the next EBT tender on that order posts it instead of charging again.
+// A sale the terminal did not answer (time-out, dropped line, unreadable
+// reply) keeps its reference: the retry on the same order and amount asks
+// with it, so the terminal finds the first sale.
 
 #include <QCoroTask>
 
@@ -21,6 +24,7 @@
 
 #include "core/http/http_environment.h"
 #include "payments/notifier/other_tender_road.h"
+#include "payments/notifier/pending_approvals.h"
 #include "payments/terminal/terminal_context.h"
 #include "records/payment/payment_detail.h"
 
@@ -82,6 +86,7 @@ class OtherTenders : public OtherTenderRoad {
   QCoro::Task<bool> postEbt(std::shared_ptr<PaymentResponse> answer, std::string orderId);
   CloudService cloud() const;
   std::string text(const char* key) const;
+  std::string text(const char* key, const char* english) const;
   void logInfo(std::string line) const;
   void logError(std::string line) const;
 
@@ -89,6 +94,8 @@ class OtherTenders : public OtherTenderRoad {
   std::unique_ptr<TenderPaymentService> m_tenders;
   // EBT answers posted through the card road and not yet recorded, by order id.
   std::map<std::string, std::shared_ptr<PaymentResponse>> m_ebtAnswers;
+  // References of EBT sales the terminal did not answer, by order and amount.
+  UnansweredSales m_unanswered;
 };
 
 }  // namespace kelth

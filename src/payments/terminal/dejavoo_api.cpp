@@ -4,6 +4,7 @@
 
 #include "core/math_utils.h"
 #include "payments/dejavoo/dejavoo_utils.h"
+#include "payments/terminal_text.h"
 #include "records/wire/payment_response.h"
 
 namespace kelth {
@@ -27,10 +28,9 @@ QCoro::Task<PaymentResult> DejavooApi::send(std::string xml, std::string address
   try {
     response = DejavooUtils::parsePaymentResponse(d.text, address);
   } catch (const DejavooError& e) {
-    error(std::string("Dejavoo payment exception: ") + e.what());
-    co_return failedResult(e.what());
+    co_return unreadable("Dejavoo", e.what());
   }
-  if (!response) co_return failedResult(DejavooUtils::getValueFromXml(d.text, "Message"));
+  if (!response) co_return failedResult(utf8OrReplaced(DejavooUtils::getValueFromXml(d.text, "Message")));
   co_return PaymentResult{true, "", response};
 }
 
@@ -48,6 +48,8 @@ QCoro::Task<PaymentResult> DejavooApi::pay(PaymentTerminalRequest request) const
   const auto xml = DejavooUtils::getSaleString(request);
   if (!xml) co_return failedResult(kMalformattedPayload);
   PaymentResult found = co_await getTransaction(ref, m_defaultTerminalIp);
+  // Without a readable look-up the first sale may exist: charge nothing.
+  if (found.unanswered) co_return found;
   if (found.success) {
     info("[" + m_defaultTerminalIp + "] Duplicate: " + redacted(found.response));
     found.response->statusID = 0;
@@ -104,7 +106,7 @@ QCoro::Task<PaymentResult> DejavooApi::ebtPay(PaymentTerminalRequest request) co
   const auto xml = DejavooUtils::getEbtSaleString(request);
   if (!xml) co_return failedResult(kMalformattedPayload);
   PaymentResult found = co_await getTransaction(ref, m_defaultTerminalIp);
-  if (found.success) co_return found;
+  if (found.success || found.unanswered) co_return found;
   co_await terminalPause(m_context.timers, kLookupPause);
   PaymentResult result = co_await send(*xml, m_defaultTerminalIp, m_context.timeouts.cardholder);
   if (result.success) info("[" + m_defaultTerminalIp + "] Returned: " + redacted(result.response));
@@ -134,7 +136,7 @@ QCoro::Task<PaymentResult> DejavooApi::getReport(std::string terminalAddress) co
   const TerminalDelivery d = co_await post(DejavooUtils::getReportString(), terminalAddress, m_context.timeouts.batch);
   if (!d.delivered) co_return failedResult(d.text);
   auto response = DejavooUtils::parseReportResponse(d.text, terminalAddress);
-  if (!response) co_return failedResult(DejavooUtils::getValueFromXml(d.text, "Message"));
+  if (!response) co_return failedResult(utf8OrReplaced(DejavooUtils::getValueFromXml(d.text, "Message")));
   info("[" + terminalAddress + "] Returned: " + redacted(response));
   co_return PaymentResult{true, "", response};
 }

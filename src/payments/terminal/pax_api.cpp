@@ -32,8 +32,8 @@ QCoro::Task<PaymentResult> PaxApi::transaction(std::string command, std::string 
   try {
     response = PaxUtils::parsePaymentResponse(d.text, m_defaultTerminalIp);
   } catch (const PaxError& e) {
-    error(std::string("Pax payment exception: ") + e.what());
-    co_return failedResult(e.what());
+    // The strict frame reading decides that the reply is unreadable, never declined.
+    co_return unreadable("Pax", e.what());
   }
   const std::string code = response->resultCode.value_or("");
   if (code == PaxUtils::kApproved) {
@@ -90,7 +90,9 @@ QCoro::Task<PaymentResult> PaxApi::ebtPay(PaymentTerminalRequest request) const 
   info("[" + m_defaultTerminalIp + " - " + request.referenceNumber.value_or("") + "] EBT Payment requested: " +
        MathUtils::currencyFormat(request.amount));
   KELTH_PAX_COMMAND(command, PaxUtils::getEbtCommandBase64("Sale", request));
-  co_return co_await transaction(command, m_defaultTerminalIp, Accept::Approved);
+  // As for a credit sale: the retry of an unanswered EBT sale asks with its
+  // reference, and the terminal's duplicate answer is that first sale.
+  co_return co_await transaction(command, m_defaultTerminalIp, Accept::ApprovedOrDuplicate);
 }
 
 QCoro::Task<PaymentResult> PaxApi::getEbtBalance(PaymentTerminalRequest request) const {

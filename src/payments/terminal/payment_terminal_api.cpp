@@ -1,8 +1,8 @@
 #include "payments/terminal/payment_terminal_api.h"
 
-#include <QDateTime>
 #include <QUuid>
 
+#include "core/date_time.h"
 #include "core/detached_task.h"
 #include "core/http/log_service.h"
 #include "payments/terminal/dejavoo_api.h"
@@ -88,8 +88,7 @@ QCoro::Task<bool> PaymentTerminalApi::voidCC(std::optional<std::string> terminal
 QCoro::Task<PaymentResult> PaymentTerminalApi::refundCC(double amount) const {
   if (!hasDriver() || !hasStoredSetting()) co_return notSetUp();
   PaymentTerminalRequest r = request(0, amount);
-  r.referenceNumber =
-      newReference(QDateTime::currentMSecsSinceEpoch() * 1000, m_context.env->storage->terminalName());
+  r.referenceNumber = newReference(DateTime::nowLocal().microsSinceEpoch(), m_context.env->storage->terminalName());
   co_return co_await onDriver(isDejavoo(), m_context, [&](const auto& driver) { return driver.ccRefund(r); });
 }
 

@@ -31,11 +31,19 @@ std::string TerminalDriver::translated(const char* key, const char* english) con
   return text == key ? english : text;
 }
 
+PaymentResult TerminalDriver::unreadable(const char* driver, const std::string& why) const {
+  error(std::string(driver) + " payment exception: unreadable reply: " + why);
+  PaymentResult result = failedResult(translated(kSilentKey, kSilentText));
+  result.unanswered = true;
+  return result;
+}
+
 PaymentResult failedResult(std::string message) { return PaymentResult{false, std::move(message), nullptr}; }
 
 PaymentResult undeliveredResult(const TerminalDelivery& delivery) {
   PaymentResult result = failedResult(delivery.text);
   result.unanswered = delivery.transportFailure;
+  result.pinRefused = delivery.pinRefused;
   return result;
 }
 

@@ -37,6 +37,9 @@ class TerminalDriver {
   static constexpr const char* kPinChangedKey = "paymentTerminal.certificateChanged";
   static constexpr const char* kPinChangedText =
       "Card terminal certificate changed. Check the terminal, then save its address again in the terminal settings.";
+  static constexpr const char* kSilentKey = "payment.cardTerminalSilent";
+  static constexpr const char* kSilentText =
+      "The card terminal did not answer. Check the terminal before you try again.";
 
   explicit TerminalDriver(TerminalContext context);
 
@@ -48,6 +51,9 @@ class TerminalDriver {
   void info(std::string line) const;
   void error(std::string line) const;
   std::string translated(const char* key, const char* english) const;
+  // A reply that came but cannot be read: no answer, never a decline (the
+  // sale may have gone through). One error line with the reason.
+  PaymentResult unreadable(const char* driver, const std::string& why) const;
   std::string addressOr(const std::optional<std::string>& address) const {
     return address ? *address : m_defaultTerminalIp;
   }
@@ -57,7 +63,8 @@ class TerminalDriver {
 };
 
 PaymentResult failedResult(std::string message);
-// A call whose reply did not come through; unanswered on a transport failure.
+// A call whose reply did not come through; unanswered on a transport failure,
+// marked when the PAX certificate was refused.
 PaymentResult undeliveredResult(const TerminalDelivery& delivery);
 // A failed balance inquiry's answer: not successful, with that message.
 std::shared_ptr<PaymentResponse> failedBalance(std::string message);

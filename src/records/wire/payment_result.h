@@ -14,8 +14,11 @@ struct PaymentResult {
   bool success = false;
   std::string message;  // shown when the call failed
   std::shared_ptr<PaymentResponse> response;
-  // No reply came (transport failure): the terminal may still have charged.
+  // No reply came (transport failure) or the reply could not be read: the
+  // terminal may still have charged.
   bool unanswered = false;
+  // The PAX terminal showed another certificate than the pinned one; nothing was sent.
+  bool pinRefused = false;
 };
 
 // The outcome of one payment step of the customer display. Two results are
