@@ -89,6 +89,29 @@ class WindowRoads : public ::testing::Test {
     ASSERT_TRUE(bed.waitFor("sendButton"));
     ASSERT_TRUE(bed.waitFor([&] { return !orderId().empty(); }));
   }
+  // Taps `control` and waits for the dialog `name`, centred over `mask`;
+  // none when it does not show.
+  QQuickItem* opens(const QString& control, const QString& name, const char* mask = "bodyDialogMask") {
+    if (!bed.tap(control) || !bed.waitFor(name)) {
+      ADD_FAILURE() << control.toStdString() << " did not open " << name.toStdString();
+      return nullptr;
+    }
+    QQuickItem* card = bed.find(name);
+    expectCentredOverMask(bed, card, mask);
+    return card;
+  }
+  // A tap beside the dialog `name` closes it.
+  void dismissBeside(const QString& name) {
+    tapOutside(bed);
+    EXPECT_TRUE(bed.waitGone(name)) << name.toStdString();
+  }
+  // The order type chosen on the header's chooser.
+  void chooseOrderType(const QString& type) {
+    ASSERT_TRUE(opens("orderTypeLink", "OrderTypesView"));
+    ASSERT_TRUE(bed.tap("choice_" + type));
+    ASSERT_TRUE(bed.tap("choiceOk"));
+    ASSERT_TRUE(bed.waitGone("OrderTypesView"));
+  }
   // The first line chosen, tapped when it is not.
   void chooseFirstLine() {
     const auto chosen = [&] { return !bed.shell().context->holders()->selectedDetailItems.value().empty(); };
@@ -115,6 +138,7 @@ class WindowRoads : public ::testing::Test {
     expectCentredOverMask(bed, card, "bodyDialogMask");
     const QString title = QString::fromStdString(bed.shell().context->translations()->tr(titleKey));
     EXPECT_TRUE(WindowTestBed::texts(card).contains(title)) << WindowTestBed::texts(card).join("|").toStdString();
+    bed.shoot(QString("Window_") + titleKey);
     bed.advance(1400ms);
     EXPECT_NE(bed.find("OrderSentDialog"), nullptr);
     bed.advance(100ms);
@@ -178,6 +202,7 @@ TEST_F(WindowRoads, PayGoesToThePaymentRouteAndBack) {
   addItem("Appetizers", "Spring Rolls");
   ASSERT_TRUE(bed.tap("payButton"));
   ASSERT_TRUE(bed.waitFor([&] { return bed.route() == "/payment"; }));
+  ASSERT_TRUE(bed.waitForPage("PlaceholderPage"));
   ASSERT_TRUE(bed.waitFor("placeholderText"));
   bed.shoot("Window_PaymentPlaceholder");
   ASSERT_TRUE(bed.tap("appBarBack"));
@@ -225,20 +250,12 @@ TEST_F(WindowRoads, SentLineDeletedThroughTheSupervisorAndTheReason) {
 TEST_F(WindowRoads, OrderTypeChangesThroughItsChooser) {
   startOrder();
   addItem("Appetizers", "Spring Rolls");
-  ASSERT_TRUE(bed.tap("orderTypeLink"));
-  ASSERT_TRUE(bed.waitFor("OrderTypesView"));
-  QQuickItem* chooser = bed.find("OrderTypesView");
-  expectCentredOverMask(bed, chooser, "bodyDialogMask");
+  QQuickItem* chooser = opens("orderTypeLink", "OrderTypesView");
   tapOnCardKeepsItOpen(bed, chooser);
   bed.shoot("Window_OrderTypes");
   // A tap beside it closes it with nothing changed; the header answers again.
-  tapOutside(bed);
-  ASSERT_TRUE(bed.waitGone("OrderTypesView"));
-  ASSERT_TRUE(bed.tap("orderTypeLink"));
-  ASSERT_TRUE(bed.waitFor("OrderTypesView"));
-  ASSERT_TRUE(bed.tap("choice_to go"));
-  ASSERT_TRUE(bed.tap("choiceOk"));
-  ASSERT_TRUE(bed.waitGone("OrderTypesView"));
+  dismissBeside("OrderTypesView");
+  chooseOrderType("to go");
   ASSERT_TRUE(bed.waitFor([&] { return bed.shell().context->currentOrder()->value()->getOrderType() == "to go"; }));
 }
 
@@ -302,7 +319,7 @@ TEST_F(WindowRoads, EveryPageNotBuiltYetHasAWayBack) {
   };
   for (const auto& [name, argument] : routes) {
     ASSERT_TRUE(nav.push(name, argument)) << name;
-    ASSERT_TRUE(bed.waitFor([&] { return bed.topPage() == "PlaceholderPage" && bed.find("appBarBack"); })) << name;
+    ASSERT_TRUE(bed.waitForPage("PlaceholderPage")) << name;
     EXPECT_NE(bed.find("placeholderText"), nullptr) << name;
     if (name == "/payout") bed.shoot("Window_PlaceholderPage");
     ASSERT_TRUE(bed.tap("appBarBack")) << name;
@@ -310,7 +327,7 @@ TEST_F(WindowRoads, EveryPageNotBuiltYetHasAWayBack) {
   }
   // Home leads out too.
   ASSERT_TRUE(nav.push("/summary"));
-  ASSERT_TRUE(bed.waitFor([&] { return bed.topPage() == "PlaceholderPage"; }));
+  ASSERT_TRUE(bed.waitForPage("PlaceholderPage"));
   ASSERT_TRUE(bed.tap("appBarHome"));
   ASSERT_TRUE(bed.waitForPage("MainPage"));
 }
@@ -428,9 +445,7 @@ TEST_F(WindowRoads, ColumnAndPageDialogsOpenCentredAndAnswer) {
   const auto line = [&] { return bed.shell().context->currentOrder()->value()->seatList.front()->detailsList.front(); };
 
   // The quantity on the page's number popup.
-  ASSERT_TRUE(bed.tap("quantityTap"));
-  ASSERT_TRUE(bed.waitFor("NumberInputPopup"));
-  expectCentredOverMask(bed, bed.find("NumberInputPopup"), "pageDialogMask");
+  ASSERT_TRUE(opens("quantityTap", "NumberInputPopup", "pageDialogMask"));
   tapOnCardKeepsItOpen(bed, bed.find("NumberInputPopup"));
   ASSERT_TRUE(bed.tap("numberKey_3"));
   ASSERT_TRUE(bed.tap("numberPopupConfirm"));
@@ -445,26 +460,16 @@ TEST_F(WindowRoads, ColumnAndPageDialogsOpenCentredAndAnswer) {
   ASSERT_TRUE(bed.waitGone("NumberInputPopup"));
 
   // The note on the open-item dialog.
-  ASSERT_TRUE(bed.tap("action_note"));
-  ASSERT_TRUE(bed.waitFor("CustomItemView"));
-  expectCentredOverMask(bed, bed.find("CustomItemView"), "pageDialogMask");
-  tapOutside(bed);
-  ASSERT_TRUE(bed.waitGone("CustomItemView"));
+  ASSERT_TRUE(opens("action_note", "CustomItemView", "pageDialogMask"));
+  dismissBeside("CustomItemView");
 
   // The discount editor.
-  ASSERT_TRUE(bed.tap("action_discount"));
-  ASSERT_TRUE(bed.waitFor("DiscountDialog"));
-  expectCentredOverMask(bed, bed.find("DiscountDialog"), "bodyDialogMask");
-  tapOnCardKeepsItOpen(bed, bed.find("DiscountDialog"));
+  tapOnCardKeepsItOpen(bed, opens("action_discount", "DiscountDialog"));
   bed.shoot("Window_Discount");
-  tapOutside(bed);
-  ASSERT_TRUE(bed.waitGone("DiscountDialog"));
+  dismissBeside("DiscountDialog");
 
   // "stay" asks for the table (not built yet).
-  ASSERT_TRUE(bed.tap("orderTypeLink"));
-  ASSERT_TRUE(bed.waitFor("OrderTypesView"));
-  ASSERT_TRUE(bed.tap("choice_stay"));
-  ASSERT_TRUE(bed.tap("choiceOk"));
+  chooseOrderType("stay");
   ASSERT_TRUE(bed.waitFor("SelectNewTableView"));
   ASSERT_TRUE(bed.tap("placeholderClose"));
   ASSERT_TRUE(bed.waitGone("SelectNewTableView"));
@@ -502,23 +507,16 @@ TEST_F(WindowRoads, DineInDialogsOpenCentredAndAnswer) {
   }
 
   // The guest count.
-  ASSERT_TRUE(bed.tap("guestLink"));
-  ASSERT_TRUE(bed.waitFor("GuestNumberPicker"));
-  expectCentredOverMask(bed, bed.find("GuestNumberPicker"), "bodyDialogMask");
+  ASSERT_TRUE(opens("guestLink", "GuestNumberPicker"));
   tapOnCardKeepsItOpen(bed, bed.find("GuestNumberPicker"));
-  tapOutside(bed);
-  ASSERT_TRUE(bed.waitGone("GuestNumberPicker"));
+  dismissBeside("GuestNumberPicker");
 
   // Seats: the preview of the table, then a seat for the chosen line.
-  ASSERT_TRUE(bed.tap("seatPreviewButton"));
-  ASSERT_TRUE(bed.waitFor("SeatPreview"));
-  expectCentredOverMask(bed, bed.find("SeatPreview"), "bodyDialogMask");
+  ASSERT_TRUE(opens("seatPreviewButton", "SeatPreview"));
   ASSERT_TRUE(bed.tap("seatConfirm"));
   ASSERT_TRUE(bed.waitGone("SeatPreview"));
   chooseFirstLine();
-  ASSERT_TRUE(bed.tap("action_assignSeat"));
-  ASSERT_TRUE(bed.waitFor("AssignSeatDialog"));
-  expectCentredOverMask(bed, bed.find("AssignSeatDialog"), "bodyDialogMask");
+  ASSERT_TRUE(opens("action_assignSeat", "AssignSeatDialog"));
   bed.shoot("Window_AssignSeat");
   ASSERT_TRUE(bed.tap("assignSeat_1"));
   ASSERT_TRUE(bed.waitGone("AssignSeatDialog"));
