@@ -11,6 +11,7 @@
 #include "core/record.h"
 #include "records/org/pos_notification.h"
 #include "services/holders/holders.h"
+#include "ui/controls/dialog_service.h"
 #include "ui/pos/shell/help_controller.h"
 #include "ui/pos/shell/notifications_controller.h"
 #include "ui/pos/shell/pos_route_args.h"

@@ -72,7 +72,8 @@ QCoro::Task<> DiscountService::itemDiscount(DiscountSurcharge discount) {
 QCoro::Task<> DiscountService::updatePosDiscounts(DiscountSurcharge discount) {
   const auto& parts = holders().selectedDetailItems.value();
   if (parts.empty()) {
-    startDetached(orderDiscount(std::move(discount)), "order discount");
+    // Awaited, so the panel's guard holds until the discount is in.
+    co_await orderDiscount(std::move(discount));
     co_return;
   }
   const auto staff = staffName();
@@ -97,7 +98,8 @@ QCoro::Task<> DiscountService::setOrderComp() {
 
 QCoro::Task<> DiscountService::setItemComp() {
   if (staffPos()) {
-    startDetached(updatePosComps(), "comp of the selection");
+    // Awaited, so the panel's guard holds until the comp is in.
+    co_await updatePosComps();
     co_return;
   }
   const OrderLines lines = holders().selectedOrderDetails.value();

@@ -31,7 +31,11 @@ Item {
                     onClicked: DialogService.barrierTapped(entry.dialog.id)
                 }
             }
+            // A tap on the card itself is no tap outside.
+            MouseArea { anchors.fill: card }
             Loader {
+                id: card
+                objectName: "alertCard"
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: entry.dialog.form === "risingPopup" ? parent.height - height : (parent.height - height) / 2
                 sourceComponent: entry.dialog.kind === "confirmAlert" ? confirmAlert

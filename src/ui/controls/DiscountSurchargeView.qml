@@ -12,8 +12,8 @@ Rectangle {
     readonly property real hf: DesignScale.heightFactor
     readonly property real wf: DesignScale.widthFactor
     readonly property bool handheld: controller.showsPresetStrip
-    width: 900
-    height: column.implicitHeight
+    implicitWidth: 900
+    implicitHeight: column.implicitHeight
     radius: 3
     color: "white"
 

@@ -10,8 +10,8 @@ Rectangle {
     property string title
     readonly property real ff: DesignScale.fontFactor
     readonly property real hf: DesignScale.heightFactor
-    width: 800 * DesignScale.widthFactor
-    height: column.implicitHeight
+    implicitWidth: 800 * DesignScale.widthFactor
+    implicitHeight: column.implicitHeight
     radius: 4
     color: "white"
 

@@ -4,35 +4,42 @@ import Kelth.Pos
 
 // The order column's dialogs over the page, as the BodyDialogHost holds
 // them: each body centred over its own darkened barrier, made with the
-// properties it was opened with; its `done(value)` closes it.
+// properties it was opened with; its `done(value)` closes it. (The root is
+// not called `layer`: inside an Item that name is the item's own `layer`
+// group property.)
 Item {
-    id: layer
+    id: dialogLayer
     objectName: "bodyDialogLayer"
     property BodyDialogHost host
     anchors.fill: parent
     z: 900
 
     Repeater {
-        model: layer.host ? layer.host.dialogs : []
+        model: dialogLayer.host ? dialogLayer.host.dialogs : []
         delegate: Item {
             id: entry
             required property var modelData
-            width: layer.width
-            height: layer.height
+            objectName: "bodyDialog"
+            width: dialogLayer.width
+            height: dialogLayer.height
             Rectangle {
+                objectName: "bodyDialogMask"
                 anchors.fill: parent
                 color: "#80000000"
                 MouseArea {
                     objectName: "bodyDialogBarrier"
                     anchors.fill: parent
-                    onClicked: layer.host.barrierTapped(entry.modelData.id)
+                    onClicked: dialogLayer.host.barrierTapped(entry.modelData.id)
                 }
             }
+            // A tap on the card itself is no tap outside.
+            MouseArea { anchors.fill: body }
             Loader {
                 id: body
+                objectName: "bodyDialogCard"
                 anchors.centerIn: parent
                 width: entry.modelData.horizontalInset > 0
-                       ? layer.width - 2 * entry.modelData.horizontalInset * DesignScale.widthFactor
+                       ? dialogLayer.width - 2 * entry.modelData.horizontalInset * DesignScale.widthFactor
                        : entry.modelData.width > 0 ? entry.modelData.width * DesignScale.widthFactor
                        : (item ? item.implicitWidth : 0)
                 height: item ? item.implicitHeight : 0
@@ -41,7 +48,7 @@ Item {
             Connections {
                 target: body.item
                 ignoreUnknownSignals: true
-                function onDone(value) { layer.host.answer(entry.modelData.id, value) }
+                function onDone(value) { dialogLayer.host.answer(entry.modelData.id, value) }
             }
         }
     }

@@ -6,8 +6,6 @@ DiscountSurchargeView {
     id: view
     objectName: "DiscountDialog"
     signal done(var value)
-    implicitWidth: width
-    implicitHeight: height
     Connections {
         target: view.controller
         function onChosen(value) { view.done(value) }

@@ -7,8 +7,6 @@ NumberPicker {
     id: guests
     objectName: "GuestNumberPicker"
     signal done(var value)
-    implicitWidth: width
-    implicitHeight: height
     Connections {
         target: guests.controller
         function onPicked(number) { guests.done(number) }

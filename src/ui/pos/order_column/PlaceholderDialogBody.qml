@@ -1,20 +1,23 @@
 import QtQuick
 import Kelth.Controls
 
-// A dialog body whose own screen comes with a later piece: its name and a
-// close button; it closes with no value.
+// A dialog body whose own screen is not built yet: says so, in the staff's
+// language, with a close button; it closes with no value.
 Rectangle {
     id: body
-    property string title
     signal done(var value)
     implicitWidth: 400
     implicitHeight: 220
     radius: 4
     color: "white"
     KelthText {
+        objectName: "placeholderText"
         anchors.horizontalCenter: parent.horizontalCenter
+        width: parent.width - 40
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
         y: 40
-        text: body.title
+        text: I18n.tr("notAvailableYet")
         font.pixelSize: 24
         font.bold: true
     }

@@ -3,7 +3,6 @@ import QtQuick
 // Placeholder until its own screen lands: closes with no value.
 PlaceholderDialogBody {
     objectName: "SelectNewTableView"
-    title: "SelectNewTableView"
     property string tableName
     property string partyId
     property string partyType

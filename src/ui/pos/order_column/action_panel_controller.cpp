@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "core/detached_task.h"
 #include "core/event/timer_source.h"
 #include "core/http/custom_response.h"
 #include "core/http/dialogs.h"
@@ -23,6 +22,7 @@
 #include "services/staff/rights_gate.h"
 #include "services/store/store_data.h"
 #include "ui/controls/debouncer.h"
+#include "ui/controls/future_action.h"
 #include "ui/controls/discount_surcharge_controller.h"
 #include "ui/pos/order_column/body_dialogs.h"
 #include "ui/pos/order_column/delete_reason_controller.h"
@@ -54,7 +54,7 @@ QObject* asObject(QObject* o) { return o; }
 
 ActionPanelController::ActionPanelController(OrderColumnDeps deps, LineActions actions, ActionPanelCallbacks callbacks,
                                              QObject* parent)
-    : QObject(parent), m_deps(std::move(deps)), m_actions(std::move(actions)), m_callbacks(std::move(callbacks)) {
+    : QObject(parent), m_deps(withGuard(std::move(deps))), m_actions(std::move(actions)), m_callbacks(std::move(callbacks)) {
   if (!m_deps.timers) {
     m_ownTimers = std::make_unique<QtTimerSource>(this);
     m_deps.timers = m_ownTimers.get();
@@ -192,7 +192,7 @@ void ActionPanelController::tap(const QString& actionKey) {
       deleteTapped();
       return;
     }
-    startDetached(run(a), "order action " + actionKey.toStdString(), m_deps.alerts);
+    m_deps.guard->trigger([this, a] { return run(a); }, "order action " + actionKey.toStdString());
     return;
   }
 }
@@ -276,7 +276,7 @@ void ActionPanelController::deleteTapped() {
   QPointer<ActionPanelController> self(this);
   // Further taps within the window replace the pending one.
   m_debouncer->debounce("deleteItem", std::chrono::milliseconds(0), [self] {
-    if (self) startDetached(self->deleteItem(), "order action delete", self->m_deps.alerts);
+    if (self) self->m_deps.guard->trigger([self] { return self->deleteItem(); }, "order action delete");
   });
 }
 

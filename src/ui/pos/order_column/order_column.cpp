@@ -1,6 +1,14 @@
 #include "ui/pos/order_column/order_column.h"
 
+#include "core/http/dialogs.h"
+#include "ui/controls/future_action.h"
+
 namespace kelth {
+
+OrderColumnDeps withGuard(OrderColumnDeps deps) {
+  if (!deps.guard) deps.guard = std::make_shared<FutureAction>(deps.alerts);
+  return deps;
+}
 
 OrderColumn::OrderColumn(OrderColumnDeps deps, LineActions actions, ActionPanelCallbacks callbacks, QObject* parent)
     : QObject(parent) {
@@ -8,6 +16,7 @@ OrderColumn::OrderColumn(OrderColumnDeps deps, LineActions actions, ActionPanelC
     m_host = std::make_unique<BodyDialogHost>();
     deps.dialogs = m_host.get();
   }
+  deps = withGuard(std::move(deps));
   m_header = std::make_unique<OrderHeaderController>(deps);
   m_seatPanel = std::make_unique<SeatPanelController>(deps);
   m_lines = std::make_unique<OrderDetailListModel>(deps);

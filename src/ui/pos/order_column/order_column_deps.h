@@ -20,6 +20,7 @@
 namespace kelth {
 
 class BodyDialogs;
+class FutureAction;
 class CurrentOrder;
 class Dialogs;
 class LocalStorage;
@@ -80,6 +81,12 @@ struct OrderColumnDeps {
   std::function<QCoro::Task<std::shared_ptr<Customer>>(std::string customerId)> customerById;
   // The customer page pushed as a route; the customer confirmed, none when left.
   std::function<QCoro::Task<std::shared_ptr<Customer>>(CustomerInfoRequest)> openCustomerInfo;
+  // One action per tap across the column: a tap on any guarded control while
+  // one runs starts nothing. The column shares one among its parts.
+  std::shared_ptr<FutureAction> guard;
 };
+
+// `deps` with a guard of their own when none was given.
+OrderColumnDeps withGuard(OrderColumnDeps deps);
 
 }  // namespace kelth

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "ui/controls/qstring_of.h"
-#include "core/detached_task.h"
 #include "core/event/timer_source.h"
 #include "core/http/dialogs.h"
 #include "core/math_utils.h"
@@ -20,6 +19,7 @@
 #include "services/order/order_service.h"
 #include "services/store/store_data.h"
 #include "services/terminal/pos_terminal_settings.h"
+#include "ui/controls/future_action.h"
 #include "ui/pos/order_column/order_column_text.h"
 
 namespace kelth {
@@ -66,7 +66,7 @@ bool isOpenItem(const OrderLookup& lookup, std::int64_t menuItemId) {
 }  // namespace
 
 OrderDetailListModel::OrderDetailListModel(OrderColumnDeps deps, QObject* parent)
-    : QAbstractListModel(parent), m_deps(std::move(deps)) {
+    : QAbstractListModel(parent), m_deps(withGuard(std::move(deps))) {
   if (!m_deps.timers) {
     m_ownTimers = std::make_unique<QtTimerSource>(this);
     m_deps.timers = m_ownTimers.get();
@@ -302,7 +302,7 @@ void OrderDetailListModel::tapQuantity(int row) {
   if (row < 0 || row >= int(m_rows.size())) return;
   const Row& r = m_rows[std::size_t(row)];
   if (r.kind != Kind::Line) return;
-  startDetached(inputQuantityDialog(r.item), "quantity dialog", m_deps.alerts);
+  m_deps.guard->trigger([this, item = r.item] { return inputQuantityDialog(item); }, "quantity dialog");
 }
 
 bool OrderDetailListModel::isDetailItemSelected(const SelectedDetailItem& item) {

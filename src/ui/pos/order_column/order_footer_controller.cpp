@@ -17,15 +17,17 @@
 #include "services/order/order_service.h"
 #include "services/staff/rights_gate.h"
 #include "services/tables/after_order_navigation.h"
+#include "ui/controls/future_action.h"
 #include "ui/pos/order_column/body_dialogs.h"
 #include "ui/pos/order_column/order_column_text.h"
 
 namespace kelth {
 
 OrderFooterController::OrderFooterController(OrderColumnDeps deps, QObject* parent)
-    : QObject(parent), m_deps(std::move(deps)) {
+    : QObject(parent), m_deps(withGuard(std::move(deps))) {
   connect(&m_deps.holders->isMultiSelect, &Holder::changed, this, &OrderFooterController::changed);
   connect(&m_deps.holders->languageRefreshKey, &Holder::changed, this, &OrderFooterController::changed);
+  connect(m_deps.guard.get(), &FutureAction::busyChanged, this, &OrderFooterController::changed);
 }
 
 QString OrderFooterController::text(const char* key) const {
@@ -51,22 +53,17 @@ QCoro::Task<bool> OrderFooterController::actionButtonOnClicked(Action action) {
     toggleMultiSelect();
     co_return true;
   }
-  if (m_busy) co_return false;
-  QPointer<OrderFooterController> self(this);
-  m_busy = true;
-  emit changed();
-  struct Release {
-    QPointer<OrderFooterController> self;
-    ~Release() {
-      if (!self) return;
-      self->m_busy = false;
-      emit self->changed();
-    }
-  } release{self};
+  // The guard lives with the column, which may outlive this footer.
+  const std::shared_ptr<FutureAction> guard = m_deps.guard;
+  co_return co_await guard->run([this, action] { return runAction(action); });
+}
+
+bool OrderFooterController::busy() const { return m_deps.guard->busy(); }
+
+QCoro::Task<> OrderFooterController::runAction(Action action) {
   if (action == Action::hold) co_await hold();
   else if (action == Action::pay) co_await pay();
   else co_await send();
-  co_return true;
 }
 
 bool OrderFooterController::refusedEmpty() {

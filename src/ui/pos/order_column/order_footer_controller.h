@@ -2,7 +2,7 @@
 
 // The footer of the order column: hold, pay, the multi-select switch and
 // send. Hold, pay and send check the order first; a tap while one of them
-// runs starts nothing.
+// (or another guarded action of the column) runs starts nothing.
 
 #include <QObject>
 #include <QString>
@@ -35,7 +35,7 @@ class OrderFooterController : public QObject {
   bool multiSelect() const;
   QString multiSelectLabel() const;
   QString sendLabel() const;
-  bool busy() const { return m_busy; }
+  bool busy() const;
 
   // "hold", "pay", "multiSelect" or "send".
   Q_INVOKABLE void tap(const QString& action);
@@ -46,6 +46,7 @@ class OrderFooterController : public QObject {
   void changed();
 
  private:
+  QCoro::Task<> runAction(Action action);
   QCoro::Task<> hold();
   QCoro::Task<> pay();
   QCoro::Task<> send();
@@ -57,7 +58,6 @@ class OrderFooterController : public QObject {
   QString text(const char* key) const;
 
   OrderColumnDeps m_deps;
-  bool m_busy = false;
 };
 
 // The short confirmation after hold and send: it closes itself after 1.5 s.

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "ui/controls/qstring_of.h"
-#include "core/detached_task.h"
 #include "core/http/dialogs.h"
 #include "core/translations.h"
 #include "records/customer/customer.h"
@@ -18,6 +17,7 @@
 #include "services/order/order_service.h"
 #include "services/staff/rights_gate.h"
 #include "services/tables/table_services.h"
+#include "ui/controls/future_action.h"
 #include "ui/pos/order_column/body_dialogs.h"
 #include "ui/pos/order_column/choice_controller.h"
 
@@ -33,7 +33,7 @@ std::shared_ptr<const Translator> sharedTranslator(const OrderLookup* lookup) {
 }  // namespace
 
 OrderHeaderController::OrderHeaderController(OrderColumnDeps deps, QObject* parent)
-    : QObject(parent), m_deps(std::move(deps)) {
+    : QObject(parent), m_deps(withGuard(std::move(deps))) {
   connect(m_deps.currentOrder, &Holder::changed, this, &OrderHeaderController::changed);
   connect(&m_deps.holders->languageRefreshKey, &Holder::changed, this, &OrderHeaderController::changed);
 }
@@ -85,10 +85,10 @@ QString OrderHeaderController::itemHeading() const {
 
 QString OrderHeaderController::priceHeading() const { return text("orderHeader.price"); }
 
-void OrderHeaderController::tapOrderType() { startDetached(changeOrderType(), "order type", m_deps.alerts); }
-void OrderHeaderController::tapTable() { startDetached(changeTable(), "move to table", m_deps.alerts); }
-void OrderHeaderController::tapServer() { startDetached(changeServer(), "change server", m_deps.alerts); }
-void OrderHeaderController::tapGuest() { startDetached(changeGuests(), "guest count", m_deps.alerts); }
+void OrderHeaderController::tapOrderType() { m_deps.guard->trigger([this] { return changeOrderType(); }, "order type"); }
+void OrderHeaderController::tapTable() { m_deps.guard->trigger([this] { return changeTable(); }, "move to table"); }
+void OrderHeaderController::tapServer() { m_deps.guard->trigger([this] { return changeServer(); }, "change server"); }
+void OrderHeaderController::tapGuest() { m_deps.guard->trigger([this] { return changeGuests(); }, "guest count"); }
 
 QCoro::Task<> OrderHeaderController::changeGuests() {
   QPointer<OrderHeaderController> self(this);

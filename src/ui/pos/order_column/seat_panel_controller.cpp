@@ -6,20 +6,20 @@
 #include <memory>
 #include <numbers>
 
-#include "core/detached_task.h"
 #include "core/http/dialogs.h"
 #include "records/order/order.h"
 #include "records/order/order_seat.h"
 #include "services/holders/holders.h"
 #include "services/order/current_order.h"
 #include "services/order/order_service.h"
+#include "ui/controls/future_action.h"
 #include "ui/pos/order_column/body_dialogs.h"
 #include "ui/pos/order_column/order_column_text.h"
 
 namespace kelth {
 
 SeatPanelController::SeatPanelController(OrderColumnDeps deps, QObject* parent)
-    : QObject(parent), m_deps(std::move(deps)) {
+    : QObject(parent), m_deps(withGuard(std::move(deps))) {
   connect(m_deps.currentOrder, &Holder::changed, this, &SeatPanelController::changed);
   connect(&m_deps.holders->seatNumber, &Holder::changed, this, &SeatPanelController::changed);
 }
@@ -46,7 +46,7 @@ void SeatPanelController::selectSeat(qint64 seat) { m_deps.holders->seatNumber.s
 
 void SeatPanelController::addSeat() { m_deps.orders->addSeat(); }
 
-void SeatPanelController::openPreview() { startDetached(preview(), "seat preview", m_deps.alerts); }
+void SeatPanelController::openPreview() { m_deps.guard->trigger([this] { return preview(); }, "seat preview"); }
 
 QCoro::Task<> SeatPanelController::preview() {
   QPointer<SeatPanelController> self(this);

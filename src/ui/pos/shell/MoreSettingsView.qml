@@ -30,9 +30,12 @@ Item {
     }
     Rectangle {
         id: panel
+        objectName: "moreSettingsPanel"
         width: parent.width
         height: flow.implicitHeight + 16
         color: Theme.primaryLight
+        // Taps between the entries stay on the panel.
+        MouseArea { objectName: "moreSettingsPanelArea"; anchors.fill: parent }
         Flow {
             id: flow
             y: 8

@@ -20,14 +20,18 @@ Item {
 
     Rectangle {
         id: column
+        objectName: "notificationsPanel"
         anchors.right: parent.right
         width: 450
         height: parent.height
         color: "white"
+        // Taps on the panel (its header among them) stay on the panel.
+        MouseArea { anchors.fill: parent }
         Rectangle { width: 1; height: parent.height; color: Theme.primary }
 
         Rectangle {
             id: header
+            objectName: "notificationsHeader"
             width: parent.width
             height: 50
             color: Theme.primary
@@ -83,6 +87,7 @@ Item {
             delegate: NotificationItem {
                 required property var modelData
                 required property int index
+                objectName: "notification_" + modelData.id
                 width: list.width
                 notification: modelData
                 onPressed: panel.controller.pressed(index)

@@ -10,6 +10,7 @@
 #include "services/holders/holders.h"
 #include "services/order/order_service.h"
 #include "services/tables/table_services.h"
+#include "ui/controls/future_action.h"
 #include "ui/controls/i18n.h"
 #include "ui/pos/shell/pos_navigator.h"
 #include "ui/pos/shell/pos_route_args.h"
@@ -40,6 +41,8 @@ void NotificationsController::attach(QObject* shell) {
 void NotificationsController::open(PosShell& shell) {
   if (m_shell) return;
   m_shell = &shell;
+  // Someone waits on a press: what escapes (an order that cannot be opened) is shown.
+  m_guard = std::make_unique<FutureAction>(shell.deps().dialogPort);
   if (UdpEventManager* events = shell.deps().events) {
     events->AddNotificationUpdateEventHandler({this, &NotificationsController::onEvent});
     m_listening = true;
@@ -113,9 +116,8 @@ void NotificationsController::close() {
 }
 
 void NotificationsController::pressed(int index) {
-  if (index < 0 || index >= int(m_shown.size()) || m_shown[std::size_t(index)]->isRead) return;
-  // Someone waits on it: what escapes (an order that cannot be opened) is shown.
-  startDetached(notificationClicked(m_shown[std::size_t(index)]), "notification", m_shell ? m_shell->deps().dialogPort : nullptr);
+  if (!m_guard || index < 0 || index >= int(m_shown.size()) || m_shown[std::size_t(index)]->isRead) return;
+  m_guard->trigger([this, n = m_shown[std::size_t(index)]] { return notificationClicked(n); }, "notification");
 }
 
 QCoro::Task<bool> NotificationsController::markNotificationRead(std::shared_ptr<PosNotification> n) {

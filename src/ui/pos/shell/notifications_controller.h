@@ -21,6 +21,7 @@
 
 namespace kelth {
 
+class FutureAction;
 class PosShell;
 struct PosNotification;
 
@@ -56,7 +57,7 @@ class NotificationsController : public QObject {
   Q_INVOKABLE void setFilter(int index, bool on);
   Q_INVOKABLE void toggleHistory();
   Q_INVOKABLE void close();
-  // A row's press: only an unread row reacts.
+  // A row's press: only an unread row reacts, and none while a press runs.
   Q_INVOKABLE void pressed(int index);
 
   QCoro::Task<void> loadNotifications();
@@ -73,6 +74,7 @@ class NotificationsController : public QObject {
   void onEvent();
 
   QPointer<PosShell> m_shell;
+  std::unique_ptr<FutureAction> m_guard;  // made with the shell's failure reporting
   std::vector<std::shared_ptr<PosNotification>> m_loaded;
   std::vector<std::shared_ptr<PosNotification>> m_shown;
   Filters m_filters{false, false, false};

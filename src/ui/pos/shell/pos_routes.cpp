@@ -13,7 +13,8 @@
 namespace kelth {
 
 namespace {
-const QUrl kPlaceholder("qrc:/Kelth/Controls/PlaceholderPage.qml");
+// In the page frame, so no such route is a dead end.
+const QUrl kPlaceholder("qrc:/Kelth/Pos/shell/PosPlaceholderPage.qml");
 
 template <class C>
 PosRoute::ControllerMaker opened() {

@@ -57,6 +57,7 @@ Rectangle {
                 Rectangle {
                     required property var modelData
                     required property int index
+                    objectName: "category_" + modelData.name
                     readonly property color tint: modelData.color ? modelData.color : Theme.primaryDark
                     width: 95.99 * view.wf; height: 60 * view.hf; radius: 4
                     color: modelData.chosen ? tint : Theme.primaryContainer
@@ -111,6 +112,7 @@ Rectangle {
                 required tileColor
                 required badge
                 required soldOut
+                objectName: "itemTile_" + name
                 width: 116.5 * view.wf
                 height: 110 * view.hf
                 showImages: view.controller.items.showImages

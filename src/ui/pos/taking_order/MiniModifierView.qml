@@ -25,6 +25,7 @@ Rectangle {
         clip: true
         delegate: Component { OptionButton {
             required property var modelData
+            objectName: "option_" + modelData.name
             width: 110 * panel.wf
             height: 45 * panel.hf
             text: modelData.name

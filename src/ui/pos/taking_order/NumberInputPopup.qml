@@ -75,6 +75,7 @@ Rectangle {
                 model: KeyPads.keys(KeyPads.NumberInput)
                 Item {
                     required property var modelData
+                    objectName: "numberKey_" + (modelData.text || modelData.action)
                     width: popup.key
                     height: popup.key * 0.62
                     Rectangle {

@@ -14,8 +14,10 @@ Item {
     MouseArea {
         anchors.fill: parent
         onClicked: if (layer.host) layer.host.barrierTapped()
-        Rectangle { anchors.fill: parent; color: "#80000000" }
+        Rectangle { objectName: "pageDialogMask"; anchors.fill: parent; color: "#80000000" }
     }
+    // A tap on the card itself is no tap outside.
+    MouseArea { anchors.fill: body }
     Loader {
         id: body
         objectName: "pageDialogBody"

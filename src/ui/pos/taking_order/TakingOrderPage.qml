@@ -124,7 +124,10 @@ PosMainContent {
             }
         }
         Loader {
+            // Over the whole page, its app bar too, as the column's dialogs are.
+            parent: page
             anchors.fill: parent
+            z: 900
             active: page.controller.dialogs !== null
             sourceComponent: PageDialogLayer { host: page.controller.dialogs }
         }

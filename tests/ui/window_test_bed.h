@@ -1,0 +1,91 @@
+#pragma once
+
+// The terminal's real window offscreen: Main.qml with the mode switch, the
+// window's AlertHost, the staff POS shell and its pages with their dialog
+// layers, against the stand-in local server with the sample store. Controls
+// are found by objectName and tapped with synthesized mouse and key events at
+// their place in the window, as staff would; the waits are on what the window
+// shows. Any QML warning fails the test.
+//   WindowTestBed bed;          // the shell's fakes and the server: bed.shell()
+//   bed.open();                 // the window, settled on the home page
+//   ASSERT_TRUE(bed.tap("homeTile_6"));
+//   ASSERT_TRUE(bed.waitFor("PosStaffPasscode"));
+// The shell's timers are virtual: `advance` moves them (the gate's 300 ms,
+// the 1.5 s confirmations).
+
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+class QImage;
+class QQuickItem;
+class QQuickWindow;
+
+namespace kelth::testing {
+
+class ShellBed;
+
+class WindowTestBed {
+ public:
+  WindowTestBed();
+  ~WindowTestBed();
+  WindowTestBed(const WindowTestBed&) = delete;
+  WindowTestBed& operator=(const WindowTestBed&) = delete;
+
+  // The server, the window context and the shell's fakes; change the store
+  // data here before `open`.
+  ShellBed& shell();
+  // Makes the window and waits for the home page; false when it never shows.
+  bool open();
+  QQuickWindow& window();
+
+  // The first visible item of that objectName (dialogs come last, so the
+  // top one is found first among equals); none when nothing shows it.
+  QQuickItem* find(const QString& name) const;
+  // Items whose objectName starts with `prefix`, visible ones only.
+  QList<QQuickItem*> findAll(const QString& prefix) const;
+  // A left click at the centre of the item (or at `where`, in item units).
+  bool tap(const QString& name);
+  bool tap(QQuickItem* item);
+  bool tap(QQuickItem* item, QPointF where);
+  void tapAt(QPointF scenePosition);
+  // Typed on the physical keyboard, to the window's focus item.
+  void type(const QString& keys);
+
+  // Runs the event loop until `seen` holds or `ms` passed.
+  bool waitFor(const std::function<bool()>& seen, int ms = 5000);
+  bool waitFor(const QString& name, int ms = 5000);
+  bool waitGone(const QString& name, int ms = 5000);
+  // Moves the shell's virtual clock, then lets the window settle.
+  void advance(std::chrono::milliseconds by);
+  // Lets what is queued run (replies, animations) for about `ms` real time.
+  void settle(int ms = 50);
+
+  // Until that page is on top and has slid into place.
+  bool waitForPage(const QString& name, int ms = 5000);
+  // A page slides in or out.
+  bool pageMoving() const;
+  // The navigator's top route name, and the objectName of the page on top.
+  QString route() const;
+  QString topPage() const;
+  // The texts of every visible text item under `item` (a dialog's card).
+  static QStringList texts(const QQuickItem* item);
+  // The item's frame in the window.
+  static QRectF frameOf(const QQuickItem* item);
+
+  // The QML warnings so far (each also fails the test when the bed goes).
+  QStringList warnings() const;
+  QImage grab();
+  // Grabs the window into KELTH_SCREENSHOT_DIR (else a temporary folder).
+  void shoot(const QString& name);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> d;
+};
+
+}  // namespace kelth::testing
