@@ -135,6 +135,8 @@ void WindowContext::storeOpened(std::shared_ptr<LocalStorage> storage) {
   };
   staff.setStaff = [s = m_staffService.get()](std::optional<Staff> member) { s->setStaff(std::move(member)); };
   m_holders = std::make_unique<Holders>(HolderDeps{m_storage, m_storeData, std::move(staff), {}});
+  // Screens built from C++ texts build again once the new language is loaded.
+  connect(m_i18n.get(), &I18n::languageChanged, this, [this] { m_holders->languageRefreshKey.renew(); });
   m_orderLookup = std::make_shared<StoreOrderLookup>(m_storeData, m_storage, m_translations);
   m_currentOrder = std::make_unique<CurrentOrder>();
   KitchenDeps kitchen;

@@ -8,9 +8,12 @@
 #include <QSignalSpy>
 
 #include "records/order/order_seat.h"
+#include "ui/controls/i18n.h"
 #include "ui/order_column_fixture.h"
+#include "ui/pos/order_column/action_panel_controller.h"
 #include "ui/pos/order_column/choice_controller.h"
 #include "ui/pos/order_column/order_detail_list_model.h"
+#include "ui/pos/order_column/order_footer_controller.h"
 #include "ui/pos/order_column/order_header_controller.h"
 #include "ui/pos/order_column/seat_panel_controller.h"
 
@@ -282,6 +285,37 @@ TEST(OrderHeader, TextsFollowTheOrder) {
   EXPECT_FALSE(header.secondRow());
   EXPECT_EQ(header.headerHeight(), 80);
   EXPECT_EQ(header.itemHeading(), t("orderHeader.item"));
+}
+
+// The column's texts follow a switch of the translations at once: the rows
+// are built again and every text property is announced.
+TEST(OrderColumnTexts, FollowALanguageSwitch) {
+  ColumnBed bed;
+  Json order = testing::sampleOrderJson();
+  order["seatList"][1]["detailsList"][0]["orderType"] = "to go";
+  bed.openOrder(order);
+  OrderHeaderController header(bed.deps());
+  OrderDetailListModel lines(bed.deps());
+  OrderFooterController footer(bed.deps());
+  ActionPanelController panel(bed.deps(), {});
+  QSignalSpy headerChanged(&header, &OrderHeaderController::changed);
+  QSignalSpy footerChanged(&footer, &OrderFooterController::changed);
+  QSignalSpy cellsChanged(&panel, &ActionPanelController::cellsChanged);
+  const int soup = rowOf(lines, Kind::Line, "Beef Noodle Soup");
+  ASSERT_GE(soup, 0);
+  EXPECT_TRUE(lines.rows()[std::size_t(soup)].note.startsWith("Note: "));
+  EXPECT_EQ(lines.rows()[std::size_t(soup)].togo, "To Go");
+
+  ASSERT_TRUE(bed.context().i18n().load("es-MX"));
+  Translations spanish;
+  ASSERT_TRUE(spanish.load("es-MX"));
+  const auto es = [&](const char* key) { return QString::fromStdString(spanish.tr(key)); };
+  EXPECT_TRUE(lines.rows()[std::size_t(soup)].note.startsWith(es("note") + ": "));
+  EXPECT_EQ(lines.rows()[std::size_t(soup)].togo, es("togo"));
+  EXPECT_GT(headerChanged.count(), 0);
+  EXPECT_GT(footerChanged.count(), 0);
+  EXPECT_GT(cellsChanged.count(), 0);
+  EXPECT_EQ(header.typeText(), es("dinein"));
 }
 
 TEST(OrderHeader, GuestAndServerLinksAskTheirRightFirst) {
