@@ -207,6 +207,7 @@ QCoro::Task<bool> MenuDetailController::itemRoad(std::shared_ptr<const MenuMenuI
     request.title = ItemNameUtil::languageChange(item->nameList, context.language());
     request.label = "customItem.enterItemName";
     request.amount = placed->defaultPrice.value_or(0);
+    request.priceRequired = true;
     const auto answer = co_await dialogs->customItem(request);
     if (!self || !answer || !(answer->amount > 0)) co_return false;
     options.name = answer->name;
