@@ -16,6 +16,7 @@ OrderColumnDeps orderColumnDeps(WindowContext& context) {
   d.terminalSettings = context.posTerminalSettingsProvider();
   d.alerts = context.dialogPort();
   d.gate = context.staffServiceProvider();
+  d.staff = context.staffServiceProvider();
   d.env = context.httpEnvironment();
   d.parties = &context.partyServiceProvider();
   d.kitchen = context.kitchenServiceProvider();

@@ -6,7 +6,12 @@
 #include "app/taking_order_wiring.h"
 #include "app/window_context.h"
 #include "core/discover_ip_service.h"
+#include "core/settings/local_storage.h"
+#include "records/catalog/data.h"
+#include "records/org/branch.h"
+#include "records/stored_records.h"
 #include "services/store/data_service.h"
+#include "services/store/store_data.h"
 #include "services/store/terminal_service.h"
 
 namespace kelth {
@@ -29,6 +34,27 @@ QCoro::Task<bool> loadStoreData(QPointer<WindowContext> c) {
 
 QCoro::Task<void> startEventChannel(QPointer<WindowContext> c) {
   if (c) co_await c->startEventChannel();
+}
+
+// The company's branches as the start-up page reads them: those of the last
+// store data, else the branch this terminal was bound to; none on a fresh
+// terminal (the cloud sign-in that would list them is not there yet).
+Json branchList(const WindowContext& c) {
+  const auto data = c.storeData() ? c.storeData()->cachedData() : nullptr;
+  const std::string storedCompany = c.storage() ? c.storage()->companyId() : std::string();
+  if (data && !data->branches.empty()) {
+    const std::string company = data->company ? data->company->id.value_or(storedCompany) : storedCompany;
+    return Json{{"companyID", company}, {"availableBranches", toJson(data->branches)}};
+  }
+  std::optional<Branch> stored;
+  try {
+    if (c.storage()) stored = StoredRecords(*c.storage()).branch();
+  } catch (const std::exception&) {
+    stored.reset();
+  }
+  if (!stored) return Json::object();
+  const std::string company = stored->companyID.value_or("").empty() ? storedCompany : *stored->companyID;
+  return Json{{"companyID", company}, {"availableBranches", Json::array({toJson(*stored)})}};
 }
 }  // namespace
 
@@ -59,8 +85,15 @@ PosShellDeps posShellDeps(WindowContext& c, const PosShellPlatform& platform) {
   d.startUpSteps = [&c] {
     StartUpController::Steps s;
     s.storage = c.storage();
-    // The branch list of the company comes with the cloud sign-in, which
-    // the terminal does not have yet: the page then offers no branch.
+    s.branchList = [c = QPointer(&c)] { return c ? branchList(*c) : Json(); };
+    // The installation's server address when it names one (the demo's and
+    // the tests' loopback stand-in), else the terminal's own subnet.
+    if (const auto& host = c.endpoint().host) {
+      s.scanAddress = [address = QString::fromStdString(*host)] { return address; };
+    } else {
+      s.scanAddress = firstUpIpv4Address;
+    }
+    s.scanPort = c.endpoint().resolve(kLocalServerPort);
     s.registerTerminal = [c = QPointer(&c)] { return registerTerminal(c); };
     s.loadStoreData = [c = QPointer(&c)] { return loadStoreData(c); };
     s.startEventChannel = [c = QPointer(&c)] { return startEventChannel(c); };

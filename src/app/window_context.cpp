@@ -145,6 +145,8 @@ void WindowContext::storeOpened(std::shared_ptr<LocalStorage> storage) {
   deviceHolders.reloadServerIp = [h = m_holders.get()] { h->serverIp.invalidate(); };
   m_deviceSettingService =
       std::make_unique<DeviceSettingService>(m_storage, m_terminalService.get(), std::move(deviceHolders));
+  // Screens built from C++ texts build again once the new language is loaded.
+  connect(m_i18n.get(), &I18n::languageChanged, this, [this] { m_holders->languageRefreshKey.renew(); });
   m_orderLookup = std::make_shared<StoreOrderLookup>(m_storeData, m_storage, m_translations);
   m_currentOrder = std::make_unique<CurrentOrder>();
   KitchenDeps kitchen;

@@ -58,7 +58,7 @@ StandinReply split(const RouteContext& c, std::int64_t checks, Fill fill) {
   for (std::size_t i = 0; i < ids.size(); ++i) {
     Json& order = *findOrder(c.store, ids[i]);
     if (auto refusal = fill(parent, order, i)) return *refusal;
-    recompute(order);
+    recompute(order, c.store);
     result.push_back(order);
   }
   return StandinReply::json(result);
@@ -155,11 +155,11 @@ KELTH_STANDIN_ROUTES(order_header) {
       for (const auto& [seat, line] : linesOf(other)) seatOf(into, seat)["detailsList"].push_back(line);
       other["seatList"] = Json::array();
       other["orderStatus"] = "combined";
-      recompute(other);
+      recompute(other, c.store);
     }
     into["combinedBy"] = body->value("combinedBy", Json());
     into["authorizedBy"] = body->value("authorizedBy", Json());
-    recompute(into);
+    recompute(into, c.store);
     return StandinReply::empty(200);
   });
   routes.add("POST", "/v2/order/tracking", [](const RouteContext& c) {
@@ -192,7 +192,7 @@ KELTH_STANDIN_ROUTES(order_header) {
         line["sendStatus"] = "new";
       }
     }
-    recompute(order);
+    recompute(order, c.store);
     tableOf(c.store, "orders")[id] = order;
     makeCurrent(c, id);
     return StandinReply::json(order);

@@ -115,8 +115,10 @@ Json specialRequest(LocalStore& store, const std::string& ownerId, const std::st
           {"prefix", prefix}, {"requestID", requestId}};
 }
 
+// `value`: the rate of a percent discount as a fraction (0.1 for 10 %), else
+// the amount; the pricing works out what comes off.
 Json discount(const std::string& name, const std::string& type, double value, const std::string& staff) {
-  return {{"name", name}, {"discountType", type}, {"rate", type == "percent" ? value / 100 : 0.0},
+  return {{"name", name}, {"discountType", type}, {"rate", type == "percent" ? value : 0.0}, {"value", value},
           {"amount", type == "percent" ? 0.0 : value}, {"discountBy", staff}};
 }
 

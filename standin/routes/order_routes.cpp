@@ -45,7 +45,7 @@ StandinReply createOrder(const RouteContext& c) {
   order["tipsAmount"] = 0.0;
   order["paidAmount"] = 0.0;
   order["seatList"] = Json::array({{{"seat", 1}, {"name", nullptr}, {"detailsList", Json::array()}}});
-  recompute(order);
+  recompute(order, c.store);
   tableOf(c.store, "orders")[id] = order;
   makeCurrent(c, id);
   return StandinReply::json(order);

@@ -56,25 +56,6 @@ double number(const std::optional<std::string>& text, double fallback) {
   }
 }
 
-// Subtotal, total and balance from the live lines.
-void recompute(Json& order) {
-  double subtotal = 0;
-  for (auto& seat : order["seatList"]) {
-    for (auto& line : seat["detailsList"]) {
-      const double price = line.value("priceOverride", Json()).is_number() ? line["priceOverride"].get<double>()
-                                                                          : line.value("price", 0.0);
-      const double amount = price * double(line.value("quantity", std::int64_t(0)));
-      line["subtotalAmount"] = amount;
-      line["totalAmount"] = amount;
-      subtotal += amount;
-    }
-  }
-  const double total = subtotal + order.value("tipsAmount", 0.0) + order.value("deliveryFee", 0.0);
-  order["subtotalAmount"] = subtotal;
-  order["totalAmount"] = total;
-  order["balanceAmount"] = total - order.value("paidAmount", 0.0);
-}
-
 Json* findLine(Json& order, const std::string& lineId) {
   for (auto& seat : order["seatList"]) {
     for (auto& line : seat["detailsList"]) {

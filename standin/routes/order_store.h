@@ -25,8 +25,9 @@ StandinReply noCurrentOrder();
 StandinReply orderNotFound();
 // A query number, `fallback` when it is missing or not a number.
 double number(const std::optional<std::string>& text, double fallback);
-// Subtotal, total and balance from the live lines.
-void recompute(Json& order);
+// Prices the lines and the order from the store data: subtotals,
+// discounts, taxes, total and balance (order_pricing.cpp).
+void recompute(Json& order, LocalStore& store);
 Json* findLine(Json& order, const std::string& lineId);
 // The seat of that number, added in number order when missing.
 Json& seatOf(Json& order, std::int64_t seatNumber);
@@ -45,7 +46,7 @@ StandinReply onCurrent(const RouteContext& c, Change change) {
   Json* order = currentOrder(c);
   if (!order) return noCurrentOrder();
   if (auto refusal = change(*order)) return *refusal;
-  recompute(*order);
+  recompute(*order, c.store);
   return StandinReply::json(*order);
 }
 

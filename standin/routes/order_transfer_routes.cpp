@@ -54,8 +54,8 @@ KELTH_STANDIN_ROUTES(order_transfer) {
     if (!out || !in) return StandinReply::text("Unknown line", 400);
     putLines(otherCopy, std::move(*out));
     putLines(currentCopy, std::move(*in));
-    recompute(currentCopy);
-    recompute(otherCopy);
+    recompute(currentCopy, c.store);
+    recompute(otherCopy, c.store);
     *current = std::move(currentCopy);
     *other = std::move(otherCopy);
     return StandinReply::empty(200);

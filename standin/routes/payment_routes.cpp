@@ -103,7 +103,7 @@ StandinReply combineGroup(const RouteContext& c) {
   combined["orderGroupID"] = nullptr;
   combined["orderGroupParent"] = nullptr;
   combined["orderGroupSequenceNumber"] = 0;
-  ord::recompute(combined);
+  ord::recompute(combined, c.store);
   const Json answer = combined;
   for (std::size_t i = 1; i < ids.size(); ++i) ord::tableOf(c.store, "orders").erase(ids[i]);
   ord::makeCurrent(c, ids.front());

@@ -29,6 +29,9 @@ TerminalRun runTerminal(const QString& settingsFile, const QStringList& args, co
   environment.insert("QT_QPA_PLATFORM", "offscreen");
   environment.insert("KELTH_SETTINGS_FILE", settingsFile);
   environment.insert("KELTH_SELF_TEST", "1");
+  // The local server on loopback: the start-up page scans its subnet, never
+  // the machine's own.
+  environment.insert("KELTH_ENDPOINT_HOST", "127.0.0.1");
   for (auto it = env.begin(); it != env.end(); ++it) environment.insert(it.key(), it.value());
   process.setProcessEnvironment(environment);
   process.start(KELTH_TERMINAL_EXE, args);

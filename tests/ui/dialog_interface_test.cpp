@@ -17,6 +17,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/wait_for.h"
 #include "ui/controls/dialog_service.h"
+#include "ui/controls/i18n.h"
 #include "ui/ui_test_support.h"
 
 namespace kelth {
@@ -173,6 +174,30 @@ TEST(AlertHostTest, ShowsTheInfoAlertAndTheMaskedOverlay) {
   EXPECT_EQ(overlay->property("color").value<QColor>().alpha(), 0);
   dialogs.dismiss();
   EXPECT_FALSE(overlay->isVisible());
+}
+
+// A binding of a translated text follows a switch of the language.
+TEST(I18nTest, TranslatedBindingsFollowALanguageSwitch) {
+  I18n i18n(std::make_shared<Translations>());
+  ASSERT_TRUE(i18n.load("en_US"));
+  QQmlEngine engine;
+  prepareQmlEngine(engine);
+  i18n.attachTo(engine);
+  QQmlComponent component(&engine);
+  component.setData("import QtQuick\nimport Kelth.Controls\n"
+                    "QtObject { property string plain: I18n.tr('confirm')\n"
+                    "  property string named: I18n.tr('requirementNotMet', {required: 'Size', item: 'Tea'}) }",
+                    QUrl());
+  std::unique_ptr<QObject> root(component.create());
+  ASSERT_TRUE(root) << component.errorString().toStdString();
+  EXPECT_EQ(root->property("plain").toString(), i18n.tr(QStringLiteral("confirm")));
+  ASSERT_TRUE(i18n.load("es-MX"));
+  Translations spanish;
+  ASSERT_TRUE(spanish.load("es-MX"));
+  EXPECT_EQ(root->property("plain").toString(), QString::fromStdString(spanish.tr("confirm")));
+  EXPECT_EQ(root->property("named").toString(),
+            QString::fromStdString(spanish.tr("requirementNotMet", {{"required", "Size"}, {"item", "Tea"}})));
+  EXPECT_NE(root->property("plain").toString(), "confirm");
 }
 
 }  // namespace

@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTemporaryDir>
 
 #include <map>
@@ -11,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/qml_setup.h"
 #include "core/event/event_test_support.h"
 #include "records/catalog/data.h"
 #include "services/staff/staff_service.h"
@@ -22,6 +29,7 @@
 #include "ui/controls/passcode_controller.h"
 #include "ui/controls/picker_controllers.h"
 #include "ui/controls/virtual_keyboard_controller.h"
+#include "ui/ui_test_support.h"
 
 namespace kelth {
 namespace {
@@ -250,6 +258,67 @@ TEST(VirtualKeyboard, HeldBackspaceRepeatsEvery250msUntilReleased) {
   field.setText("xy");
   keyboard.startRepeat();  // a new hold starts a new repeat
   EXPECT_EQ(timers->pending.size(), 1u);
+}
+
+// In the window: a letter held past the long-press time still types once, a
+// short tap on Backspace removes one character.
+TEST(VirtualKeyboard, AHeldLetterKeyTypesItInTheWindow) {
+  QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  QQmlEngine engine;
+  prepareQmlEngine(engine);
+  QQmlComponent component(&engine);
+  component.setData("import QtQuick\nimport Kelth.Controls\n"
+                    "Item { width: 1000; height: 400\n"
+                    "  TextInput { id: input; objectName: 'field'; text: 'ab' }\n"
+                    "  VirtualKeyboard { anchors.fill: parent; controller.target: input } }",
+                    QUrl());
+  std::unique_ptr<QObject> root(component.create());
+  ASSERT_TRUE(root) << component.errorString().toStdString();
+  QQuickWindow window;
+  window.resize(1000, 400);
+  auto* rootItem = qobject_cast<QQuickItem*>(root.get());
+  rootItem->setParentItem(window.contentItem());
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QQuickItem* field = testing::findItem(rootItem, "field");
+  const auto centre = [&](const char* name) {
+    QQuickItem* key = testing::findItem(rootItem, name);
+    EXPECT_NE(key, nullptr) << name;
+    return key ? key->mapToScene(QPointF(key->width() / 2, key->height() / 2)).toPoint() : QPoint();
+  };
+  const QPoint q = centre("virtualKey_1_0");
+  QTest::mousePress(&window, Qt::LeftButton, {}, q);
+  QTest::qWait(1000);  // past the long press
+  QTest::mouseRelease(&window, Qt::LeftButton, {}, q);
+  EXPECT_EQ(field->property("text").toString(), "abq");
+  QTest::mouseClick(&window, Qt::LeftButton, {}, centre("virtualKey_1_10"));
+  EXPECT_EQ(field->property("text").toString(), "ab");
+}
+
+// A long touch is still a tap, but for Backspace, whose hold repeats and
+// whose lift after that types nothing more; a lift outside the key is none.
+TEST(VirtualKeyboard, AHoldTapsALetterAndRepeatsBackspaceOnly) {
+  VirtualKeyboardController keyboard;
+  auto timers = std::make_shared<testing::FakeTimerSource>();
+  keyboard.setTimers(timers);
+  Field field;
+  field.setText("ab");
+  keyboard.setTarget(&field);
+  const auto [qr, qc] = keyAt(keyboard, "q");
+  keyboard.hold(qr, qc);
+  EXPECT_TRUE(timers->pending.empty());
+  keyboard.release(qr, qc, true);
+  EXPECT_EQ(field.text(), "abq");
+  keyboard.release(qr, qc, false);  // slid off the key
+  EXPECT_EQ(field.text(), "abq");
+  const auto [br, bc] = keyAt(keyboard, "backspace");
+  keyboard.hold(br, bc);
+  timers->fireNext();
+  EXPECT_EQ(field.text(), "ab");
+  keyboard.release(br, bc, true);
+  EXPECT_EQ(field.text(), "ab");
+  keyboard.release(br, bc, true);  // a plain tap again
+  EXPECT_EQ(field.text(), "a");
 }
 
 TEST(DatePicker, ArrowsStepADayWithinTheBoundsAndClearAnswersNone) {

@@ -9,6 +9,7 @@
 
 #include "records/catalog/data.h"
 #include "records/order/order_seat.h"
+#include "services/staff/staff_service.h"
 #include "services/store/store_data.h"
 #include "ui/controls/discount_surcharge_controller.h"
 #include "records/org/staff.h"
@@ -231,6 +232,28 @@ TEST(ActionPanel, DiscountCompAndPriceOverrideWithTheirRights) {
             (std::vector<StaffPermission>{StaffPermission::comp, StaffPermission::comp, StaffPermission::comp,
                                           StaffPermission::discountAll, StaffPermission::discountAll,
                                           StaffPermission::priceOverride}));
+}
+
+// The editor offers the signed-in member's employee discount on the order.
+TEST(ActionPanel, DiscountOffersTheSignedInMembersEmployeeDiscount) {
+  ColumnBed bed;
+  bed.openSample();
+  Json member = standin::sampleStoreData()["staffs"][0];
+  member["permissionsList"][0]["staffType"]["employeeDiscount"] = 15;
+  member["permissionsList"][0]["staffType"]["discountEmployee"] = true;
+  bed.context().staffServiceProvider()->setStaff(fromJson<Staff>(member));
+  testing::RecordedLineActions recorded;
+  ActionPanelController panel(bed.deps(), recorded.actions());
+  bed.gate.answers.push_back({true, std::nullopt});
+  bed.dialogs.answers.push_back([](const BodyDialog& d) -> std::optional<QVariant> {
+    auto* editor = ScriptedBodyDialogs::controllerOf<DiscountSurchargeController>(d);
+    EXPECT_EQ(editor->kind(), "orderDiscount");
+    EXPECT_TRUE(editor->showsEmployeeDiscount());
+    editor->pickEmployeeDiscount();
+    return QVariant(true);
+  });
+  testing::waitFor(panel.run(Action::discount));
+  EXPECT_EQ(recorded.calls, (std::vector<std::string>{"posDiscount percent"}));
 }
 
 TEST(ActionPanel, HandheldCompWithALineButNoPartCompsTheOrder) {

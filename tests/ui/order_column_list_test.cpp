@@ -8,9 +8,13 @@
 #include <QSignalSpy>
 
 #include "records/order/order_seat.h"
+#include "services/store/store_order_lookup.h"
+#include "ui/controls/i18n.h"
 #include "ui/order_column_fixture.h"
+#include "ui/pos/order_column/action_panel_controller.h"
 #include "ui/pos/order_column/choice_controller.h"
 #include "ui/pos/order_column/order_detail_list_model.h"
+#include "ui/pos/order_column/order_footer_controller.h"
 #include "ui/pos/order_column/order_header_controller.h"
 #include "ui/pos/order_column/seat_panel_controller.h"
 
@@ -282,6 +286,97 @@ TEST(OrderHeader, TextsFollowTheOrder) {
   EXPECT_FALSE(header.secondRow());
   EXPECT_EQ(header.headerHeight(), 80);
   EXPECT_EQ(header.itemHeading(), t("orderHeader.item"));
+}
+
+// Every key that the header, the line list and the footer ask for, over
+// orders of every type, has a text in every language file.
+class KeyRecorder : public Translator {
+ public:
+  explicit KeyRecorder(std::shared_ptr<const Translator> inner) : m_inner(std::move(inner)) {}
+  std::string tr(const std::string& key, const std::map<std::string, std::string>& values) const override {
+    keys.insert(key);
+    return m_inner->tr(key, values);
+  }
+  mutable std::set<std::string> keys;
+
+ private:
+  std::shared_ptr<const Translator> m_inner;
+};
+
+TEST(OrderColumnTexts, EveryKeyShownHasATextInEveryLanguage) {
+  ColumnBed bed;
+  auto recorder = std::make_shared<KeyRecorder>(bed.context().i18n().translations());
+  StoreOrderLookup lookup(bed.context().storeData(), bed.context().storage(), recorder);
+  OrderColumnDeps deps = bed.deps();
+  deps.lookup = &lookup;
+  struct Case {
+    const char* type;
+    bool table;
+  };
+  for (const Case c : {Case{"stay", true}, Case{"stay", false}, Case{"to go", false}, Case{"sale", false},
+                       Case{"pickup", false}, Case{"delivery", false}, Case{"bar", true}}) {
+    Json order = testing::sampleOrderJson();
+    order["orderType"] = c.type;
+    order["customerName"] = "Ana";
+    if (!c.table) order["tableName"] = nullptr;
+    // A to-go line at a table shows its own mark.
+    order["seatList"][0]["detailsList"][0]["orderType"] = "to go";
+    bed.openOrder(order);
+    OrderHeaderController header(deps);
+    OrderDetailListModel lines(deps);
+    OrderFooterController footer(deps);
+    for (bool multi : {false, true}) {
+      bed.holders().isMultiSelect.set(multi);
+      for (const char* property : {"typeText", "serverText", "tableText", "guestText", "qtyHeading", "itemHeading",
+                                   "priceHeading"})
+        header.property(property);
+      footer.multiSelectLabel();
+      footer.sendLabel();
+    }
+    EXPECT_GT(lines.count(), 0) << c.type;
+  }
+  // The footer's own QML labels and its send and hold confirmations. (That
+  // every language file has the keys of en_US is the translations' own test.)
+  std::set<std::string> keys = recorder->keys;
+  for (const char* key : {"hold", "pay", "orderSent", "orderHold", "orderNumSent"}) keys.insert(key);
+  for (const char* key : {"to go", "retail", "togo", "note", "dinein"}) EXPECT_TRUE(keys.count(key)) << key;
+
+  for (const auto& language : Translations::supportedLanguages()) {
+    Translations t;
+    ASSERT_TRUE(t.load(language));
+    for (const auto& key : keys) EXPECT_TRUE(t.contains(key)) << language << ": " << key;
+  }
+}
+
+// The column's texts follow a switch of the translations at once: the rows
+// are built again and every text property is announced.
+TEST(OrderColumnTexts, FollowALanguageSwitch) {
+  ColumnBed bed;
+  Json order = testing::sampleOrderJson();
+  order["seatList"][1]["detailsList"][0]["orderType"] = "to go";
+  bed.openOrder(order);
+  OrderHeaderController header(bed.deps());
+  OrderDetailListModel lines(bed.deps());
+  OrderFooterController footer(bed.deps());
+  ActionPanelController panel(bed.deps(), {});
+  QSignalSpy headerChanged(&header, &OrderHeaderController::changed);
+  QSignalSpy footerChanged(&footer, &OrderFooterController::changed);
+  QSignalSpy cellsChanged(&panel, &ActionPanelController::cellsChanged);
+  const int soup = rowOf(lines, Kind::Line, "Beef Noodle Soup");
+  ASSERT_GE(soup, 0);
+  EXPECT_TRUE(lines.rows()[std::size_t(soup)].note.startsWith("Note: "));
+  EXPECT_EQ(lines.rows()[std::size_t(soup)].togo, "To Go");
+
+  ASSERT_TRUE(bed.context().i18n().load("es-MX"));
+  Translations spanish;
+  ASSERT_TRUE(spanish.load("es-MX"));
+  const auto es = [&](const char* key) { return QString::fromStdString(spanish.tr(key)); };
+  EXPECT_TRUE(lines.rows()[std::size_t(soup)].note.startsWith(es("note") + ": "));
+  EXPECT_EQ(lines.rows()[std::size_t(soup)].togo, es("togo"));
+  EXPECT_GT(headerChanged.count(), 0);
+  EXPECT_GT(footerChanged.count(), 0);
+  EXPECT_GT(cellsChanged.count(), 0);
+  EXPECT_EQ(header.typeText(), es("dinein"));
 }
 
 TEST(OrderHeader, GuestAndServerLinksAskTheirRightFirst) {

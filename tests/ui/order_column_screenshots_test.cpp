@@ -9,10 +9,18 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <QFont>
+#include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <functional>
 
 #include "app/taking_order_wiring.h"
 #include "ui/controls/i18n.h"
+#include "ui/controls/scale.h"
 #include "ui/order_column_fixture.h"
 #include "ui/pos/order_column/choice_controller.h"
 #include "ui/pos/order_column/delete_reason_controller.h"
@@ -23,6 +31,7 @@
 #include "ui/pos/order_column/order_taking_screen.h"
 #include "ui/pos/order_column/seat_panel_controller.h"
 #include "ui/pos/taking_order/taking_order_controller.h"
+#include "ui/ui_test_support.h"
 
 namespace kelth {
 namespace {
@@ -110,6 +119,68 @@ TEST(OrderColumnScreens, WholeOrderTakingScreen) {
   bed.holders().languageRefreshKey.renew();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();
+}
+
+// Every label of the action panel and the footer stays readable at any
+// window size and in every language: at least 12 px, never cut, inside its
+// cell.
+TEST(OrderColumnScreens, PanelAndFooterLabelsStayReadable) {
+  ColumnBed bed;
+  const auto opened = bed.openSample();
+  OrderTakingServices services = orderTakingServices(bed.context());
+  services.column.gate = &bed.gate;
+  services.column.timers = &bed.timers;
+  TakingOrderParams params;
+  params.order = opened;
+  const auto page = makeOrderTakingScreen(std::move(services), params);
+  ASSERT_TRUE(testing::waitFor(page->start()));
+  Scale scale(Scale::kStaffPosSize);
+  scale.attachTo(bed.bench.engine());
+  for (const char* language : {"en_US", "es-MX", "zh-Hant"}) {
+    ASSERT_TRUE(bed.context().i18n().load(language));
+    for (QSize size : {Scale::kStaffPosSize, QSize(1024, 768)}) {
+      SCOPED_TRACE(std::string(language) + " " + std::to_string(size.width()));
+      scale.setWindowSize(size);
+      QQuickWindow window;
+      window.resize(size);
+      QQmlComponent component(&bed.bench.engine(), body("OrderTakingScreen"));
+      std::unique_ptr<QObject> root(component.createWithInitialProperties({{"controller", QVariant::fromValue(page.get())}}));
+      auto* item = qobject_cast<QQuickItem*>(root.get());
+      ASSERT_NE(item, nullptr) << component.errorString().toStdString();
+      item->setParentItem(window.contentItem());
+      item->setSize(size);
+      window.show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+      QTest::qWait(50);
+      int labels = 0;
+      for (const char* part : {"TakingOrderActionPanel", "OrderDetailFooter"}) {
+        QQuickItem* panel = testing::findItem(item, part);
+        ASSERT_NE(panel, nullptr) << part;
+        const std::function<void(QQuickItem*, QQuickItem*)> check = [&](QQuickItem* at, QQuickItem* cell) {
+          if (!at->isVisible()) return;
+          const QString name = at->objectName();
+          if (name.startsWith("action_") || name.endsWith("Button")) cell = at;
+          const QString text = at->property("text").toString();
+          if (at->inherits("QQuickText") && !text.isEmpty() && at->property("font").value<QFont>().family() != "KelthIcons") {
+            ++labels;
+            EXPECT_GE(at->property("font").value<QFont>().pixelSize(), 12) << text.toStdString();
+            EXPECT_FALSE(at->property("truncated").toBool()) << text.toStdString();
+            if (cell) {
+              const QRectF box = at->mapRectToItem(cell, QRectF(0, 0, at->property("contentWidth").toReal(),
+                                                                 at->property("contentHeight").toReal()));
+              const QRectF room(0, 0, cell->width(), cell->height());
+              EXPECT_TRUE(room.adjusted(-0.5, -0.5, 0.5, 0.5).contains(box)) << text.toStdString();
+            }
+          }
+          for (QQuickItem* child : at->childItems()) check(child, cell);
+        };
+        check(panel, nullptr);
+      }
+      EXPECT_GE(labels, 13);
+      root.reset();
+    }
+  }
+  bed.context().i18n().load("en_US");
 }
 
 TEST(OrderColumnScreens, Dialogs) {

@@ -7,6 +7,7 @@
 #include "records/catalog/data.h"
 #include "records/org/pos_other_setting.h"
 #include "services/display/customer_facing_display_relay.h"
+#include "ui/controls/start_up_controller.h"
 #include "ui/pos/shell/home_controller.h"
 #include "ui/pos_shell_support.h"
 
@@ -39,6 +40,33 @@ TEST(PosShellHome, StoredBranchLoadsAndLandsOnTheHomePage) {
   EXPECT_EQ(bed.nav().currentRoute(), "/start-order");
   bed.settleUntil([&] { return bed.nav().currentRoute() == "/main"; });
   EXPECT_EQ(bed.nav().names(), (std::vector<std::string>{"/main"}));
+}
+
+// The start-up page in the terminal scans the installation's server (the
+// stand-in on loopback here) and lists the stored branch, or the branches of
+// the last store data.
+TEST(PosShellHome, StartUpPageScansTheInstallationsServerAndListsTheBranches) {
+  ShellBed bed;
+  ASSERT_TRUE(bed.deps.startUpSteps);
+  {
+    StartUpController page;
+    page.open(bed.deps.startUpSteps());
+    EXPECT_EQ(page.branchNames(), QStringList{"Harbor Lantern Downtown"});
+    testing::waitFor(page.scan());
+    EXPECT_EQ(page.servers(), QStringList{"127.0.0.1"});
+  }
+  bed.loadStore();
+  StartUpController page;
+  page.open(bed.deps.startUpSteps());
+  EXPECT_EQ(page.branchNames(), (QStringList{"Harbor Lantern Downtown", "Harbor Lantern Airport"}));
+  page.chooseBranch(1);
+  EXPECT_EQ(bed.bed.storage->branchId(), "b-2002");
+  EXPECT_EQ(bed.bed.storage->companyId(), "c-1001");
+
+  ShellBed empty(false);
+  StartUpController none;
+  none.open(empty.deps.startUpSteps());
+  EXPECT_TRUE(none.branchNames().isEmpty());
 }
 
 TEST(PosShellHome, Language) {

@@ -141,5 +141,16 @@ TEST(StartUpPage, AScanThatFindsNothingShowsAnEmptyListAndRefreshListsNoAddressT
   EXPECT_EQ(twice.controller.servers(), QStringList{"127.0.0.1"});
 }
 
+TEST(StartUpPage, ARefreshDropsAServerThatNoLongerAnswers) {
+  QTcpServer server;
+  ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+  StartUpBed s("pos", server.serverPort());
+  testing::waitFor(s.controller.scan());
+  EXPECT_EQ(s.controller.servers(), QStringList{"127.0.0.1"});
+  server.close();
+  testing::waitFor(s.controller.scan());
+  EXPECT_TRUE(s.controller.servers().isEmpty());
+}
+
 }  // namespace
 }  // namespace kelth

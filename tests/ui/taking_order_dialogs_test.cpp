@@ -428,6 +428,26 @@ TEST(SpecialRequests, AnEmptyCatalogShowsEmptyGrids) {
   EXPECT_EQ(page.priceRules().size(), 5);
 }
 
+// An open-price item at $0.00 is refused in the dialog, which says why and
+// keeps what was typed.
+TEST(SmallDialogs, CustomItemViewRefusesNoPriceWhereAPriceIsNeeded) {
+  TakingOrderBed t;
+  CustomItemViewController open(t.ctx.translations().get(), "Market Fish", "customItem.enterItemName", std::nullopt,
+                                0.0);
+  open.setPriceRequired(true);
+  open.setText("Snapper");
+  QSignalSpy done(&open, &CustomItemViewController::finished);
+  open.confirm();
+  EXPECT_EQ(done.count(), 0);
+  EXPECT_EQ(open.refusal(), QString::fromStdString(t.ctx.translations()->tr("customItem.priceRequired")));
+  EXPECT_NE(open.refusal(), "customItem.priceRequired");
+  EXPECT_EQ(open.text(), "Snapper");
+  open.setAmountText("$ 21.50");
+  open.confirm();
+  ASSERT_EQ(done.count(), 1);
+  EXPECT_EQ(done[0][0].toMap(), (QVariantMap{{"name", "Snapper"}, {"amount", 21.5}}));
+}
+
 TEST(SmallDialogs, CustomItemViewAnswersNameAndAmount) {
   TakingOrderBed t;
   CustomItemViewController plain(t.ctx.translations().get(), "Market Fish", "customItem.enterItemName", std::nullopt,

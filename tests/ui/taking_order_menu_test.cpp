@@ -174,6 +174,7 @@ TEST(ItemRoad, OpenPriceNameAndAmountAndQuantityAtLeastOne) {
   ASSERT_TRUE(runTask(menu->itemRoad(t.placed(1009))));
   EXPECT_EQ(t.dialogs->customRequests.back().title, "Market Fish");
   EXPECT_EQ(t.dialogs->customRequests.back().amount, 18.0);
+  EXPECT_TRUE(t.dialogs->customRequests.back().priceRequired);
   EXPECT_EQ(t.lastAdd()["name"], "Snapper");
   EXPECT_EQ(t.lastAdd()["itemValue"], 21.5);
   t.dialogs->customItems = {CustomItemResult{"Free", 0}};

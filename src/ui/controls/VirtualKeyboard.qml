@@ -56,11 +56,11 @@ Item {
                             }
                             MouseArea {
                                 id: tap
+                                objectName: "virtualKey_" + row.rowIndex + "_" + parent.parent.index
                                 anchors.fill: parent
-                                readonly property bool backspace: parent.parent.modelData.kind === "backspace"
-                                onClicked: keyboard.controller.press(row.rowIndex, parent.parent.index)
-                                onPressAndHold: if (backspace) keyboard.controller.startRepeat()
-                                onReleased: keyboard.controller.stopRepeat()
+                                readonly property int column: parent.parent.index
+                                onPressAndHold: keyboard.controller.hold(row.rowIndex, column)
+                                onReleased: (mouse) => keyboard.controller.release(row.rowIndex, column, tap.contains(Qt.point(mouse.x, mouse.y)))
                                 onCanceled: keyboard.controller.stopRepeat()
                             }
                         }

@@ -1,5 +1,6 @@
 #include "ui/controls/i18n.h"
 
+#include <QJSEngine>
 #include <QQmlEngine>
 
 #include "ui/controls/engine_singleton.h"
@@ -25,6 +26,20 @@ QString I18n::tr(const QString& key, const QVariantMap& values) const {
   std::map<std::string, std::string> named;
   for (auto it = values.begin(); it != values.end(); ++it) named[it.key().toStdString()] = it.value().toString().toStdString();
   return QString::fromStdString(m_translations->tr(key.toStdString(), named));
+}
+
+QJSValue I18n::trFunction() const {
+  // The engine that reads the property; one function per engine, kept by it.
+  QJSEngine* engine = qjsEngine(this);
+  if (!engine) return {};
+  const QByteArray key = QByteArray("_kelthTr") + QByteArray::number(quintptr(this), 16);
+  const QVariant kept = engine->property(key.constData());
+  if (kept.canConvert<QJSValue>()) return kept.value<QJSValue>();
+  QJSValue make = engine->evaluate(QStringLiteral(
+      "(function (i18n) { return function (key, values) { return i18n.translate(key, values || {}); }; })"));
+  QJSValue fn = make.call({engine->toScriptValue(const_cast<I18n*>(this))});
+  engine->setProperty(key.constData(), QVariant::fromValue(fn));
+  return fn;
 }
 
 bool I18n::load(const QString& language) {

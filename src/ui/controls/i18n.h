@@ -1,8 +1,10 @@
 #pragma once
 
 // The window's translations as QML sees them: I18n.tr("key", {name: value}).
-// A binding that should follow a language switch reads I18n.language too.
+// `tr` is a property holding the lookup function, announced with every
+// switch of the language, so every binding that calls it is evaluated again.
 
+#include <QJSValue>
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
@@ -22,6 +24,7 @@ class I18n : public QObject {
   QML_ELEMENT
   QML_SINGLETON
   Q_PROPERTY(QString language READ language NOTIFY languageChanged)
+  Q_PROPERTY(QJSValue tr READ trFunction NOTIFY languageChanged)
 
  public:
   explicit I18n(std::shared_ptr<Translations> translations, QObject* parent = nullptr);
@@ -32,7 +35,11 @@ class I18n : public QObject {
   static I18n* create(QQmlEngine* engine, QJSEngine*);
 
   QString language() const { return QString::fromStdString(m_translations->language()); }
-  Q_INVOKABLE QString tr(const QString& key, const QVariantMap& values = {}) const;
+  QString tr(const QString& key, const QVariantMap& values = {}) const;
+  // What QML's I18n.tr calls.
+  Q_INVOKABLE QString translate(const QString& key, const QVariantMap& values = {}) const { return tr(key, values); }
+  // I18n.tr: a function of the engine that reads this object.
+  QJSValue trFunction() const;
   // C++ callers holding a key as `const char*` use text(): for them Q_OBJECT's
   // static QObject::tr(const char*) wins the overload and answers the key
   // untranslated. Deleted, such a call is ambiguous and does not compile.

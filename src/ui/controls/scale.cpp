@@ -71,4 +71,8 @@ qreal Scale::fontFactor() const {
   return std::min(widthFactor(), heightFactor());
 }
 
+qreal Scale::readable(qreal designSize) const {
+  return std::max(kMinReadableText, designSize * fontFactor());
+}
+
 }  // namespace kelth

@@ -61,6 +61,10 @@ class Scale : public QObject {
   qreal widthFactor() const;
   qreal heightFactor() const;
   qreal fontFactor() const;
+  // Text that must stay readable on a small window: the design size scaled
+  // by font, never below kMinReadableText pixels.
+  static constexpr qreal kMinReadableText = 12;
+  Q_INVOKABLE qreal readable(qreal designSize) const;
 
  Q_SIGNALS:
   void changed();

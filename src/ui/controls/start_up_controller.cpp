@@ -78,6 +78,11 @@ void StartUpController::refresh() { startDetached(scan(), "server scan"); }
 
 QCoro::Task<void> StartUpController::scan() {
   const QPointer<StartUpController> self(this);
+  // Each scan lists afresh, so a server that stopped answering goes.
+  if (!m_servers.isEmpty()) {
+    m_servers.clear();
+    Q_EMIT serversChanged();
+  }
   DiscoverOptions options;
   options.addressSource = m_steps.scanAddress;
   options.connectTimeoutMs = m_steps.connectTimeoutMs;

@@ -7,6 +7,7 @@
 // starts the event channel in mode "pos" only) and then `finished` with the
 // route that replaces the stack: "/passcode" on the handheld, else
 // "/start-order". A failed load stays on the server choice. Back is refused.
+// Every scan (opening, refresh) starts from an empty list.
 
 #include <QObject>
 #include <QPointer>
@@ -42,7 +43,7 @@ class StartUpController : public QObject {
     std::shared_ptr<LocalStorage> storage;
     // {"companyID": ..., "availableBranches": [Branch, ...]}
     std::function<Json()> branchList;
-    // The address whose subnet is scanned, and the port probed.
+    // The address whose subnet is scanned (none: no scan), and the port probed.
     AddressSource scanAddress;
     int scanPort = 5000;
     int connectTimeoutMs = 5000;

@@ -145,6 +145,21 @@ void VirtualKeyboardController::startRepeat() {
 
 void VirtualKeyboardController::stopRepeat() { m_repeating = false; }
 
+void VirtualKeyboardController::hold(int row, int column) {
+  const auto all = keys(m_layout);
+  if (row < 0 || row >= static_cast<int>(all.size())) return;
+  if (column < 0 || column >= static_cast<int>(all[row].size())) return;
+  if (all[row][column].action == Key::Action::Backspace) startRepeat();
+}
+
+void VirtualKeyboardController::release(int row, int column, bool inside) {
+  if (m_repeating) {
+    stopRepeat();
+    return;
+  }
+  if (inside) press(row, column);
+}
+
 void VirtualKeyboardController::tick() {
   if (!m_repeating) {
     m_timerRunning = false;  // the first tick after the release stops it

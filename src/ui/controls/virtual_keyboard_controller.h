@@ -71,6 +71,12 @@ class VirtualKeyboardController : public QObject {
   // Backspace held down, and the finger lifted.
   Q_INVOKABLE void startRepeat();
   Q_INVOKABLE void stopRepeat();
+  // A key's touch as the window reports it: held long (only Backspace makes
+  // something of that: its repeat), then lifted, inside the key or not. A
+  // lift ends a repeat; otherwise a lift inside is a tap, however long the
+  // key was held.
+  Q_INVOKABLE void hold(int row, int column);
+  Q_INVOKABLE void release(int row, int column, bool inside);
   bool repeating() const { return m_repeating; }
 
  Q_SIGNALS:

@@ -491,5 +491,43 @@ TEST(Promotion, ARefusedCodeLeavesTheOrderAndThePaymentState) {
   }
 }
 
+// --- What the stand-in charges
+
+// The stand-in prices the lines as the server does, so the totals the
+// demo shows add up: item or variant price plus modifiers, times the
+// quantity; discounts and comps off; the item's tax (8.25 %) on the rest.
+TEST(StandinPricing, OptionsDiscountsCompsAndTaxAddUp) {
+  OptionBed t("pos");
+  t.signIn("Mia");
+  t.holdOrder(Json::parse(R"({"id":"o1","orderType":"to go","seatList":[{"seat":0,"detailsList":[
+      {"id":"l1","menuItemID":1003,"price":12.95,"quantity":2,"sendStatus":"new"}]}]})"));
+  const auto totals = [&] {
+    const Order& o = *t.order.value();
+    return std::vector<double>{t.line("l1")->subtotalAmount, o.subtotalAmount, o.totalTaxAmount, o.totalAmount,
+                               o.balanceAmount};
+  };
+  t.holders.selectedDetailItems.set({t.linePart("l1")});
+  ASSERT_TRUE(runTask(t.services.modifiers.setModifier(211)));  // Egg ($1.00)
+  EXPECT_EQ(totals(), (std::vector<double>{27.9, 27.9, 2.3, 30.2, 30.2}));
+  ASSERT_EQ(t.order.value()->taxList.size(), 1u);
+  EXPECT_EQ(t.order.value()->taxList[0].amount, 2.3);
+
+  t.holders.selectedDetailItems.set({t.linePart("l1")});
+  runTask(t.services.variants.setVariant(311));  // $9.50 in place of $12.95
+  EXPECT_EQ(totals(), (std::vector<double>{21.0, 21.0, 1.73, 22.73, 22.73}));
+
+  runTask(t.services.discounts.orderDiscount(DiscountSurcharge{"percent", 0.1, "Ten"}));
+  ASSERT_EQ(t.order.value()->discountList.size(), 1u);
+  EXPECT_EQ(t.order.value()->discountList[0].amount, 2.1);
+  // 21.00 - 2.10 = 18.90, and 8.25 % of that.
+  EXPECT_EQ(totals(), (std::vector<double>{21.0, 21.0, 1.56, 20.46, 20.46}));
+
+  t.holders.selectedDetailItems.set({t.linePart("l1")});
+  runTask(t.services.discounts.updatePosComps());
+  ASSERT_EQ(t.line("l1")->discountList.size(), 1u);
+  EXPECT_EQ(t.line("l1")->discountList[0].amount, 21.0);
+  EXPECT_EQ(totals(), (std::vector<double>{21.0, 0.0, 0.0, 0.0, 0.0}));
+}
+
 }  // namespace
 }  // namespace kelth

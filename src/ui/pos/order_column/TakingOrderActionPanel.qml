@@ -9,7 +9,9 @@ Rectangle {
     objectName: "TakingOrderActionPanel"
     required property ActionPanelController controller
     readonly property real ff: DesignScale.fontFactor
-    implicitWidth: controller.handheld ? 720 : 70 * ff
+    // On the staff POS the column never gets narrower than its design width,
+    // so that its readable labels fit.
+    implicitWidth: controller.handheld ? 720 : Math.max(70 * ff, 70)
     implicitHeight: controller.handheld ? 140 * ff : 800
     color: controller.handheld ? "#EEEEEE" : Qt.lighter(Theme.primaryLight, 1.05)
     border.color: "#BDBDBD"
@@ -29,13 +31,15 @@ Rectangle {
                     required property var modelData
                     objectName: "action_" + modelData.action
                     width: cells.width
-                    height: 66 * panel.ff
+                    // Grows when the readable label needs more than the design height.
+                    height: Math.max(66 * panel.ff, cellContent.implicitHeight + 6)
                     Rectangle {
                         anchors.fill: parent
                         color: Theme.primaryLight
                         opacity: modelData.enabled ? 1 : 0.3
                     }
                     Column {
+                        id: cellContent
                         anchors.centerIn: parent
                         width: parent.width - 4
                         spacing: 2
@@ -47,19 +51,16 @@ Rectangle {
                             font.pixelSize: 25 * panel.ff
                         }
                         KelthText {
-                            // Two lines at most, broken between words; a long word shrinks instead.
+                            // Broken between words (inside a word only when it is wider
+                            // than the cell); the cell grows with the lines.
                             width: parent.width
-                            height: 2 * 13 * panel.ff
                             horizontalAlignment: Text.AlignHCenter
                             text: modelData.label
                             color: modelData.enabled ? "black" : "grey"
-                            font.pixelSize: 11 * panel.ff
+                            font.pixelSize: DesignScale.readable(11)
                             font.weight: Font.Medium
                             lineHeight: 1.0
-                            wrapMode: Text.WordWrap
-                            fontSizeMode: Text.Fit
-                            minimumPixelSize: 5
-                            maximumLineCount: 2
+                            wrapMode: Text.Wrap
                         }
                     }
                     Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#BDBDBD" }

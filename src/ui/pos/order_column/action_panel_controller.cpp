@@ -20,6 +20,7 @@
 #include "services/order/current_order.h"
 #include "services/order/order_service.h"
 #include "services/staff/rights_gate.h"
+#include "services/staff/staff_service.h"
 #include "services/store/store_data.h"
 #include "ui/controls/debouncer.h"
 #include "ui/controls/future_action.h"
@@ -376,6 +377,7 @@ QCoro::Task<> ActionPanelController::discountDialog() {
   editor->setKind(none ? "orderDiscount" : "itemDiscount");
   editor->setPosMode(QString::fromStdString(posMode()));
   editor->setOrder(m_deps.currentOrder->value());
+  editor->setStaff(m_deps.staff ? m_deps.staff->staff() : std::nullopt);
   if (const auto data = m_deps.store ? m_deps.store->cachedData() : nullptr) {
     if (data->surchargeSuggestionSettingDiscount) editor->setSuggestion(*data->surchargeSuggestionSettingDiscount);
     editor->setPresets(DiscountSurchargeController::presetsOf(data->discountSetting));

@@ -28,6 +28,7 @@ class OrderLookup;
 class OrderService;
 class PosTerminalSettings;
 class RightsGate;
+class StaffService;
 class StoreData;
 class TimerSource;
 class PartyService;
@@ -67,6 +68,7 @@ struct OrderColumnDeps {
   std::shared_ptr<Dialogs> alerts;                        // failure alerts
   BodyDialogs* dialogs = nullptr;
   RightsGate* gate = nullptr;
+  const StaffService* staff = nullptr;  // the signed-in member (the employee discount)
   TimerSource* timers = nullptr;  // the Qt event loop when none
   AskNumber askNumber;            // nothing is asked while unset
   AskNote askNote;                // nothing is asked while unset

@@ -78,6 +78,7 @@ OrderDetailListModel::OrderDetailListModel(OrderColumnDeps deps, QObject* parent
   watch(h.seatNumber);
   watch(h.inValidOrderDetail);
   watch(h.languageCode);
+  watch(h.languageRefreshKey);
   rebuild();
 }
 

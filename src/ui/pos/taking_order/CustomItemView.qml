@@ -56,6 +56,13 @@ Rectangle {
                 background: Rectangle { border.color: Theme.primary; radius: 4 }
             }
         }
+        KelthText {
+            objectName: "customItemRefusal"
+            x: 16; width: parent.width - 32
+            visible: text !== ""
+            text: dialog.controller.refusal
+            color: "#D32F2F"; font.pixelSize: 16; wrapMode: Text.Wrap
+        }
         Rectangle {
             objectName: "customItemConfirm"
             anchors.horizontalCenter: parent.horizontalCenter

@@ -13,6 +13,8 @@ PosMainContent {
     objectName: "TakingOrderPage"
     required property TakingOrderController controller
     readonly property real wf: DesignScale.widthFactor
+    // 70 units, and never narrower than 70 pixels: its labels stay readable.
+    readonly property real actionPanelWidth: Math.max(70 * wf, 70)
     readonly property real hf: DesignScale.heightFactor
     readonly property real ff: DesignScale.fontFactor
 
@@ -108,14 +110,14 @@ PosMainContent {
             }
             Loader {
                 objectName: "actionPanelSlot"
-                width: 70 * page.wf
+                width: page.actionPanelWidth
                 height: parent.height
                 sourceComponent: page.actionPanelSlot
             }
             Loader {
                 id: menuSide
                 objectName: "menuSlot"
-                width: parent.width - orderColumn.width - 70 * page.wf
+                width: parent.width - orderColumn.width - page.actionPanelWidth
                 height: parent.height
                 // A new generation builds the menu side afresh.
                 property int generation: page.controller.menuGeneration

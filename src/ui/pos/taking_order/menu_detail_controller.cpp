@@ -46,6 +46,7 @@ MenuDetailController::MenuDetailController(MenuDetailDeps deps, QObject* parent)
       connect(holder, &Holder::changed, this, &MenuDetailController::rebuildPanels);
     // The selected line decides the options shown; a new selection rebuilds them.
     connect(&h->selectedDetailItems, &Holder::changed, this, &MenuDetailController::rebuildPanels);
+    connect(&h->languageRefreshKey, &Holder::changed, this, &MenuDetailController::textsChanged);
   }
   rebuildPanels();
 }
@@ -54,7 +55,8 @@ MenuDetailController::~MenuDetailController() {
   // Letting go of the menu view resets it; nothing of this side may react any more.
   if (Holders* h = m_deps.context.holders) {
     for (Holder* holder : std::initializer_list<Holder*>{&h->menuView, &h->toggleMiniModifierView,
-                                                         &h->toggleSpecialRequestView, &h->selectedDetailItems})
+                                                         &h->toggleSpecialRequestView, &h->selectedDetailItems,
+                                                         &h->languageRefreshKey})
       holder->disconnect(this);
   }
   m_viewWatch.reset();
@@ -205,6 +207,7 @@ QCoro::Task<bool> MenuDetailController::itemRoad(std::shared_ptr<const MenuMenuI
     request.title = ItemNameUtil::languageChange(item->nameList, context.language());
     request.label = "customItem.enterItemName";
     request.amount = placed->defaultPrice.value_or(0);
+    request.priceRequired = true;
     const auto answer = co_await dialogs->customItem(request);
     if (!self || !answer || !(answer->amount > 0)) co_return false;
     options.name = answer->name;

@@ -58,7 +58,7 @@ class MenuDetailController : public QObject {
   Q_PROPERTY(ComboSectionController* comboSections READ comboSections NOTIFY panelsChanged)
   Q_PROPERTY(SpecialRequestController* specialRequest READ specialRequest NOTIFY panelsChanged)
   Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
-  Q_PROPERTY(QString soldOutText READ soldOutText CONSTANT)
+  Q_PROPERTY(QString soldOutText READ soldOutText NOTIFY textsChanged)
 
  public:
   explicit MenuDetailController(MenuDetailDeps deps, QObject* parent = nullptr);
@@ -99,6 +99,7 @@ class MenuDetailController : public QObject {
   void bookChanged();
   void panelsChanged();
   void busyChanged();
+  void textsChanged();
 
  private:
   void rebuildPanels();

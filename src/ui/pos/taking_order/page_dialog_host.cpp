@@ -124,6 +124,7 @@ QCoro::Task<std::optional<double>> PageDialogHost::readScale(ScaleRequest reques
 QCoro::Task<std::optional<CustomItemResult>> PageDialogHost::customItem(CustomItemRequest request) {
   auto* dialog = new CustomItemViewController(m_deps.translator.get(), request.title, request.label, request.note,
                                               request.amount, this);
+  dialog->setPriceRequired(request.priceRequired);
   connect(dialog, &CustomItemViewController::finished, this, &PageDialogHost::finish);
   const QVariant value = co_await show("customItem", dialog);
   if (!value.isValid()) co_return std::nullopt;

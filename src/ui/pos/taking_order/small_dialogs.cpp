@@ -26,7 +26,8 @@ CustomItemViewController::CustomItemViewController(const Translator* translator,
       m_label(trOf(translator, label)),
       m_confirm(trOf(translator, "confirm")),
       m_text(QString::fromStdString(note.value_or(""))),
-      m_showAmount(amount && *amount >= 0) {
+      m_showAmount(amount && *amount >= 0),
+      m_priceRefusal(trOf(translator, "customItem.priceRequired")) {
   if (m_showAmount) m_amount.setText(std::to_string(MathUtils::toCents(*amount)));
 }
 
@@ -42,6 +43,12 @@ void CustomItemViewController::setAmountText(const QString& text) {
 }
 
 void CustomItemViewController::confirm() {
+  const QString refusal = m_priceRequired && !(amount() > 0) ? m_priceRefusal : QString();
+  if (refusal != m_refusal) {
+    m_refusal = refusal;
+    Q_EMIT refusalChanged();
+  }
+  if (!refusal.isEmpty()) return;
   Q_EMIT finished(QVariantMap{{"name", m_text}, {"amount", amount()}});
 }
 

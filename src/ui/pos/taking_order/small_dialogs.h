@@ -37,6 +37,7 @@ class CustomItemViewController : public QObject {
   Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
   Q_PROPERTY(bool showAmount READ showAmount CONSTANT)
   Q_PROPERTY(QString amountText READ amountText NOTIFY amountChanged)
+  Q_PROPERTY(QString refusal READ refusal NOTIFY refusalChanged)
 
  public:
   // `title` and `label` are translation keys or plain texts.
@@ -53,6 +54,10 @@ class CustomItemViewController : public QObject {
   // The amount field as typed: its digits, read as hundredths.
   Q_INVOKABLE void setAmountText(const QString& text);
   double amount() const { return m_showAmount ? m_amount.value() : 0; }
+  // Confirm then needs an amount above 0; without one the dialog stays open,
+  // what was typed kept, and says why.
+  void setPriceRequired(bool on) { m_priceRequired = on; }
+  QString refusal() const { return m_refusal; }
 
   // {"name", "amount"}
   Q_INVOKABLE void confirm();
@@ -60,6 +65,7 @@ class CustomItemViewController : public QObject {
  Q_SIGNALS:
   void textChanged();
   void amountChanged();
+  void refusalChanged();
   void finished(const QVariant& value);
 
  private:
@@ -68,6 +74,9 @@ class CustomItemViewController : public QObject {
   QString m_confirm;
   QString m_text;
   bool m_showAmount;
+  bool m_priceRequired = false;
+  QString m_priceRefusal;
+  QString m_refusal;
   NumberEntry m_amount = NumberEntry::money("$ ");
 };
 

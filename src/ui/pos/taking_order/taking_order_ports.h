@@ -39,6 +39,8 @@ struct CustomItemRequest {
   std::string label;
   std::optional<std::string> note;
   std::optional<double> amount;
+  // An open-price item: the dialog takes no amount of 0 or less.
+  bool priceRequired = false;
 };
 
 struct CustomItemResult {
