@@ -4,9 +4,30 @@
 #include <QFile>
 #include <QGuiApplication>
 
+#include <cstdlib>
+
 #include <unistd.h>
 
+#ifdef KELTH_SANITIZE
+// The sanitizers' settings of every test, also when a program is run by hand;
+// the variables below carry them to the programs a test starts. A report ends
+// the test with a failure (UBSan through -fno-sanitize-recover).
+namespace {
+constexpr const char* kAsanOptions = "detect_stack_use_after_return=1:strict_init_order=1:detect_leaks=1";
+constexpr const char* kUbsanOptions = "print_stacktrace=1";
+constexpr const char* kLsanOptions = "suppressions=" KELTH_LSAN_SUPPRESSIONS ":print_suppressions=0";
+}  // namespace
+extern "C" const char* __asan_default_options() { return kAsanOptions; }
+extern "C" const char* __ubsan_default_options() { return kUbsanOptions; }
+extern "C" const char* __lsan_default_options() { return kLsanOptions; }
+#endif
+
 int main(int argc, char** argv) {
+#ifdef KELTH_SANITIZE
+  setenv("ASAN_OPTIONS", kAsanOptions, 0);
+  setenv("UBSAN_OPTIONS", kUbsanOptions, 0);
+  setenv("LSAN_OPTIONS", kLsanOptions, 0);
+#endif
   // Set before the application exists so that no test needs a display.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("QT_QUICK_BACKEND", "software");
