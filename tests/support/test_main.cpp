@@ -3,8 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QtCore/qtestsupport_core.h>
 
+#include <cstdio>
 #include <cstdlib>
+
+#include "core/detached_task_count.h"
 
 #include <unistd.h>
 
@@ -21,6 +25,23 @@ extern "C" const char* __asan_default_options() { return kAsanOptions; }
 extern "C" const char* __ubsan_default_options() { return kUbsanOptions; }
 extern "C" const char* __lsan_default_options() { return kLsanOptions; }
 #endif
+
+namespace {
+
+// A test's objects are gone when it ends, but a task it started without
+// waiting (a log line, a print) may still wait on a reply. Left so, it would
+// resume in the next test or never, a frame and its client kept until exit.
+// Its server is gone, so it ends soon; deleted objects go with it.
+class EndDetachedTasks : public ::testing::EmptyTestEventListener {
+  void OnTestEnd(const ::testing::TestInfo&) override {
+    if (!QTest::qWaitFor([] { return kelth::runningDetachedTasks() == 0; }, 3000)) {
+      std::fprintf(stderr, "note: %zu detached task(s) still running after the test\n", kelth::runningDetachedTasks());
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
 #ifdef KELTH_SANITIZE
@@ -40,5 +61,6 @@ int main(int argc, char** argv) {
   }
   QGuiApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new EndDetachedTasks);
   return RUN_ALL_TESTS();
 }
