@@ -183,6 +183,7 @@ TEST_F(GateTest, AnOpenDialogAnswersNothingWhenTheGateGoes) {
   auto second = ask({P::takeOrder}, false);
   ASSERT_NE(dialog(), nullptr);
   bed.shell.reset();
+  bed.settle();
   ASSERT_TRUE(first->has_value());
   EXPECT_EQ(first->value(), std::nullopt);
   ASSERT_TRUE(second->has_value());
