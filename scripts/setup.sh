@@ -37,5 +37,7 @@ BUILD_DIR="${BUILD_DIR:-build}"
 EXTRA=()
 # CI needs no debug info; leaving it out shrinks objects and links.
 [ "${CI:-}" = "true" ] && EXTRA+=(-DCMAKE_CXX_FLAGS_DEBUG=-g0)
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Debug}" "${EXTRA[@]}" >/dev/null
-cmake --build "$BUILD_DIR" -j "$(nproc)"
+# KELTH_SANITIZE=ON (the CI's test build) compiles everything under the sanitizers.
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Debug}" -DKELTH_SANITIZE="${KELTH_SANITIZE:-OFF}" \
+  "${EXTRA[@]}" >/dev/null
+cmake --build "$BUILD_DIR" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"

@@ -4,6 +4,7 @@
 
 #include <exception>
 
+#include "core/detached_task_count.h"
 #include "core/http/failure_reporter.h"
 #include "core/http/request_error.h"
 
@@ -13,7 +14,19 @@ namespace kelth {
 
 namespace {
 
+// Tasks run on the one event-loop thread.
+std::size_t g_running = 0;
+
+// Counts its task from the start until its frame goes, however it ends.
+struct Running {
+  Running() { ++g_running; }
+  ~Running() { --g_running; }
+  Running(const Running&) = delete;
+  Running& operator=(const Running&) = delete;
+};
+
 QCoro::Task<> awaitAndLog(QCoro::Task<> task, std::string what, std::shared_ptr<FailureReporter> reporter) {
+  const Running running;
   std::string reason;
   bool shown = false;
   try {
@@ -39,6 +52,8 @@ QCoro::Task<> awaitAndLog(QCoro::Task<> task, std::string what, std::shared_ptr<
 }
 
 }  // namespace
+
+std::size_t runningDetachedTasks() { return g_running; }
 
 void startDetached(QCoro::Task<> task, std::string what, std::shared_ptr<FailureReporter> reporter) {
   // The wrapper's frame owns the task; dropping the wrapper leaves both running.

@@ -3,10 +3,52 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QtCore/qtestsupport_core.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/detached_task_count.h"
 
 #include <unistd.h>
 
+#ifdef KELTH_SANITIZE
+// The sanitizers' settings of every test, also when a program is run by hand;
+// the variables below carry them to the programs a test starts. A report ends
+// the test with a failure (UBSan through -fno-sanitize-recover).
+namespace {
+constexpr const char* kAsanOptions = "detect_stack_use_after_return=1:strict_init_order=1:detect_leaks=1";
+constexpr const char* kUbsanOptions = "print_stacktrace=1";
+constexpr const char* kLsanOptions = "suppressions=" KELTH_LSAN_SUPPRESSIONS ":print_suppressions=0";
+}  // namespace
+extern "C" const char* __asan_default_options() { return kAsanOptions; }
+extern "C" const char* __ubsan_default_options() { return kUbsanOptions; }
+extern "C" const char* __lsan_default_options() { return kLsanOptions; }
+#endif
+
+namespace {
+
+// A test's objects are gone when it ends, but a task it started without
+// waiting (a log line, a print) may still wait on a reply. Left so, it would
+// resume in the next test or never, a frame and its client kept until exit.
+// Its server is gone, so it ends soon; deleted objects go with it.
+class EndDetachedTasks : public ::testing::EmptyTestEventListener {
+  void OnTestEnd(const ::testing::TestInfo&) override {
+    if (!QTest::qWaitFor([] { return kelth::runningDetachedTasks() == 0; }, 3000)) {
+      std::fprintf(stderr, "note: %zu detached task(s) still running after the test\n", kelth::runningDetachedTasks());
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
+#ifdef KELTH_SANITIZE
+  setenv("ASAN_OPTIONS", kAsanOptions, 0);
+  setenv("UBSAN_OPTIONS", kUbsanOptions, 0);
+  setenv("LSAN_OPTIONS", kLsanOptions, 0);
+#endif
   // Set before the application exists so that no test needs a display.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("QT_QUICK_BACKEND", "software");
@@ -19,5 +61,6 @@ int main(int argc, char** argv) {
   }
   QGuiApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new EndDetachedTasks);
   return RUN_ALL_TESTS();
 }

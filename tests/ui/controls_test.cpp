@@ -175,10 +175,13 @@ TEST(Questions, TheTopQuestionAnswersFirstAndTheOneBelowWaits) {
   DialogService dialogs(nullptr);
   std::optional<bool> first;
   bool firstDone = false;
-  auto below = [&]() -> QCoro::Task<void> {
+  // Passed as parameters, not captured: the coroutine outlives this lambda,
+  // which is gone at the end of the statement that calls it.
+  auto ask = [](DialogService& dialogs, std::optional<bool>& first, bool& firstDone) -> QCoro::Task<void> {
     first = co_await dialogs.confirmAlert("below");
     firstDone = true;
-  }();
+  };
+  auto below = ask(dialogs, first, firstDone);
   soon(dialogs, [&] {
     EXPECT_EQ(dialogs.alertText(), "on top");
     dialogs.answer(dialogs.topId(), true);

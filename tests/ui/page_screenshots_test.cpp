@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "records/catalog/data.h"
 #include "records/catalog/suggestion.h"
@@ -29,7 +30,7 @@ namespace {
 
 QUrl page(const char* name) { return QUrl(QString("qrc:/Kelth/Controls/%1.qml").arg(name)); }
 
-void typeKeys(const std::function<void(const QVariantMap&)>& press, std::initializer_list<const char*> keys) {
+void typeKeys(const std::function<void(const QVariantMap&)>& press, const std::vector<const char*>& keys) {
   for (const char* k : keys) press(KeyPads::digitKey(k));
 }
 
@@ -52,7 +53,7 @@ TEST(PageScreenshots, NumberInputInEachType) {
   struct Shot {
     NumberInputController::Type type;
     const char* name;
-    std::initializer_list<const char*> keys;
+    std::vector<const char*> keys;  // owned: a list member's array would end with the line that made it
   };
   const std::vector<Shot> shots = {
       {NumberInputController::Price, "price", {"1", "2", "3", "4", "5", "6"}},
@@ -69,6 +70,7 @@ TEST(PageScreenshots, NumberInputInEachType) {
     controller.setNumberType(s.type);
     controller.shown();
     typeKeys([&](const QVariantMap& k) { controller.press(k); }, s.keys);
+    EXPECT_FALSE(controller.field()->text().isEmpty()) << s.name;  // the shot shows what was typed
     pos.keep(pos.shootDialog(page("NumberInputView"), Scale::kStaffPosSize, testing::withController(&controller, {{"width", 1100}, {"height", 1480}})),
          QString("NumberInputView_%1_2048x1536").arg(s.name));
   }

@@ -176,6 +176,20 @@ TEST_F(GateTest, WithoutStoreDataEnterChangesNothing) {
   EXPECT_EQ(dialog()->entry(), "2222");
 }
 
+// Whoever waits on a dialog still open when the window's shell goes hears
+// nothing, and goes on; left waiting, it and the dialog would never end.
+TEST_F(GateTest, AnOpenDialogAnswersNothingWhenTheGateGoes) {
+  auto first = ask({}, false);
+  auto second = ask({P::takeOrder}, false);
+  ASSERT_NE(dialog(), nullptr);
+  bed.shell.reset();
+  bed.settle();
+  ASSERT_TRUE(first->has_value());
+  EXPECT_EQ(first->value(), std::nullopt);
+  ASSERT_TRUE(second->has_value());
+  EXPECT_EQ(second->value(), std::nullopt);
+}
+
 TEST_F(GateTest, RightsGateNamesTheAuthoriser) {
   bed.signIn("3333");
   auto run = [](PosStaffGate& gate, std::shared_ptr<std::optional<Authorisation>> out) -> QCoro::Task<void> {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
+
 #include <QUrlQuery>
 
 #include "records/catalog/menu.h"
@@ -38,13 +40,14 @@ struct RouteBed : testing::ShellBed {
     make();
     nav().push("/main");
   }
-  // Pushes the page and waits until it has its order.
+  // Pushes the page and waits until it has its order; none when the page
+  // closed itself meanwhile (its controller goes with it).
   TakingOrderController* open(TakingOrderParams args = {}) {
     if (!nav().push("/taking-order", QVariant::fromValue(args))) return nullptr;
-    auto* page = nav().top<TakingOrderController>();
+    QPointer<TakingOrderController> page = nav().top<TakingOrderController>();
     if (!page) return nullptr;
     page->open();
-    settleUntil([&] { return !page->starting(); });
+    settleUntil([&] { return !page || !page->starting(); });
     return page;
   }
   std::shared_ptr<const MenuMenuItem> placed(std::int64_t id) const {
@@ -151,8 +154,8 @@ TEST(TakingOrderRoute, OpensOnTheWindowsServicesAndTheOptionTapsReachTheServer) 
 TEST(TakingOrderRoute, AFailedCreateGoesBackAndReturnHomeLeavesOnlyMain) {
   RouteBed t;
   t.bed.server.replyOnce("POST", "/api/order", StandinReply::text("no table", 500));
-  TakingOrderController* failed = t.open();
-  ASSERT_NE(failed, nullptr);
+  t.open();  // the page may be gone already
+  EXPECT_EQ(t.sent("POST", "/api/order"), 1u);
   ASSERT_TRUE(t.settleUntil([&] { return t.nav().currentRoute() == "/main"; }));
   EXPECT_EQ(t.sent("GET", "/api/order/unlock"), 0u);
 

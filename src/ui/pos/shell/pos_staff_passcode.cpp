@@ -1,11 +1,13 @@
 #include "ui/pos/shell/pos_staff_passcode.h"
 
 #include <QPointer>
+#include <QSignalBlocker>
 
 #include <QCoroSignal>
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "core/event/timer_source.h"
 #include "core/translations.h"
@@ -162,7 +164,12 @@ void PosStaffPasscodeController::finish(std::optional<Staff> member) {
 PosStaffGate::PosStaffGate(PosStaffPasscodeController::Services services, QObject* parent)
     : QObject(parent), m_services(std::move(services)) {}
 
-PosStaffGate::~PosStaffGate() = default;
+PosStaffGate::~PosStaffGate() {
+  // A dialog still open answers nothing, so that whoever waits on it goes on
+  // and its frame ends instead of waiting for ever (with the dialog it owns).
+  const QSignalBlocker quiet(this);
+  for (PosStaffPasscodeController* dialog : std::exchange(m_open, {})) dialog->dismiss();
+}
 
 PosStaffPasscodeController* PosStaffGate::dialog() const {
   return m_open.empty() ? nullptr : m_open.back();
