@@ -1,0 +1,32 @@
+#pragma once
+
+// How large one printed order may be. A receipt or ticket past these fails
+// with PrintTooLargeError, which the print jobs turn into one message to
+// staff and one log line, rather than take the memory of a receipt metres
+// long.
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace kelth {
+
+struct Order;
+
+struct PrintBounds {
+  static constexpr std::size_t kMaxLines = 4000;        // order lines, over every seat
+  static constexpr std::int64_t kMaxHeight = 200'000;   // pixels of one image, about 30 metres
+};
+
+class PrintTooLargeError : public std::length_error {
+ public:
+  using std::length_error::length_error;
+};
+
+// Throws PrintTooLargeError when the order has more lines than a print holds.
+void checkPrintableLines(const Order& order);
+// Throws PrintTooLargeError when an image would be taller than a print holds.
+void checkPrintableHeight(double pixels);
+
+}  // namespace kelth
