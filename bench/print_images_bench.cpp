@@ -39,7 +39,7 @@ struct Fixture : bench::ReceiptFixture {
 
 void BM_HandheldReceiptToBase64Png(benchmark::State& state) {
   Fixture f;
-  HandheldReceiptSources sources{f.data, f.branch, "sunmi"};
+  HandheldReceiptSources sources{f.data, f.branch, "sunmi", f.tables};
   std::size_t bytes = 0;
   for (auto _ : state) {
     const std::string text = testing::waitFor(f.utils.generateSunmiReceipt(f.order, f.transaction, sources));

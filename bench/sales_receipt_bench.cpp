@@ -86,7 +86,20 @@ BENCHMARK(BM_SalesReceiptToBase64Png)->Unit(benchmark::kMillisecond);
 void BM_SalesReceiptOfLines(benchmark::State& state) { receiptOfLines(state, static_cast<int>(state.range(0))); }
 BENCHMARK(BM_SalesReceiptOfLines)->Arg(100)->Arg(400)->Arg(880)->Unit(benchmark::kMillisecond);
 
-// The golden test's fixture receipt (5,514 pixels).
+// The 40-line receipt laid out only (its display list), not painted or encoded.
+void BM_SalesReceiptLayoutOnly(benchmark::State& state) {
+  Fixture f(40);
+  SalesReceiptBuilder receipts(f.lookup, SalesReceiptSources{f.data, f.branch, f.tables, "en_US"});
+  for (auto _ : state) {
+    ReceiptBuilder builder;
+    receipts.getSalesReceiptImage(builder, *f.data->printers.front(), f.data->salesReceipt.front(), *f.order,
+                                  &f.transaction);
+    benchmark::DoNotOptimize(builder.currentY());
+  }
+}
+BENCHMARK(BM_SalesReceiptLayoutOnly)->Unit(benchmark::kMillisecond);
+
+// The golden test's fixture receipt.
 void BM_GoldenFixtureReceipt(benchmark::State& state) {
   testing::ReceiptStore store;
   const auto order = testing::fixtureOrder();
@@ -100,8 +113,8 @@ void BM_GoldenFixtureReceipt(benchmark::State& state) {
 }
 BENCHMARK(BM_GoldenFixtureReceipt)->Unit(benchmark::kMillisecond);
 
-// Filter (0 None, 1 Sub, 2 Up, 3 Average, 4 Paeth) and deflate level on the
-// painted 100-line receipt, encoding only.
+// Filter (0 None, 1 Sub, 2 Up, 3 Average, 4 Paeth), deflate level and
+// strategy (1: run lengths) on the painted 100-line receipt, encoding only.
 void BM_ReceiptPngSettings(benchmark::State& state) {
   Fixture f(100);
   SalesReceiptBuilder receipts(f.lookup, SalesReceiptSources{f.data, f.branch, f.tables, "en_US"});
@@ -118,7 +131,8 @@ void BM_ReceiptPngSettings(benchmark::State& state) {
   grey = grey.convertToFormat(QImage::Format_Grayscale8);
   QByteArray png;
   for (auto _ : state) {
-    GrayPngWriter writer(grey.width(), grey.height(), static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    GrayPngWriter writer(grey.width(), grey.height(), static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                         state.range(2) != 0);
     writer.addRows(grey);
     png = writer.finish();
     benchmark::DoNotOptimize(png);
@@ -126,7 +140,7 @@ void BM_ReceiptPngSettings(benchmark::State& state) {
   state.counters["pngBytes"] = static_cast<double>(png.size());
 }
 BENCHMARK(BM_ReceiptPngSettings)
-    ->ArgsProduct({{0, 1, 2, 4}, {1, 3, 6}})
+    ->ArgsProduct({{0, 1, 2, 4}, {1, 3, 6}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 // A printer queue that takes the job without painting a page.

@@ -128,6 +128,7 @@ int HandheldCanvas::finishedHeight() const {
 void HandheldCanvas::paint(QPainter& painter, double from, double to) const {
   // Glyphs and antialiased edges may reach a little past their boxes.
   constexpr double margin = 4.0;
+  painter.fillRect(QRectF(0.0, from, m_width, to - from), Qt::white);
   painter.setRenderHint(QPainter::TextAntialiasing, true);
   painter.setPen(Qt::black);
   std::size_t text = 0;

@@ -37,17 +37,34 @@ unsigned char paeth(int a, int b, int c) {
   return static_cast<unsigned char>(pb <= pc ? b : c);
 }
 
-// Opaque rows of the canvas: what is transparent shows the paper.
-QImage onWhite(const QImage& rows) {
-  if (rows.format() == QImage::Format_Grayscale8) return rows;
-  if (!rows.hasAlphaChannel()) return rows.convertToFormat(QImage::Format_Grayscale8);
-  QImage flat(rows.size(), QImage::Format_RGB32);
-  flat.fill(Qt::white);
-  {
-    QPainter painter(&flat);
-    painter.drawImage(0, 0, rows);
+// A row as paper shows it: what is transparent is white. Premultiplied
+// pixels on white are c + 255 - alpha; grey as qGray weighs it.
+void greyRow(const QRgb* pixels, uchar* out, int width) {
+  // Most rows of a receipt are bare paper.
+  if (std::all_of(pixels, pixels + width, [](QRgb p) { return p == 0; })) {
+    std::memset(out, 255, static_cast<std::size_t>(width));
+    return;
   }
-  return flat.convertToFormat(QImage::Format_Grayscale8);
+  for (int x = 0; x < width; ++x) {
+    const QRgb p = pixels[x];
+    const int white = 255 - qAlpha(p);
+    out[x] = static_cast<uchar>(qGray(qRed(p) + white, qGreen(p) + white, qBlue(p) + white));
+  }
+}
+
+// Calls `take` with each row of the image in grey.
+template <class Take>
+void eachGreyRow(const QImage& rows, std::vector<uchar>& buffer, Take take) {
+  if (rows.format() == QImage::Format_Grayscale8) {
+    for (int y = 0; y < rows.height(); ++y) take(rows.constScanLine(y));
+    return;
+  }
+  const QImage argb = rows.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  buffer.resize(static_cast<std::size_t>(argb.width()));
+  for (int y = 0; y < argb.height(); ++y) {
+    greyRow(reinterpret_cast<const QRgb*>(argb.constScanLine(y)), buffer.data(), argb.width());
+    take(buffer.data());
+  }
 }
 
 }  // namespace
@@ -61,6 +78,7 @@ struct GrayPngWriter::State {
   std::vector<unsigned char> previous;
   std::vector<unsigned char> filtered;
   std::vector<unsigned char> deflated;
+  std::vector<uchar> grey;
   QByteArray out;
 
   ~State() { deflateEnd(&zs); }
@@ -90,6 +108,10 @@ struct GrayPngWriter::State {
         for (std::size_t i = 0; i < w; ++i) f[i] = static_cast<unsigned char>(line[i] - (i ? line[i - 1] : 0));
         break;
       case 2:
+        if (std::memcmp(line, up, w) == 0) {
+          std::memset(f, 0, w);
+          break;
+        }
         for (std::size_t i = 0; i < w; ++i) f[i] = static_cast<unsigned char>(line[i] - up[i]);
         break;
       case 3:
@@ -123,7 +145,8 @@ struct GrayPngWriter::State {
   uInt pendingRoom() const { return static_cast<uInt>(deflated.size() - pending); }
 };
 
-GrayPngWriter::GrayPngWriter(int width, int height, int filter, int level) : m_state(std::make_unique<State>()) {
+GrayPngWriter::GrayPngWriter(int width, int height, int filter, int level, bool runLengths)
+    : m_state(std::make_unique<State>()) {
   if (width <= 0 || height <= 0) throw std::length_error("PNG encoding failed: empty image");
   State& s = *m_state;
   s.width = width;
@@ -132,7 +155,8 @@ GrayPngWriter::GrayPngWriter(int width, int height, int filter, int level) : m_s
   s.previous.assign(static_cast<std::size_t>(width), 0);
   s.filtered.assign(static_cast<std::size_t>(width) + 1, 0);
   s.deflated.assign(static_cast<std::size_t>(kChunkBytes), 0);
-  if (deflateInit(&s.zs, std::clamp(level, 0, 9)) != Z_OK) throw std::runtime_error("PNG encoding failed");
+  if (deflateInit2(&s.zs, std::clamp(level, 0, 9), Z_DEFLATED, 15, 8, runLengths ? Z_RLE : Z_DEFAULT_STRATEGY) != Z_OK)
+    throw std::runtime_error("PNG encoding failed");
   s.out.append("\x89PNG\r\n\x1a\n", 8);
   unsigned char header[13] = {};
   const auto put = [&](int at, quint32 v) {
@@ -154,8 +178,7 @@ void GrayPngWriter::addRows(const QImage& rows) {
   if (rows.isNull()) return;
   if (rows.width() != s.width) throw std::invalid_argument("PNG rows of another width");
   if (s.rowsWritten + rows.height() > s.height) throw std::length_error("PNG rows past the image's height");
-  const QImage gray = onWhite(rows);
-  for (int y = 0; y < gray.height(); ++y) s.row(gray.constScanLine(y));
+  eachGreyRow(rows, s.grey, [&](const uchar* line) { s.row(line); });
 }
 
 QByteArray GrayPngWriter::finish() {
@@ -172,12 +195,14 @@ QByteArray GrayPngWriter::finish() {
 
 namespace {
 
+// Strips are transparent as the canvases are (the handheld's paints its
+// paper white itself), so text is antialiased as on a whole canvas.
 void eachStrip(int width, int height, const StripPainter& paint, const std::function<void(const QImage&)>& take) {
-  QImage strip(width, std::min(kStripHeight, height), QImage::Format_RGB32);
+  QImage strip(width, std::min(kStripHeight, height), QImage::Format_ARGB32_Premultiplied);
   if (strip.isNull()) throw std::length_error("receipt strip could not be allocated");
   for (std::int64_t top = 0; top < height; top += kStripHeight) {
     const int rows = static_cast<int>(std::min<std::int64_t>(kStripHeight, height - top));
-    strip.fill(Qt::white);
+    strip.fill(Qt::transparent);
     {
       QPainter painter(&strip);
       painter.setClipRect(0, 0, width, rows);
@@ -200,11 +225,10 @@ QImage paintWhole(int width, int height, const StripPainter& paint) {
   QImage whole(width, height, QImage::Format_Grayscale8);
   if (whole.isNull()) throw std::length_error("receipt image could not be allocated");
   int at = 0;
+  std::vector<uchar> buffer;
   eachStrip(width, height, paint, [&](const QImage& rows) {
-    const QImage gray = rows.convertToFormat(QImage::Format_Grayscale8);
-    for (int y = 0; y < gray.height(); ++y)
-      std::memcpy(whole.scanLine(at + y), gray.constScanLine(y), static_cast<std::size_t>(width));
-    at += gray.height();
+    eachGreyRow(rows, buffer,
+                [&](const uchar* line) { std::memcpy(whole.scanLine(at++), line, static_cast<std::size_t>(width)); });
   });
   return whole;
 }

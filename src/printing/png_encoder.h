@@ -19,14 +19,18 @@ namespace kelth {
 // Streams the rows of one grayscale image into PNG bytes.
 class GrayPngWriter {
  public:
-  // Every row filtered with Up (the row above is the best guess on a
-  // receipt: text rows repeat and white rows are all alike), deflate level 1:
-  // measured on receipts, smaller than Paeth at level 6 and several times faster.
+  // Every row filtered with Up (a white row under a white row, the most
+  // common row of a receipt, becomes all zeros) and deflated as run lengths
+  // (Z_RLE). Measured on the 100-line receipt (BM_ReceiptPngSettings): 17 ms
+  // and 499 KB, against 52 ms and 510 KB for Up at level 6 and 57 ms for
+  // Paeth at level 6; no other filter, level or strategy was both faster and
+  // smaller.
   static constexpr int kFilter = 2;  // Up
   static constexpr int kLevel = 1;
+  static constexpr bool kRunLengths = true;  // deflate's Z_RLE strategy
 
-  // `filter` (0 None ... 4 Paeth) and `level` are for measuring others.
-  GrayPngWriter(int width, int height, int filter = kFilter, int level = kLevel);
+  // `filter` (0 None ... 4 Paeth), `level` and `runLengths` are for measuring others.
+  GrayPngWriter(int width, int height, int filter = kFilter, int level = kLevel, bool runLengths = kRunLengths);
   ~GrayPngWriter();
   GrayPngWriter(const GrayPngWriter&) = delete;
   GrayPngWriter& operator=(const GrayPngWriter&) = delete;
@@ -45,7 +49,8 @@ class GrayPngWriter {
 
 // Paints a canvas strip by strip: `paint` draws the whole canvas on a painter
 // already moved so that the strip's top is at 0 and clipped to the strip,
-// given that top and the strip's height; strips are white before.
+// given that top and the strip's height; strips are transparent before, and
+// what stays transparent is white paper.
 using StripPainter = std::function<void(QPainter& painter, std::int64_t top, int height)>;
 inline constexpr int kStripHeight = 512;
 
