@@ -184,6 +184,7 @@ void BM_UiThreadBlockWhilePrinting(benchmark::State& state) {
   HandheldReceiptSources sources{f.data, f.branch, "sunmi", f.tables};
 
   double longest = 0.0;
+  double first = -1.0;
   for (auto _ : state) {
     QElapsedTimer clock;
     qint64 last = 0;
@@ -197,19 +198,38 @@ void BM_UiThreadBlockWhilePrinting(benchmark::State& state) {
     });
     clock.start();
     tick.start();
-    auto kiosk = print.printImageFromServer(f.order, f.transaction);
-    auto ticket = print.printKitchenReceipt(f.order);
-    auto receipt = print.printUtils().generateSunmiReceipt(f.order, f.transaction, sources);
-    testing::waitFor(std::move(kiosk));
-    testing::waitFor(std::move(ticket));
-    benchmark::DoNotOptimize(testing::waitFor(std::move(receipt)));
+    const auto jobs = state.range(1);
+    if (jobs & 1) testing::waitFor(print.printImageFromServer(f.order, f.transaction));
+    if (jobs & 2) testing::waitFor(print.printKitchenReceipt(f.order));
+    if (jobs & 4) benchmark::DoNotOptimize(testing::waitFor(print.printUtils().generateSunmiReceipt(f.order, f.transaction, sources)));
+    if (jobs == 7) {
+      // All three at once.
+      auto kiosk = print.printImageFromServer(f.order, f.transaction);
+      auto ticket = print.printKitchenReceipt(f.order);
+      auto receipt = print.printUtils().generateSunmiReceipt(f.order, f.transaction, sources);
+      testing::waitFor(std::move(kiosk));
+      testing::waitFor(std::move(ticket));
+      benchmark::DoNotOptimize(testing::waitFor(std::move(receipt)));
+    }
     tick.stop();
-    longest = std::max(longest, static_cast<double>(busiest) / 1e6);
+    const double ms = static_cast<double>(busiest) / 1e6;
+    if (first < 0) first = ms;
+    else longest = std::max(longest, ms);
   }
+  // The first run also starts the worker threads and loads the image plugins.
+  state.counters["firstRunBlockMs"] = first;
   state.counters["longestBlockMs"] = longest;
   state.counters["handheldImages"] = images;
 }
-BENCHMARK(BM_UiThreadBlockWhilePrinting)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Second argument: 1 the kiosk receipt, 2 the kitchen ticket, 4 the handheld
+// receipt, each alone; 7 each alone and then all three at once.
+BENCHMARK(BM_UiThreadBlockWhilePrinting)
+    ->Args({400, 1})
+    ->Args({400, 2})
+    ->Args({400, 4})
+    ->Args({400, 7})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(4);
 
 }  // namespace
 
