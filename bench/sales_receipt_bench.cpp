@@ -159,6 +159,7 @@ void BM_UiThreadBlockWhilePrinting(benchmark::State& state) {
   auto local = std::make_shared<Printer>();
   local->id = "handheld";
   local->printToLocal = true;
+  local->languages = f.data->printers.front()->languages;
   for (auto& [id, item] : f.tables->menuItemMap) {
     auto link = std::make_shared<MenuItemPrinter>();
     link->printerMulti = local;

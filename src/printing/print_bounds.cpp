@@ -13,10 +13,10 @@ void checkPrintableLines(const Order& order) {
                              std::to_string(PrintBounds::kMaxLines) + " print");
 }
 
-void checkPrintableHeight(double pixels) {
+void checkPrintableHeight(double pixels, std::int64_t bound) {
   // NaN is no height either.
-  if (!(pixels <= static_cast<double>(PrintBounds::kMaxHeight)))
-    throw PrintTooLargeError("image taller than " + std::to_string(PrintBounds::kMaxHeight) + " pixels");
+  if (!(pixels <= static_cast<double>(bound)))
+    throw PrintTooLargeError("image taller than " + std::to_string(bound) + " pixels");
 }
 
 }  // namespace kelth

@@ -148,7 +148,7 @@ int ReceiptBuilder::getXLocation(int textWidth, Alignment alignment,
 void ReceiptBuilder::move_Y(double points) {
   const double pixels = std::round(points * kPixelsPerPoint);
   // A template's spacing may be anything; past the bound it is no receipt.
-  checkPrintableHeight(std::abs(pixels));
+  checkPrintableHeight(std::abs(pixels), PrintBounds::kMaxKioskHeight);
   m_currentY += static_cast<std::int64_t>(pixels);
   checkHeight();
 }
@@ -160,7 +160,9 @@ void ReceiptBuilder::moveYPixels(std::int64_t pixels) {
 }
 
 void ReceiptBuilder::checkHeight() const {
-  checkPrintableHeight(static_cast<double>(m_closedHeight) + static_cast<double>(m_currentY));
+  // Its receipts are the kiosk's.
+  checkPrintableHeight(static_cast<double>(m_closedHeight) + static_cast<double>(m_currentY),
+                       PrintBounds::kMaxKioskHeight);
 }
 
 void ReceiptBuilder::draw_solid_line(int width) {

@@ -56,7 +56,8 @@ class ReceiptBuilder {
   static constexpr std::int64_t kMaxPartHeight = std::numeric_limits<std::int64_t>::max();
   static constexpr int kQrSize = 228;
   static constexpr const char* kBoundsError = "offset and width exceed acceptable bounds";
-  // Past this height a receipt fails with PrintTooLargeError (print_bounds.h).
+  // Past PrintBounds::kMaxKioskHeight a receipt fails with PrintTooLargeError
+  // (print_bounds.h).
 
   ReceiptBuilder();
   ~ReceiptBuilder();

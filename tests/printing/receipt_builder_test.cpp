@@ -287,10 +287,10 @@ TEST(ReceiptBuilder, StripsAddUpToTheWholePainting) {
 // any image is made.
 TEST(ReceiptBuilder, AReceiptPastThePrintableHeightFails) {
   ReceiptBuilder b;
-  b.move_Y(60000);  // 168,000 pixels
-  EXPECT_THROW(b.move_Y(20000), PrintTooLargeError);
+  b.move_Y(15000);  // 42,000 pixels
+  EXPECT_THROW(b.move_Y(2000), PrintTooLargeError);
   ReceiptBuilder lines;
-  lines.move_Y(71000);
+  lines.move_Y(16000);
   EXPECT_THROW(while (true) lines.write1(ReceiptLine("x")), PrintTooLargeError);
   ReceiptBuilder spacing;
   EXPECT_THROW(spacing.move_Y(1e300), PrintTooLargeError);
