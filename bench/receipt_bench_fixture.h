@@ -1,6 +1,6 @@
 #pragma once
 
-// An order about 20 cm long on a receipt (40 lines with modifiers, two
+// An order of 40 lines on a receipt (with modifiers, two
 // tenders, a card transaction) with the store data that prints it: the
 // fixture of the receipt benchmarks. Longer orders repeat the 40 items.
 

@@ -1,6 +1,6 @@
 // The kiosk's sales receipt drawn and encoded to its Base64 PNG text: the
-// receipt about 20 cm long (40 lines with modifiers, two tenders, tip
-// suggestions, a card signature block and the QR code), the golden fixture's
+// 40-line receipt (40 lines with modifiers, two tenders, tip suggestions, a
+// card signature block and the QR code; 5,514 pixels), the golden fixture's
 // receipt, and orders of 100, 400 and 880 lines. Each reports its height,
 // its PNG bytes and the process's peak memory; run a long order alone
 // (--benchmark_filter) to read its own peak. BM_ReceiptPngSettings measures
@@ -78,7 +78,7 @@ void receiptOfLines(benchmark::State& state, int lines) {
   report(state, text, height);
 }
 
-// The receipt about 20 cm long; target 25 ms.
+// The 40-line receipt; target 25 ms.
 void BM_SalesReceiptToBase64Png(benchmark::State& state) { receiptOfLines(state, 40); }
 BENCHMARK(BM_SalesReceiptToBase64Png)->Unit(benchmark::kMillisecond);
 
