@@ -200,6 +200,12 @@ void BM_UiThreadBlockWhilePrinting(benchmark::State& state) {
     clock.start();
     tick.start();
     const auto jobs = state.range(1);
+    if (jobs == 0) {
+      // No job: the machine's own gaps over half a second, for comparison.
+      QEventLoop idle;
+      QTimer::singleShot(500, &idle, &QEventLoop::quit);
+      idle.exec();
+    }
     if (jobs & 1) testing::waitFor(print.printImageFromServer(f.order, f.transaction));
     if (jobs & 2) testing::waitFor(print.printKitchenReceipt(f.order));
     if (jobs & 4) benchmark::DoNotOptimize(testing::waitFor(print.printUtils().generateSunmiReceipt(f.order, f.transaction, sources)));
@@ -223,8 +229,9 @@ void BM_UiThreadBlockWhilePrinting(benchmark::State& state) {
   state.counters["handheldImages"] = images;
 }
 // Second argument: 1 the kiosk receipt, 2 the kitchen ticket, 4 the handheld
-// receipt, each alone; 7 each alone and then all three at once.
+// receipt, each alone; 7 each alone and then all three at once; 0 no job.
 BENCHMARK(BM_UiThreadBlockWhilePrinting)
+    ->Args({400, 0})
     ->Args({400, 1})
     ->Args({400, 2})
     ->Args({400, 4})

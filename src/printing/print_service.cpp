@@ -358,7 +358,7 @@ QCoro::Task<bool> PrintService::printToWindowPrinter(std::string base64) {
   const auto queue = state->queue;
   const std::vector<std::string> names = co_await queue->printerNames();
   // Decoding a long receipt takes longer than a frame.
-  const QImage receipt = co_await onWorker([base64 = std::move(base64)] {
+  QImage receipt = co_await onWorker([base64 = std::move(base64)] {
     const auto bytes =
         QByteArray::fromBase64Encoding(QByteArray::fromStdString(base64), QByteArray::AbortOnBase64DecodingErrors);
     QImage image;
@@ -379,6 +379,8 @@ QCoro::Task<bool> PrintService::printToWindowPrinter(std::string base64) {
   std::function<bool(QPrinter&)> paint = [receipt](QPrinter& printer) { return KioskPage::paint(printer, receipt); };
   const bool printed = co_await queue->directPrint(index, std::move(paint));
   if (!printed) qCInfo(lcPrint) << "kiosk print: the printer queue reported a failure";
+  // Freeing a long receipt's pixels takes longer than a frame.
+  (void)QtConcurrent::run([image = std::move(receipt)]() mutable { image = QImage(); });
   co_return printed;
 }
 
