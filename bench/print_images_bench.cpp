@@ -1,12 +1,14 @@
-// The handheld's receipt and kitchen ticket of an order about 20 cm long (40
-// lines with modifiers) drawn and encoded to Base64 PNG, and the kiosk page
-// of its sales receipt written as a one-page PDF.
+// The handheld's receipt and kitchen ticket of the 40-line order (and the
+// ticket of 400 and 880 lines) drawn and encoded to Base64 PNG, and the kiosk
+// page of its sales receipt written as a one-page PDF.
 
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QPrinter>
 #include <QTemporaryDir>
+
+#include <sys/resource.h>
 
 #include "printing/print_utils.h"
 #include "printing/printer_queue.h"
@@ -31,7 +33,7 @@ void ensureApplication() {
 struct Fixture : bench::ReceiptFixture {
   std::shared_ptr<const OrderLookup> names{&lookup, [](const OrderLookup*) {}};
   PrintUtils utils{names, nullptr, nullptr};
-  Fixture() {
+  explicit Fixture(int lines = 40) : bench::ReceiptFixture(lines) {
     ensureApplication();
     for (auto& line : order->seatList.front()->detailsList) line->sendStatus = "new";
   }
@@ -39,7 +41,7 @@ struct Fixture : bench::ReceiptFixture {
 
 void BM_HandheldReceiptToBase64Png(benchmark::State& state) {
   Fixture f;
-  HandheldReceiptSources sources{f.data, f.branch, "sunmi"};
+  HandheldReceiptSources sources{f.data, f.branch, "sunmi", f.tables};
   std::size_t bytes = 0;
   for (auto _ : state) {
     const std::string text = testing::waitFor(f.utils.generateSunmiReceipt(f.order, f.transaction, sources));
@@ -50,8 +52,9 @@ void BM_HandheldReceiptToBase64Png(benchmark::State& state) {
 }
 BENCHMARK(BM_HandheldReceiptToBase64Png)->Unit(benchmark::kMillisecond);
 
+// 40, 400 and 880 lines.
 void BM_KitchenTicketToBase64Png(benchmark::State& state) {
-  Fixture f;
+  Fixture f(static_cast<int>(state.range(0)));
   const Printer& printer = *f.data->printers.front();
   std::size_t bytes = 0;
   for (auto _ : state) {
@@ -60,11 +63,12 @@ void BM_KitchenTicketToBase64Png(benchmark::State& state) {
     benchmark::DoNotOptimize(text);
   }
   state.counters["base64Bytes"] = static_cast<double>(bytes);
+  state.counters["pngBytes"] = static_cast<double>(bytes) * 3.0 / 4.0;
 }
-BENCHMARK(BM_KitchenTicketToBase64Png)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KitchenTicketToBase64Png)->Arg(40)->Arg(400)->Arg(880)->Unit(benchmark::kMillisecond);
 
 void BM_KioskPageToPdf(benchmark::State& state) {
-  Fixture f;
+  Fixture f(static_cast<int>(state.range(0)));
   const SalesReceiptBuilder receipts(f.lookup, SalesReceiptSources{f.data, f.branch, f.tables, "en_US"});
   const auto text = receipts.getSalesReceiptImageForWinKiosk(*f.order, &f.transaction);
   const QImage receipt = QImage::fromData(QByteArray::fromBase64(QByteArray::fromStdString(text.value_or(""))));
@@ -76,7 +80,11 @@ void BM_KioskPageToPdf(benchmark::State& state) {
     benchmark::DoNotOptimize(KioskPage::paint(printer, receipt));
   }
   state.counters["heightPx"] = receipt.height();
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peakRssMB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
-BENCHMARK(BM_KioskPageToPdf)->Unit(benchmark::kMillisecond);
+// 40 and 880 lines; run one alone to read its own peak memory.
+BENCHMARK(BM_KioskPageToPdf)->Arg(40)->Arg(200)->Arg(300)->Arg(400)->Arg(880)->Unit(benchmark::kMillisecond);
 
 }  // namespace

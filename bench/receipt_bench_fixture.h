@@ -1,8 +1,8 @@
 #pragma once
 
-// An order about 20 cm long on a receipt (40 lines with modifiers, two
+// An order of 40 lines on a receipt (with modifiers, two
 // tenders, a card transaction) with the store data that prints it: the
-// fixture of the receipt benchmarks.
+// fixture of the receipt benchmarks. Longer orders repeat the 40 items.
 
 #include <memory>
 
@@ -26,7 +26,7 @@ struct ReceiptFixture {
   std::shared_ptr<Order> order = std::make_shared<Order>();
   CcTransactionResponse transaction;
 
-  ReceiptFixture() {
+  explicit ReceiptFixture(int lines = 40) {
     MenuCategory category;
     category.id = 1;
     category.showOnSalesReceipt = true;
@@ -86,7 +86,8 @@ struct ReceiptFixture {
     order->tableName = "A1";
     order->created = DateTime::fromFields(2026, 12, 15, 12, 0);
     auto seat = std::make_shared<OrderSeat>();
-    for (std::int64_t id = 1; id <= 40; ++id) {
+    for (int n = 0; n < lines; ++n) {
+      const std::int64_t id = 1 + n % 40;
       auto line = std::make_shared<OrderDetail>();
       line->menuItemID = id;
       line->quantity = 1;

@@ -12,7 +12,7 @@ PACKAGES=(
   qcoro-qt6-dev nlohmann-json3-dev libssl-dev zlib1g-dev libserialport-dev libqrcodegencpp-dev
   libicu-dev time libgtest-dev libgmock-dev googletest libbenchmark-dev tzdata
   clang libclang-rt-14-dev lld
-  libpng-dev fonts-roboto fonts-wqy-microhei libqt6printsupport6
+  zlib1g-dev fonts-roboto fonts-wqy-microhei libqt6printsupport6
   fonts-font-awesome python3-fonttools
   locales  # de_DE's numeric category, which the scale test compiles for itself
 )

@@ -60,6 +60,13 @@ enum FieldFlag : unsigned {
   kNoText = 1u << 3,      // left out of the text form
   kSecretLast4 = 1u << 4, // card numbers: masked in the text form but for the last four characters
   kEmptyWhenAbsent = 1u << 5,  // an optional list: absent or null reads as the empty list
+  // A link to a shared record that may link on (combo items to their menu
+  // items): written, and shown in the text form, in full once; the links
+  // inside it as null, so chains and lattices of links write in bounded size.
+  kLink = 1u << 6,
+  // A held record (behind std::shared_ptr) that its value record compares
+  // and hashes by its written form, not by identity.
+  kByValue = 1u << 7,
 };
 
 struct TextName {
@@ -169,6 +176,18 @@ template <class T>
 struct IsSharedPtr : std::false_type {};
 template <class T>
 struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+// Links being written or shown on this thread (kLink).
+inline int& linkDepth() {
+  thread_local int depth = 0;
+  return depth;
+}
+struct LinkScope {
+  LinkScope() { ++linkDepth(); }
+  ~LinkScope() { --linkDepth(); }
+  LinkScope(const LinkScope&) = delete;
+  LinkScope& operator=(const LinkScope&) = delete;
+};
+
 template <class T>
 struct IsStringMap : std::false_type {};
 template <class T>
@@ -347,6 +366,13 @@ Json writeValue(const T& v) {
 
 template <class T>
 bool equalValue(const T& a, const T& b);
+
+// kByValue: the held records' written forms.
+template <class P>
+bool equalHeld(const P& a, const P& b) {
+  if (a == b) return true;
+  return a && b && kelthWrite(*a) == kelthWrite(*b);
+}
 
 template <class T>
 bool equalValue(const T& a, const T& b) {

@@ -52,6 +52,15 @@ Json writeRecord(const R& r) {
             [&] {
               const auto& v = r.*(f.member);
               if (f.has(kOmitIfNone) && isNone(v)) return;
+              if (f.has(kLink)) {
+                if (linkDepth() > 0) {
+                  out[f.key] = nullptr;
+                  return;
+                }
+                const LinkScope scope;
+                out[f.key] = writeValue(v);
+                return;
+              }
               out[f.key] = writeValue(v);
             }(),
             ...);
@@ -60,16 +69,32 @@ Json writeRecord(const R& r) {
   return out;
 }
 
+template <class F, class T>
+bool equalField(const F& f, const T& a, const T& b) {
+  if constexpr (IsSharedPtr<T>::value) {
+    if (f.has(kByValue)) return equalHeld(a, b);
+  }
+  return equalValue(a, b);
+}
+
+template <class F, class T>
+std::size_t hashField(const F& f, const T& v) {
+  if constexpr (IsSharedPtr<T>::value) {
+    if (f.has(kByValue)) return v ? hashJson(kelthWrite(*v)) : 0;
+  }
+  return hashValue(v);
+}
+
 template <Record R>
 bool equalRecord(const R& a, const R& b) {
-  return std::apply([&](const auto&... f) { return (equalValue(a.*(f.member), b.*(f.member)) && ...); },
+  return std::apply([&](const auto&... f) { return (equalField(f, a.*(f.member), b.*(f.member)) && ...); },
                     R::fields());
 }
 
 template <Record R>
 std::size_t hashRecord(const R& r) {
   std::size_t seed = std::hash<std::string_view>{}(R::kRecordName);
-  std::apply([&](const auto&... f) { (hashCombine(seed, hashValue(r.*(f.member))), ...); }, R::fields());
+  std::apply([&](const auto&... f) { (hashCombine(seed, hashField(f, r.*(f.member))), ...); }, R::fields());
   return seed;
 }
 
@@ -107,7 +132,12 @@ std::string textRecord(const R& r) {
                   out += maskedLast4(v);
                 else if (f.has(kSecret))
                   out += isNone(v) ? "null" : "***";
-                else
+                else if (f.has(kLink) && linkDepth() > 0)
+                  out += "null";
+                else if (f.has(kLink)) {
+                  const LinkScope scope;
+                  out += textValue(v);
+                } else
                   out += textValue(v);
               }(),
               ...);

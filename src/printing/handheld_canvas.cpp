@@ -13,6 +13,7 @@
 
 #include "printing/canvas_support.h"
 #include "printing/png_encoder.h"
+#include "printing/print_bounds.h"
 #include "printing/receipt_fonts.h"
 
 namespace kelth {
@@ -118,25 +119,31 @@ void HandheldCanvas::drawImage(const QImage& image, double x) {
   m_images.push_back(image);
 }
 
-QImage HandheldCanvas::finish() const {
+int HandheldCanvas::finishedHeight() const {
   const double height = std::floor(y);
-  if (height > 1e6) throw std::length_error("handheld image too tall to render");
-  QImage image = blankImage(m_width, std::max(1, static_cast<int>(height)));
-  if (image.isNull()) throw std::length_error("handheld image too tall to render");
-  image.fill(Qt::white);
-  QPainter painter(&image);
+  checkPrintableHeight(height);
+  return std::max(1, static_cast<int>(height));
+}
+
+void HandheldCanvas::paint(QPainter& painter, double from, double to) const {
+  // Glyphs and antialiased edges may reach a little past their boxes.
+  constexpr double margin = 4.0;
+  painter.fillRect(QRectF(0.0, from, m_width, to - from), Qt::white);
   painter.setRenderHint(QPainter::TextAntialiasing, true);
   painter.setPen(Qt::black);
   std::size_t text = 0;
   std::size_t picture = 0;
   for (const auto& d : m_displayList) {
+    const double extent = d.kind == HandheldDrawing::Kind::rule ? kStroke : d.height;
+    const bool seen = d.y + extent + margin >= from && d.y - kStroke - margin <= to;
     switch (d.kind) {
       case HandheldDrawing::Kind::text: {
         const TextOp& op = *m_texts[text++];
-        op.layout->draw(&painter, op.at);
+        if (seen) op.layout->draw(&painter, op.at);
         break;
       }
       case HandheldDrawing::Kind::rule: {
+        if (!seen) break;
         QPen pen(Qt::black);
         pen.setWidthF(kStroke);
         painter.setPen(pen);
@@ -144,14 +151,30 @@ QImage HandheldCanvas::finish() const {
         painter.setPen(Qt::black);
         break;
       }
-      case HandheldDrawing::Kind::image:
-        painter.drawImage(QPointF(d.x, d.y), m_images[picture++]);
+      case HandheldDrawing::Kind::image: {
+        const QImage& image = m_images[picture++];
+        if (seen) painter.drawImage(QPointF(d.x, d.y), image);
         break;
+      }
     }
   }
-  return image;
 }
 
-std::string HandheldCanvas::finishBase64() const { return encodeReceiptPng(finish()).toBase64().toStdString(); }
+QImage HandheldCanvas::finish() const {
+  const int height = finishedHeight();
+  return paintWhole(m_width, height, [this](QPainter& painter, std::int64_t top, int rows) {
+    paint(painter, static_cast<double>(top), static_cast<double>(top + rows));
+  });
+}
+
+std::string HandheldCanvas::finishBase64() const {
+  const int height = finishedHeight();
+  return encodeStripsPng(m_width, height,
+                         [this](QPainter& painter, std::int64_t top, int rows) {
+                           paint(painter, static_cast<double>(top), static_cast<double>(top + rows));
+                         })
+      .toBase64()
+      .toStdString();
+}
 
 }  // namespace kelth

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+class QPainter;
+
 namespace kelth {
 
 struct HandheldDrawing {
@@ -53,13 +55,19 @@ class HandheldCanvas {
   void drawImage(const QImage& image, double x);
 
   const std::vector<HandheldDrawing>& displayList() const { return m_displayList; }
-  // The white canvas as tall as the integer part of the cursor, every drawing painted.
+  // The white canvas as tall as the integer part of the cursor, every
+  // drawing painted, in 8-bit grey. Both throw PrintTooLargeError
+  // (print_bounds.h) past the printable height.
   QImage finish() const;
-  // Base64 (standard alphabet) of finish() as PNG.
+  // Base64 (standard alphabet) of finish() as PNG, painted and encoded a
+  // strip at a time.
   std::string finishBase64() const;
 
  private:
   struct TextOp;
+  int finishedHeight() const;
+  // Every drawing that reaches into rows from..to of the canvas.
+  void paint(QPainter& painter, double from, double to) const;
   QSizeF placeText(const std::string& text, double fontSize, double maxWidth, double x, double atY,
                    int alignment);
 

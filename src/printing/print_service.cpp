@@ -1,20 +1,26 @@
 #include "printing/print_service.h"
 
 #include <QByteArray>
+#include <QFuture>
 #include <QImage>
 #include <QLoggingCategory>
+#include <QPromise>
 
 #include <algorithm>
+#include <map>
 
 #include "api/api_service.h"
 #include "api/credit_card_api.h"
 #include "api/order_api.h"
 #include "core/detached_task.h"
 #include "core/settings/local_storage.h"
+#include "printing/off_thread.h"
+#include "printing/print_bounds.h"
 #include "printing/print_utils.h"
 #include "printing/printer_queue.h"
 #include "printing/receipt_logo_cache.h"
 #include "printing/sales_receipt_builder.h"
+#include "printing/snapshot_lookup.h"
 #include "records/catalog/data.h"
 #include "records/order/order.h"
 #include "records/order/order_lookup.h"
@@ -38,6 +44,60 @@ std::optional<CcTransactionResponse> firstOf(const std::optional<std::vector<CcT
   return list->front();
 }
 
+// Print jobs draw on workers side by side; the jobs of one order hand their
+// result on in the order they started, whichever finished drawing first.
+class PrintTurns {
+ public:
+  class Turn {
+   public:
+    Turn(PrintTurns* turns, std::string orderId, std::uint64_t ticket, std::optional<QFuture<void>> before)
+        : m_turns(turns), m_orderId(std::move(orderId)), m_ticket(ticket), m_before(std::move(before)) {
+      m_mine.start();
+    }
+    Turn(const Turn&) = delete;
+    Turn& operator=(const Turn&) = delete;
+    ~Turn() {
+      m_mine.finish();
+      m_turns->release(m_orderId, m_ticket);
+    }
+    QFuture<void> mine() { return m_mine.future(); }
+    // Until every earlier job of the order has handed its result on.
+    QCoro::Task<> earlierDone() {
+      if (m_before) co_await *m_before;
+    }
+
+   private:
+    PrintTurns* m_turns;
+    std::string m_orderId;
+    std::uint64_t m_ticket;
+    std::optional<QFuture<void>> m_before;
+    QPromise<void> m_mine;
+  };
+
+  // Taken when a job starts, on the UI thread.
+  std::unique_ptr<Turn> take(const std::string& orderId) {
+    Tail& tail = m_tails[orderId];
+    std::optional<QFuture<void>> before = tail.ticket ? std::optional<QFuture<void>>(tail.last) : std::nullopt;
+    auto turn = std::make_unique<Turn>(this, orderId, ++m_next, std::move(before));
+    tail.ticket = m_next;
+    tail.last = turn->mine();
+    return turn;
+  }
+
+ private:
+  struct Tail {
+    std::uint64_t ticket = 0;
+    QFuture<void> last;
+  };
+  void release(const std::string& orderId, std::uint64_t ticket) {
+    const auto it = m_tails.find(orderId);
+    if (it != m_tails.end() && it->second.ticket == ticket) m_tails.erase(it);
+  }
+
+  std::map<std::string, Tail> m_tails;
+  std::uint64_t m_next = 0;
+};
+
 }  // namespace
 
 std::shared_ptr<Order> localTimeCopy(const Order& order) {
@@ -53,7 +113,20 @@ struct PrintService::State {
   std::shared_ptr<PrintUtils> utils;
   std::shared_ptr<PrinterQueue> queue;
 
+  PrintTurns turns;
+
   LocalStorage& storage() const { return *deps.env->storage; }
+  std::shared_ptr<const MenuTables> menuTables() const { return deps.store ? deps.store->menuTables() : nullptr; }
+  // An order past the print bounds: one log line and one message to staff.
+  void tooLarge(const Order& order, const char* what, const std::exception& error) const {
+    qCWarning(lcPrint).noquote() << what << "of order" << QString::fromStdString(order.id) << "not printed:"
+                                 << error.what();
+    if (!deps.env->reporter) return;
+    const std::string text = deps.lookup ? deps.lookup->translator().tr("orderTooLargeToPrint",
+                                                                         {{"number", order.orderNumber}})
+                                         : std::string("orderTooLargeToPrint");
+    deps.env->reporter->showFailedAlert(text);
+  }
   PrinterService printer() const { return PrinterService(deps.env); }
   void output(const HandheldPrint& image) const {
     if (deps.handheldOutput) {
@@ -115,11 +188,21 @@ QCoro::Task<> PrintService::printOrder(std::shared_ptr<const Order> order, bool 
         sources.cachedData = state->deps.store ? state->deps.store->cachedData() : nullptr;
         sources.branch = StoredRecords(storage).branch();
         sources.deviceBrand = storage.deviceBrand();
+        sources.menuTables = state->menuTables();
         const auto utils = state->utils;
         auto copy = localTimeCopy(*order);
         auto transaction = firstOf(creditCardTransactions);
-        std::string image = co_await utils->generateSunmiReceipt(std::move(copy), std::move(transaction), std::move(sources));
-        state->output({HandheldPrint::Kind::salesReceipt, {}, orderId, std::move(image)});
+        const auto turn = state->turns.take(orderId);
+        std::optional<std::string> image;
+        try {
+          image = co_await utils->generateSunmiReceipt(std::move(copy), std::move(transaction), std::move(sources));
+        } catch (const PrintTooLargeError& error) {
+          state->tooLarge(*order, "handheld receipt", error);
+        }
+        // Too large: shown to staff, and not counted as printed.
+        if (!image) co_return;
+        co_await turn->earlierDone();
+        state->output({HandheldPrint::Kind::salesReceipt, {}, orderId, std::move(*image)});
       }
       // Other makes print nothing on their own printer.
     } else {
@@ -222,8 +305,16 @@ QCoro::Task<> PrintService::printKitchenReceipt(std::shared_ptr<const Order> ord
   }
   if (copy->seatList.empty() || printers.empty()) co_return;
   const auto utils = state->utils;
-  std::string image = utils->generateKitchenReceipt(*localTimeCopy(*copy), *printers.front());
-  state->output({HandheldPrint::Kind::kitchenTicket, printers.front()->id, order->id, std::move(image)});
+  const auto turn = state->turns.take(order->id);
+  std::optional<std::string> image;
+  try {
+    image = co_await utils->kitchenReceiptOffThread(localTimeCopy(*copy), printers.front(), state->menuTables());
+  } catch (const PrintTooLargeError& error) {
+    state->tooLarge(*order, "kitchen ticket", error);
+  }
+  if (!image) co_return;
+  co_await turn->earlierDone();
+  state->output({HandheldPrint::Kind::kitchenTicket, printers.front()->id, order->id, std::move(*image)});
 }
 
 void PrintService::kioskPrint(std::shared_ptr<const Order> order,
@@ -240,13 +331,25 @@ QCoro::Task<bool> PrintService::printImageFromServer(std::shared_ptr<const Order
   sources.branch = StoredRecords(state->storage()).branch();
   sources.menuTables = state->deps.store ? state->deps.store->menuTables() : nullptr;
   sources.uiLanguage = state->deps.uiLanguage ? state->deps.uiLanguage() : std::string("en_US");
-  const SalesReceiptBuilder builder(*state->deps.lookup, std::move(sources));
-  const auto copy = localTimeCopy(*order);
-  const auto image = builder.getSalesReceiptImageForWinKiosk(*copy, transaction ? &*transaction : nullptr);
+  // The worker reads the names as they are now, whatever the store does meanwhile.
+  auto names = std::make_shared<const SnapshotLookup>(*state->deps.lookup, sources.menuTables, sources.cachedData);
+  const std::shared_ptr<const Order> copy = localTimeCopy(*order);
+  const auto turn = state->turns.take(order->id);
+  std::optional<std::string> image;
+  try {
+    image = co_await onWorker([names, sources = std::move(sources), copy, transaction] {
+      const SalesReceiptBuilder builder(*names, sources);
+      return builder.getSalesReceiptImageForWinKiosk(*copy, transaction ? &*transaction : nullptr);
+    });
+  } catch (const PrintTooLargeError& error) {
+    state->tooLarge(*order, "kiosk receipt", error);
+    co_return false;
+  }
   if (!image) {
     qCInfo(lcPrint) << "kiosk print skipped: no self-order printer with a sales-receipt template";
     co_return false;
   }
+  co_await turn->earlierDone();
   co_return co_await printToWindowPrinter(*image);
 }
 
@@ -254,10 +357,15 @@ QCoro::Task<bool> PrintService::printToWindowPrinter(std::string base64) {
   const auto state = m_state;
   const auto queue = state->queue;
   const std::vector<std::string> names = co_await queue->printerNames();
-  const auto bytes =
-      QByteArray::fromBase64Encoding(QByteArray::fromStdString(base64), QByteArray::AbortOnBase64DecodingErrors);
-  QImage receipt;
-  if (!bytes || !receipt.loadFromData(*bytes) || receipt.isNull()) {
+  // Decoding a long receipt takes longer than a frame.
+  QImage receipt = co_await onWorker([base64 = std::move(base64)] {
+    const auto bytes =
+        QByteArray::fromBase64Encoding(QByteArray::fromStdString(base64), QByteArray::AbortOnBase64DecodingErrors);
+    QImage image;
+    if (bytes) image.loadFromData(*bytes);
+    return image;
+  });
+  if (receipt.isNull()) {
     qCInfo(lcPrint) << "kiosk print skipped: the receipt is not a picture";
     co_return false;
   }
@@ -270,6 +378,8 @@ QCoro::Task<bool> PrintService::printToWindowPrinter(std::string base64) {
   std::function<bool(QPrinter&)> paint = [receipt](QPrinter& printer) { return KioskPage::paint(printer, receipt); };
   const bool printed = co_await queue->directPrint(wanted, std::move(paint));
   if (!printed) qCInfo(lcPrint) << "kiosk print: the printer queue reported a failure";
+  // Freeing a long receipt's pixels takes longer than a frame.
+  (void)QtConcurrent::run([image = std::move(receipt)]() mutable { image = QImage(); });
   co_return printed;
 }
 

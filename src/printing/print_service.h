@@ -6,7 +6,11 @@
 // server's print service, the kiosk's system printer chosen by name, or the
 // handheld's own images. Orders leave as a copy in local time; every order
 // print counts on the local server. A job nobody waits for ends quietly when
-// it fails: one developer-log line, nothing shown, no retry.
+// it fails: one developer-log line, nothing shown, no retry. Images are drawn
+// and encoded on a worker, so a long order never holds up a frame; the jobs
+// of one order hand their images on in the order they started. An order past
+// the print bounds (print_bounds.h) is not printed: one log line and a
+// message to staff.
 
 #include <QCoroTask>
 
@@ -67,7 +71,8 @@ class PrintService {
 
   // Routes the order by mode, then counts the print on the local server.
   // Only the handheld's own receipt is waited for; its failure (store data,
-  // template or branch missing) ends the call with that error, uncounted.
+  // template or branch missing) ends the call with that error, uncounted; an
+  // order too large to print ends it uncounted after its message.
   QCoro::Task<> printOrder(std::shared_ptr<const Order> order, bool cashDrawer = false,
                            std::optional<std::vector<CcTransactionResponse>> creditCardTransactions = std::nullopt);
   void openCashDrawer();

@@ -10,8 +10,11 @@
 #include "core/settings/local_storage.h"
 #include "core/translations.h"
 #include "printing/canvas_support.h"
+#include "printing/off_thread.h"
+#include "printing/print_bounds.h"
 #include "printing/receipt_logo_cache.h"
 #include "printing/sales_receipt_builder.h"
+#include "printing/snapshot_lookup.h"
 #include "records/catalog/item_name_util.h"
 #include "records/catalog/data.h"
 #include "records/order/order.h"
@@ -60,28 +63,13 @@ std::string rateText(double value) {
   return s.toStdString();
 }
 
-}  // namespace
-
-PrintUtils::PrintUtils(std::shared_ptr<const OrderLookup> lookup, std::shared_ptr<const LocalStorage> storage,
-                       std::shared_ptr<ReceiptLogoCache> logos)
-    : m_lookup(std::move(lookup)), m_storage(std::move(storage)), m_logos(std::move(logos)) {}
-
-PrintUtils::~PrintUtils() = default;
-
-std::string PrintUtils::finish(const HandheldCanvas& canvas) {
-  std::string out = canvas.finishBase64();
-  m_lastDisplayList = canvas.displayList();
-  return out;
-}
-
-void PrintUtils::drawItemDetails(HandheldCanvas& canvas, const std::vector<std::shared_ptr<OrderSeat>>& seats,
-                                 const Printer& printer, double reduction, double left, double rightMargin,
-                                 bool showPrice) const {
-  const OrderLookup& names = *m_lookup;
+// The order-lines block, shared by the ticket and the receipt.
+void drawItemDetails(HandheldCanvas& canvas, const std::vector<std::shared_ptr<OrderSeat>>& seats,
+                     const Printer& printer, double reduction, double left, double rightMargin, bool showPrice,
+                     const OrderLookup& names, bool handheldPaper) {
   // A sorted copy: the printer record is the store data's and stays as loaded.
   std::vector<std::int64_t> languages;
   for (const auto& language : printer.languagesByOrderIndex()) languages.push_back(language.languageID);
-  const bool handheldPaper = m_storage && m_storage->receiptPaperSize() == "sunmiHandPos";
   const double nameX = left + 35;
   for (const auto& seat : seats) {
     if (!seat) continue;
@@ -146,20 +134,68 @@ void PrintUtils::drawItemDetails(HandheldCanvas& canvas, const std::vector<std::
   }
 }
 
-std::string PrintUtils::generateKitchenReceipt(const Order& order, const Printer& printer) {
-  HandheldCanvas canvas(kTicketWidth, 0.7, m_centreRatio);
+}  // namespace
+
+PrintUtils::PrintUtils(std::shared_ptr<const OrderLookup> lookup, std::shared_ptr<const LocalStorage> storage,
+                       std::shared_ptr<ReceiptLogoCache> logos)
+    : m_lookup(std::move(lookup)), m_storage(std::move(storage)), m_logos(std::move(logos)) {}
+
+PrintUtils::~PrintUtils() = default;
+
+struct PrintUtils::Context {
+  std::shared_ptr<const OrderLookup> names;
+  bool handheldPaper = false;
+  double centreRatio = 1.0;
+  std::string dineIn;
+};
+
+struct PrintUtils::Drawn {
+  std::string base64Png;
+  std::vector<HandheldDrawing> displayList;
+};
+
+PrintUtils::Context PrintUtils::context(std::shared_ptr<const MenuTables> tables,
+                                        std::shared_ptr<const Data> data) const {
+  Context c;
+  c.names = tables ? std::make_shared<SnapshotLookup>(*m_lookup, std::move(tables), std::move(data))
+                   : m_lookup;
+  c.handheldPaper = m_storage && m_storage->receiptPaperSize() == "sunmiHandPos";
+  c.centreRatio = m_centreRatio;
+  c.dineIn = m_lookup->translator().tr("dineIn");
+  return c;
+}
+
+std::string PrintUtils::keep(Drawn drawn) {
+  m_lastDisplayList = std::move(drawn.displayList);
+  return std::move(drawn.base64Png);
+}
+
+PrintUtils::Drawn PrintUtils::drawKitchen(const Context& c, const Order& order, const Printer& printer) {
+  checkPrintableLines(order);
+  HandheldCanvas canvas(kTicketWidth, 0.7, c.centreRatio);
   canvas.drawCenterText("#" + order.orderNumber, 50, 30);
-  const std::string dineIn = m_lookup->translator().tr("dineIn");
-  canvas.drawCenterText(dineIn + " : " + order.tableName.value_or("") + "(" + std::to_string(order.numOfGuest) + ")",
+  canvas.drawCenterText(c.dineIn + " : " + order.tableName.value_or("") + "(" + std::to_string(order.numOfGuest) + ")",
                         50, 30);
   canvas.drawItem(localDateText(order.lastModified), 5, canvas.y, 20);
   const QSizeF server = canvas.drawRightItem("Server: " + order.serverName, 10, 15);
   canvas.y += server.height() + 10;
   canvas.drawLine(0, 10);
   canvas.y += 10;
-  drawItemDetails(canvas, order.seatList, printer, 50, 0, 10, false);
+  drawItemDetails(canvas, order.seatList, printer, 50, 0, 10, false, *c.names, c.handheldPaper);
   canvas.y += 75;
-  return finish(canvas);
+  return {canvas.finishBase64(), canvas.displayList()};
+}
+
+std::string PrintUtils::generateKitchenReceipt(const Order& order, const Printer& printer) {
+  return keep(drawKitchen(context(nullptr, nullptr), order, printer));
+}
+
+QCoro::Task<std::string> PrintUtils::kitchenReceiptOffThread(std::shared_ptr<const Order> order,
+                                                             std::shared_ptr<const Printer> printer,
+                                                             std::shared_ptr<const MenuTables> tables) {
+  Context c = context(std::move(tables), nullptr);
+  Drawn drawn = co_await onWorker([c = std::move(c), order, printer] { return drawKitchen(c, *order, *printer); });
+  co_return keep(std::move(drawn));
 }
 
 std::vector<TipSelection> PrintUtils::populateTips(const Order& order, const TipsSetting& tips) {
@@ -184,17 +220,44 @@ QCoro::Task<std::string> PrintUtils::generateSunmiReceipt(std::shared_ptr<const 
   const Data& data = *sources.cachedData;
   const auto found = selfOrderTemplate(data);
   if (!found) throw HandheldReceiptError("No self-order printer with a sales-receipt template");
+  const SalesReceipt& t = *found->receiptTemplate;
+  if (t.showTips && orderPtr->orderStatus != "paid" && !data.tipsSetting)
+    throw HandheldReceiptError("No tips setting for the handheld receipt");
+  checkPrintableLines(*orderPtr);
+  m_centreRatio = 0.9;
+
+  // 2. The logo is fetched first, here; the drawing runs on a worker.
+  std::optional<QImage> logo;
+  if (t.showLogo && data.company && data.company->imageID) {
+    const auto image = std::find_if(data.images.begin(), data.images.end(),
+                                    [&](const Image& i) { return i.id == data.company->imageID; });
+    if (image != data.images.end() && image->imageUrl && !image->imageUrl->empty()) {
+      const auto logos = m_logos;
+      // Awaited on its own line: GCC mishandles co_await inside a conditional expression.
+      if (logos) logo = co_await logos->logo(*image->imageUrl);
+    }
+  }
+  Context c = context(sources.menuTables, sources.cachedData);
+  Drawn drawn = co_await onWorker([c = std::move(c), orderPtr, transaction = std::move(transaction),
+                                   sources = std::move(sources), logo = std::move(logo)] {
+    return drawSunmi(c, *orderPtr, transaction, sources, logo);
+  });
+  co_return keep(std::move(drawn));
+}
+
+PrintUtils::Drawn PrintUtils::drawSunmi(const Context& c, const Order& order,
+                                        const std::optional<CcTransactionResponse>& transaction,
+                                        const HandheldReceiptSources& sources, const std::optional<QImage>& logo) {
+  const Data& data = *sources.cachedData;
+  const auto found = selfOrderTemplate(data);
   const Printer& printer = *found->printer;
   const SalesReceipt& t = *found->receiptTemplate;
-  const Order& order = *orderPtr;
   const Branch& branch = *sources.branch;
-  if (t.showTips && order.orderStatus != "paid" && !data.tipsSetting)
-    throw HandheldReceiptError("No tips setting for the handheld receipt");
+  const double centreRatio = c.centreRatio;
 
   constexpr double left = 15;
   constexpr double right = 50;
-  m_centreRatio = 0.9;
-  HandheldCanvas canvas(kReceiptWidth, 0.7, m_centreRatio);
+  HandheldCanvas canvas(kReceiptWidth, 0.7, centreRatio);
   const auto rule = [&] {
     canvas.drawLine(left, right);
     canvas.y += 10;
@@ -206,19 +269,9 @@ QCoro::Task<std::string> PrintUtils::generateSunmiReceipt(std::shared_ptr<const 
   };
 
   // 2. Logo.
-  if (t.showLogo && data.company && data.company->imageID) {
-    const auto image = std::find_if(data.images.begin(), data.images.end(),
-                                    [&](const Image& i) { return i.id == data.company->imageID; });
-    if (image != data.images.end() && image->imageUrl && !image->imageUrl->empty()) {
-      const auto logos = m_logos;
-      std::optional<QImage> logo;
-      // Awaited on its own line: GCC mishandles co_await inside a conditional expression.
-      if (logos) logo = co_await logos->logo(*image->imageUrl);
-      if (logo) {
-        canvas.drawImage(*logo, (m_centreRatio * kReceiptWidth - logo->width()) / 2.0);
-        canvas.y += logo->height() + 20;
-      }
-    }
+  if (logo) {
+    canvas.drawImage(*logo, (centreRatio * kReceiptWidth - logo->width()) / 2.0);
+    canvas.y += logo->height() + 20;
   }
   // 3, 4. Number, type and the store.
   canvas.drawCenterText("#" + order.orderNumber, 0, 35);
@@ -245,7 +298,7 @@ QCoro::Task<std::string> PrintUtils::generateSunmiReceipt(std::shared_ptr<const 
     rule();
   }
   // 8, 9. Lines.
-  drawItemDetails(canvas, order.seatList, printer, 0, left, right, true);
+  drawItemDetails(canvas, order.seatList, printer, 0, left, right, true, *c.names, c.handheldPaper);
   rule();
   // 10. Totals.
   row(money(order.subtotalAmount), "Subtotal", 25);
@@ -336,7 +389,7 @@ QCoro::Task<std::string> PrintUtils::generateSunmiReceipt(std::shared_ptr<const 
     canvas.drawCenterText(t.footerText, 0, 30);
     canvas.y += 20;
   }
-  co_return finish(canvas);
+  return {canvas.finishBase64(), canvas.displayList()};
 }
 
 }  // namespace kelth

@@ -22,6 +22,7 @@ class OrderLookup;
 class ReceiptLogoCache;
 struct CcTransactionResponse;
 struct Data;
+struct MenuTables;
 struct Order;
 struct OrderSeat;
 struct Printer;
@@ -43,6 +44,9 @@ struct HandheldReceiptSources {
   std::shared_ptr<const Data> cachedData;  // none before the first store load
   std::optional<Branch> branch;            // the stored branch
   std::string deviceBrand;                 // the stored device make
+  // The menu tables the names are read from on the worker; none: the
+  // lookup given to PrintUtils is read there (a fixed lookup, as in tests).
+  std::shared_ptr<const MenuTables> menuTables;
 };
 
 class PrintUtils {
@@ -56,10 +60,17 @@ class PrintUtils {
              std::shared_ptr<ReceiptLogoCache> logos);
   ~PrintUtils();
 
-  // The kitchen ticket of the order's seats for `printer`.
+  // The kitchen ticket of the order's seats for `printer`, drawn here.
   std::string generateKitchenReceipt(const Order& order, const Printer& printer);
-  // The handheld sales receipt; throws HandheldReceiptError when the store
-  // data, the self-order template or the branch is missing.
+  // The same, drawn and encoded on a worker; resumes on the caller's thread.
+  // `tables` as HandheldReceiptSources::menuTables.
+  QCoro::Task<std::string> kitchenReceiptOffThread(std::shared_ptr<const Order> order,
+                                                   std::shared_ptr<const Printer> printer,
+                                                   std::shared_ptr<const MenuTables> tables);
+  // The handheld sales receipt, drawn and encoded on a worker once its logo
+  // is fetched; throws HandheldReceiptError when the store data, the
+  // self-order template or the branch is missing, PrintTooLargeError past
+  // the print bounds.
   QCoro::Task<std::string> generateSunmiReceipt(std::shared_ptr<const Order> order,
                                                 std::optional<CcTransactionResponse> transaction,
                                                 HandheldReceiptSources sources);
@@ -71,11 +82,15 @@ class PrintUtils {
   static std::vector<TipSelection> populateTips(const Order& order, const TipsSetting& tips);
 
  private:
-  struct Block;
-  void drawItemDetails(HandheldCanvas& canvas, const std::vector<std::shared_ptr<OrderSeat>>& seats,
-                       const Printer& printer, double reduction, double left, double rightMargin,
-                       bool showPrice) const;
-  std::string finish(const HandheldCanvas& canvas);
+  struct Drawn;
+  // What a drawing reads besides its order, taken on the caller's thread.
+  struct Context;
+  Context context(std::shared_ptr<const MenuTables> tables, std::shared_ptr<const Data> data) const;
+  std::string keep(Drawn drawn);
+  // The drawings themselves: they read only what they are given.
+  static Drawn drawKitchen(const Context& c, const Order& order, const Printer& printer);
+  static Drawn drawSunmi(const Context& c, const Order& order, const std::optional<CcTransactionResponse>& transaction,
+                         const HandheldReceiptSources& sources, const std::optional<QImage>& logo);
 
   std::shared_ptr<const OrderLookup> m_lookup;
   std::shared_ptr<const LocalStorage> m_storage;

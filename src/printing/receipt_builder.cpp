@@ -8,8 +8,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "printing/png_encoder.h"
 #include "printing/canvas_support.h"
+#include "printing/png_encoder.h"
+#include "printing/print_bounds.h"
 #include "printing/receipt_fonts.h"
 
 namespace kelth {
@@ -20,7 +21,21 @@ struct ReceiptBuilder::PaintOp {
   std::unique_ptr<QTextLayout> layout;  // text
   int stroke = 0;                       // rule
   QImage image;                         // QR code, picture
+  double top = 0.0;                     // what it paints, vertically
+  double bottom = 0.0;
 };
+
+struct ReceiptBuilder::Part {
+  int height = 0;
+  std::vector<std::unique_ptr<PaintOp>> ops;
+};
+
+namespace {
+
+// Glyphs and antialiased edges may reach a little past their boxes.
+constexpr double kInkMargin = 4.0;
+
+}  // namespace
 
 
 ReceiptBuilder::ReceiptBuilder() : m_metrics(blankImage(1, 1)) {}
@@ -102,7 +117,12 @@ int ReceiptBuilder::drawText(const ReceiptLine& line, Alignment alignment, bool 
   m_displayList.push_back(d);
 
   op->at = QPointF(x, static_cast<double>(m_currentY));
-  if (op->layout) m_ops.push_back(std::move(op));
+  if (op->layout) {
+    const QRectF box = op->layout->boundingRect();
+    op->top = op->at.y() + std::min(0.0, box.top()) - kInkMargin;
+    op->bottom = op->at.y() + std::max(box.bottom(), laidHeight) + kInkMargin;
+    m_ops.push_back(std::move(op));
+  }
   if (advanceY) moveYPixels(height);
   return height;
 }
@@ -126,12 +146,23 @@ int ReceiptBuilder::getXLocation(int textWidth, Alignment alignment,
 }
 
 void ReceiptBuilder::move_Y(double points) {
-  m_currentY += static_cast<std::int64_t>(std::llround(points * kPixelsPerPoint));
+  const double pixels = std::round(points * kPixelsPerPoint);
+  // A template's spacing may be anything; past the bound it is no receipt.
+  checkPrintableHeight(std::abs(pixels), PrintBounds::kMaxKioskHeight);
+  m_currentY += static_cast<std::int64_t>(pixels);
+  checkHeight();
 }
 
 void ReceiptBuilder::moveYPixels(std::int64_t pixels) {
   m_currentY += pixels;
+  checkHeight();
   if (static_cast<double>(m_currentY) > static_cast<double>(kMaxPartHeight) * 0.8) newCanvas();
+}
+
+void ReceiptBuilder::checkHeight() const {
+  // Its receipts are the kiosk's.
+  checkPrintableHeight(static_cast<double>(m_closedHeight) + static_cast<double>(m_currentY),
+                       PrintBounds::kMaxKioskHeight);
 }
 
 void ReceiptBuilder::draw_solid_line(int width) {
@@ -185,59 +216,78 @@ void ReceiptBuilder::place(ReceiptDrawing d, int stroke, QImage image) {
   op->at = QPointF(d.x, static_cast<double>(m_currentY));
   op->stroke = stroke;
   op->image = std::move(image);
+  const double extent = d.kind == ReceiptDrawing::Kind::rule ? stroke / 2.0 : 0.0;
+  op->top = op->at.y() - extent - kInkMargin;
+  op->bottom = op->at.y() + (d.kind == ReceiptDrawing::Kind::rule ? extent : d.pixelHeight) + kInkMargin;
   m_displayList.push_back(std::move(d));
   m_ops.push_back(std::move(op));
 }
 
 void ReceiptBuilder::newCanvas() {
   if (m_currentY > 0) {
-    if (m_currentY > std::numeric_limits<int>::max())
-      throw std::length_error("receipt part too tall to render");
-    QImage part = blankImage(kWidth, static_cast<int>(m_currentY));
-    if (part.isNull()) throw std::length_error("receipt part too tall to render");
-    {
-      QPainter painter(&part);
-      painter.setRenderHint(QPainter::Antialiasing, false);
-      painter.setRenderHint(QPainter::TextAntialiasing, true);
-      painter.setPen(Qt::black);
-      for (const auto& op : m_ops) {
-        switch (op->kind) {
-          case ReceiptDrawing::Kind::text:
-            op->layout->draw(&painter, op->at);
-            break;
-          case ReceiptDrawing::Kind::rule: {
-            QPen pen(Qt::black);
-            pen.setWidth(op->stroke);
-            pen.setCapStyle(Qt::FlatCap);
-            painter.setPen(pen);
-            painter.drawLine(QPointF(0.0, op->at.y()), QPointF(kWidth, op->at.y()));
-            painter.setPen(Qt::black);
-            break;
-          }
-          case ReceiptDrawing::Kind::qr:
-          case ReceiptDrawing::Kind::image:
-            painter.drawImage(op->at, op->image);
-            break;
-        }
-      }
-    }
+    checkHeight();
+    auto part = std::make_unique<Part>();
+    part->height = static_cast<int>(m_currentY);
+    part->ops = std::move(m_ops);
+    m_closedHeight += m_currentY;
     m_parts.push_back(std::move(part));
   }
   m_ops.clear();
   m_currentY = 0;
 }
 
+void ReceiptBuilder::paintPart(QPainter& painter, const Part& part, std::int64_t top, int rows) {
+  const double from = static_cast<double>(top);
+  const double to = from + rows;
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setRenderHint(QPainter::TextAntialiasing, true);
+  painter.setPen(Qt::black);
+  for (const auto& op : part.ops) {
+    if (op->bottom < from || op->top > to) continue;
+    switch (op->kind) {
+      case ReceiptDrawing::Kind::text:
+        op->layout->draw(&painter, op->at);
+        break;
+      case ReceiptDrawing::Kind::rule: {
+        QPen pen(Qt::black);
+        pen.setWidth(op->stroke);
+        pen.setCapStyle(Qt::FlatCap);
+        painter.setPen(pen);
+        painter.drawLine(QPointF(0.0, op->at.y()), QPointF(kWidth, op->at.y()));
+        painter.setPen(Qt::black);
+        break;
+      }
+      case ReceiptDrawing::Kind::qr:
+      case ReceiptDrawing::Kind::image:
+        painter.drawImage(op->at, op->image);
+        break;
+    }
+  }
+}
+
 std::vector<QByteArray> ReceiptBuilder::getRawReceiptParts() {
   newCanvas();
   std::vector<QByteArray> out;
   out.reserve(m_parts.size());
-  for (const QImage& part : m_parts) out.push_back(encodeReceiptPng(part));
+  for (const auto& part : m_parts)
+    out.push_back(encodeStripsPng(kWidth, part->height, [&](QPainter& painter, std::int64_t top, int rows) {
+      paintPart(painter, *part, top, rows);
+    }));
   return out;
 }
 
 std::vector<QImage> ReceiptBuilder::getReceiptParts() {
   newCanvas();
-  return m_parts;
+  std::vector<QImage> out;
+  for (const auto& part : m_parts) {
+    QImage image = blankImage(kWidth, part->height);
+    if (image.isNull()) throw PrintTooLargeError("receipt part could not be allocated");
+    QPainter painter(&image);
+    paintPart(painter, *part, 0, part->height);
+    painter.end();
+    out.push_back(std::move(image));
+  }
+  return out;
 }
 
 }  // namespace kelth

@@ -18,6 +18,8 @@
 #include <QByteArray>
 #include <QImage>
 
+class QPainter;
+
 #include "printing/alignment.h"
 #include "printing/receipt_line.h"
 
@@ -54,6 +56,8 @@ class ReceiptBuilder {
   static constexpr std::int64_t kMaxPartHeight = std::numeric_limits<std::int64_t>::max();
   static constexpr int kQrSize = 228;
   static constexpr const char* kBoundsError = "offset and width exceed acceptable bounds";
+  // Past PrintBounds::kMaxKioskHeight a receipt fails with PrintTooLargeError
+  // (print_bounds.h).
 
   ReceiptBuilder();
   ~ReceiptBuilder();
@@ -79,7 +83,9 @@ class ReceiptBuilder {
   // draw nothing.
   void drawImage(const std::string& base64);
 
-  // Close the current part and give every part: as PNG bytes, or as images.
+  // Close the current part and give every part: as PNG bytes (8-bit grey on
+  // white, painted and encoded a strip at a time), or as images (black on
+  // transparent).
   std::vector<QByteArray> getRawReceiptParts();
   std::vector<QImage> getReceiptParts();
 
@@ -90,6 +96,7 @@ class ReceiptBuilder {
 
  private:
   struct PaintOp;
+  struct Part;
 
   int drawText(const ReceiptLine& line, Alignment alignment, bool advanceY, int xOffset,
                double maxWidth);
@@ -97,11 +104,14 @@ class ReceiptBuilder {
                           int offset = 0);
   void moveYPixels(std::int64_t pixels);  // moves and cuts
   void newCanvas();                       // closes the current part
+  void checkHeight() const;
+  static void paintPart(QPainter& painter, const Part& part, std::int64_t top, int rows);
   // Puts a rule, QR code or picture at the current y, in the display list and the part.
   void place(ReceiptDrawing d, int stroke, QImage image);
 
   std::int64_t m_currentY = 0;
-  std::vector<QImage> m_parts;
+  std::int64_t m_closedHeight = 0;  // of the parts closed so far
+  std::vector<std::unique_ptr<Part>> m_parts;
   std::vector<ReceiptDrawing> m_displayList;
   std::vector<std::unique_ptr<PaintOp>> m_ops;  // of the current part
   QImage m_metrics;                             // the device texts are laid out for

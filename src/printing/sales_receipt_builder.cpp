@@ -6,7 +6,7 @@
 
 #include "core/format/date_time_extension.h"
 #include "core/format/double_extension.h"
-#include "printing/png_encoder.h"
+#include "printing/print_bounds.h"
 #include "printing/receipt_builder.h"
 #include "printing/receipt_order_strings.h"
 #include "printing/sales_receipt_drawing.h"
@@ -197,11 +197,11 @@ std::optional<std::string> SalesReceiptBuilder::getSalesReceiptImageForWinKiosk(
   const auto found = selfOrderTemplate(*m_sources.cachedData);
   if (!found) return std::nullopt;
 
+  checkPrintableLines(order);
   ReceiptBuilder builder;
   getSalesReceiptImage(builder, *found->printer, *found->receiptTemplate, order, transaction);
   std::string out;
-  for (const QImage& part : builder.getReceiptParts())
-    out += encodeReceiptPng(part).toBase64().toStdString();
+  for (const QByteArray& part : builder.getRawReceiptParts()) out += part.toBase64().toStdString();
   return out;
 }
 

@@ -49,8 +49,10 @@ class SalesReceiptBuilder {
 
   // Base64 of the receipt's PNG parts, for the first self-order printer's
   // template; none when there is no such printer, receipt set or template.
-  // Throws SalesReceiptError for missing store data, settings or branch, and
-  // whatever a drawing step throws (a malformed signature picture ...).
+  // Throws SalesReceiptError for missing store data, settings or branch,
+  // PrintTooLargeError past the print bounds, and whatever a drawing step
+  // throws (a malformed signature picture ...). Reads only what it is given,
+  // so it may run on a worker.
   std::optional<std::string> getSalesReceiptImageForWinKiosk(
       const Order& order, const CcTransactionResponse* transaction) const;
 

@@ -6,6 +6,7 @@
 
 #include "core/format/double_extension.h"
 #include "core/format/string_extension.h"
+#include "core/math_utils.h"
 #include "core/record.h"
 #include "printing/sales_receipt_drawing.h"
 
@@ -16,9 +17,9 @@ namespace {
 // Sums of money in whole cents, so that the printed total is the sum of the
 // printed rows.
 double sumOfCents(const std::vector<double>& amounts) {
-  long long cents = 0;
-  for (double a : amounts) cents += std::llround(a * 100.0);
-  return static_cast<double>(cents) / 100.0;
+  std::int64_t cents = 0;
+  for (double a : amounts) cents = MathUtils::addCents(cents, MathUtils::toCents(a));
+  return MathUtils::fromCents(cents);
 }
 
 ReceiptLine centred(const std::string& text, int size) {

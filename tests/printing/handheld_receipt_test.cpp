@@ -175,7 +175,7 @@ TEST(HandheldReceipt, TheCardBlockAddsThePaxDevicesExtraRows) {
     if (std::string(brand) == "sunmi") {
       drawn = r.draw(r.storedOrder(cashOrder()), tx);
     } else {
-      HandheldReceiptSources sources{r.receipts.data, r.receipts.branch, "pax"};
+      HandheldReceiptSources sources{r.receipts.data, r.receipts.branch, "pax", nullptr};
       testing::runTask(r.print->printUtils().generateSunmiReceipt(cashOrder(), tx, sources));
       drawn = drawnTexts(r.list());
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "printing/png_base64.h"
+#include "printing/print_bounds.h"
 #include "printing/print_fixture.h"
 #include "printing/print_utils.h"
 #include "printing/printer_queue.h"
@@ -114,6 +115,26 @@ TEST(KioskPrint, AKioskOrderPrintsTheSalesReceiptAsTheKioskPage) {
   PrintBed::settle();
   EXPECT_EQ(p.queue->jobs.size(), 1u);
   EXPECT_EQ(p.printCount(order->id), 2);
+}
+
+// The kiosk's receipt of an order past the print bounds is not drawn: one
+// message to staff, nothing on the printer, and the print still counts.
+TEST(KioskPrint, AnOrderTooLargeToPrintShowsItsMessageAndPrintsNothing) {
+  PrintBed p;
+  p.bed.storage->setPosMode("kiosk");
+  p.bed.storage->setPrinterName("Kiosk Printer");
+  auto order = testing::fixtureOrder();
+  auto seat = std::make_shared<OrderSeat>();
+  for (std::size_t i = 0; i <= PrintBounds::kMaxLines; ++i) seat->detailsList.push_back(testing::orderLine(testing::kIcedTea, 1, 2.0));
+  order->seatList = {seat};
+  p.storedOrder(order);
+  testing::runTask(p.print->printOrder(order));
+  ASSERT_TRUE(testing::waitUntil([&] { return !p.bed.reporter->alerts.empty(); }));
+  PrintBed::settle();
+  EXPECT_EQ(p.bed.reporter->alerts,
+            std::vector<std::string>{p.lookup->translator().tr("orderTooLargeToPrint", {{"number", order->orderNumber}})});
+  EXPECT_TRUE(p.queue->jobs.empty());
+  EXPECT_EQ(p.printCount(order->id), 1);
 }
 
 }  // namespace

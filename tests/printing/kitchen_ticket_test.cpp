@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "printing/print_bounds.h"
 #include "printing/print_fixture.h"
 #include "printing/print_utils.h"
 
@@ -158,6 +159,33 @@ TEST(KitchenTicket, ALongNameWrapsAndTheTicketGrows) {
   EXPECT_LE(note->x + note->width, PrintUtils::kTicketWidth);
   const int longHeight = QImage::fromData(QByteArray::fromBase64(QByteArray::fromStdString(k.handheld[0].base64Png))).height();
   EXPECT_GT(longHeight, shortHeight + 30);
+}
+
+// An order past the print bounds is not drawn: one message to staff,
+// nothing printed.
+TEST(KitchenTicket, AnOrderTooLargeToPrintFailsWithAMessageToStaff) {
+  KitchenBed k;
+  std::vector<std::shared_ptr<OrderDetail>> lines;
+  for (std::size_t i = 0; i <= PrintBounds::kMaxLines; ++i) lines.push_back(line(testing::kIcedTea, "new"));
+  const auto order = ticketOrder({seat(1, lines)});
+  testing::runTask(k.print->printKitchenReceipt(order));
+  EXPECT_TRUE(k.handheld.empty());
+  EXPECT_EQ(k.bed.reporter->alerts,
+            std::vector<std::string>{k.lookup->translator().tr("orderTooLargeToPrint", {{"number", order->orderNumber}})});
+}
+
+// Tickets are drawn on workers side by side, yet the tickets of one order
+// leave in the order they were asked for.
+TEST(KitchenTicket, TwoTicketsOfOneOrderLeaveInTheOrderTheyWereAskedFor) {
+  KitchenBed k;
+  std::vector<std::shared_ptr<OrderDetail>> lines;
+  for (int i = 0; i < 300; ++i) lines.push_back(line(testing::kIcedTea, "new"));
+  const auto large = ticketOrder({seat(1, lines)});
+  const auto small = ticketOrder({seat(1, {line(testing::kIcedTea, "new")})});
+  auto first = k.print->printKitchenReceipt(large);
+  auto second = k.print->printKitchenReceipt(small);
+  ASSERT_TRUE(testing::waitUntil([&] { return k.handheld.size() == 2; }, 60000));
+  EXPECT_GT(k.handheld[0].base64Png.size(), k.handheld[1].base64Png.size());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <qrcodegen/qrcodegen.hpp>
 
 #include "printing/png_base64.h"
+#include "printing/print_bounds.h"
 #include "printing/receipt_builder.h"
 
 namespace kelth {
@@ -227,13 +228,20 @@ TEST(ReceiptBuilder, PartsEndAtCurrentY) {
   EXPECT_EQ(part.width(), 572);
   EXPECT_EQ(part.height(), h);
   EXPECT_EQ(b.currentY(), 0);
-  EXPECT_GT(darkPixels(part), 50);
-  // Black drawing on a transparent image: no background anywhere.
-  EXPECT_EQ(qAlpha(part.pixel(0, 0)), 0);
-  EXPECT_EQ(qAlpha(part.pixel(571, h - 1)), 0);
+  // As paper shows it: shades of grey on white, no background drawn.
+  EXPECT_EQ(part.format(), QImage::Format_Grayscale8);
+  EXPECT_EQ(qGray(part.pixel(0, 0)), 255);
+  EXPECT_EQ(qGray(part.pixel(571, h - 1)), 255);
+  int inked = 0;
   for (int y = 0; y < part.height(); ++y)
-    for (int x = 0; x < part.width(); ++x) {
-      const QRgb p = part.pixel(x, y);
+    for (int x = 0; x < part.width(); ++x) inked += qGray(part.pixel(x, y)) < 128 ? 1 : 0;
+  EXPECT_GT(inked, 50);
+  // As images: black drawing on a transparent image.
+  const QImage image = b.getReceiptParts().front();
+  EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb p = image.pixel(x, y);
       if (qAlpha(p) == 255) {
         ASSERT_EQ(qRed(p) + qGreen(p) + qBlue(p), 0) << x << "," << y;
       }
@@ -249,6 +257,44 @@ TEST(ReceiptBuilder, StruckTextIsCrossedOut) {
   struck.write1(ReceiptLine("MMMM").setDecoration(TextDecoration::lineThrough));
   EXPECT_TRUE(struck.displayList().front().lineThrough);
   EXPECT_GT(darkPixels(struck.getReceiptParts().front()), darkPixels(plain.getReceiptParts().front()));
+}
+
+// The encoded part is painted a strip at a time; what crosses a strip's edge
+// (a rule, a text, a QR code) comes out as the whole painting shows it.
+TEST(ReceiptBuilder, StripsAddUpToTheWholePainting) {
+  ReceiptBuilder b;
+  while (b.currentY() < 500) b.write1(ReceiptLine("Beef Noodle Soup $12.50 Bánh mì 牛肉麵").setFontSize(11));
+  b.draw_solid_line(6);
+  b.write1(ReceiptLine("Across the edge").setFontSize(30).setAlignment(Alignment::center));
+  b.move_Y(150);
+  b.drawQR("ord-1,Kelth Noodle House");
+  b.write1(ReceiptLine("Thank you"));
+  const QImage whole = b.getReceiptParts().front();
+  QImage encoded;
+  ASSERT_TRUE(encoded.loadFromData(b.getRawReceiptParts().front(), "PNG"));
+  ASSERT_EQ(encoded.size(), whole.size());
+  ASSERT_GT(whole.height(), 2 * 512);
+  // A glyph cut by a strip's edge may shade its antialiased rim a little
+  // differently; a drawing missed or cut off differs by far more.
+  int worst = 0;
+  for (int y = 0; y < whole.height(); ++y)
+    for (int x = 0; x < whole.width(); ++x)
+      worst = std::max(worst, std::abs(qAlpha(whole.pixel(x, y)) - (255 - qGray(encoded.pixel(x, y)))));
+  EXPECT_LE(worst, 48);
+}
+
+// A receipt past the printable height stops with the bounds error, before
+// any image is made.
+TEST(ReceiptBuilder, AReceiptPastThePrintableHeightFails) {
+  ReceiptBuilder b;
+  b.move_Y(15000);  // 42,000 pixels
+  EXPECT_THROW(b.move_Y(2000), PrintTooLargeError);
+  ReceiptBuilder lines;
+  lines.move_Y(16000);
+  EXPECT_THROW(while (true) lines.write1(ReceiptLine("x")), PrintTooLargeError);
+  ReceiptBuilder spacing;
+  EXPECT_THROW(spacing.move_Y(1e300), PrintTooLargeError);
+  EXPECT_THROW(spacing.move_Y(std::nan("")), PrintTooLargeError);
 }
 
 }  // namespace

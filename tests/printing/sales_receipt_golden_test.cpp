@@ -43,6 +43,9 @@ QImage fixtureReceipt() {
   return image.convertToFormat(QImage::Format_ARGB32);
 }
 
+// How dark the paper is under a pixel: 0 white ... 255 black.
+int ink(QRgb pixel) { return qAlpha(pixel) * (255 - qGray(pixel)) / 255; }
+
 TEST(SalesReceiptGolden, FixtureReceiptMatchesItsPicture) {
   const QImage receipt = fixtureReceipt();
   ASSERT_FALSE(receipt.isNull());
@@ -59,22 +62,26 @@ TEST(SalesReceiptGolden, FixtureReceiptMatchesItsPicture) {
   golden = golden.convertToFormat(QImage::Format_ARGB32);
   ASSERT_EQ(receipt.size(), golden.size());
   // Glyph edges may move by a shade between font-engine builds; a changed
-  // layout moves whole glyphs.
+  // layout moves whole glyphs. Compared as ink on paper, so black on
+  // transparent and grey on white are the same receipt.
   long differing = 0;
   for (int y = 0; y < receipt.height(); ++y)
     for (int x = 0; x < receipt.width(); ++x)
-      if (std::abs(qAlpha(receipt.pixel(x, y)) - qAlpha(golden.pixel(x, y))) > 64) ++differing;
+      if (std::abs(ink(receipt.pixel(x, y)) - ink(golden.pixel(x, y))) > 64) ++differing;
   EXPECT_LE(differing, receipt.width() * receipt.height() / 2000) << differing << " pixels differ";
 }
 
-// Every row of the encoded PNG uses the Paeth filter (type 4).
-TEST(ReceiptPng, RowsArePaethFiltered) {
+// The encoded PNG is 8-bit grey, every row filtered as the encoder says,
+// and decodes to the picture that was encoded.
+TEST(ReceiptPng, RowsAreGreyAndFilteredAlike) {
   ReceiptBuilder b;
-  b.write1(ReceiptLine("Paeth").setAlignment(Alignment::center));
+  b.write1(ReceiptLine("Filtered").setAlignment(Alignment::center));
   b.draw_solid_line();
   const QImage part = b.getReceiptParts().front();
   const QByteArray png = encodeReceiptPng(part);
   ASSERT_TRUE(png.startsWith("\x89PNG\r\n\x1a\n"));
+  EXPECT_EQ(png[8 + 8 + 8], 8);  // bit depth
+  EXPECT_EQ(png[8 + 8 + 9], 0);  // colour type: grey
   QByteArray idat;
   for (qsizetype at = 8; at + 8 <= png.size();) {
     const auto* p = reinterpret_cast<const unsigned char*>(png.constData() + at);
@@ -83,17 +90,38 @@ TEST(ReceiptPng, RowsArePaethFiltered) {
     if (type == "IDAT") idat += png.mid(at + 8, length);
     at += 12 + length;
   }
-  const int stride = 1 + part.width() * 4;
+  const int stride = 1 + part.width();
   QByteArray raw(stride * part.height(), '\0');
   uLongf size = static_cast<uLongf>(raw.size());
   ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(raw.data()), &size,
                        reinterpret_cast<const Bytef*>(idat.constData()), static_cast<uLong>(idat.size())),
             Z_OK);
   ASSERT_EQ(size, static_cast<uLongf>(raw.size()));
-  for (int y = 0; y < part.height(); ++y) ASSERT_EQ(raw[y * stride], 4) << "row " << y;
+  for (int y = 0; y < part.height(); ++y) ASSERT_EQ(raw[y * stride], GrayPngWriter::kFilter) << "row " << y;
   QImage back;
   ASSERT_TRUE(back.loadFromData(png, "PNG"));
-  EXPECT_EQ(back.convertToFormat(QImage::Format_ARGB32), part.convertToFormat(QImage::Format_ARGB32));
+  for (int y = 0; y < part.height(); ++y)
+    for (int x = 0; x < part.width(); ++x) ASSERT_LE(std::abs(ink(back.pixel(x, y)) - ink(part.pixel(x, y))), 2);
+}
+
+// Every filter the encoder may be given writes a PNG that decodes to the
+// same pixels.
+TEST(ReceiptPng, EveryFilterDecodesToTheSamePixels) {
+  QImage picture(37, 29, QImage::Format_Grayscale8);
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) picture.scanLine(y)[x] = static_cast<uchar>((x * 37 + y * 91) % 256);
+  for (int filter = 0; filter <= 4; ++filter) {
+    GrayPngWriter writer(picture.width(), picture.height(), filter, 6);
+    writer.addRows(picture.copy(0, 0, 37, 10));
+    writer.addRows(picture.copy(0, 10, 37, 19));
+    QImage back;
+    ASSERT_TRUE(back.loadFromData(writer.finish(), "PNG")) << filter;
+    EXPECT_EQ(back.convertToFormat(QImage::Format_Grayscale8), picture) << filter;
+  }
+  GrayPngWriter short_(4, 4);
+  short_.addRows(picture.copy(0, 0, 4, 3));
+  EXPECT_THROW(short_.finish(), std::length_error);
+  EXPECT_THROW(short_.addRows(picture.copy(0, 0, 4, 2)), std::length_error);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "core/format/double_extension.h"
+#include "core/math_utils.h"
 #include "printing/receipt_builder.h"
 #include "printing/sales_receipt_builder.h"
 #include "printing/receipt_fixture.h"
@@ -710,6 +712,27 @@ TEST(SalesReceipt, GiftCardSignatureAndBalances) {
   EXPECT_EQ(entry(*b, "Gift Card #").fontSize, 12);
   EXPECT_EQ(entry(*b, "Balance").fontSize, 10);
   EXPECT_EQ(entry(*b, "$50.00").alignment, Alignment::right);
+}
+
+// Amounts whose cents overflow a 64-bit sum are held at the cents range,
+// as every money sum of the system is.
+TEST(SalesReceipt, SumsPastTheCentsRangeAreHeldAtItsEdge) {
+  testing::ReceiptStore store;
+  auto order = testing::fixtureOrder();
+  order->paidAmount = 1;
+  PaymentDetail cash;
+  cash.paymentType = "cash";
+  cash.paidAmount = 9.0e16;
+  PaymentDetail gift;
+  gift.paymentType = "gift card";
+  gift.giftCardNumber = "1234";
+  gift.giftCardBalance = -9.0e16;
+  gift.paidAmount = 9.0e16;
+  order->paymentList = {cash, cash, gift};
+  const auto list = texts(*draw(store, *order));
+  const std::string edge = DoubleExtension::toMoney(MathUtils::fromCents(MathUtils::kMaxCents));
+  EXPECT_EQ(after(list, "Total Paid", 2), (std::vector<std::string>{"Total Paid", edge}));
+  EXPECT_EQ(after(list, "Balance", 2), (std::vector<std::string>{"Balance", "-" + edge}));
 }
 
 TEST(SalesReceipt, QrCodeAndFooterConditions) {

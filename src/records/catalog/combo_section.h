@@ -41,7 +41,7 @@ struct ComboItem {
 
   KELTH_MUTABLE_RECORD(ComboItem, KF("sectionId", sectionId), KF("menuItemId", menuItemId),
                        KF("price", price), KF("prices", prices, kEmptyWhenAbsent),
-                       KF("orderIndex", orderIndex), KF("menuItem", menuItem),
+                       KF("orderIndex", orderIndex), KF("menuItem", menuItem, kLink),
                        KF("isOpenItem", isOpenItem), KF("useScale", useScale))
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // What the presentation display's order, swipe-card and advertising pages
-// show; also the state of the staff POS's display service.
+// show; also the state of the staff POS's display service. A value record:
+// its order compares by value too, so two reads of one text are equal.
 
 #include <memory>
 #include <optional>
@@ -33,7 +34,7 @@ struct SecondaryScreenData {
   SecondaryScreenData copyWith() const { return *this; }
 
   KELTH_RECORD(SecondaryScreenData, KF("currentRouterName", currentRouterName),
-               KF("hasSecondaryScreen", hasSecondaryScreen), KF("adImageUrls", adImageUrls), KF("order", order),
+               KF("hasSecondaryScreen", hasSecondaryScreen), KF("adImageUrls", adImageUrls), KF("order", order, kByValue),
                KF("themeColor", themeColor), KF("requestCancelPayment", requestCancelPayment))
 };
 

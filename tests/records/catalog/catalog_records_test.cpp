@@ -159,6 +159,43 @@ TEST(CatalogRecords, ModifierGroupLimitsAndKinds) {
   EXPECT_FALSE(fromJsonText<ModifierGroupPtr>(R"({"type":"1","isActive":true})")->isSpecialRequestGroup());
 }
 
+// Items linked through their combo items, each to the next: a chain or a
+// lattice of `count` items, `links` combo items per item.
+std::vector<MenuItemPtr> linkedItems(int count, int links) {
+  std::vector<MenuItemPtr> items;
+  for (int i = 0; i < count; ++i) {
+    items.push_back(std::make_shared<MenuItem>());
+    items.back()->id = i;
+  }
+  for (int i = 0; i + 1 < count; ++i) {
+    auto section = std::make_shared<ComboSection>();
+    for (int k = 0; k < links; ++k) {
+      auto combo = std::make_shared<ComboItem>();
+      combo->menuItemId = i + 1;
+      combo->menuItem = items[static_cast<std::size_t>(i + 1)];
+      section->items.push_back(combo);
+    }
+    items[static_cast<std::size_t>(i)]->comboSections = {section};
+  }
+  return items;
+}
+
+// A linked item is written in full once; the links inside it are written as
+// null, so a long chain or a lattice of links writes in bounded size.
+TEST(CatalogRecords, ALinkedComboItemIsWrittenWithoutFollowingItsOwnLinks) {
+  const auto chain = linkedItems(3000, 1);
+  const Json first = toJson(chain.front());
+  const Json& linked = first["comboSections"][0]["items"][0]["menuItem"];
+  EXPECT_EQ(linked["id"], 1);
+  EXPECT_EQ(linked["comboSections"][0]["items"][0]["menuItemId"], 2);
+  EXPECT_TRUE(linked["comboSections"][0]["items"][0]["menuItem"].is_null());
+  EXPECT_LT(toText(*chain.front()).size(), 20'000u);
+
+  const auto lattice = linkedItems(40, 2);
+  EXPECT_LT(toJsonText(lattice.front()).size(), 20'000u);
+  EXPECT_LT(toJsonText(lattice).size(), 40u * 20'000u);
+}
+
 TEST(CatalogRecords, ComboItemPricesAreEmptyWhenReadButNoneWhenMade) {
   EXPECT_TRUE(toJson(ComboItem{})["prices"].is_null());
   EXPECT_EQ(toJson(fromJson<ComboItemPtr>(Json::object()))["prices"], Json::array());

@@ -35,6 +35,20 @@ Json receiptMap() {
                      R"("branchId":"b1","branchName":"Main","salesPrinterId":"pr1"})");
 }
 
+// A value record holding an order compares by value: two reads of one text
+// are equal and hash alike; a changed order is not equal.
+TEST(SecondaryScreenData, TwoReadsOfOneTextAreEqual) {
+  const char* text = R"({"currentRouterName":"order","order":{"id":"o1","orderNumber":"105"}})";
+  const auto a = fromJsonText<SecondaryScreenData>(text);
+  const auto b = fromJsonText<SecondaryScreenData>(text);
+  ASSERT_NE(a.order, b.order);
+  EXPECT_EQ(a, b);
+  EXPECT_EQ(recordHash(a), recordHash(b));
+  b.order->orderNumber = "106";
+  EXPECT_NE(a, b);
+  EXPECT_NE(a, SecondaryScreenData{});
+}
+
 TEST(SecondaryScreenData, AbsentListAndFlagsReadEmptyAndFalse) {
   const auto d = fromJsonText<SecondaryScreenData>(R"({"themeColor":"#000"})");
   EXPECT_TRUE(d.adImageUrls.empty());
