@@ -147,7 +147,7 @@ BENCHMARK(BM_ReceiptPngSettings)
 class TakingQueue : public PrinterQueue {
  public:
   QCoro::Task<std::vector<std::string>> printerNames() override { co_return std::vector<std::string>{"Kiosk"}; }
-  QCoro::Task<bool> directPrint(std::size_t, std::function<bool(QPrinter&)>) override { co_return true; }
+  QCoro::Task<bool> directPrint(std::string, std::function<bool(QPrinter&)>) override { co_return true; }
 };
 
 // The kiosk receipt, the handheld receipt and the kitchen ticket of the
