@@ -92,7 +92,13 @@ class WindowRoads : public ::testing::Test {
   // Taps `control` and waits for the dialog `name`, centred over `mask`;
   // none when it does not show.
   QQuickItem* opens(const QString& control, const QString& name, const char* mask = "bodyDialogMask") {
-    if (!bed.tap(control) || !bed.waitFor(name)) {
+    // The column's one-action guard refuses a tap while the previous action's
+    // reply is still on its way (slow under the sanitizers): tap again then,
+    // as staff would, but never while a dialog is up.
+    bool shown = bed.tap(control) && bed.waitFor(name, 1500);
+    for (int again = 0; !shown && again < 3 && !bed.find(mask); ++again)
+      shown = bed.tap(control) && bed.waitFor(name, 1500);
+    if (!shown) {
       ADD_FAILURE() << control.toStdString() << " did not open " << name.toStdString();
       return nullptr;
     }
