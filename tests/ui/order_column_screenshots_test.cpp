@@ -64,6 +64,20 @@ Rectangle {
   return QUrl::fromLocalFile(path);
 }
 
+// The order-taking screen on the bed's sample order, started, with the
+// bed's gate and timers.
+std::unique_ptr<TakingOrderController> startedScreen(ColumnBed& bed) {
+  const auto opened = bed.openSample();
+  OrderTakingServices services = orderTakingServices(bed.context());
+  services.column.gate = &bed.gate;
+  services.column.timers = &bed.timers;
+  TakingOrderParams params;
+  params.order = opened;
+  auto page = makeOrderTakingScreen(std::move(services), params);
+  if (!testing::waitFor(page->start())) return nullptr;
+  return page;
+}
+
 TEST(OrderColumnScreens, WholeColumnInEveryLanguage) {
   ColumnBed bed;
   bed.openSample();
@@ -99,14 +113,8 @@ TEST(OrderColumnScreens, WholeOrderTakingScreen) {
   QObject::connect(&bed.bench.engine(), &QQmlEngine::warnings, [&](const QList<QQmlError>& errors) {
     for (const auto& e : errors) warnings << e.toString();
   });
-  const auto opened = bed.openSample();
-  OrderTakingServices services = orderTakingServices(bed.context());
-  services.column.gate = &bed.gate;
-  services.column.timers = &bed.timers;
-  TakingOrderParams params;
-  params.order = opened;
-  const auto page = makeOrderTakingScreen(std::move(services), params);
-  ASSERT_TRUE(testing::waitFor(page->start()));
+  const auto page = startedScreen(bed);
+  ASSERT_TRUE(page);
   bed.holders().selectedDetailItems.set({bed.lineItem("line-soup")});
   for (const char* language : {"en_US", "zh-Hans", "zh-Hant", "es-MX"}) {
     ASSERT_TRUE(bed.context().i18n().load(language));
@@ -126,14 +134,8 @@ TEST(OrderColumnScreens, WholeOrderTakingScreen) {
 // cell.
 TEST(OrderColumnScreens, PanelAndFooterLabelsStayReadable) {
   ColumnBed bed;
-  const auto opened = bed.openSample();
-  OrderTakingServices services = orderTakingServices(bed.context());
-  services.column.gate = &bed.gate;
-  services.column.timers = &bed.timers;
-  TakingOrderParams params;
-  params.order = opened;
-  const auto page = makeOrderTakingScreen(std::move(services), params);
-  ASSERT_TRUE(testing::waitFor(page->start()));
+  const auto page = startedScreen(bed);
+  ASSERT_TRUE(page);
   Scale scale(Scale::kStaffPosSize);
   scale.attachTo(bed.bench.engine());
   for (const char* language : {"en_US", "es-MX", "zh-Hant"}) {
