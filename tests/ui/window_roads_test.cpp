@@ -153,6 +153,33 @@ class WindowRoads : public ::testing::Test {
   WindowTestBed bed;
 };
 
+// An open-price item confirmed at $0.00 says why in its dialog, which stays
+// open with the typed name; a price then adds the line.
+TEST_F(WindowRoads, OpenPriceAtZeroSaysWhyAndKeepsTheName) {
+  startOrder();
+  ASSERT_TRUE(bed.tap("category_Specials"));
+  ASSERT_TRUE(bed.waitFor("itemTile_Market Fish"));
+  const int before = int(bed.findAll("lineRow").size());
+  ASSERT_TRUE(bed.tap("itemTile_Market Fish"));
+  ASSERT_TRUE(bed.waitFor("CustomItemView"));
+  ASSERT_TRUE(bed.tap("customItemName"));
+  bed.type("Sea bass");
+  ASSERT_TRUE(bed.tap("customItemAmount"));
+  bed.type(QString(12, QChar('\b')) + "0");
+  ASSERT_TRUE(bed.tap("customItemConfirm"));
+  ASSERT_TRUE(bed.waitFor("customItemRefusal"));
+  const QString why = QString::fromStdString(bed.shell().context->translations()->tr("customItem.priceRequired"));
+  EXPECT_EQ(bed.find("customItemRefusal")->property("text").toString(), why);
+  EXPECT_EQ(bed.find("customItemName")->property("text").toString(), "Sea bass");
+  bed.shoot("Window_OpenPriceRefused");
+  ASSERT_TRUE(bed.tap("customItemAmount"));
+  bed.type(QString(12, QChar('\b')) + "12");
+  ASSERT_TRUE(bed.tap("customItemConfirm"));
+  ASSERT_TRUE(bed.waitGone("CustomItemView"));
+  ASSERT_TRUE(bed.waitFor([&] { return int(bed.findAll("lineRow").size()) > before; }));
+  EXPECT_TRUE(WindowTestBed::texts(bed.find("orderLines")).join(" ").contains("Sea bass"));
+}
+
 TEST_F(WindowRoads, RequiredModifierThenSendAllOpensTheNextOrder) {
   startOrder();
   EXPECT_EQ(bed.shell().staff().staff()->nickName, "Mia");
