@@ -248,9 +248,11 @@ TEST(CardOrderCardTenderTest, AnApprovalWhosePostFailedIsPostedByTheNextAttemptW
 TEST(CardOrderCardTenderTest, ReferencesMadeMicrosecondsApartDiffer) {
   CardOrderBed bed;
   const PaymentTerminalService terminal(bed.terminals.context());
-  const std::int64_t start = DateTime::nowLocal().microsSinceEpoch();
   const std::string first = terminal.newReference();
-  while (DateTime::nowLocal().microsSinceEpoch() < start + 20) {
+  // Counted from after the first one was made: a busy machine may pause
+  // the test inside that call.
+  const std::int64_t made = DateTime::nowLocal().microsSinceEpoch();
+  while (DateTime::nowLocal().microsSinceEpoch() < made + 20) {
   }
   EXPECT_NE(terminal.newReference(), first);
 }
