@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include "app/payment_wiring.h"
 #include "app/taking_order_wiring.h"
 #include "app/window_context.h"
 #include "core/discover_ip_service.h"
@@ -100,6 +101,7 @@ PosShellDeps posShellDeps(WindowContext& c, const PosShellPlatform& platform) {
     return s;
   };
   d.takingOrder = [c = QPointer(&c)] { return c ? orderTakingServices(*c) : OrderTakingServices{}; };
+  d.payment = [c = QPointer(&c)] { return c ? paymentPageDeps(*c) : PaymentPageDeps{}; };
   return d;
 }
 

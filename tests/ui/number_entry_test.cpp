@@ -92,6 +92,38 @@ TEST(NumberEntryTest, AThirteenDigitWholePartIsRefusedAndThePreviousTextStays) {
   EXPECT_EQ(weight.text(), "0.00");
 }
 
+TEST(NumberEntryTest, TheCentEntryStopsAtItsCapAndIgnoresTheKeyPastIt) {
+  NumberEntry amount = NumberEntry::cents();
+  EXPECT_EQ(amount.text(), "$ 0.00");
+  EXPECT_EQ(amount.value(), 0.0);
+  EXPECT_TRUE(amount.type("99999999"));
+  EXPECT_TRUE(amount.type("9"));  // exactly the cap
+  EXPECT_EQ(amount.units(), NumberEntry::kMaxCents);
+  EXPECT_EQ(amount.text(), "$ 9,999,999.99");
+  for (const char* key : {"0", "9", "00"}) {
+    SCOPED_TRACE(key);
+    EXPECT_FALSE(amount.type(key));  // ignored, neither wrapped nor clamped
+    EXPECT_EQ(amount.units(), NumberEntry::kMaxCents);
+  }
+  amount.backspace();
+  EXPECT_EQ(amount.units(), 99'999'999);
+
+  // One key short of the cap but a "00" past it: the whole key is refused.
+  NumberEntry near = NumberEntry::cents();
+  near.setText("10000000");
+  EXPECT_FALSE(near.type("00"));
+  EXPECT_EQ(near.units(), 10'000'000);
+  EXPECT_FALSE(near.setText("1000000000"));
+  EXPECT_EQ(near.units(), 10'000'000);
+
+  // A cap put on a longer entry clears it; one within keeps the text.
+  NumberEntry price = NumberEntry::money();
+  price.type("12345");
+  EXPECT_EQ(price.capped(20000).text(), "$ 123.45");
+  EXPECT_EQ(price.capped(100).text(), "$ 0.00");
+  EXPECT_EQ(NumberEntry::whole().capped(5).cap(), 5);
+}
+
 TEST(NumberEntryTest, TypedMoneyIsExactHundredths) {
   // Cents as typed, never a sum of doubles: 0.1 + 0.2 style drift cannot show.
   NumberEntry price = NumberEntry::money();

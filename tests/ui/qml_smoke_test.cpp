@@ -16,6 +16,7 @@
 #include "app/presentation_display_host.h"
 #include "app/qml_setup.h"
 #include "ui/order_column_smoke.h"
+#include "ui/payment_fixtures.h"
 #include "ui/qml_engine_setup.h"
 #include "ui/taking_order_fixtures.h"
 
@@ -35,6 +36,7 @@ struct Fixture {
   BodyController body{storage, "pos", nullptr, {}};
   SecondaryDisplayRouter router;
   testing::TakingOrderFixtures takingOrder;
+  testing::PaymentFixtures payment;
 };
 
 // Resource path -> initial properties.
@@ -76,6 +78,7 @@ TEST(QmlSmokeTest, EveryPageLoadsWithoutWarnings) {
       QQmlComponent component(&engine, QUrl("qrc" + file));
       auto it = kFixtures.find(file);
       QVariantMap props = it == kFixtures.end() ? fixture.takingOrder.propsFor(file) : it->second(fixture);
+      if (props.isEmpty()) props = fixture.payment.propsFor(file);
       if (auto column = orderColumn.propertiesFor(file, fixture.takingOrder.propsFor(":/Kelth/Pos/taking_order/TakingOrderPage.qml")))
         props = *column;
       // A component that did not compile is reported, not created (Qt 6.4

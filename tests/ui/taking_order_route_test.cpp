@@ -206,7 +206,7 @@ TEST(TakingOrderRoute, TheColumnActsThroughTheWindowsServicesThePagesDialogsAndT
   testing::waitFor(std::move(noted));
   ASSERT_TRUE(t.settleUntil([&] { return t.sent("PATCH", "/v2/order/update/notes") == 1; }));
 
-  // Pay opens the payment route, a placeholder still.
+  // Pay opens the payment route.
   EXPECT_TRUE(testing::waitFor(column->footer()->actionButtonOnClicked(OrderFooterController::Action::pay)));
   EXPECT_EQ(t.nav().currentRoute(), "/payment");
 }

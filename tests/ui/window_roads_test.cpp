@@ -235,9 +235,9 @@ TEST_F(WindowRoads, PayGoesToThePaymentRouteAndBack) {
   addItem("Appetizers", "Spring Rolls");
   ASSERT_TRUE(bed.tap("payButton"));
   ASSERT_TRUE(bed.waitFor([&] { return bed.route() == "/payment"; }));
-  ASSERT_TRUE(bed.waitForPage("PlaceholderPage"));
-  ASSERT_TRUE(bed.waitFor("placeholderText"));
-  bed.shoot("Window_PaymentPlaceholder");
+  ASSERT_TRUE(bed.waitForPage("PaymentPage"));
+  ASSERT_TRUE(bed.waitFor("paymentOrderNumber"));
+  bed.shoot("Window_PaymentPage");
   ASSERT_TRUE(bed.tap("appBarBack"));
   ASSERT_TRUE(bed.waitFor([&] { return bed.route() == "/taking-order" && bed.topPage() == "OrderTakingScreen"; }));
 }
@@ -338,7 +338,6 @@ TEST_F(WindowRoads, EveryPageNotBuiltYetHasAWayBack) {
       {"/dine-in", QVariant::fromValue(DineInArgs{"dinein"})},
       {"/customer-info", QVariant::fromValue(CustomerInfoArgs{})},
       {"/customer-order-history", {}},
-      {"/payment", {}},
       {"/split-check", {}},
       {"/customer", {}},
       {"/card-order-hub", {}},

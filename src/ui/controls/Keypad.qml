@@ -18,6 +18,7 @@ Grid {
         Rectangle {
             required property var modelData
             readonly property bool isBackspace: modelData.action === "backspace"
+            objectName: "keypadKey_" + (isBackspace ? "back" : modelData.text)
             width: pad.cellHeight * pad.aspectRatio
             height: pad.cellHeight
             radius: 4

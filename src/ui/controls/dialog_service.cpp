@@ -162,8 +162,9 @@ QCoro::Task<std::optional<bool>> DialogService::confirmDialog(QString title, QSt
 }
 
 QCoro::Task<std::optional<bool>> DialogService::notice(QString message) {
+  // A tap beside it does nothing: only its two buttons answer.
   Entry entry = makeEntry(Kind::Notice, QStringLiteral("Notice"), message);
-  entry.barrierDismissible = true;
+  entry.barrierDismissible = false;
   const std::optional<QVariant> value = co_await Answer::Awaiter{ask(std::move(entry))};
   if (!value) co_return std::nullopt;
   co_return value->toBool();

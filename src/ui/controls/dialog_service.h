@@ -103,7 +103,8 @@ class DialogService : public QObject {
   // Titled "No"/"Yes" question: true, false; none when a tap beside it
   // closed it (only when `barrierDismissible`).
   QCoro::Task<std::optional<bool>> confirmDialog(QString title, QString content, bool barrierDismissible);
-  // "Add to previous" true, "Replace Previous" false, a tap beside it none.
+  // "Add to previous" true, "Replace Previous" false; a tap beside it does
+  // nothing (none only when the window closes it).
   QCoro::Task<std::optional<bool>> notice(QString message);
   // The digits typed when Enter closed it; none when closed otherwise.
   QCoro::Task<std::optional<QString>> passcode(PasscodeDialogForm form);

@@ -88,6 +88,14 @@ NumberEntry NumberEntry::percent() { return NumberEntry(Form::Percent, {}, {}); 
 NumberEntry NumberEntry::whole() { return NumberEntry(Form::Whole, {}, {}); }
 NumberEntry NumberEntry::mask(std::string pattern) { return NumberEntry(Form::Mask, {}, std::move(pattern)); }
 NumberEntry NumberEntry::digits() { return NumberEntry(Form::Digits, {}, {}); }
+NumberEntry NumberEntry::cents() { return money("$ ").capped(kMaxCents); }
+
+NumberEntry NumberEntry::capped(std::int64_t maxUnits) const {
+  NumberEntry out = *this;
+  out.m_cap = maxUnits;
+  if (!out.apply(out.m_digits) && out.m_units > maxUnits) out.apply({});
+  return out;
+}
 
 NumberEntry NumberEntry::forType(NumberType type) {
   switch (type) {
@@ -130,6 +138,8 @@ bool NumberEntry::apply(std::string digits) {
         const std::int64_t whole = m_form == Form::Whole ? units : units / 100;
         if (huge || whole >= kWholeLimit) return false;
       }
+      // Past the cap the key is refused, never wrapped or clamped.
+      if (m_cap && units > *m_cap) return false;
       m_units = units;
       if (m_form == Form::Whole) {
         m_digits = digits.empty() ? std::string() : std::to_string(units);

@@ -64,7 +64,10 @@ enum class NumberType { Guest, Phone, Price, Quantity, Weight, Other };
 //   the pattern takes;
 // - digits: the digits as typed, no limit.
 // In the money, decimal and whole forms a value whose whole-number part would
-// have 13 or more digits is refused: the previous text stays.
+// have 13 or more digits is refused: the previous text stays; so is a value
+// past the entry's cap, when it has one (`capped`).
+// `cents()` is the payment screens' amount entry and money-masked field:
+// money with "$ ", capped at 999,999,999 cents.
 class NumberEntry {
  public:
   enum class Form { Money, Decimal, Percent, Whole, Mask, Digits };
@@ -75,11 +78,18 @@ class NumberEntry {
   static NumberEntry whole();
   static NumberEntry mask(std::string pattern);
   static NumberEntry digits();
+  static NumberEntry cents();
   // The number input page's field for each type (the four-digit mask for Other).
   static NumberEntry forType(NumberType type);
 
   static constexpr int kMaxWholeDigits = 12;
   static constexpr std::int64_t kPercentCap = 10000;  // 100.00 in hundredths
+  static constexpr std::int64_t kMaxCents = 999'999'999;
+
+  // This entry refusing any value above `maxUnits` (hundredths or ones, as
+  // `units()`); the text typed so far is kept when it fits, else cleared.
+  NumberEntry capped(std::int64_t maxUnits) const;
+  std::optional<std::int64_t> cap() const { return m_cap; }
 
   Form form() const { return m_form; }
   const std::string& text() const { return m_text; }
@@ -114,6 +124,7 @@ class NumberEntry {
   std::string m_digits;
   std::string m_text;
   std::int64_t m_units = 0;
+  std::optional<std::int64_t> m_cap;
 };
 
 }  // namespace kelth

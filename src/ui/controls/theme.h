@@ -26,6 +26,7 @@ class Theme : public QObject {
   Q_PROPERTY(QColor primaryDark READ primaryDark NOTIFY changed)
   Q_PROPERTY(QColor textSelection READ textSelection NOTIFY changed)
   Q_PROPERTY(QColor secondary READ secondary NOTIFY changed)
+  Q_PROPERTY(QColor tertiary READ tertiary NOTIFY changed)
   Q_PROPERTY(QColor error READ error NOTIFY changed)
   Q_PROPERTY(QColor primaryContainer READ primaryContainer NOTIFY changed)
   Q_PROPERTY(QColor cursor READ cursor NOTIFY changed)
@@ -39,6 +40,11 @@ class Theme : public QObject {
   QColor primaryDark() const { return data().primaryColorDark; }
   QColor textSelection() const { return data().textSelection.selectionColor; }
   QColor secondary() const { return data().colorScheme.secondary; }
+  // The secondary colour when the scheme has no tertiary one.
+  QColor tertiary() const {
+    const ColorScheme s = data().colorScheme;
+    return s.tertiary.isValid() ? s.tertiary : s.secondary;
+  }
   QColor error() const { return data().colorScheme.error; }
   // The primary colour when the scheme has no container colour.
   QColor primaryContainer() const {

@@ -8,6 +8,7 @@
 #include "ui/pos/shell/pos_shell.h"
 #include "ui/pos/shell/pos_navigator.h"
 #include "ui/pos/order_column/order_taking_screen.h"
+#include "ui/pos/payment/payment_page_controller.h"
 #include "ui/pos/shell/pos_staff_passcode.h"
 
 namespace kelth {
@@ -76,6 +77,13 @@ PosRoute::ControllerMaker takingOrderMaker() {
   };
 }
 
+// The payment page pays the terminal's current order; it takes no argument.
+PosRoute::ControllerMaker paymentMaker() {
+  return [](PosShell& shell, const QVariant&) -> std::unique_ptr<QObject> {
+    return std::make_unique<PaymentPageController>(shell.deps().payment ? shell.deps().payment() : PaymentPageDeps{});
+  };
+}
+
 // A route whose page comes later: the placeholder with the route's name.
 PosRoute later(const char* name, QMetaType argument = {}, bool required = false) {
   return PosRoute{name, kPlaceholder, argument, required, true, {}};
@@ -125,7 +133,7 @@ PosRouteTable posRouteTable() {
   t.add(later("/dine-in", argumentOf<DineInArgs>(), true));
   t.add(later("/customer-info", argumentOf<CustomerInfoArgs>(), true));
   t.add(later("/customer-order-history"));
-  t.add(later("/payment"));
+  t.add({"/payment", posPage("payment/PaymentPage"), {}, false, true, paymentMaker()});
   t.add(later("/split-check"));
   t.add(later("/card-order-payment", argumentOf<CardOrderArg>(), true));
   t.add(later("/customer"));

@@ -53,6 +53,7 @@ class WebPageHost;
 struct Holders;
 struct StoreRequestServices;
 struct OrderTakingServices;
+struct PaymentPageDeps;
 
 // Addresses and texts of the help and back-office pages.
 struct PosShellSettings {
@@ -101,6 +102,9 @@ struct PosShellDeps {
   // The order-taking screen's services (page, column, line actions), made
   // for each page; none: a screen without services.
   std::function<OrderTakingServices()> takingOrder;
+  // The payment page's state and texts, made for each page; none: a page
+  // that stays loading.
+  std::function<PaymentPageDeps()> payment;
   QString version;
   PosShellSettings settings;
 };

@@ -1,0 +1,212 @@
+import QtQuick
+import Kelth.Controls
+import Kelth.Pos
+
+// The payment page in the page frame (back, orders overview, customer,
+// language): a centred spinner until the payment state holds the order, then
+// the order panel, the action column and the payment method side. Everything
+// binds to the controller, which follows the payment state.
+PosMainContent {
+    id: page
+    objectName: "PaymentPage"
+    required property PaymentPageController controller
+    readonly property real wf: DesignScale.widthFactor
+    readonly property real hf: DesignScale.heightFactor
+    readonly property real textSize: DesignScale.readable(14)
+
+    // The columns the action panel and the payment method view fill.
+    property Component actionPanelSlot: ColumnSlotPlaceholder { title: "PaymentActionPanel" }
+    property Component methodViewSlot: ColumnSlotPlaceholder { title: "PaymentMethodView" }
+    property Component splitStripSlot: ColumnSlotPlaceholder { title: "PaymentSplitView"; implicitHeight: 80 * page.hf }
+
+    showBackButton: true
+    showCustomerAction: true
+    Component.onCompleted: controller.open()
+
+    Rectangle {
+        anchors.fill: parent
+        color: "white"
+
+        DualRingSpinner {
+            objectName: "paymentSpinner"
+            anchors.centerIn: parent
+            visible: page.controller.loading
+            running: visible
+            color: Theme.primary
+        }
+
+        Row {
+            objectName: "paymentBody"
+            anchors.fill: parent
+            visible: !page.controller.loading
+
+            Rectangle {
+                id: panel
+                objectName: "paymentOrderPanel"
+                width: 300 * page.wf
+                height: parent.height
+                color: Theme.tertiary
+
+                Column {
+                    id: header
+                    objectName: "paymentOrderHeader"
+                    x: 4 * page.wf
+                    y: 4 * page.hf
+                    width: parent.width - 8 * page.wf
+                    spacing: 2 * page.hf
+                    bottomPadding: 4 * page.hf
+                    Item {
+                        width: parent.width
+                        height: headerRow.implicitHeight
+                        Row {
+                            id: headerRow
+                            anchors.fill: parent
+                            spacing: 4 * page.wf
+                            readonly property int parts: page.controller.customerName.length > 0 ? 3 : 2
+                            readonly property real part: (width - (parts - 1) * spacing) / parts
+                            KelthText {
+                                objectName: "paymentOrderType"
+                                width: headerRow.part
+                                elide: Text.ElideRight
+                                text: page.controller.orderTypeText
+                                font.pixelSize: page.textSize
+                                font.weight: Font.DemiBold
+                            }
+                            KelthText {
+                                objectName: "paymentCustomerName"
+                                visible: text.length > 0
+                                width: headerRow.part
+                                horizontalAlignment: Text.AlignHCenter
+                                elide: Text.ElideRight
+                                text: page.controller.customerName
+                                font.pixelSize: page.textSize
+                                font.weight: Font.DemiBold
+                            }
+                            KelthText {
+                                objectName: "paymentOrderNumber"
+                                width: headerRow.part
+                                horizontalAlignment: Text.AlignRight
+                                elide: Text.ElideLeft
+                                text: page.controller.orderNumberText
+                                font.pixelSize: page.textSize
+                                font.weight: Font.DemiBold
+                            }
+                        }
+                    }
+                    Item {
+                        objectName: "paymentTableLine"
+                        visible: page.controller.hasTable
+                        width: parent.width
+                        height: visible ? tableText.implicitHeight : 0
+                        KelthText {
+                            id: tableText
+                            objectName: "paymentTable"
+                            width: parent.width / 2
+                            elide: Text.ElideRight
+                            text: page.controller.tableText
+                            font.pixelSize: page.textSize
+                            font.weight: Font.DemiBold
+                        }
+                        KelthText {
+                            objectName: "paymentGuests"
+                            anchors.right: parent.right
+                            width: parent.width / 2
+                            horizontalAlignment: Text.AlignRight
+                            elide: Text.ElideRight
+                            text: page.controller.guestsText
+                            font.pixelSize: page.textSize
+                            font.weight: Font.DemiBold
+                        }
+                    }
+                }
+                Rectangle {
+                    id: titles
+                    objectName: "paymentColumnTitles"
+                    anchors.top: header.bottom
+                    width: parent.width
+                    height: titleRow.implicitHeight + 16 * page.hf
+                    color: "#DEDEDE"
+                    Item {
+                        id: titleRow
+                        x: 12 * page.wf
+                        y: 8 * page.hf
+                        width: parent.width - 24 * page.wf
+                        implicitHeight: qtyTitle.implicitHeight
+                        KelthText {
+                            id: qtyTitle
+                            width: 36 * page.wf
+                            elide: Text.ElideRight
+                            text: I18n.tr("orderHeader.qty")
+                            color: Theme.primaryDark
+                            font.pixelSize: DesignScale.readable(16)
+                        }
+                        KelthText {
+                            x: qtyTitle.width
+                            width: parent.width - qtyTitle.width - priceTitle.width
+                            elide: Text.ElideRight
+                            text: I18n.tr("orderHeader.item")
+                            color: Theme.primaryDark
+                            font.pixelSize: DesignScale.readable(16)
+                        }
+                        KelthText {
+                            id: priceTitle
+                            anchors.right: parent.right
+                            width: 70 * page.wf
+                            horizontalAlignment: Text.AlignRight
+                            elide: Text.ElideRight
+                            text: I18n.tr("orderHeader.price")
+                            color: Theme.primaryDark
+                            font.pixelSize: DesignScale.readable(16)
+                        }
+                    }
+                }
+                OrderDetailPreviewList {
+                    objectName: "paymentOrderLines"
+                    anchors.top: titles.bottom
+                    anchors.bottom: totals.top
+                    width: parent.width
+                    rows: page.controller.lines
+                }
+                Rectangle {
+                    id: totals
+                    objectName: "paymentTotals"
+                    anchors.bottom: strip.top
+                    width: parent.width
+                    height: totalRows.height + 20 * page.hf
+                    color: Theme.primaryLight
+                    Rectangle { width: parent.width; height: 1; color: Theme.primary }
+                    PaymentInfoBlock {
+                        id: totalRows
+                        x: 10 * page.wf
+                        y: 10 * page.hf
+                        width: parent.width - 20 * page.wf
+                        rows: page.controller.totals
+                    }
+                }
+                Loader {
+                    id: strip
+                    objectName: "paymentSplitStripSlot"
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: active && item ? item.implicitHeight : 0
+                    active: page.controller.showSplitStrip
+                    sourceComponent: page.splitStripSlot
+                }
+            }
+            Loader {
+                objectName: "paymentActionPanelSlot"
+                width: Math.max(70 * page.wf, 70)
+                height: parent.height
+                sourceComponent: page.actionPanelSlot
+            }
+            Loader {
+                objectName: "paymentMethodViewSlot"
+                width: parent.width - panel.width - Math.max(70 * page.wf, 70)
+                height: parent.height
+                sourceComponent: page.methodViewSlot
+            }
+        }
+    }
+    // Over the whole page, its app bar too.
+    BodyDialogLayer { parent: page; host: page.controller.dialogHost }
+}

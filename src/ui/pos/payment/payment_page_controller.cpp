@@ -1,0 +1,118 @@
+#include "ui/pos/payment/payment_page_controller.h"
+
+#include "core/constants/order_constants.h"
+#include "core/detached_task.h"
+#include "core/http/request_error.h"
+#include "core/translations.h"
+#include "payments/notifier/payment_notifier.h"
+#include "records/order/order.h"
+#include "services/holders/holder.h"
+#include "ui/controls/i18n.h"
+
+namespace kelth {
+
+namespace {
+PreviewOptions paymentPreviewOptions(bool showSendTime) {
+  PreviewOptions o;
+  o.showNote = false;
+  o.highlightSent = false;
+  o.showSendTime = showSendTime;
+  return o;
+}
+}  // namespace
+
+PaymentPageController::PaymentPageController(PaymentPageDeps deps, QObject* parent)
+    : QObject(parent),
+      m_deps(std::move(deps)),
+      m_lines(std::make_unique<OrderDetailPreview>(m_deps.lookup, paymentPreviewOptions(m_deps.showSendTime))),
+      m_totals(std::make_unique<PaymentInfoView>(m_deps.translator, true, m_deps.i18n)),
+      m_dialogHost(std::make_unique<BodyDialogHost>()) {
+  if (m_deps.notifier) connect(m_deps.notifier, &Holder::changed, this, &PaymentPageController::follow);
+  if (m_deps.i18n) connect(m_deps.i18n, &I18n::languageChanged, this, &PaymentPageController::paymentsChanged);
+}
+
+PaymentPageController::~PaymentPageController() {
+  // Open questions answer none while the page is still whole.
+  m_dialogHost->closeAll();
+}
+
+void PaymentPageController::open() {
+  if (m_opened) return;
+  startDetached(load(), "payment page load", m_deps.reporter);
+}
+
+QCoro::Task<bool> PaymentPageController::load() {
+  m_opened = true;
+  QPointer<PaymentPageController> self(this);
+  PaymentNotifier* notifier = m_deps.notifier;
+  if (!notifier) co_return false;
+  std::shared_ptr<const Order> loaded;
+  try {
+    loaded = co_await notifier->loadOrder();
+  } catch (const RequestError&) {
+    co_return false;  // the interceptor showed it; the indicator stays
+  }
+  if (!self || !loaded) co_return false;
+  m_loaded = true;
+  follow();
+  emit loadingChanged();
+  co_return true;
+}
+
+void PaymentPageController::follow() {
+  const std::shared_ptr<const Order> current = order();
+  m_lines->setOrder(current);
+  m_totals->setOrder(current);
+  emit paymentsChanged();
+}
+
+std::shared_ptr<const Order> PaymentPageController::order() const {
+  if (!m_loaded || !m_deps.notifier) return nullptr;
+  return m_deps.notifier->value().order;
+}
+
+bool PaymentPageController::hasTable() const {
+  const auto o = order();
+  return o && o->tableName && !o->tableName->empty();
+}
+
+QString PaymentPageController::orderTypeText() const {
+  const auto o = order();
+  if (!o) return {};
+  if (!m_deps.translator) return QString::fromStdString(o->orderType);
+  return QString::fromStdString(OrderConstants::translateOrderType(o->orderType, hasTable(), *m_deps.translator));
+}
+
+QString PaymentPageController::customerName() const {
+  const auto o = order();
+  return o ? QString::fromStdString(o->customerName.value_or("")) : QString();
+}
+
+QString PaymentPageController::orderNumberText() const {
+  const auto o = order();
+  return o ? QStringLiteral("#") + QString::fromStdString(o->getOrderNumber()) : QString();
+}
+
+QString PaymentPageController::tableText() const {
+  return hasTable() ? QStringLiteral("Table: ") + QString::fromStdString(*order()->tableName) : QString();
+}
+
+QString PaymentPageController::guestsText() const {
+  return hasTable() ? QStringLiteral("Guests: ") + QString::number(order()->numOfGuest) : QString();
+}
+
+QVariant PaymentPageController::currentCheck() const { return toQml(order()); }
+
+QVariantList PaymentPageController::checks() const {
+  if (!m_loaded || !m_deps.notifier) return {};
+  const auto& orders = m_deps.notifier->value().orders;
+  return orders ? toQml(*orders).toList() : QVariantList();
+}
+
+bool PaymentPageController::showSplitStrip() const {
+  if (!m_loaded || !m_deps.notifier) return false;
+  const auto& orders = m_deps.notifier->value().orders;
+  return orders && orders->size() >= 2;
+}
+
+}  // namespace kelth

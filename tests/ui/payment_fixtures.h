@@ -1,0 +1,37 @@
+#pragma once
+
+// The controllers the payment page's QML files require, for the QML smoke
+// test: each made with no services, which every page must survive.
+
+#include <QString>
+#include <QVariantMap>
+
+#include <map>
+
+#include "ui/pos/payment/complete/payment_complete_dialog.h"
+#include "ui/pos/payment/payment_dialogs.h"
+#include "ui/pos/payment/payment_page_controller.h"
+
+namespace kelth::testing {
+
+struct PaymentFixtures {
+  PaymentPageController page{PaymentPageDeps{}};
+  NoticeDialogController notice{"Message", "NO", "Yes"};
+  SelectionDialogController selection{"Title", {"One", "Two"}};
+  TextInputDialogController text{"Title", "Message", "Hint"};
+  PaymentCompleteDialogController complete{10, 10, std::nullopt, 0};
+  AmountKeypadDialogController amount{"Amount"};
+
+  // Initial properties of a file under :/Kelth/Pos/payment/; empty for others.
+  QVariantMap propsFor(const QString& file) {
+    if (!file.startsWith(":/Kelth/Pos/payment/")) return {};
+    const std::map<QString, QObject*> controllers = {
+        {"PaymentPage", &page},         {"NoticeDialog", &notice},       {"SelectionDialog", &selection},
+        {"TextInputDialog", &text},     {"PaymentCompleteDialog", &complete}, {"AmountKeypadDialog", &amount}};
+    const auto it = controllers.find(file.section('/', -1).chopped(4));
+    if (it == controllers.end()) return {};
+    return {{"controller", QVariant::fromValue(it->second)}};
+  }
+};
+
+}  // namespace kelth::testing
