@@ -16,7 +16,6 @@ namespace kelth {
 namespace {
 
 using testing::ScriptedBodyDialogs;
-using testing::waitFor;
 
 // The scripted presenter answers with what the body's controller gives.
 template <class C>
@@ -46,7 +45,7 @@ TEST(SelectionDialog, TheLastChoiceWinsAndOkWaitsForOne) {
     s.choose(0);
     return s.accept();
   });
-  EXPECT_EQ(waitFor(askSelection(dialogs, "Account", {"House", "Uber"}, true)), 0);
+  EXPECT_EQ(testing::waitFor(askSelection(dialogs, "Account", {"House", "Uber"}, true)), 0);
   ASSERT_EQ(dialogs.opened.size(), 1u);
   EXPECT_EQ(dialogs.opened[0].body, "payment/SelectionDialog.qml");
   EXPECT_TRUE(dialogs.opened[0].barrierDismissible);
@@ -60,17 +59,17 @@ TEST(SelectionDialog, WithNoOptionsOnlyTheCloseControlEndsIt) {
   // Closed without a choice: no answer, not index 0.
   ScriptedBodyDialogs dialogs;
   dialogs.answer(std::nullopt);
-  EXPECT_EQ(waitFor(askSelection(dialogs, "Account", {}, false)), std::nullopt);
+  EXPECT_EQ(testing::waitFor(askSelection(dialogs, "Account", {}, false)), std::nullopt);
   EXPECT_FALSE(dialogs.opened[0].barrierDismissible);
   // A body closing with something that is no index of the list is no answer.
   dialogs.answer(QVariant(5));
-  EXPECT_EQ(waitFor(askSelection(dialogs, "Account", {"House"}, false)), std::nullopt);
+  EXPECT_EQ(testing::waitFor(askSelection(dialogs, "Account", {"House"}, false)), std::nullopt);
 }
 
 TEST(TextInputDialog, ConfirmAnswersTheTextEvenEmptyAndCancelNothing) {
   ScriptedBodyDialogs dialogs;
   answerWith<TextInputDialogController>(dialogs, [](auto& t) { return QVariant(t.confirm()); });
-  const std::optional<QString> empty = waitFor(askText(dialogs, "Membership", "Scan or swipe", "Card number", true));
+  const std::optional<QString> empty = testing::waitFor(askText(dialogs, "Membership", "Scan or swipe", "Card number", true));
   ASSERT_TRUE(empty.has_value());
   EXPECT_EQ(*empty, "");
 
@@ -78,17 +77,17 @@ TEST(TextInputDialog, ConfirmAnswersTheTextEvenEmptyAndCancelNothing) {
     t.setText("  0042 ");
     return QVariant(t.confirm());
   });
-  EXPECT_EQ(waitFor(askText(dialogs, "Membership", "", "", true)), QString("  0042 "));  // as typed
+  EXPECT_EQ(testing::waitFor(askText(dialogs, "Membership", "", "", true)), QString("  0042 "));  // as typed
 
   // Enter submits the field's own text.
   answerWith<TextInputDialogController>(dialogs, [](auto& t) {
     t.setText("12");
     return QVariant(t.submit("123"));
   });
-  EXPECT_EQ(waitFor(askText(dialogs, "House account", "", "", true)), QString("123"));
+  EXPECT_EQ(testing::waitFor(askText(dialogs, "House account", "", "", true)), QString("123"));
 
   dialogs.answer(std::nullopt);  // "Cancel"
-  EXPECT_EQ(waitFor(askText(dialogs, "House account", "", "", true)), std::nullopt);
+  EXPECT_EQ(testing::waitFor(askText(dialogs, "House account", "", "", true)), std::nullopt);
   EXPECT_EQ(dialogs.opened[0].properties.value("controller").value<QObject*>() != nullptr, true);
 }
 
@@ -102,11 +101,11 @@ TEST(NoticeDialog, FirstButtonFalseSecondTrueElseNothing) {
     EXPECT_EQ(n.secondText(), "Confirm");
     return QVariant(n.answer(false));
   });
-  EXPECT_EQ(waitFor(askNotice(dialogs, "Reject?", "Cancel", "Confirm", false)), std::optional<bool>(false));
+  EXPECT_EQ(testing::waitFor(askNotice(dialogs, "Reject?", "Cancel", "Confirm", false)), std::optional<bool>(false));
   answerWith<NoticeDialogController>(dialogs, [](auto& n) { return QVariant(n.answer(true)); });
-  EXPECT_EQ(waitFor(askNotice(dialogs, "Reject?", "Cancel", "Confirm", false)), std::optional<bool>(true));
+  EXPECT_EQ(testing::waitFor(askNotice(dialogs, "Reject?", "Cancel", "Confirm", false)), std::optional<bool>(true));
   dialogs.answer(std::nullopt);
-  EXPECT_EQ(waitFor(askNotice(dialogs, "Reject?", "Cancel", "Confirm", true)), std::nullopt);
+  EXPECT_EQ(testing::waitFor(askNotice(dialogs, "Reject?", "Cancel", "Confirm", true)), std::nullopt);
 }
 
 TEST(AmountKeypadDialog, KeysQuickAmountsAndTheCap) {
@@ -158,9 +157,9 @@ TEST(AmountKeypadDialog, KeysQuickAmountsAndTheCap) {
 
   ScriptedBodyDialogs dialogs;
   answerWith<AmountKeypadDialogController>(dialogs, [](auto& a) { return QVariant(a.confirm()); });
-  EXPECT_EQ(waitFor(askAmount(dialogs, "Amount", true)), std::optional<double>(0.0));  // not nothing
+  EXPECT_EQ(testing::waitFor(askAmount(dialogs, "Amount", true)), std::optional<double>(0.0));  // not nothing
   dialogs.answer(std::nullopt);
-  EXPECT_EQ(waitFor(askAmount(dialogs, "Amount", true)), std::nullopt);
+  EXPECT_EQ(testing::waitFor(askAmount(dialogs, "Amount", true)), std::nullopt);
 }
 
 // Through the page's real host: a tap beside closes only a dialog whose
@@ -178,13 +177,13 @@ TEST(PaymentDialogsOnTheHost, ATapBesideClosesOnlyWhenTheCallerAllowsIt) {
   EXPECT_FALSE(amount.has_value());
   EXPECT_EQ(host.dialogs().size(), 1);
   host.answer(id, QVariant(12.5));
-  waitFor(std::move(kept));
+  testing::waitFor(std::move(kept));
   EXPECT_EQ(amount, std::optional<std::optional<double>>(12.5));
 
   amount.reset();
   auto closed = ask(host, amount, true);
   host.barrierTapped(host.dialogs()[0].toMap().value("id").toInt());
-  waitFor(std::move(closed));
+  testing::waitFor(std::move(closed));
   ASSERT_TRUE(amount.has_value());
   EXPECT_EQ(*amount, std::nullopt);
 }
@@ -197,7 +196,7 @@ TEST(WindowNotice, ATapBesideDoesNothing) {
     EXPECT_TRUE(dialogs.alertVisible());
     dialogs.answer(dialogs.topId(), false);
   });
-  EXPECT_EQ(waitFor(dialogs.notice("Add to the previous charge?")), std::optional<bool>(false));
+  EXPECT_EQ(testing::waitFor(dialogs.notice("Add to the previous charge?")), std::optional<bool>(false));
   EXPECT_FALSE(dialogs.alertVisible());
 }
 

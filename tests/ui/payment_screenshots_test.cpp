@@ -10,6 +10,7 @@
 #include "app/payment_wiring.h"
 #include "app/window_context.h"
 #include "payments/notifier/payment_notifier.h"
+#include "services/order/order_list_services.h"
 #include "ui/controls/i18n.h"
 #include "ui/order_column_fixture.h"
 #include "ui/pos/payment/complete/payment_complete_dialog.h"

@@ -190,6 +190,7 @@ PosMainContent {
                     width: parent.width
                     height: active && item ? item.implicitHeight : 0
                     active: page.controller.showSplitStrip
+                    visible: active
                     sourceComponent: page.splitStripSlot
                 }
             }
