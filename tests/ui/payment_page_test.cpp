@@ -35,6 +35,7 @@ struct PaymentRouteBed : testing::ShellBed {
   void lockOrder(const std::function<void(Json&)>& edit = {}) {
     Json order = testing::sampleOrderJson("order-900", "900");
     order["sequenceNumber"] = 1;
+    order["createdTimeForDisplay"] = order["created"];  // the group's rows need it
     if (edit) edit(order);
     bed.server.store().table("orders")["order-900"] = order;
     ASSERT_TRUE(testing::waitFor(context->orderServiceProvider()->getOrderById("order-900")));

@@ -34,6 +34,7 @@ TEST(PaymentScreens, PageInEveryLanguageAndBothSizes) {
   Json order = testing::sampleOrderJson();
   order["customerName"] = "Ada Moss";
   order["sequenceNumber"] = 1;
+  order["createdTimeForDisplay"] = order["created"];
   order["orderNumber"] = "1024";
   bed.openOrder(order);
   PaymentPageController page(paymentPageDeps(bed.context()));

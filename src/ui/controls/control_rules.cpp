@@ -26,4 +26,11 @@ QColor ControlRules::iconButtonBackground(const QColor& background, bool enabled
   return faded;
 }
 
+QColor ControlRules::inkOn(const QColor& background, const QColor& dark) {
+  if (!background.isValid() || background.alpha() == 0) return dark;
+  // Relative luminance (sRGB weights); below about 0.4 white reads better.
+  const double luminance = 0.2126 * background.redF() + 0.7152 * background.greenF() + 0.0722 * background.blueF();
+  return luminance < 0.4 ? QColor(Qt::white) : dark;
+}
+
 }  // namespace kelth

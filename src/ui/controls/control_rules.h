@@ -34,6 +34,10 @@ class ControlRules : public QObject {
   // KelthIconTextButton: the fill, at 60% opacity while disabled (none stays none).
   Q_INVOKABLE static QColor iconButtonBackground(const QColor& background, bool enabled);
 
+  // Text over `background`: white over a dark fill, else `dark`, so a
+  // theme's dark colour never carries dark text.
+  Q_INVOKABLE static QColor inkOn(const QColor& background, const QColor& dark);
+
   // Button: the corner badge shows for a non-empty text.
   Q_INVOKABLE static bool showsBadge(const QString& badgeText) { return !badgeText.isEmpty(); }
 };

@@ -20,6 +20,9 @@ Rectangle {
         anchors.centerIn: parent
         width: parent.width - 2 * (closable ? close.width + 8 * bar.wf : 12 * bar.wf)
         horizontalAlignment: Text.AlignHCenter
+        // Shrinks to fit before it elides.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 10
         elide: Text.ElideRight
         text: bar.title
         color: "white"

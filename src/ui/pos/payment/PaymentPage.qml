@@ -13,6 +13,8 @@ PosMainContent {
     readonly property real wf: DesignScale.widthFactor
     readonly property real hf: DesignScale.heightFactor
     readonly property real textSize: DesignScale.readable(14)
+    // The panel's text, readable over the theme's colour.
+    readonly property color panelInk: ControlRules.inkOn(Theme.tertiary, "#222222")
 
     // The columns the action panel and the payment method view fill.
     property Component actionPanelSlot: ColumnSlotPlaceholder { title: "PaymentActionPanel" }
@@ -69,6 +71,7 @@ PosMainContent {
                                 width: headerRow.part
                                 elide: Text.ElideRight
                                 text: page.controller.orderTypeText
+                                color: page.panelInk
                                 font.pixelSize: page.textSize
                                 font.weight: Font.DemiBold
                             }
@@ -79,6 +82,7 @@ PosMainContent {
                                 horizontalAlignment: Text.AlignHCenter
                                 elide: Text.ElideRight
                                 text: page.controller.customerName
+                                color: page.panelInk
                                 font.pixelSize: page.textSize
                                 font.weight: Font.DemiBold
                             }
@@ -88,6 +92,7 @@ PosMainContent {
                                 horizontalAlignment: Text.AlignRight
                                 elide: Text.ElideLeft
                                 text: page.controller.orderNumberText
+                                color: page.panelInk
                                 font.pixelSize: page.textSize
                                 font.weight: Font.DemiBold
                             }
@@ -104,6 +109,7 @@ PosMainContent {
                             width: parent.width / 2
                             elide: Text.ElideRight
                             text: page.controller.tableText
+                            color: page.panelInk
                             font.pixelSize: page.textSize
                             font.weight: Font.DemiBold
                         }
@@ -114,6 +120,7 @@ PosMainContent {
                             horizontalAlignment: Text.AlignRight
                             elide: Text.ElideRight
                             text: page.controller.guestsText
+                            color: page.panelInk
                             font.pixelSize: page.textSize
                             font.weight: Font.DemiBold
                         }
@@ -166,6 +173,8 @@ PosMainContent {
                     anchors.bottom: totals.top
                     width: parent.width
                     rows: page.controller.lines
+                    textColor: page.panelInk
+                    inkColor: page.panelInk
                 }
                 Rectangle {
                     id: totals

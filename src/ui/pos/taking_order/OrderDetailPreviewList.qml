@@ -9,6 +9,8 @@ ListView {
     objectName: "OrderDetailPreviewList"
     property OrderDetailPreview rows
     property color textColor: "#222222"
+    // The rows' own text (seat headers, parts, break lines) over a dark fill.
+    property color inkColor: "#222222"
     readonly property real wf: DesignScale.widthFactor
     readonly property real ff: DesignScale.fontFactor
     clip: true
@@ -26,17 +28,18 @@ ListView {
         required property bool red
         required property real rowFontSize
         readonly property real fontPx: (rowFontSize > 0 ? rowFontSize : 14) * list.ff
-        readonly property color ink: red ? "#E53935" : (kind === "orderNote" ? Theme.primary : "#222222")
+        readonly property color ink: red ? "#E53935" : (kind === "orderNote" ? Theme.primary : list.inkColor)
         width: list.width
         height: kind === "breakLine" ? 2 * list.wf
               : kind === "seat" ? 60 * DesignScale.heightFactor
               : body.implicitHeight + 8 * DesignScale.heightFactor
-        color: kind === "breakLine" ? "black" : (sent ? "#BDBDBD" : "transparent")
+        color: kind === "breakLine" ? list.inkColor : (sent ? "#BDBDBD" : "transparent")
 
         KelthText {
             visible: row.kind === "seat"
             anchors.centerIn: parent
             text: row.text
+            color: list.inkColor
             font.pixelSize: row.fontPx
             font.weight: Font.DemiBold
         }
