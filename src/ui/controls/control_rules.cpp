@@ -33,4 +33,8 @@ QColor ControlRules::inkOn(const QColor& background, const QColor& dark) {
   return luminance < 0.4 ? QColor(Qt::white) : dark;
 }
 
+QColor ControlRules::redOn(const QColor& background) {
+  return inkOn(background, QColor()) == QColor(Qt::white) ? QColor(0xFF, 0xAB, 0x91) : QColor(0xE5, 0x39, 0x35);
+}
+
 }  // namespace kelth

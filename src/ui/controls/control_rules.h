@@ -37,6 +37,9 @@ class ControlRules : public QObject {
   // Text over `background`: white over a dark fill, else `dark`, so a
   // theme's dark colour never carries dark text.
   Q_INVOKABLE static QColor inkOn(const QColor& background, const QColor& dark);
+  // The red of discounts and warnings over `background`: a light red over a
+  // dark fill.
+  Q_INVOKABLE static QColor redOn(const QColor& background);
 
   // Button: the corner badge shows for a non-empty text.
   Q_INVOKABLE static bool showsBadge(const QString& badgeText) { return !badgeText.isEmpty(); }

@@ -60,15 +60,15 @@ PosMainContent {
                     Item {
                         width: parent.width
                         height: headerRow.implicitHeight
+                        // The type and the number keep their width; the name takes the rest.
                         Row {
                             id: headerRow
                             anchors.fill: parent
                             spacing: 4 * page.wf
-                            readonly property int parts: page.controller.customerName.length > 0 ? 3 : 2
-                            readonly property real part: (width - (parts - 1) * spacing) / parts
                             KelthText {
+                                id: typeText
                                 objectName: "paymentOrderType"
-                                width: headerRow.part
+                                width: Math.min(implicitWidth, headerRow.width * 0.4)
                                 elide: Text.ElideRight
                                 text: page.controller.orderTypeText
                                 color: page.panelInk
@@ -77,8 +77,7 @@ PosMainContent {
                             }
                             KelthText {
                                 objectName: "paymentCustomerName"
-                                visible: text.length > 0
-                                width: headerRow.part
+                                width: Math.max(0, headerRow.width - typeText.width - numberText.width - 2 * headerRow.spacing)
                                 horizontalAlignment: Text.AlignHCenter
                                 elide: Text.ElideRight
                                 text: page.controller.customerName
@@ -87,8 +86,9 @@ PosMainContent {
                                 font.weight: Font.DemiBold
                             }
                             KelthText {
+                                id: numberText
                                 objectName: "paymentOrderNumber"
-                                width: headerRow.part
+                                width: Math.min(implicitWidth, headerRow.width * 0.4)
                                 horizontalAlignment: Text.AlignRight
                                 elide: Text.ElideLeft
                                 text: page.controller.orderNumberText
@@ -141,8 +141,7 @@ PosMainContent {
                         implicitHeight: qtyTitle.implicitHeight
                         KelthText {
                             id: qtyTitle
-                            width: 36 * page.wf
-                            elide: Text.ElideRight
+                            width: Math.max(36 * page.wf, implicitWidth)
                             text: I18n.tr("orderHeader.qty")
                             color: Theme.primaryDark
                             font.pixelSize: DesignScale.readable(16)
@@ -158,7 +157,7 @@ PosMainContent {
                         KelthText {
                             id: priceTitle
                             anchors.right: parent.right
-                            width: 70 * page.wf
+                            width: Math.max(70 * page.wf, implicitWidth)
                             horizontalAlignment: Text.AlignRight
                             elide: Text.ElideRight
                             text: I18n.tr("orderHeader.price")
@@ -175,6 +174,7 @@ PosMainContent {
                     rows: page.controller.lines
                     textColor: page.panelInk
                     inkColor: page.panelInk
+                    redColor: ControlRules.redOn(Theme.tertiary)
                 }
                 Rectangle {
                     id: totals

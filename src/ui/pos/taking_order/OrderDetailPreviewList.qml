@@ -11,6 +11,7 @@ ListView {
     property color textColor: "#222222"
     // The rows' own text (seat headers, parts, break lines) over a dark fill.
     property color inkColor: "#222222"
+    property color redColor: "#E53935"
     readonly property real wf: DesignScale.widthFactor
     readonly property real ff: DesignScale.fontFactor
     clip: true
@@ -28,7 +29,7 @@ ListView {
         required property bool red
         required property real rowFontSize
         readonly property real fontPx: (rowFontSize > 0 ? rowFontSize : 14) * list.ff
-        readonly property color ink: red ? "#E53935" : (kind === "orderNote" ? Theme.primary : list.inkColor)
+        readonly property color ink: red ? list.redColor : (kind === "orderNote" ? Theme.primary : list.inkColor)
         width: list.width
         height: kind === "breakLine" ? 2 * list.wf
               : kind === "seat" ? 60 * DesignScale.heightFactor
