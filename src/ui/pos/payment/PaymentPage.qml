@@ -69,7 +69,7 @@ PosMainContent {
                                 id: typeText
                                 objectName: "paymentOrderType"
                                 width: Math.min(implicitWidth, headerRow.width * 0.4)
-                                elide: Text.ElideRight
+                                wrapMode: Text.Wrap
                                 text: page.controller.orderTypeText
                                 color: page.panelInk
                                 font.pixelSize: page.textSize
@@ -79,6 +79,8 @@ PosMainContent {
                                 objectName: "paymentCustomerName"
                                 width: Math.max(0, headerRow.width - typeText.width - numberText.width - 2 * headerRow.spacing)
                                 horizontalAlignment: Text.AlignHCenter
+                                wrapMode: Text.Wrap
+                                maximumLineCount: 2
                                 elide: Text.ElideRight
                                 text: page.controller.customerName
                                 color: page.panelInk
@@ -147,8 +149,8 @@ PosMainContent {
                             font.pixelSize: DesignScale.readable(16)
                         }
                         KelthText {
-                            x: qtyTitle.width
-                            width: parent.width - qtyTitle.width - priceTitle.width
+                            x: qtyTitle.width + 4 * page.wf
+                            width: parent.width - x - priceTitle.width
                             elide: Text.ElideRight
                             text: I18n.tr("orderHeader.item")
                             color: Theme.primaryDark
