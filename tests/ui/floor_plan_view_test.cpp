@@ -156,7 +156,7 @@ TEST(FloorPlanView, SavePublishesOnceThenInvalidatesThenReloads) {
   EXPECT_EQ(bed.cloud.floorSections().at("fs-1")["tableList"][0]["rotation"], 90);
 
   ASSERT_EQ(seen.size(), 2u);
-  EXPECT_EQ(seen[0], (std::pair<std::string, std::size_t>{"/v2/invalidate/floor", 1}));
+  EXPECT_EQ(seen[0], (std::pair<std::string, std::size_t>{"/v2/data/invalidate/floor", 1}));
   EXPECT_EQ(seen[1], (std::pair<std::string, std::size_t>{"/api/floor/fs-1", 1}));
   EXPECT_EQ(bed.loadsOf("/api/floor/fs-1"), loads + 1);
   EXPECT_FALSE(view->publishRequest());
@@ -182,7 +182,7 @@ TEST(FloorPlanView, ARefusedSaveKeepsEditModeAndTheEditedCopy) {
   EXPECT_EQ(editor->section()->tableList[0]->rotation, 90);
   EXPECT_FALSE(view->publishRequest());
   EXPECT_TRUE(view->footerEditing());
-  EXPECT_EQ(bed.http.server.requestsTo("GET", "/v2/invalidate/floor").size(), 0u);
+  EXPECT_EQ(bed.http.server.requestsTo("GET", "/v2/data/invalidate/floor").size(), 0u);
 
   // The next save publishes again.
   bed.cloud.clearFault();

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/constants/enums.h"
 #include "support/wait_for.h"
 #include "ui/order_column_fixture.h"
 #include "ui/pos/floor_plan/share_pickers.h"
@@ -122,7 +121,8 @@ TEST(ShareOrderPicker, OrdersAndTheFiveActions) {
   EXPECT_EQ(std::get<PartyOrder>(*picked).orderNum, "A3");
   const auto action = testing::runTask(showShareOrder(dialogs, five));
   ASSERT_TRUE(action && std::holds_alternative<ActionButton>(*action));
-  EXPECT_EQ(std::get<ActionButton>(*action), ActionButton::undoSplit);
+  // undoSplit, third of the enumeration (its header clashes with the screens' enumerations here).
+  EXPECT_EQ(static_cast<int>(std::get<ActionButton>(*action)), 2);
   EXPECT_FALSE(testing::runTask(showShareOrder(dialogs, five)).has_value());
   EXPECT_FALSE(testing::runTask(showShareOrder(dialogs, five)).has_value());
   EXPECT_EQ(dialogs.opened[0].body, "floor_plan/ShowShareOrder.qml");

@@ -91,19 +91,23 @@ Rectangle {
     }
 
     Row {
+        id: statusLegend
         objectName: "statusLegend"
         visible: !footer.controller.footerEditing
         anchors.right: parent.right
         anchors.rightMargin: 10 * footer.wf
         anchors.verticalCenter: parent.verticalCenter
-        width: 500 * footer.wf
+        // At least 500 wide; longer labels widen it rather than being cut.
+        readonly property real entryWidth: 500 * footer.wf / 6
+        spacing: 8 * footer.wf
         Repeater {
             model: footer.controller.legend
             Item {
                 required property var modelData
-                width: 500 * footer.wf / 6
+                width: Math.max(statusLegend.entryWidth - statusLegend.spacing, entry.implicitWidth)
                 height: 30 * footer.hf
                 Row {
+                    id: entry
                     anchors.centerIn: parent
                     spacing: 5 * footer.wf
                     Rectangle {
@@ -114,8 +118,6 @@ Rectangle {
                     }
                     KelthText {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: Math.min(implicitWidth, 500 * footer.wf / 6 - 35 * footer.wf)
-                        elide: Text.ElideRight
                         text: I18n.tr("tableStatus." + modelData.status)
                         font.pixelSize: 14 * footer.ff
                         font.bold: true
