@@ -14,6 +14,10 @@
 #include "core/settings/floor_plan_setting.h"
 #include "services/holders/holders.h"
 #include "standin/cloud_standin.h"
+#include "core/detached_task.h"
+#include "ui/pos/floor_plan/floor_plan_controller.h"
+#include "ui/pos/floor_plan/share_pickers.h"
+#include "ui/pos/shell/pos_navigator.h"
 #include "ui/pos/shell/pos_route_args.h"
 #include "ui/pos_shell_support.h"
 #include "ui/window_test_bed.h"
@@ -140,6 +144,47 @@ TEST_F(FloorPlanWindow, AnAreaButtonChangesTheTab) {
   ASSERT_TRUE(bed.tap("areaButton_1"));
   ASSERT_TRUE(bed.waitFor([&] { return bed.shell().bed.server.requestsTo("GET", "/api/floor/fs-3").size() == 1; }));
   ASSERT_TRUE(bed.waitFor([&] { return bed.findAll("floorTable_").size() == 2; }));
+}
+
+// The pickers open on the page's own dialog layer and answer with what was tapped.
+TEST_F(FloorPlanWindow, PickersAnswerThroughThePagesLayer) {
+  openArea("dinein");
+  auto* view = bed.shell().nav().top<FloorPlanController>();
+  ASSERT_NE(view, nullptr);
+  const auto parties = fromJson<std::vector<Party>>(Json::parse(R"([
+    {"id":"p-1","partySize":4,"createdBy":"Mia","amountDue":20,
+     "orders":[{"orderNum":"A101","orderStatus":"seated","amountDue":20},{"orderNum":"A102","orderStatus":"paid"}]},
+    {"id":"p-2","partySize":2,"createdBy":"Leo","amountDue":9,"orders":[{"orderStatus":"check","amountDue":9}]}])"));
+
+  std::optional<std::optional<ShareTableAnswer>> table;
+  auto askTable = [&]() -> QCoro::Task<void> { table = co_await showShareTable(*view->dialogs(), parties, "T4"); };
+  for (const char* control : {"shareTableCard_1", "shareTableAdd", "shareTableClose"}) {
+    table.reset();
+    startDetached(askTable(), "share table picker");
+    ASSERT_TRUE(bed.waitFor("ShowShareTable")) << control;
+    if (std::string(control) == "shareTableCard_1") bed.shoot("Window_ShowShareTable");
+    ASSERT_TRUE(bed.tap(control)) << control;
+    ASSERT_TRUE(bed.waitFor([&] { return table.has_value(); })) << control;
+    ASSERT_TRUE(bed.waitGone("ShowShareTable")) << control;
+  }
+  EXPECT_FALSE(table->has_value());
+
+  std::optional<std::optional<ShareOrderAnswer>> order;
+  auto askOrder = [&]() -> QCoro::Task<void> { order = co_await showShareOrder(*view->dialogs(), parties[0]); };
+  startDetached(askOrder(), "share order picker");
+  ASSERT_TRUE(bed.waitFor("ShowShareOrder"));
+  bed.shoot("Window_ShowShareOrder");
+  ASSERT_TRUE(bed.tap("shareOrderAction_undoSplit"));
+  ASSERT_TRUE(bed.waitFor([&] { return order.has_value(); }));
+  ASSERT_TRUE(order->has_value() && std::holds_alternative<ActionButton>(**order));
+  EXPECT_EQ(static_cast<int>(std::get<ActionButton>(**order)), 2);
+  order.reset();
+  startDetached(askOrder(), "share order picker");
+  ASSERT_TRUE(bed.waitFor("ShowShareOrder"));
+  ASSERT_TRUE(bed.tap("shareOrderCard_1"));
+  ASSERT_TRUE(bed.waitFor([&] { return order.has_value(); }));
+  ASSERT_TRUE(order->has_value() && std::holds_alternative<PartyOrder>(**order));
+  EXPECT_EQ(std::get<PartyOrder>(**order).orderNum, "A102");
 }
 
 }  // namespace
