@@ -1,6 +1,7 @@
 // The floor plan of the store data ("data".floorSections), served with the
 // live state of each table: a table where a party sits carries that party's
-// orders and the most advanced of their statuses.
+// orders, the most advanced of their statuses, its size, seat time, server,
+// amount due, name and QR flag.
 
 #include <algorithm>
 #include <string>
@@ -56,6 +57,12 @@ Json withLiveTables(LocalStore& store, Json section) {
       table["seatTime"] = party.value("seatTime", Json());
       table["guests"] = party.value("partySize", Json());
       table["orderList"] = orders;
+      table["hasQROrder"] = party.value("hasQROrder", Json(false));
+      table["orderTotal"] = party.value("amountDue", Json());
+      table["server"] = party.value("createdBy", Json());
+      if (!orders.empty()) table["orderNumber"] = orders.front().value("orderNum", Json());
+      if (party.contains("seatDuration")) table["duration"] = party["seatDuration"];
+      if (party.value("name", Json()).is_string()) table["customerName"] = party["name"];
     }
   }
   return section;

@@ -43,11 +43,11 @@ TEST(FloorPlanApi, ServesTheSamplePlanWithItsLiveTables) {
 
   const FloorSectionPtr hall = runTask(api.getDineinPlanById("fs-1"));
   EXPECT_EQ(hall->name, "Main Hall");
-  EXPECT_EQ(hall->tableList.size(), 6u);
+  EXPECT_EQ(hall->tableList.size(), 12u);
   EXPECT_EQ(runTask(api.getBarPlanById("fs-2"))->floorType, "bar");
 
   const auto live = runTask(api.getById("fs-1"));
-  ASSERT_EQ(live.size(), 6u);
+  ASSERT_EQ(live.size(), 12u);
   // Party p-2 sits at T4 and T5 with a sent and a paid order.
   EXPECT_EQ(live[0]->tableStatus, "seated");
   EXPECT_EQ(live[1]->tableStatus, "available");
@@ -55,8 +55,9 @@ TEST(FloorPlanApi, ServesTheSamplePlanWithItsLiveTables) {
   ASSERT_EQ(live[4]->orderList.size(), 2u);
   EXPECT_EQ(live[4]->orderList[1].orderId, "o-103");
 
-  EXPECT_EQ(runTask(api.getTables()), (std::vector<std::string>{"T1", "T2", "T3", "T4", "T5", "T6"}));
-  EXPECT_EQ(runTask(api.getBarTables()), (std::vector<std::string>{"B1", "B2"}));
+  EXPECT_EQ(runTask(api.getTables()), (std::vector<std::string>{"T1", "T2", "T3", "T4", "T5", "T6", "T7", "T8", "T9",
+                                                                 "T10", "T11", "T12", "P1", "P2"}));
+  EXPECT_EQ(runTask(api.getBarTables()), (std::vector<std::string>{"B1", "B2", "B3", "B4"}));
 }
 
 TEST(FloorPlanApi, LiveTablesOnlyFromAFullReply) {

@@ -15,6 +15,7 @@
 #include "app/body_controller.h"
 #include "app/presentation_display_host.h"
 #include "app/qml_setup.h"
+#include "ui/floor_plan_smoke.h"
 #include "ui/order_column_smoke.h"
 #include "ui/payment_fixtures.h"
 #include "ui/qml_engine_setup.h"
@@ -66,6 +67,7 @@ TEST(QmlSmokeTest, EveryPageLoadsWithoutWarnings) {
     SCOPED_TRACE(file.toStdString());
     Fixture fixture;
     testing::OrderColumnSmoke orderColumn;
+    testing::FloorPlanSmoke floorPlan;
     QQmlEngine engine;
     prepareQmlEngine(engine);
     g_messages.clear();
@@ -81,6 +83,7 @@ TEST(QmlSmokeTest, EveryPageLoadsWithoutWarnings) {
       if (props.isEmpty()) props = fixture.payment.propsFor(file);
       if (auto column = orderColumn.propertiesFor(file, fixture.takingOrder.propsFor(":/Kelth/Pos/taking_order/TakingOrderPage.qml")))
         props = *column;
+      if (auto floor = floorPlan.propertiesFor(file)) props = *floor;
       // A component that did not compile is reported, not created (Qt 6.4
       // crashes creating it with initial properties).
       std::unique_ptr<QObject> object(component.isError() ? nullptr : component.createWithInitialProperties(props));

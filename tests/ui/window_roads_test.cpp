@@ -335,7 +335,6 @@ TEST_F(WindowRoads, EveryPageNotBuiltYetHasAWayBack) {
   ASSERT_TRUE(bed.open());
   PosNavigator& nav = bed.shell().nav();
   const std::vector<std::pair<std::string, QVariant>> routes = {
-      {"/dine-in", QVariant::fromValue(DineInArgs{"dinein"})},
       {"/customer-info", QVariant::fromValue(CustomerInfoArgs{})},
       {"/customer-order-history", {}},
       {"/split-check", {}},

@@ -1,5 +1,6 @@
 #include "core/format/date_time_extension.h"
 
+#include <unicode/dtptngen.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 #include <unicode/unistr.h>
@@ -52,6 +53,41 @@ FormatterCache& cache() {
   return c;
 }
 
+// A generator per locale: building one reads the locale's whole calendar data.
+class PatternCache {
+ public:
+  std::string pattern(const char* locale, std::string_view skeleton) {
+    std::lock_guard lock(m_mutex);
+    std::string key = std::string(locale) + '\x1f' + std::string(skeleton);
+    if (auto it = m_patterns.find(key); it != m_patterns.end()) return it->second;
+    auto& generator = m_generators[locale];
+    if (!generator) {
+      UErrorCode status = U_ZERO_ERROR;
+      generator.reset(icu::DateTimePatternGenerator::createInstance(icu::Locale(locale), status));
+      if (U_FAILURE(status)) generator.reset();
+    }
+    std::string text;
+    if (generator) {
+      UErrorCode status = U_ZERO_ERROR;
+      const icu::UnicodeString best = generator->getBestPattern(
+          icu::UnicodeString::fromUTF8(icu::StringPiece(skeleton.data(), int32_t(skeleton.size()))), status);
+      if (U_SUCCESS(status)) best.toUTF8String(text);
+    }
+    m_patterns.emplace(std::move(key), text);
+    return text;
+  }
+
+ private:
+  std::mutex m_mutex;
+  std::map<std::string, std::unique_ptr<icu::DateTimePatternGenerator>> m_generators;
+  std::map<std::string, std::string> m_patterns;
+};
+
+PatternCache& patterns() {
+  static PatternCache c;
+  return c;
+}
+
 }  // namespace
 
 const char* DateTimeExtension::dateLocaleFor(std::string_view languageTag) {
@@ -65,6 +101,17 @@ std::string DateTimeExtension::format(const DateTime& value, std::string_view pa
   const std::int64_t ms = floorDiv(value.microsSinceEpoch(), 1000);
   const std::int64_t offsetMs = value.isUtc() ? 0 : std::int64_t(value.toQDateTime().offsetFromUtc()) * 1000;
   return cache().format(dateLocaleFor(languageTag), pattern, double(ms + offsetMs));
+}
+
+std::string DateTimeExtension::patternForSkeleton(std::string_view skeleton, std::string_view languageTag) {
+  return patterns().pattern(dateLocaleFor(languageTag), skeleton);
+}
+
+std::string DateTimeExtension::formatSkeleton(const DateTime& value, std::string_view skeleton,
+                                              std::string_view languageTag) {
+  const std::string pattern = patternForSkeleton(skeleton, languageTag);
+  if (pattern.empty()) return {};
+  return format(value, pattern, languageTag);
 }
 
 DateTime DateTimeExtension::withTime(const DateTime& value, int hour, int minute) {

@@ -20,6 +20,13 @@ struct DateTimeExtension {
   // is written in its own kind, local or UTC, without a change of zone.
   static std::string format(const DateTime& value, std::string_view pattern,
                             std::string_view languageTag = {});
+  // The date-time by a CLDR skeleton ("jm", "yMMMd"): the locale's own
+  // pattern for those fields (ICU's pattern generator), then as format().
+  static std::string formatSkeleton(const DateTime& value, std::string_view skeleton,
+                                    std::string_view languageTag = {});
+  // The locale's pattern for a skeleton ("jm" in en_US: "h:mm a"); "" when
+  // ICU has none.
+  static std::string patternForSkeleton(std::string_view skeleton, std::string_view languageTag = {});
   // The ICU locale of the date language ("en_US", "zh", "es_MX").
   static const char* dateLocaleFor(std::string_view languageTag);
 

@@ -121,6 +121,19 @@ TEST_F(DateTexts, CldrPatternsInEachDateLanguage) {
   EXPECT_NE(DateTimeExtension::format(d, "a", "es-MX"), "PM");
 }
 
+TEST_F(DateTexts, SkeletonsTakeTheLocalesOwnPattern) {
+  const auto d = DateTime::fromFields(2024, 1, 2, 19, 5, 9);
+  // ICU may put a narrow no-break space before the day period; the fields are what count.
+  std::string jm = DateTimeExtension::formatSkeleton(d, "jm", "en_US");
+  for (auto pos = jm.find("\u202f"); pos != std::string::npos; pos = jm.find("\u202f")) jm.replace(pos, 3, " ");
+  EXPECT_EQ(jm, "7:05 PM");
+  EXPECT_EQ(DateTimeExtension::formatSkeleton(d, "jm", "en_US"),
+            DateTimeExtension::format(d, DateTimeExtension::patternForSkeleton("jm", "en_US"), "en_US"));
+  // The 24-hour habit of a locale shows through "j".
+  EXPECT_EQ(DateTimeExtension::patternForSkeleton("Hm", "en_US"), "HH:mm");
+  EXPECT_EQ(DateTimeExtension::formatSkeleton(d, "yMMMd", "en_US"), "Jan 2, 2024");
+}
+
 TEST_F(DateTexts, WrittenInTheValuesOwnKind) {
   const auto utc = *DateTime::parseIso("2024-03-05T19:30:00Z");
   EXPECT_EQ(DateTimeExtension::format(utc, "MMM dd - hh:mm a"), "Mar 05 - 07:30 PM");

@@ -104,7 +104,7 @@ TEST(Data, SampleStoreDataRoundTripsUnchanged) {
   EXPECT_EQ(toJson(fromJson<DataPtr>(written)).dump(), written.dump());
   ASSERT_TRUE(data->menus);
   EXPECT_EQ(data->menus->size(), 3u);
-  EXPECT_EQ(data->floorSections.size(), 2u);
+  EXPECT_EQ(data->floorSections.size(), 3u);
   EXPECT_NE(fromJson<DataPtr>(sample), data);  // compared by identity
 }
 

@@ -10,6 +10,8 @@
 #include "ui/pos/order_column/order_taking_screen.h"
 #include "ui/pos/payment/payment_page_controller.h"
 #include "ui/pos/shell/pos_staff_passcode.h"
+#include "ui/pos/floor_plan/floor_plan_controller.h"
+#include "ui/controls/i18n.h"
 
 namespace kelth {
 
@@ -84,6 +86,32 @@ PosRoute::ControllerMaker paymentMaker() {
   };
 }
 
+// The floor plan of the route's area over the window's services; a new bar
+// order opens "/taking-order". The table tap belongs to the dine-in page.
+PosRoute::ControllerMaker dineInMaker() {
+  return [](PosShell& shell, const QVariant& argument) -> std::unique_ptr<QObject> {
+    const PosShellDeps& d = shell.deps();
+    const QPointer<PosShell> guard(&shell);
+    FloorPlanDeps f;
+    f.areaType = argument.value<DineInArgs>().areaType;
+    f.env = d.env;
+    f.store = d.store;
+    f.storage = d.storage;
+    f.holders = d.holders;
+    f.events = d.events;
+    f.dialogs = d.dialogPort;
+    f.gate = &shell.gate();
+    f.translator = d.i18n ? std::shared_ptr<const Translator>(d.i18n->translations()) : nullptr;
+    f.cloudHost = d.cloudHost;
+    f.openOrder = [guard](const TakingOrderParams& params) {
+      if (guard) guard->navigator().push("/taking-order", QVariant::fromValue(params));
+    };
+    auto c = std::make_unique<FloorPlanController>(std::move(f));
+    c->open();
+    return c;
+  };
+}
+
 // A route whose page comes later: the placeholder with the route's name.
 PosRoute later(const char* name, QMetaType argument = {}, bool required = false) {
   return PosRoute{name, kPlaceholder, argument, required, true, {}};
@@ -130,7 +158,7 @@ PosRouteTable posRouteTable() {
          false});
   t.add({"/taking-order", posPage("order_column/OrderTakingScreen"), argumentOf<TakingOrderParams>(), true, true,
          takingOrderMaker()});
-  t.add(later("/dine-in", argumentOf<DineInArgs>(), true));
+  t.add({"/dine-in", posPage("floor_plan/FloorPlanPage"), argumentOf<DineInArgs>(), true, true, dineInMaker()});
   t.add(later("/customer-info", argumentOf<CustomerInfoArgs>(), true));
   t.add(later("/customer-order-history"));
   t.add({"/payment", posPage("payment/PaymentPage"), {}, false, true, paymentMaker()});

@@ -107,6 +107,8 @@ struct PosShellDeps {
   std::function<PaymentPageDeps()> payment;
   QString version;
   PosShellSettings settings;
+  // The maker's cloud the floor plan publishes to; "" for the build's own.
+  std::string cloudHost;
 };
 
 class PosShell : public QObject {
