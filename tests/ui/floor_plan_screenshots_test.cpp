@@ -30,7 +30,7 @@ namespace {
 
 QUrl floorPage(const char* name) { return QUrl(QString("qrc:/Kelth/Pos/floor_plan/%1.qml").arg(name)); }
 
-const QSize kSmall(1024, 768);
+const QSize kFloorSmall(1024, 768);
 
 struct FloorShots {
   FloorShots() {
@@ -94,23 +94,23 @@ TEST(FloorPlanScreenshots, DineInBarAndTheSettings) {
   FloorShots s;
   auto dinein = s.view("dinein");
   s.keep(s.bench.shoot(floorPage("FloorPlanPage"), Scale::kStaffPosSize, s.with(dinein.get())), "FloorPlan_2048x1536");
-  s.keep(s.bench.shoot(floorPage("FloorPlanPage"), kSmall, s.with(dinein.get())), "FloorPlan_1024x768");
+  s.keep(s.bench.shoot(floorPage("FloorPlanPage"), kFloorSmall, s.with(dinein.get())), "FloorPlan_1024x768");
   dinein->setSettingsOpen(true);
   s.keep(s.bench.shoot(floorPage("FloorPlanPage"), Scale::kStaffPosSize, s.with(dinein.get())),
          "FloorPlan_settings_2048x1536");
   s.language("es-MX");
-  s.keep(s.bench.shoot(floorPage("FloorPlanPage"), kSmall, s.with(dinein.get())), "FloorPlan_settings_es-MX_1024x768");
+  s.keep(s.bench.shoot(floorPage("FloorPlanPage"), kFloorSmall, s.with(dinein.get())), "FloorPlan_settings_es-MX_1024x768");
   dinein->setSettingsOpen(false);
   s.keep(s.bench.shoot(floorPage("FloorPlanPage"), Scale::kStaffPosSize, s.with(dinein.get())),
          "FloorPlan_es-MX_2048x1536");
   s.language("zh-Hans");
-  s.keep(s.bench.shoot(floorPage("FloorPlanPage"), kSmall, s.with(dinein.get())), "FloorPlan_zh-Hans_1024x768");
+  s.keep(s.bench.shoot(floorPage("FloorPlanPage"), kFloorSmall, s.with(dinein.get())), "FloorPlan_zh-Hans_1024x768");
   s.language("en_US");
   auto bar = s.view("bar");
   s.keep(s.bench.shoot(floorPage("FloorPlanPage"), Scale::kStaffPosSize, s.with(bar.get())), "FloorPlanBar_2048x1536");
-  s.keep(s.bench.shoot(floorPage("FloorPlanPage"), kSmall, s.with(bar.get())), "FloorPlanBar_1024x768");
+  s.keep(s.bench.shoot(floorPage("FloorPlanPage"), kFloorSmall, s.with(bar.get())), "FloorPlanBar_1024x768");
   s.language("es-MX");
-  s.keep(s.bench.shoot(floorPage("FloorPlanPage"), kSmall, s.with(bar.get())), "FloorPlanBar_es-MX_1024x768");
+  s.keep(s.bench.shoot(floorPage("FloorPlanPage"), kFloorSmall, s.with(bar.get())), "FloorPlanBar_es-MX_1024x768");
 }
 
 TEST(FloorPlanScreenshots, EditorWithItsPopover) {
@@ -120,9 +120,9 @@ TEST(FloorPlanScreenshots, EditorWithItsPopover) {
   dinein->editor()->openPopover(1);
   s.keep(s.bench.shoot(floorPage("FloorPlanPage"), Scale::kStaffPosSize, s.with(dinein.get())),
          "FloorPlanEditor_2048x1536");
-  s.keep(s.bench.shoot(floorPage("FloorPlanPage"), kSmall, s.with(dinein.get())), "FloorPlanEditor_1024x768");
+  s.keep(s.bench.shoot(floorPage("FloorPlanPage"), kFloorSmall, s.with(dinein.get())), "FloorPlanEditor_1024x768");
   s.language("es-MX");
-  s.keep(s.bench.shoot(floorPage("FloorPlanPage"), kSmall, s.with(dinein.get())), "FloorPlanEditor_es-MX_1024x768");
+  s.keep(s.bench.shoot(floorPage("FloorPlanPage"), kFloorSmall, s.with(dinein.get())), "FloorPlanEditor_es-MX_1024x768");
   dinein->editor()->openPopover(0);  // seated: flip and duplicate only
   s.keep(s.bench.shoot(floorPage("FloorPlanPage"), Scale::kStaffPosSize, s.with(dinein.get())),
          "FloorPlanEditor_busy_es-MX_2048x1536");
@@ -149,13 +149,13 @@ TEST(FloorPlanScreenshots, PickersAndNameEntry) {
     const QString suffix = QString::fromLatin1(lang);
     s.keep(s.bench.shootDialog(floorPage("ShowShareTable"), Scale::kStaffPosSize, s.with(&table)),
            "ShowShareTable_" + suffix + "_2048x1536");
-    s.keep(s.bench.shootDialog(floorPage("ShowShareTable"), kSmall, s.with(&table)), "ShowShareTable_" + suffix + "_1024x768");
+    s.keep(s.bench.shootDialog(floorPage("ShowShareTable"), kFloorSmall, s.with(&table)), "ShowShareTable_" + suffix + "_1024x768");
     s.keep(s.bench.shootDialog(floorPage("ShowShareOrder"), Scale::kStaffPosSize, s.with(&order)),
            "ShowShareOrder_" + suffix + "_2048x1536");
-    s.keep(s.bench.shootDialog(floorPage("ShowShareOrder"), kSmall, s.with(&order)), "ShowShareOrder_" + suffix + "_1024x768");
+    s.keep(s.bench.shootDialog(floorPage("ShowShareOrder"), kFloorSmall, s.with(&order)), "ShowShareOrder_" + suffix + "_1024x768");
     s.keep(s.bench.shootDialog(floorPage("EnterName"), Scale::kStaffPosSize, s.with(&name)),
            "EnterName_" + suffix + "_2048x1536");
-    s.keep(s.bench.shootDialog(floorPage("EnterName"), kSmall, s.with(&name)), "EnterName_" + suffix + "_1024x768");
+    s.keep(s.bench.shootDialog(floorPage("EnterName"), kFloorSmall, s.with(&name)), "EnterName_" + suffix + "_1024x768");
   }
 }
 
