@@ -4,7 +4,7 @@
 #include "app/window_context.h"
 #include "services/order/order_option_services.h"
 #include "ui/pos/order_column/service_line_actions.h"
-#include "ui/pos/taking_order/service_option_actions.h"
+#include "ui/controls/options/service_option_actions.h"
 
 namespace kelth {
 

@@ -13,6 +13,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtCore/qtestsupport_core.h>
+#include <QtGui/qtestsupport_gui.h>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest/qtestmouse.h>
 
@@ -117,6 +118,7 @@ Window {
     ASSERT_EQ(engine.rootObjects().size(), 1);
     window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
     ASSERT_TRUE(window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     ASSERT_TRUE(navigator->push("/"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(window->contentItem(), "frontEndRoot") != nullptr; }));
   }
@@ -141,11 +143,15 @@ Rectangle {
   OpenedDialog opened = dialogs.open(d);
   startDetached(record(std::move(opened.value), out), "front-end dialog");
   QQuickItem* card = nullptr;
-  ASSERT_TRUE(QTest::qWaitFor([&] { return (card = findItem(window->contentItem(), "frontEndBody")) != nullptr; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    card = findItem(window->contentItem(), "frontEndBody");
+    return card && card->width() > 0;
+  }));
   EXPECT_EQ(findItem(window->contentItem(), "frontEndBodyTitle")->property("text").toString(), "Pick a size");
   const QPointF centre = card->mapToScene(QPointF(card->width() / 2, card->height() / 2));
   EXPECT_NEAR(centre.x(), 400, 1);
   EXPECT_NEAR(centre.y(), 300, 1);
+  EXPECT_EQ(card->width(), 300);
   tap(window, card);
   ASSERT_TRUE(QTest::qWaitFor([&] { return out->ended; }));
   EXPECT_EQ(out->value, QVariant("ok"));

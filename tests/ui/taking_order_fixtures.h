@@ -10,10 +10,10 @@
 
 #include "core/event/timer_source.h"
 #include "records/catalog/menu.h"
-#include "ui/pos/taking_order/combo_section_controller.h"
+#include "ui/controls/options/combo_section_controller.h"
 #include "ui/pos/taking_order/menu_detail_controller.h"
-#include "ui/pos/taking_order/number_input_popup_controller.h"
-#include "ui/pos/taking_order/option_controllers.h"
+#include "ui/controls/popups/number_input_popup_controller.h"
+#include "ui/controls/options/option_controllers.h"
 #include "ui/pos/taking_order/read_scale_controller.h"
 #include "ui/pos/taking_order/small_dialogs.h"
 #include "ui/pos/taking_order/taking_order_controller.h"
@@ -34,9 +34,10 @@ struct TakingOrderFixtures {
   CancelPaymentPopupController cancel{nullptr, timers, {}};
   MenuItemBoController backOffice{"backoffice.test", "c", "b", MenuMenuItem{}, nullptr};
 
-  // Initial properties of a file under :/Kelth/Pos/taking_order/; empty for others.
+  // Initial properties of a file under :/Kelth/Pos/taking_order/ or of the
+  // shared order pages under :/Kelth/Controls/; empty for others.
   QVariantMap propsFor(const QString& file) {
-    if (!file.startsWith(":/Kelth/Pos/taking_order/")) return {};
+    if (!file.startsWith(":/Kelth/Pos/taking_order/") && !file.startsWith(":/Kelth/Controls/")) return {};
     const std::map<QString, QObject*> controllers = {
         {"TakingOrderPage", &page},         {"MenuDetailView", &menu},       {"MiniModifierView", &mini},
         {"FullScreenModifierPage", &full},  {"ComboSectionPage", &combo},    {"SpecialRequestPage", &special},

@@ -21,7 +21,7 @@
 #include "ui/pos/shell/pos_route_args.h"
 #include "ui/pos/order_column/order_column.h"
 #include "ui/pos/taking_order/menu_detail_controller.h"
-#include "ui/pos/taking_order/number_input_popup_controller.h"
+#include "ui/controls/popups/number_input_popup_controller.h"
 #include "ui/pos/taking_order/page_popups.h"
 #include "ui/pos/taking_order/small_dialogs.h"
 #include "ui/pos/taking_order/taking_order_controller.h"

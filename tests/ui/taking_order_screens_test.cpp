@@ -15,7 +15,7 @@
 #include "services/holders/holders.h"
 #include "ui/controls/i18n.h"
 #include "ui/pos/taking_order/menu_detail_controller.h"
-#include "ui/pos/taking_order/number_input_popup_controller.h"
+#include "ui/controls/popups/number_input_popup_controller.h"
 #include "ui/controls/dialog_service.h"
 #include "ui/pos/taking_order/page_popups.h"
 #include "ui/pos/taking_order/read_scale_controller.h"
@@ -180,7 +180,7 @@ TEST(TakingOrderScreens, AnOpenDialogAnswersNothingWhenThePageEnds) {
   number.title = "Custom Amount";
   number.type = "money";
   auto answer = t.host().numberInput(number);
-  EXPECT_EQ(t.topUrl(), "qrc:/Kelth/Pos/taking_order/NumberInputPopup.qml");
+  EXPECT_EQ(t.topUrl(), "qrc:/Kelth/Controls/popups/NumberInputPopup.qml");
   t.shoot("numberPopupOnItsOwn");
   t.page.reset();
   EXPECT_EQ(testing::waitFor(std::move(answer)), std::nullopt);

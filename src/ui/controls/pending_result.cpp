@@ -1,6 +1,6 @@
 #include "ui/controls/pending_result.h"
 
-#include <QCoroSignal>
+#include <utility>
 #include <QMetaObject>
 
 namespace kelth {
@@ -23,11 +23,19 @@ void PendingResult::finishNow(std::optional<QVariant> value) {
 void PendingResult::resume() {
   if (m_resumed) return;
   m_resumed = true;
-  Q_EMIT resumed();
+  if (auto waiter = std::exchange(m_waiter, {})) waiter.resume();
 }
 
+// Resumes the waiter directly (a signal awaiter would add a turn of its own).
+struct PendingResult::Awaiter {
+  PendingResult& pending;
+  bool await_ready() const noexcept { return pending.m_resumed; }
+  void await_suspend(std::coroutine_handle<> waiter) noexcept { pending.m_waiter = waiter; }
+  void await_resume() const noexcept {}
+};
+
 QCoro::Task<std::optional<QVariant>> PendingResult::wait(std::shared_ptr<PendingResult> pending) {
-  if (!pending->m_resumed) co_await qCoro(pending.get(), &PendingResult::resumed);
+  co_await Awaiter{*pending};
   co_return pending->m_value;
 }
 

@@ -12,6 +12,7 @@
 
 #include <QCoroTask>
 
+#include <coroutine>
 #include <memory>
 #include <optional>
 
@@ -30,12 +31,11 @@ class PendingResult : public QObject {
   // What `pending` finishes with; it is kept alive by the waiting frame.
   static QCoro::Task<std::optional<QVariant>> wait(std::shared_ptr<PendingResult> pending);
 
- Q_SIGNALS:
-  void resumed();
-
  private:
+  struct Awaiter;
   void resume();
 
+  std::coroutine_handle<> m_waiter;
   std::optional<QVariant> m_value;
   bool m_set = false;
   bool m_resumed = false;

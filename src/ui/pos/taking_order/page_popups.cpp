@@ -7,7 +7,7 @@
 #include "core/translations.h"
 #include "records/catalog/menu.h"
 #include "records/stored_records.h"
-#include "ui/pos/taking_order/number_input_popup_controller.h"
+#include "ui/controls/popups/number_input_popup_controller.h"
 #include "ui/pos/taking_order/read_scale_controller.h"
 #include "ui/pos/taking_order/scale_link.h"
 #include "ui/pos/taking_order/small_dialogs.h"
@@ -40,13 +40,13 @@ QCoro::Task<std::optional<bool>> PagePopups::confirm(std::string title, std::str
 
 template <class Controller>
 QCoro::Task<std::optional<QVariant>> PagePopups::show(QString kind, Controller* body) {
-  static const std::map<QString, QString> files = {{"number", "NumberInputPopup"},
-                                                   {"scale", "ReadScaleDialog"},
-                                                   {"customItem", "CustomItemView"},
-                                                   {"backOffice", "MenuItemBoPopup"}};
+  static const std::map<QString, QString> files = {{"number", "Controls/popups/NumberInputPopup"},
+                                                   {"scale", "Pos/taking_order/ReadScaleDialog"},
+                                                   {"customItem", "Controls/popups/CustomItemView"},
+                                                   {"backOffice", "Pos/taking_order/MenuItemBoPopup"}};
   m_open.close();
   BodyDialog dialog;
-  dialog.body = QStringLiteral("Pos/taking_order/%1.qml").arg(files.at(kind));
+  dialog.body = QStringLiteral("%1.qml").arg(files.at(kind));
   dialog.properties = {{"controller", QVariant::fromValue<QObject*>(body)}};
   OpenedDialog opened = m_scope.open(std::move(dialog));
   const QPointer<PagePopups> self(this);

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "ui/controls/body_dialogs.h"
-#include "ui/pos/taking_order/taking_order_ports.h"
+#include "ui/controls/options/taking_order_ports.h"
 
 namespace kelth {
 

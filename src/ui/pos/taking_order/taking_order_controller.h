@@ -23,7 +23,7 @@
 
 #include "core/date_time.h"
 #include "core/http/http_environment.h"
-#include "ui/pos/taking_order/order_rows.h"
+#include "ui/controls/order/order_rows.h"
 #include "ui/pos/taking_order/taking_order_params.h"
 
 namespace kelth {
