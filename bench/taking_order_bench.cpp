@@ -12,8 +12,8 @@
 #include "records/order/order.h"
 #include "services/store/data_service.h"
 #include "support/tables_lookup.h"
-#include "ui/pos/taking_order/menu_item_model.h"
-#include "ui/pos/taking_order/menu_rules.h"
+#include "ui/controls/options/menu_item_model.h"
+#include "ui/controls/options/menu_rules.h"
 
 namespace kelth {
 namespace {

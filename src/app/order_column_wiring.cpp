@@ -15,6 +15,7 @@ OrderColumnDeps orderColumnDeps(WindowContext& context) {
   d.storage = context.storage();
   d.terminalSettings = context.posTerminalSettingsProvider();
   d.alerts = context.dialogPort();
+  d.dialogs = &context.bodyDialogs();
   d.gate = context.staffServiceProvider();
   d.staff = context.staffServiceProvider();
   d.env = context.httpEnvironment();

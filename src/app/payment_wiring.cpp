@@ -15,6 +15,7 @@ PaymentPageDeps paymentPageDeps(WindowContext& c) {
   if (PosTerminalSettings* settings = c.posTerminalSettingsProvider())
     d.showSendTime = settings->value().generalSetting.order.showSendTime;
   d.reporter = c.dialogPort();
+  d.dialogs = &c.bodyDialogs();
   return d;
 }
 

@@ -4,7 +4,7 @@
 #include "app/window_context.h"
 #include "services/order/order_option_services.h"
 #include "ui/pos/order_column/service_line_actions.h"
-#include "ui/pos/taking_order/service_option_actions.h"
+#include "ui/controls/options/service_option_actions.h"
 
 namespace kelth {
 
@@ -22,6 +22,7 @@ TakingOrderDeps takingOrderDeps(WindowContext& c) {
   d.store = c.storeData();
   if (OrderOptionServices* options = c.orderOptionServices()) d.actions = std::make_shared<ServiceOptionActions>(*options);
   d.windowDialogs = c.dialogPort();
+  d.bodyDialogs = &c.bodyDialogs();
   // The clock, the scale's serial port and the back-office host are the
   // defaults; no web engine is built in, so the back-office popup shows none.
   return d;

@@ -326,3 +326,9 @@ StartSeams WindowContext::seams() {
 }
 
 }  // namespace kelth
+
+namespace kelth {
+
+BodyDialogs& WindowContext::bodyDialogs() { return *m_dialogs; }
+
+}  // namespace kelth

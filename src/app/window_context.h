@@ -38,6 +38,7 @@ class ThemeService;
 class Translations;
 class I18n;
 class DialogService;
+class BodyDialogs;
 class Dialogs;
 class CurrentOrder;
 class CustomerFacingDisplayRelay;
@@ -109,6 +110,8 @@ class WindowContext : public QObject {
   const std::shared_ptr<Translations>& translations() const { return m_translations; }
   I18n& i18n() { return *m_i18n; }
   DialogService& dialogs() { return *m_dialogs; }
+  // The same host for dialogs with a QML body of their own (body_dialogs.h).
+  BodyDialogs& bodyDialogs();
   // The window's dialogs as services see them (also the HTTP failure reporter).
   const std::shared_ptr<Dialogs>& dialogPort() const { return m_dialogPort; }
   const std::shared_ptr<LocalStorage>& storage() const { return m_storage; }

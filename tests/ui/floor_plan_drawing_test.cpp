@@ -22,7 +22,7 @@ FloorSectionTable tableWith(const char* status) {
   return t;
 }
 
-std::string plain(QString text) {
+std::string plainText(QString text) {
   // ICU may write a narrow no-break space before the day period.
   return text.replace(QChar(0x202F), QChar(' ')).toStdString();
 }
@@ -119,7 +119,7 @@ TEST(FloorDrawing, InformationLinesInTheirOrderOnlyOnOccupiedTables) {
   ASSERT_EQ(lines.size(), 5);
   EXPECT_EQ(lines[0], "2:05");
   EXPECT_EQ(lines[1], "A101");
-  EXPECT_EQ(plain(lines[2]), "7:05 PM");
+  EXPECT_EQ(plainText(lines[2]), "7:05 PM");
   EXPECT_EQ(lines[3], "Mia");
   EXPECT_EQ(lines[4], "$1,234.50");
 

@@ -204,7 +204,7 @@ TEST_F(Editor, NameEntryTakesAnyAnswerButAnEmptyOne) {
   dialogs.answer(std::nullopt);
   testing::runTask(e.enterTableName(0));
   ASSERT_EQ(dialogs.opened.size(), 1u);
-  EXPECT_EQ(dialogs.opened[0].body, "floor_plan/EnterName.qml");
+  EXPECT_EQ(dialogs.opened[0].body, "Pos/floor_plan/EnterName.qml");
   EXPECT_EQ(title, "editFloor.enterName");
   EXPECT_EQ(initial, "T1");
   EXPECT_EQ(at(0).name, "Window 1");
@@ -228,7 +228,7 @@ TEST_F(Editor, TypeChoiceTakesTheOneTypeOfThatName) {
   });
   testing::runTask(e.selectTableType(0));
   ASSERT_EQ(dialogs.opened.size(), 1u);
-  EXPECT_EQ(dialogs.opened[0].body, "order_column/TableTypesView.qml");
+  EXPECT_EQ(dialogs.opened[0].body, "Pos/order_column/TableTypesView.qml");
   EXPECT_EQ(dialogs.opened[0].horizontalInset, 600);
   EXPECT_EQ(offered, (QStringList{"Bar Seat", "Two-top", "Four-top"}));
   EXPECT_EQ(at(0).tableTypeId, "tt-2");

@@ -65,7 +65,7 @@ TEST(OrderFooter, HoldLeavesTheOrderUnlockedAndMovesOn) {
   EXPECT_EQ(bed.requestLines(),
             (std::vector<std::string>{"GET /api/order/unlock", "GET /api/order/order-500"}));
   ASSERT_EQ(bed.dialogs.opened.size(), 1u);
-  EXPECT_EQ(bed.dialogs.opened[0].body, "order_column/OrderSentDialog.qml");
+  EXPECT_EQ(bed.dialogs.opened[0].body, "Pos/order_column/OrderSentDialog.qml");
   EXPECT_EQ(bed.navigator.moves.size(), 1u);
   EXPECT_EQ(bed.context().currentOrder()->value()->id, "order-500");
 }
@@ -370,8 +370,8 @@ TEST(ItemTransfer, ReselectOpensTheFirstDialogAgain) {
   bed.dialogs.answer(QVariant());  // "transfer" with nothing chosen
   ItemTransferController transfer(bed.deps());
   testing::waitFor(transfer.run());
-  EXPECT_EQ(bed.dialogs.bodies(), (std::vector<QString>{"order_column/TransferItemView.qml", "order_column/SelectTransferItems.qml",
-                                                         "order_column/TransferItemView.qml"}));
+  EXPECT_EQ(bed.dialogs.bodies(), (std::vector<QString>{"Pos/order_column/TransferItemView.qml", "Pos/order_column/SelectTransferItems.qml",
+                                                         "Pos/order_column/TransferItemView.qml"}));
 }
 
 TEST(DeleteReason, DefaultFirstSameNamesChosenTogether) {

@@ -32,7 +32,7 @@
 #include "support/scripted_rights_gate.h"
 #include "support/wait_for.h"
 #include "ui/pos/order_column/action_panel_controller.h"
-#include "ui/pos/order_column/body_dialogs.h"
+#include "ui/controls/body_dialogs.h"
 #include "ui/pos/order_column/order_column_deps.h"
 #include "ui/screenshot_support.h"
 
@@ -45,7 +45,8 @@ class ScriptedBodyDialogs : public BodyDialogs {
  public:
   using Answer = std::function<std::optional<QVariant>(const BodyDialog&)>;
 
-  QCoro::Task<std::optional<QVariant>> open(BodyDialog dialog) override {
+  OpenedDialog open(BodyDialog dialog) override { return {DialogHandle{}, answerOf(std::move(dialog))}; }
+  QCoro::Task<std::optional<QVariant>> answerOf(BodyDialog dialog) {
     opened.push_back(dialog);
     if (answers.empty()) co_return std::nullopt;
     Answer next = std::move(answers.front());

@@ -397,7 +397,7 @@ TEST(OrderHeader, GuestAndServerLinksAskTheirRightFirst) {
   bed.gate.answers.push_back({true, std::nullopt});
   bed.dialogs.answer(QVariant(true));
   testing::waitFor(header.changeServer());
-  EXPECT_EQ(bed.dialogs.opened.back().body, "order_column/AssignNewStaffView.qml");
+  EXPECT_EQ(bed.dialogs.opened.back().body, "Pos/order_column/AssignNewStaffView.qml");
   EXPECT_EQ(bed.requestLines(), (std::vector<std::string>{"GET /api/order/order-500", "GET /api/order/lock/order-500"}));
 }
 

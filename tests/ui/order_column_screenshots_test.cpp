@@ -58,7 +58,6 @@ Rectangle {
         height: parent.height
         orderColumn: parent.orderColumn
     }
-    BodyDialogLayer { host: parent.orderColumn.dialogHost }
 }
 )");
   return QUrl::fromLocalFile(path);

@@ -9,7 +9,7 @@
 #include "support/wait_for.h"
 #include "ui/controls/dialog_service.h"
 #include "ui/order_column_fixture.h"
-#include "ui/pos/order_column/body_dialogs.h"
+#include "ui/controls/body_dialogs.h"
 #include "ui/pos/payment/payment_dialogs.h"
 
 namespace kelth {
@@ -47,7 +47,7 @@ TEST(SelectionDialog, TheLastChoiceWinsAndOkWaitsForOne) {
   });
   EXPECT_EQ(testing::waitFor(askSelection(dialogs, "Account", {"House", "Uber"}, true)), 0);
   ASSERT_EQ(dialogs.opened.size(), 1u);
-  EXPECT_EQ(dialogs.opened[0].body, "payment/SelectionDialog.qml");
+  EXPECT_EQ(dialogs.opened[0].body, "Pos/payment/SelectionDialog.qml");
   EXPECT_TRUE(dialogs.opened[0].barrierDismissible);
 }
 
@@ -162,27 +162,27 @@ TEST(AmountKeypadDialog, KeysQuickAmountsAndTheCap) {
   EXPECT_EQ(testing::waitFor(askAmount(dialogs, "Amount", true)), std::nullopt);
 }
 
-// Through the page's real host: a tap beside closes only a dialog whose
+// Through the window's real host: a tap beside closes only a dialog whose
 // caller allowed it.
 TEST(PaymentDialogsOnTheHost, ATapBesideClosesOnlyWhenTheCallerAllowsIt) {
-  BodyDialogHost host;
+  DialogService host(nullptr);
   std::optional<std::optional<double>> amount;
-  auto ask = [](BodyDialogHost& host, std::optional<std::optional<double>>& out, bool dismissible) -> QCoro::Task<> {
+  auto ask = [](DialogService& host, std::optional<std::optional<double>>& out, bool dismissible) -> QCoro::Task<> {
     out = co_await askAmount(host, "Amount", dismissible);
   };
   auto kept = ask(host, amount, false);
-  ASSERT_EQ(host.dialogs().size(), 1);
-  const int id = host.dialogs()[0].toMap().value("id").toInt();
-  host.barrierTapped(id);
+  ASSERT_EQ(host.alertCount(), 1);
+  host.barrierTapped(host.topId());
+  QCoreApplication::processEvents();
   EXPECT_FALSE(amount.has_value());
-  EXPECT_EQ(host.dialogs().size(), 1);
-  host.answer(id, QVariant(12.5));
+  EXPECT_EQ(host.alertCount(), 1);
+  host.answer(host.topId(), QVariant(12.5));
   testing::waitFor(std::move(kept));
   EXPECT_EQ(amount, std::optional<std::optional<double>>(12.5));
 
   amount.reset();
   auto closed = ask(host, amount, true);
-  host.barrierTapped(host.dialogs()[0].toMap().value("id").toInt());
+  host.barrierTapped(host.topId());
   testing::waitFor(std::move(closed));
   ASSERT_TRUE(amount.has_value());
   EXPECT_EQ(*amount, std::nullopt);

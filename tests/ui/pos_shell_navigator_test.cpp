@@ -137,7 +137,7 @@ TEST_F(NavigatorTest, AfterOrderPagesGetTheirTypedArguments) {
 
 TEST(PosNavigator, ControllersLiveWithTheirRoute) {
   PosRouteTable table;
-  table.add({"/", QUrl("qrc:/x.qml"), {}, false, true, [](PosShell&, const QVariant&) { return nullptr; }});
+  table.add({"/", QUrl("qrc:/x.qml"), {}, false, true, [](const QVariant&) { return std::unique_ptr<QObject>(); }});
   PosNavigator nav(table, nullptr);
   QPointer<QObject> made;
   nav.setControllerMaker([&](const PosRoute&, const QVariant&) {

@@ -11,7 +11,7 @@
 
 #include "records/catalog/combo_section.h"
 #include "support/scripted_dialogs.h"
-#include "ui/pos/taking_order/taking_order_ports.h"
+#include "ui/controls/options/taking_order_ports.h"
 
 namespace kelth::testing {
 

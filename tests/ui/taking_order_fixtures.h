@@ -10,11 +10,10 @@
 
 #include "core/event/timer_source.h"
 #include "records/catalog/menu.h"
-#include "ui/pos/taking_order/combo_section_controller.h"
+#include "ui/controls/options/combo_section_controller.h"
 #include "ui/pos/taking_order/menu_detail_controller.h"
-#include "ui/pos/taking_order/number_input_popup_controller.h"
-#include "ui/pos/taking_order/option_controllers.h"
-#include "ui/pos/taking_order/page_dialog_host.h"
+#include "ui/controls/popups/number_input_popup_controller.h"
+#include "ui/controls/options/option_controllers.h"
 #include "ui/pos/taking_order/read_scale_controller.h"
 #include "ui/pos/taking_order/small_dialogs.h"
 #include "ui/pos/taking_order/taking_order_controller.h"
@@ -34,18 +33,17 @@ struct TakingOrderFixtures {
   QtTimerSource timers;
   CancelPaymentPopupController cancel{nullptr, timers, {}};
   MenuItemBoController backOffice{"backoffice.test", "c", "b", MenuMenuItem{}, nullptr};
-  PageDialogHost host{PageDialogHost::Deps{}};
 
-  // Initial properties of a file under :/Kelth/Pos/taking_order/; empty for others.
+  // Initial properties of a file under :/Kelth/Pos/taking_order/ or of the
+  // shared order pages under :/Kelth/Controls/; empty for others.
   QVariantMap propsFor(const QString& file) {
-    if (!file.startsWith(":/Kelth/Pos/taking_order/")) return {};
+    if (!file.startsWith(":/Kelth/Pos/taking_order/") && !file.startsWith(":/Kelth/Controls/")) return {};
     const std::map<QString, QObject*> controllers = {
         {"TakingOrderPage", &page},         {"MenuDetailView", &menu},       {"MiniModifierView", &mini},
         {"FullScreenModifierPage", &full},  {"ComboSectionPage", &combo},    {"SpecialRequestPage", &special},
         {"NumberInputPopup", &number},      {"ReadScaleDialog", &scale},     {"CustomItemView", &custom},
         {"CancelPaymentPopup", &cancel},    {"MenuItemBoPopup", &backOffice}};
     const QString name = file.section('/', -1).chopped(4);
-    if (name == "PageDialogLayer") return {{"host", QVariant::fromValue(static_cast<QObject*>(&host))}};
     const auto it = controllers.find(name);
     if (it == controllers.end()) return {};
     return {{"controller", QVariant::fromValue(it->second)}};

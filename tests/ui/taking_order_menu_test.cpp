@@ -9,7 +9,7 @@
 #include "records/settings/pos_terminal_setting.h"
 #include "records/wire/create_order_request.h"
 #include "ui/pos/taking_order/menu_detail_controller.h"
-#include "ui/pos/taking_order/menu_rules.h"
+#include "ui/controls/options/menu_rules.h"
 #include "ui/taking_order_fakes.h"
 #include "ui/taking_order_test_support.h"
 

@@ -21,8 +21,8 @@
 #include "ui/pos/shell/pos_route_args.h"
 #include "ui/pos/order_column/order_column.h"
 #include "ui/pos/taking_order/menu_detail_controller.h"
-#include "ui/pos/taking_order/number_input_popup_controller.h"
-#include "ui/pos/taking_order/page_dialog_host.h"
+#include "ui/controls/popups/number_input_popup_controller.h"
+#include "ui/pos/taking_order/page_popups.h"
 #include "ui/pos/taking_order/small_dialogs.h"
 #include "ui/pos/taking_order/taking_order_controller.h"
 #include "ui/pos_shell_support.h"
@@ -183,7 +183,7 @@ TEST(TakingOrderRoute, TheColumnActsThroughTheWindowsServicesThePagesDialogsAndT
   ASSERT_TRUE(t.settleUntil([&] { return t.sent("PATCH", "/v2/order/update/quantities") == 1; }));
 
   // The line's quantity through the page's number popup (the batch too, on the staff POS).
-  PageDialogHost& host = *page->pageDialogs();
+  PagePopups& host = *page->pageDialogs();
   auto typed = column->lines()->inputQuantityDialog(part);
   ASSERT_EQ(host.kind(), "number");
   auto* popup = qobject_cast<NumberInputPopupController*>(host.body());

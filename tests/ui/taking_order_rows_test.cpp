@@ -6,7 +6,7 @@
 #include "records/order/order.h"
 #include "services/order/current_order.h"
 #include "ui/controls/i18n.h"
-#include "ui/pos/taking_order/order_rows.h"
+#include "ui/controls/order/order_rows.h"
 #include "ui/taking_order_test_support.h"
 
 namespace kelth {

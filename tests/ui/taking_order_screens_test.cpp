@@ -15,8 +15,9 @@
 #include "services/holders/holders.h"
 #include "ui/controls/i18n.h"
 #include "ui/pos/taking_order/menu_detail_controller.h"
-#include "ui/pos/taking_order/number_input_popup_controller.h"
-#include "ui/pos/taking_order/page_dialog_host.h"
+#include "ui/controls/popups/number_input_popup_controller.h"
+#include "ui/controls/dialog_service.h"
+#include "ui/pos/taking_order/page_popups.h"
 #include "ui/pos/taking_order/read_scale_controller.h"
 #include "ui/taking_order_fakes.h"
 #include "ui/taking_order_test_support.h"
@@ -71,7 +72,17 @@ struct ScreensBed : TakingOrderBed {
   }
 
   MenuDetailController& menu() { return *page->menuDetail(); }
-  PageDialogHost& host() { return *page->pageDialogs(); }
+  PagePopups& host() { return *page->pageDialogs(); }
+  // A tap beside the popup on top; its waiter hears of it a turn later.
+  void tapBeside() {
+    DialogService& d = ctx.dialogs();
+    d.barrierTapped(d.topId());
+    QCoreApplication::processEvents();
+  }
+  QString topUrl() {
+    const QVariantList open = ctx.dialogs().dialogs();
+    return open.isEmpty() ? QString() : open.back().toMap().value("url").toString();
+  }
 
   std::shared_ptr<const MenuMenuItem> placed(std::int64_t id) {
     for (const auto& p : ctx.storeData()->menuTables()->menuBookItems)
@@ -134,7 +145,7 @@ TEST(TakingOrderScreens, TheDialogs) {
   ASSERT_NE(popup, nullptr);
   for (const char* k : {"1", "2", "5"}) popup->press(k);
   t.shoot("numberPopup");
-  t.host().barrierTapped();
+  t.tapBeside();
 
   ScaleRequest scale{"Scale Item", 12.99, "lb"};
   startDetached(t.host().readScale(scale), "scale dialog");
@@ -144,15 +155,15 @@ TEST(TakingOrderScreens, TheDialogs) {
   dialog->poll();
   EXPECT_EQ(dialog->statusText(), "Total: $16.24");
   t.shoot("scaleDialog");
-  t.host().barrierTapped();
+  t.tapBeside();
 
   CustomItemRequest custom{"Market Fish", "customItem.enterItemName", std::nullopt, 18.0};
   startDetached(t.host().customItem(custom), "open item");
   ASSERT_EQ(t.host().kind(), "customItem");
   t.shoot("openItemDialog");
-  t.host().barrierTapped();
+  t.tapBeside();
   EXPECT_EQ(t.host().kind(), "");
-  EXPECT_TRUE(t.host().page().isEmpty());
+  EXPECT_TRUE(t.topUrl().isEmpty());
 
   // Every language fits the menu side.
   for (const char* language : {"zh-Hans", "zh-Hant", "es-MX"}) {
@@ -169,7 +180,7 @@ TEST(TakingOrderScreens, AnOpenDialogAnswersNothingWhenThePageEnds) {
   number.title = "Custom Amount";
   number.type = "money";
   auto answer = t.host().numberInput(number);
-  EXPECT_EQ(t.host().page(), QUrl("qrc:/Kelth/Pos/taking_order/NumberInputPopup.qml"));
+  EXPECT_EQ(t.topUrl(), "qrc:/Kelth/Controls/popups/NumberInputPopup.qml");
   t.shoot("numberPopupOnItsOwn");
   t.page.reset();
   EXPECT_EQ(testing::waitFor(std::move(answer)), std::nullopt);

@@ -22,7 +22,7 @@
 #include "services/store/store_data.h"
 #include "standin/sample_store_data.h"
 #include "support/wait_for.h"
-#include "ui/pos/taking_order/option_controllers.h"
+#include "ui/controls/options/option_controllers.h"
 #include "ui/pos/taking_order/taking_order_controller.h"
 #include "ui/screenshot_support.h"
 

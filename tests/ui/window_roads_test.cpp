@@ -477,7 +477,7 @@ TEST_F(WindowRoads, ColumnAndPageDialogsOpenCentredAndAnswer) {
   const auto line = [&] { return bed.shell().context->currentOrder()->value()->seatList.front()->detailsList.front(); };
 
   // The quantity on the page's number popup.
-  ASSERT_TRUE(opens("quantityTap", "NumberInputPopup", "pageDialogMask"));
+  ASSERT_TRUE(opens("quantityTap", "NumberInputPopup", "bodyDialogMask"));
   tapOnCardKeepsItOpen(bed, bed.find("NumberInputPopup"));
   ASSERT_TRUE(bed.tap("numberKey_3"));
   ASSERT_TRUE(bed.tap("numberPopupConfirm"));
@@ -492,7 +492,7 @@ TEST_F(WindowRoads, ColumnAndPageDialogsOpenCentredAndAnswer) {
   ASSERT_TRUE(bed.waitGone("NumberInputPopup"));
 
   // The note on the open-item dialog.
-  ASSERT_TRUE(opens("action_note", "CustomItemView", "pageDialogMask"));
+  ASSERT_TRUE(opens("action_note", "CustomItemView", "bodyDialogMask"));
   dismissBeside("CustomItemView");
 
   // The discount editor.

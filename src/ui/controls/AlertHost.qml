@@ -11,37 +11,59 @@ Item {
     z: 1000
     readonly property real u: DesignScale.fontFactor
 
-    // The dialogs, bottom to top, each over its own darkened barrier.
+    // The dialogs, bottom to top, each over its own darkened barrier: the
+    // window's alerts and questions, and the dialogs with a body of their
+    // caller's (made with the properties they were opened with; the body's
+    // `done(value)` closes it).
     Repeater {
-        model: DialogService.dialogs
+        model: DialogService.stack
         delegate: Item {
             id: entry
-            required property var modelData
-            readonly property var dialog: modelData
+            required property var dialog
+            readonly property bool isBody: dialog.kind === "body"
+            objectName: isBody ? "bodyDialog" : "alertEntry"
             width: host.width
             height: host.height
 
             Rectangle {
-                objectName: "alertMask"
+                objectName: entry.isBody ? "bodyDialogMask" : "alertMask"
                 anchors.fill: parent
                 color: "#80000000"
                 MouseArea {
-                    objectName: "alertBarrier"
+                    objectName: entry.isBody ? "bodyDialogBarrier" : "alertBarrier"
                     anchors.fill: parent
                     onClicked: DialogService.barrierTapped(entry.dialog.id)
                 }
             }
             // A tap on the card itself is no tap outside.
-            MouseArea { anchors.fill: card }
+            MouseArea { anchors.fill: entry.isBody ? bodyCard : card }
             Loader {
                 id: card
                 objectName: "alertCard"
+                active: !entry.isBody
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: entry.dialog.form === "risingPopup" ? parent.height - height : (parent.height - height) / 2
                 sourceComponent: entry.dialog.kind === "confirmAlert" ? confirmAlert
                                  : entry.dialog.kind === "confirmDialog" || entry.dialog.kind === "notice" ? question
                                  : entry.dialog.kind === "passcode" ? passcode
                                  : statusAlert
+            }
+            Loader {
+                id: bodyCard
+                objectName: "bodyDialogCard"
+                anchors.centerIn: parent
+                width: !entry.isBody ? 0
+                       : entry.dialog.horizontalInset > 0
+                       ? host.width - 2 * entry.dialog.horizontalInset * DesignScale.widthFactor
+                       : entry.dialog.width > 0 ? entry.dialog.width * DesignScale.widthFactor
+                       : (item ? item.implicitWidth : 0)
+                height: item ? item.implicitHeight : 0
+                Component.onCompleted: if (entry.isBody) setSource(entry.dialog.url, entry.dialog.properties)
+            }
+            Connections {
+                target: bodyCard.item
+                ignoreUnknownSignals: true
+                function onDone(value) { DialogService.answer(entry.dialog.id, value) }
             }
             Component {
                 id: statusAlert

@@ -7,6 +7,7 @@
 
 #include "core/translations.h"
 #include "ui/controls/engine_singleton.h"
+#include "ui/controls/pending_result.h"
 
 namespace kelth {
 
@@ -23,6 +24,7 @@ const char* kindName(DialogService::Kind kind) {
     case DialogService::Kind::ConfirmDialog: return "confirmDialog";
     case DialogService::Kind::Notice: return "notice";
     case DialogService::Kind::Passcode: return "passcode";
+    case DialogService::Kind::Body: return "body";
   }
   return "";
 }
@@ -71,6 +73,7 @@ DialogService::~DialogService() {
   auto open = std::move(m_dialogs);
   for (auto& entry : open) {
     if (entry.answer) entry.answer->complete(std::nullopt);
+    if (entry.pending) entry.pending->finishNow();
   }
 }
 
@@ -105,8 +108,56 @@ void DialogService::push(Entry entry) {
     m_passcode.clear();
     Q_EMIT passcodeChanged();
   }
+  const int row = int(m_dialogs.size());
+  m_stack.beginInsertRows({}, row, row);
   m_dialogs.push_back(std::move(entry));
+  m_stack.endInsertRows();
   Q_EMIT alertChanged();
+}
+
+OpenedDialog DialogService::open(BodyDialog dialog) {
+  auto pending = std::make_shared<PendingResult>();
+  if (m_closing) {
+    pending->finishNow();
+    return {DialogHandle{}, PendingResult::wait(pending)};
+  }
+  Entry entry = makeEntry(Kind::Body, {}, {});
+  entry.barrierDismissible = dialog.barrierDismissible;
+  entry.body = std::move(dialog);
+  entry.pending = pending;
+  const int id = m_nextId;
+  push(std::move(entry));
+  return {DialogHandle(this, id, pending), PendingResult::wait(pending)};
+}
+
+void DialogHandle::close(const QVariant& value) const {
+  if (m_host) m_host->answer(m_id, value);
+}
+
+void DialogHandle::closeNow() const {
+  if (m_host) m_host->answer(m_id, QVariant());
+  if (m_pending) m_pending->finishNow();
+}
+
+bool DialogHandle::isOpen() const { return m_host && m_pending && !m_pending->finished(); }
+
+OpenedDialog BodyDialogScope::open(BodyDialog dialog) {
+  std::erase_if(m_open, [](const DialogHandle& h) { return !h.isOpen(); });
+  if (!m_host) {
+    auto none = std::make_shared<PendingResult>();
+    none->finishNow();
+    return {DialogHandle{}, PendingResult::wait(none)};
+  }
+  OpenedDialog opened = m_host->open(std::move(dialog));
+  m_open.push_back(opened.handle);
+  return opened;
+}
+
+void BodyDialogScope::closeAll() {
+  // Top first, as a person would close them.
+  std::vector<DialogHandle> open = std::move(m_open);
+  m_open.clear();
+  for (auto it = open.rbegin(); it != open.rend(); ++it) it->closeNow();
 }
 
 std::shared_ptr<DialogService::Answer> DialogService::ask(Entry entry) {
@@ -129,10 +180,15 @@ void DialogService::close(int id, std::optional<QVariant> value) {
   auto it = std::find_if(m_dialogs.begin(), m_dialogs.end(), [id](const Entry& e) { return e.id == id; });
   if (it == m_dialogs.end()) return;
   const std::shared_ptr<Answer> answer = it->answer;
+  const std::shared_ptr<PendingResult> pending = it->pending;
+  const int row = int(it - m_dialogs.begin());
+  m_stack.beginRemoveRows({}, row, row);
   m_dialogs.erase(it);
+  m_stack.endRemoveRows();
   Q_EMIT alertChanged();
   // Last: the caller's next steps may open the next dialog.
   if (answer) answer->complete(std::move(value));
+  else if (pending) pending->finish(std::move(value));
 }
 
 void DialogService::answer(int id, const QVariant& value) {
@@ -200,9 +256,25 @@ void DialogService::passcodeEnter() {
   close(topId(), QVariant(typed));
 }
 
+int DialogStack::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : int(m_dialogs.m_dialogs.size());
+}
+
+QVariant DialogStack::data(const QModelIndex& index, int role) const {
+  if (role != Qt::UserRole || index.row() < 0 || index.row() >= rowCount()) return {};
+  return DialogService::entryMap(m_dialogs.m_dialogs[std::size_t(index.row())]);
+}
+
+QHash<int, QByteArray> DialogStack::roleNames() const { return {{Qt::UserRole, "dialog"}}; }
+
 QVariantList DialogService::dialogs() const {
   QVariantList list;
-  for (const Entry& e : m_dialogs) {
+  for (const Entry& e : m_dialogs) list.push_back(entryMap(e));
+  return list;
+}
+
+QVariantMap DialogService::entryMap(const Entry& e) {
+  {
     QVariantMap m{{"id", e.id}, {"kind", kindName(e.kind)}, {"title", e.title}, {"message", e.text}};
     switch (e.kind) {
       case Kind::Failed:
@@ -237,10 +309,19 @@ QVariantList DialogService::dialogs() const {
         m["widthFraction"] = 0.0;
         m["minWidth"] = Dialogs::kPasscodeDialogWidth;
         break;
+      case Kind::Body: {
+        QString url = e.body.body;
+        if (!url.contains(QLatin1String(":/"))) url = QStringLiteral("qrc:/Kelth/") + url;
+        m["url"] = url;
+        m["properties"] = e.body.properties;
+        m["barrierDismissible"] = e.body.barrierDismissible;
+        m["width"] = e.body.width;
+        m["horizontalInset"] = e.body.horizontalInset;
+        break;
+      }
     }
-    list.push_back(m);
+    return m;
   }
-  return list;
 }
 
 QString DialogService::alertText() const {

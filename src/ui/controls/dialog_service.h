@@ -4,7 +4,10 @@
 // core's Dialogs, through WindowDialogs) and the HTTP failure reporting open
 // them from C++; AlertHost.qml shows them over the current screen.
 //
-// Dialogs stack: every one opens on top, the top one closes first. The
+// Dialogs stack: every one opens on top, the top one closes first. Body
+// dialogs (body_dialogs.h) stack with them: a QML body of the caller's,
+// centred over its barrier, closed by its `done(value)`, its handle, or a
+// tap beside it where the caller allows it. The
 // status alerts return at once and close on their "OK"; the questions are
 // awaited and answer none when closed any way but by their buttons. No
 // status alert or ConfirmAlert closes on a tap beside it.
@@ -14,6 +17,7 @@
 // nothing a user taps closes it. Every change happens at once, so there is
 // nothing to await.
 
+#include <QAbstractListModel>
 #include <QColor>
 #include <QObject>
 #include <QPointer>
@@ -31,6 +35,7 @@
 #include "core/connectivity.h"
 #include "core/event/timer_source.h"
 #include "core/http/dialogs.h"
+#include "ui/controls/body_dialogs.h"
 
 class QJSEngine;
 class QQmlEngine;
@@ -38,12 +43,29 @@ class QQmlEngine;
 namespace kelth {
 
 class Translator;
+class DialogService;
 
-class DialogService : public QObject {
+// The open dialogs as a list that changes by rows, so a dialog opening over
+// another leaves the one below (and what was typed into it) as it is.
+class DialogStack : public QAbstractListModel {
+  Q_OBJECT
+ public:
+  explicit DialogStack(DialogService& dialogs) : m_dialogs(dialogs) {}
+  int rowCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QHash<int, QByteArray> roleNames() const override;
+
+ private:
+  friend class DialogService;
+  DialogService& m_dialogs;
+};
+
+class DialogService : public QObject, public BodyDialogs {
   Q_OBJECT
   QML_ELEMENT
   QML_SINGLETON
   Q_PROPERTY(QVariantList dialogs READ dialogs NOTIFY alertChanged)
+  Q_PROPERTY(QAbstractListModel* stack READ stack CONSTANT)
   Q_PROPERTY(bool alertVisible READ alertVisible NOTIFY alertChanged)
   Q_PROPERTY(QString alertText READ alertText NOTIFY alertChanged)
   Q_PROPERTY(int alertCount READ alertCount NOTIFY alertChanged)
@@ -61,7 +83,7 @@ class DialogService : public QObject {
   Q_ENUM(Position)
   enum class Slot { Empty, Busy, Toast };
   Q_ENUM(Slot)
-  enum class Kind { Failed, Info, Success, ConfirmAlert, ConfirmDialog, Notice, Passcode };
+  enum class Kind { Failed, Info, Success, ConfirmAlert, ConfirmDialog, Notice, Passcode, Body };
   Q_ENUM(Kind)
 
   static constexpr std::chrono::milliseconds kToastDuration{3000};
@@ -109,6 +131,9 @@ class DialogService : public QObject {
   // The digits typed when Enter closed it; none when closed otherwise.
   QCoro::Task<std::optional<QString>> passcode(PasscodeDialogForm form);
 
+  // A dialog with its own QML body, on top.
+  OpenedDialog open(BodyDialog dialog) override;
+
   // The buttons of dialog `id`: `value` is its answer (an invalid value: none).
   Q_INVOKABLE void answer(int id, const QVariant& value);
   // A tap on the darkened screen beside dialog `id`.
@@ -134,6 +159,7 @@ class DialogService : public QObject {
 
   // Bottom to top; each a map with id, kind and what AlertHost draws.
   QVariantList dialogs() const;
+  QAbstractListModel* stack() { return &m_stack; }
   bool alertVisible() const { return !m_dialogs.empty(); }
   QString alertText() const;
   int alertCount() const { return int(m_dialogs.size()); }
@@ -168,7 +194,11 @@ class DialogService : public QObject {
     bool barrierDismissible = false;
     PasscodeDialogForm form = PasscodeDialogForm::Framed;
     std::shared_ptr<Answer> answer;  // none for status alerts
+    BodyDialog body;
+    std::shared_ptr<PendingResult> pending;  // body dialogs only
   };
+  friend class DialogStack;
+  static QVariantMap entryMap(const Entry& e);
   static Entry makeEntry(Kind kind, QString title, QString text);
   void push(Entry entry);
   std::shared_ptr<Answer> ask(Entry entry);
@@ -179,6 +209,7 @@ class DialogService : public QObject {
   TimerSource* m_timers;
   std::shared_ptr<const Translator> m_translator;
   std::vector<Entry> m_dialogs;
+  DialogStack m_stack{*this};
   int m_nextId = 1;
   QString m_passcode;
   bool m_closing = false;

@@ -7,7 +7,7 @@
 
 #include "core/constants/enums.h"
 #include "support/wait_for.h"
-#include "ui/pos/order_column/body_dialogs.h"
+#include "ui/controls/body_dialogs.h"
 #include "ui/pos/payment/complete/payment_complete_dialog.h"
 
 namespace kelth {
@@ -18,7 +18,8 @@ class ButtonDialogs : public BodyDialogs {
  public:
   std::deque<std::function<QVariant(PaymentCompleteDialogController&)>> buttons;
   std::vector<BodyDialog> opened;
-  QCoro::Task<std::optional<QVariant>> open(BodyDialog dialog) override {
+  OpenedDialog open(BodyDialog dialog) override { return {DialogHandle{}, answerOf(std::move(dialog))}; }
+  QCoro::Task<std::optional<QVariant>> answerOf(BodyDialog dialog) {
     opened.push_back(dialog);
     auto* c = qobject_cast<PaymentCompleteDialogController*>(dialog.properties.value("controller").value<QObject*>());
     if (buttons.empty() || !c) co_return std::nullopt;
@@ -58,7 +59,7 @@ TEST(PaymentCompleteDialog, PrintAndDoneAnswerTheirSelection) {
   EXPECT_EQ(testing::waitFor(askPaymentComplete(dialogs, 10, 10, "Cash", 0, false)), std::nullopt);
   EXPECT_EQ(testing::waitFor(askPaymentComplete(dialogs, 10, 10, "Cash", 0, true)), std::nullopt);
   ASSERT_EQ(dialogs.opened.size(), 4u);
-  EXPECT_EQ(dialogs.opened[0].body, "payment/PaymentCompleteDialog.qml");
+  EXPECT_EQ(dialogs.opened[0].body, "Pos/payment/PaymentCompleteDialog.qml");
   EXPECT_FALSE(dialogs.opened[0].barrierDismissible);
   EXPECT_TRUE(dialogs.opened[3].barrierDismissible);
 }

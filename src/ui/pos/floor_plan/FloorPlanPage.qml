@@ -150,5 +150,4 @@ PosMainContent {
             }
         }
     }
-    BodyDialogLayer { host: page.controller.dialogHost }
 }

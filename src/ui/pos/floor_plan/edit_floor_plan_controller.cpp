@@ -14,7 +14,7 @@
 #include "ui/controls/future_action.h"
 #include "ui/pos/floor_plan/floor_drawing.h"
 #include "ui/pos/floor_plan/share_pickers.h"
-#include "ui/pos/order_column/body_dialogs.h"
+#include "ui/controls/body_dialogs.h"
 #include "ui/pos/order_column/choice_controller.h"
 
 namespace kelth {
@@ -231,7 +231,7 @@ QCoro::Task<void> EditFloorPlanController::selectTableType(int index) {
     names << (type.name && !type.name->empty() ? QString::fromStdString(*type.name) : QStringLiteral("unknown"));
   auto chooser = std::make_unique<ChoiceController>(ChoiceController::Kind::TableTypes, names, m_services.translator);
   BodyDialog d;
-  d.body = QStringLiteral("order_column/TableTypesView.qml");
+  d.body = QStringLiteral("Pos/order_column/TableTypesView.qml");
   d.properties = {{"controller", QVariant::fromValue<QObject*>(chooser.get())}};
   d.horizontalInset = 600;
   const QPointer<EditFloorPlanController> self(this);

@@ -26,7 +26,7 @@
 #include "ui/controls/future_action.h"
 #include "ui/pos/floor_plan/edit_floor_plan_controller.h"
 #include "ui/pos/floor_plan/floor_drawing.h"
-#include "ui/pos/order_column/body_dialogs.h"
+#include "ui/controls/body_dialogs.h"
 #include "ui/pos/taking_order/taking_order_params.h"
 
 namespace kelth {
@@ -62,8 +62,8 @@ std::shared_ptr<FloorSection> deepCopy(const FloorSection& section) {
 FloorPlanController::FloorPlanController(FloorPlanDeps deps, QObject* parent)
     : QObject(parent),
       m_deps(std::move(deps)),
-      m_ownHost(new BodyDialogHost(this)),
-      m_dialogs(m_ownHost),
+      m_scope(m_deps.bodyDialogs),
+      m_dialogs(&m_scope),
       m_guard(new FutureAction(m_deps.dialogs, this)) {
   if (m_deps.store) {
     connect(m_deps.store.get(), &StoreData::cachedDataChanged, this, [this] {
@@ -86,7 +86,7 @@ FloorPlanController::~FloorPlanController() {
     m_deps.events->RemoveUpdateFloorPlanEventHandler({this, &FloorPlanController::onPlanEvent});
     m_deps.events->RemoveUpdateBarPlanEventHandler({this, &FloorPlanController::onPlanEvent});
   }
-  m_ownHost->closeAll();
+  m_scope.closeAll();
 }
 
 void FloorPlanController::open() {
@@ -106,7 +106,8 @@ void FloorPlanController::onPlanEvent() {
 }
 
 void FloorPlanController::setDialogHost(BodyDialogs* dialogs) {
-  m_dialogs = dialogs ? dialogs : m_ownHost;
+  // A scripted host as it is; none: back to the window's, through the scope.
+  m_dialogs = dialogs ? dialogs : &m_scope;
   if (m_editor) m_editor->setDialogHost(m_dialogs);
 }
 

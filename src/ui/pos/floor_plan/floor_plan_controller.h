@@ -21,11 +21,11 @@
 #include <vector>
 
 #include "core/http/http_environment.h"
+#include "ui/controls/body_dialogs.h"
 #include "records/org/staff.h"
 
 namespace kelth {
 
-class BodyDialogHost;
 class BodyDialogs;
 class Dialogs;
 class EditFloorPlanController;
@@ -49,6 +49,8 @@ struct FloorPlanDeps {
   UdpEventManager* events = nullptr;
   // The busy overlay of the publish.
   std::shared_ptr<Dialogs> dialogs;
+  // The window's host of the pickers, name entry and type chooser.
+  BodyDialogs* bodyDialogs = nullptr;
   RightsGate* gate = nullptr;
   std::shared_ptr<const Translator> translator;
   // The maker's cloud; "" for the build's own.
@@ -64,7 +66,7 @@ class FloorPlanController : public QObject {
   QML_ELEMENT
   QML_UNCREATABLE("made by the dine-in route")
   Q_MOC_INCLUDE("ui/pos/floor_plan/edit_floor_plan_controller.h")
-  Q_MOC_INCLUDE("ui/pos/order_column/body_dialogs.h")
+  Q_MOC_INCLUDE("ui/controls/body_dialogs.h")
   Q_MOC_INCLUDE("ui/controls/future_action.h")
   Q_PROPERTY(QString areaType READ areaType CONSTANT)
   Q_PROPERTY(bool bar READ bar CONSTANT)
@@ -87,7 +89,6 @@ class FloorPlanController : public QObject {
   // Each {line, glyph, on}, in display order.
   Q_PROPERTY(QVariantList settingLines READ settingLines NOTIFY settingChanged)
   Q_PROPERTY(bool settingsOpen READ settingsOpen WRITE setSettingsOpen NOTIFY settingsOpenChanged)
-  Q_PROPERTY(BodyDialogHost* dialogHost READ dialogHost CONSTANT)
   Q_PROPERTY(FutureAction* guard READ guard CONSTANT)
 
  public:
@@ -113,7 +114,6 @@ class FloorPlanController : public QObject {
   QVariantList settingLines() const;
   bool settingsOpen() const { return m_settingsOpen; }
   void setSettingsOpen(bool open);
-  BodyDialogHost* dialogHost() const { return m_ownHost; }
   FutureAction* guard() const { return m_guard; }
   // Where the view's dialogs open; the page's own layer unless re-pointed.
   void setDialogHost(BodyDialogs* dialogs);
@@ -169,7 +169,7 @@ class FloorPlanController : public QObject {
   double availableHeight() const;
 
   FloorPlanDeps m_deps;
-  BodyDialogHost* m_ownHost;
+  BodyDialogScope m_scope;  // what the view opened closes with it
   BodyDialogs* m_dialogs;
   FutureAction* m_guard;
   EditFloorPlanController* m_editor = nullptr;

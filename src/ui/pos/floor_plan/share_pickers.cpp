@@ -9,7 +9,7 @@
 #include "core/format/date_time_extension.h"
 #include "core/format/double_extension.h"
 #include "core/math_utils.h"
-#include "ui/pos/order_column/body_dialogs.h"
+#include "ui/controls/body_dialogs.h"
 
 namespace kelth {
 
@@ -129,7 +129,7 @@ QCoro::Task<std::optional<ShareTableAnswer>> showShareTable(BodyDialogs& dialogs
                                                             std::string tableName) {
   auto controller = std::make_unique<ShareTableController>(std::move(parties), std::move(tableName));
   BodyDialog d;
-  d.body = QStringLiteral("floor_plan/ShowShareTable.qml");
+  d.body = QStringLiteral("Pos/floor_plan/ShowShareTable.qml");
   d.properties = {{"controller", QVariant::fromValue<QObject*>(controller.get())}};
   const std::optional<QVariant> value = co_await dialogs.open(std::move(d));
   if (!value) co_return std::nullopt;
@@ -140,7 +140,7 @@ QCoro::Task<std::optional<ShareOrderAnswer>> showShareOrder(BodyDialogs& dialogs
                                                             ShareOrderController::Clock now) {
   auto controller = std::make_unique<ShareOrderController>(std::move(party), std::move(now));
   BodyDialog d;
-  d.body = QStringLiteral("floor_plan/ShowShareOrder.qml");
+  d.body = QStringLiteral("Pos/floor_plan/ShowShareOrder.qml");
   d.properties = {{"controller", QVariant::fromValue<QObject*>(controller.get())}};
   d.width = 500;
   const std::optional<QVariant> value = co_await dialogs.open(std::move(d));
@@ -151,7 +151,7 @@ QCoro::Task<std::optional<ShareOrderAnswer>> showShareOrder(BodyDialogs& dialogs
 QCoro::Task<std::optional<std::string>> enterName(BodyDialogs& dialogs, QString titleKey, QString initialText) {
   auto controller = std::make_unique<EnterNameController>(std::move(titleKey), std::move(initialText));
   BodyDialog d;
-  d.body = QStringLiteral("floor_plan/EnterName.qml");
+  d.body = QStringLiteral("Pos/floor_plan/EnterName.qml");
   d.properties = {{"controller", QVariant::fromValue<QObject*>(controller.get())}};
   d.width = 500;
   const std::optional<QVariant> value = co_await dialogs.open(std::move(d));

@@ -20,5 +20,4 @@ Item {
         footerSlot: Component { OrderDetailFooter { controller: screen.orderColumn.footer } }
         actionPanelSlot: Component { TakingOrderActionPanel { controller: screen.orderColumn.actionPanel } }
     }
-    BodyDialogLayer { host: screen.orderColumn.dialogHost }
 }

@@ -25,7 +25,7 @@
 #include "ui/controls/debouncer.h"
 #include "ui/controls/future_action.h"
 #include "ui/controls/discount_surcharge_controller.h"
-#include "ui/pos/order_column/body_dialogs.h"
+#include "ui/controls/body_dialogs.h"
 #include "ui/pos/order_column/delete_reason_controller.h"
 #include "ui/pos/order_column/item_transfer_controller.h"
 #include "ui/pos/order_column/order_column_text.h"
@@ -225,7 +225,7 @@ QCoro::Task<> ActionPanelController::specialRequest() {
   if (!somethingChosen()) co_return;
   if (handheld()) {
     BodyDialog page;
-    page.body = "order_column/HandheldSpecialRequestPage.qml";
+    page.body = "Pos/order_column/HandheldSpecialRequestPage.qml";
     co_await m_deps.dialogs->open(page);
     co_return;
   }
@@ -309,7 +309,7 @@ QCoro::Task<> ActionPanelController::deleteWithReason() {
   OrderService* orders = m_deps.orders;
   auto reasons = std::make_unique<DeleteReasonController>(m_deps.store);
   BodyDialog dialog;
-  dialog.body = "order_column/DeleteReasonView.qml";
+  dialog.body = "Pos/order_column/DeleteReasonView.qml";
   dialog.properties = {{"controller", QVariant::fromValue(asObject(reasons.get()))}};
   dialog.horizontalInset = 680;
   const std::optional<QVariant> reason = co_await m_deps.dialogs->open(dialog);
@@ -334,7 +334,7 @@ QCoro::Task<> ActionPanelController::delaySend() {
     co_return;
   }
   BodyDialog popup;
-  popup.body = "order_column/DineInPageDelaySendPopup.qml";
+  popup.body = "Pos/order_column/DineInPageDelaySendPopup.qml";
   popup.barrierDismissible = false;
   co_await m_deps.dialogs->open(popup);
 }
@@ -354,7 +354,7 @@ QCoro::Task<> ActionPanelController::assignSeat() {
     for (const auto& seat : order->seatList)
       if (seat) seats.push_back(QVariantMap{{"seat", qint64(seat->seat)}, {"label", QString::fromStdString(order_column::seatLabel(seat->seat))}});
     BodyDialog dialog;
-    dialog.body = "order_column/AssignSeatDialog.qml";
+    dialog.body = "Pos/order_column/AssignSeatDialog.qml";
     dialog.properties = {{"seats", seats}};
     dialog.width = 400;
     const std::optional<QVariant> seat = co_await m_deps.dialogs->open(dialog);
@@ -383,7 +383,7 @@ QCoro::Task<> ActionPanelController::discountDialog() {
     editor->setPresets(DiscountSurchargeController::presetsOf(data->discountSetting));
   }
   BodyDialog dialog;
-  dialog.body = "order_column/DiscountDialog.qml";
+  dialog.body = "Pos/order_column/DiscountDialog.qml";
   dialog.properties = {{"controller", QVariant::fromValue(asObject(editor.get()))}};
   const std::optional<QVariant> closed = co_await m_deps.dialogs->open(dialog);
   if (!self || !closed || !editor->result()) co_return;

@@ -18,7 +18,7 @@
 #include "services/order/current_order.h"
 #include "services/order/order_service.h"
 #include "services/tables/table_services.h"
-#include "ui/pos/order_column/body_dialogs.h"
+#include "ui/controls/body_dialogs.h"
 
 namespace kelth {
 
@@ -243,7 +243,7 @@ QCoro::Task<> ItemTransferController::run() {
     auto orders = std::make_unique<TransferOrdersController>(deps);
     startDetached(orders->load(), "party list", nullptr);
     BodyDialog first;
-    first.body = "order_column/TransferItemView.qml";
+    first.body = "Pos/order_column/TransferItemView.qml";
     first.properties = {{"controller", QVariant::fromValue(static_cast<QObject*>(orders.get()))}};
     first.width = 400;
     const std::optional<QVariant> chosen = co_await deps.dialogs->open(first);
@@ -252,7 +252,7 @@ QCoro::Task<> ItemTransferController::run() {
     auto lines = std::make_unique<SelectTransferController>(deps, chosen->toString().toStdString());
     startDetached(lines->loadSelectedOrder(), "transfer order", nullptr);
     BodyDialog second;
-    second.body = "order_column/SelectTransferItems.qml";
+    second.body = "Pos/order_column/SelectTransferItems.qml";
     second.properties = {{"controller", QVariant::fromValue(static_cast<QObject*>(lines.get()))}};
     second.width = 800;
     const std::optional<QVariant> result = co_await deps.dialogs->open(second);

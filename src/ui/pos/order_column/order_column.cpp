@@ -11,11 +11,8 @@ OrderColumnDeps withGuard(OrderColumnDeps deps) {
 }
 
 OrderColumn::OrderColumn(OrderColumnDeps deps, LineActions actions, ActionPanelCallbacks callbacks, QObject* parent)
-    : QObject(parent) {
-  if (!deps.dialogs) {
-    m_host = std::make_unique<BodyDialogHost>();
-    deps.dialogs = m_host.get();
-  }
+    : QObject(parent), m_dialogs(deps.dialogs) {
+  deps.dialogs = &m_dialogs;
   deps = withGuard(std::move(deps));
   m_header = std::make_unique<OrderHeaderController>(deps);
   m_seatPanel = std::make_unique<SeatPanelController>(deps);
@@ -26,7 +23,7 @@ OrderColumn::OrderColumn(OrderColumnDeps deps, LineActions actions, ActionPanelC
 
 OrderColumn::~OrderColumn() {
   // Open dialogs answer none before their controllers go.
-  if (m_host) m_host->closeAll();
+  m_dialogs.closeAll();
 }
 
 }  // namespace kelth

@@ -1,8 +1,9 @@
 #pragma once
 
 // The order column of the order-taking page as one object: its header, seat
-// panel, line list, footer and action panel with their controllers, and the
-// host of their dialogs, which the page lays over itself.
+// panel, line list, footer and action panel with their controllers. Their
+// dialogs open on the window's host through the column's scope, so they
+// close when the column goes.
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -10,7 +11,7 @@
 #include <memory>
 
 #include "ui/pos/order_column/action_panel_controller.h"
-#include "ui/pos/order_column/body_dialogs.h"
+#include "ui/controls/body_dialogs.h"
 #include "ui/pos/order_column/order_column_deps.h"
 #include "ui/pos/order_column/order_detail_list_model.h"
 #include "ui/pos/order_column/order_footer_controller.h"
@@ -28,10 +29,9 @@ class OrderColumn : public QObject {
   Q_PROPERTY(OrderDetailListModel* lines READ lines CONSTANT)
   Q_PROPERTY(OrderFooterController* footer READ footer CONSTANT)
   Q_PROPERTY(ActionPanelController* actionPanel READ actionPanel CONSTANT)
-  Q_PROPERTY(BodyDialogHost* dialogHost READ dialogHost CONSTANT)
 
  public:
-  // Without `deps.dialogs` the column keeps its own host.
+  // Without `deps.dialogs` its dialogs answer none.
   OrderColumn(OrderColumnDeps deps, LineActions actions, ActionPanelCallbacks callbacks = {},
               QObject* parent = nullptr);
   ~OrderColumn() override;
@@ -41,11 +41,10 @@ class OrderColumn : public QObject {
   OrderDetailListModel* lines() const { return m_lines.get(); }
   OrderFooterController* footer() const { return m_footer.get(); }
   ActionPanelController* actionPanel() const { return m_actionPanel.get(); }
-  // None when the owner gave its own dialogs.
-  BodyDialogHost* dialogHost() const { return m_host.get(); }
+  BodyDialogs& dialogs() { return m_dialogs; }
 
  private:
-  std::unique_ptr<BodyDialogHost> m_host;
+  BodyDialogScope m_dialogs;
   std::unique_ptr<OrderHeaderController> m_header;
   std::unique_ptr<SeatPanelController> m_seatPanel;
   std::unique_ptr<OrderDetailListModel> m_lines;

@@ -18,7 +18,7 @@
 #include "services/staff/rights_gate.h"
 #include "services/tables/after_order_navigation.h"
 #include "ui/controls/future_action.h"
-#include "ui/pos/order_column/body_dialogs.h"
+#include "ui/controls/body_dialogs.h"
 #include "ui/pos/order_column/order_column_text.h"
 
 namespace kelth {
@@ -145,7 +145,7 @@ QCoro::Task<> OrderFooterController::showSentDialog(QString key) {
       text(key.toUtf8().constData()), text("orderNumSent"),
       QString::fromStdString(m_deps.currentOrder->value()->orderNumber), *timers);
   BodyDialog dialog;
-  dialog.body = "order_column/OrderSentDialog.qml";
+  dialog.body = "Pos/order_column/OrderSentDialog.qml";
   dialog.properties = {{"controller", QVariant::fromValue(static_cast<QObject*>(controller.get()))}};
   dialog.width = 200;
   co_await m_deps.dialogs->open(dialog);

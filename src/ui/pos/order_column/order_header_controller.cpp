@@ -18,7 +18,7 @@
 #include "services/staff/rights_gate.h"
 #include "services/tables/table_services.h"
 #include "ui/controls/future_action.h"
-#include "ui/pos/order_column/body_dialogs.h"
+#include "ui/controls/body_dialogs.h"
 #include "ui/pos/order_column/choice_controller.h"
 
 namespace kelth {
@@ -97,7 +97,7 @@ QCoro::Task<> OrderHeaderController::changeGuests() {
   const Authorisation granted = co_await m_deps.gate->allow(StaffPermission::changeGuestNumber);
   if (!self || !granted) co_return;
   BodyDialog picker;
-  picker.body = "order_column/GuestNumberPicker.qml";
+  picker.body = "Pos/order_column/GuestNumberPicker.qml";
   picker.properties = {{"title", text("numberGuest")}};
   picker.width = 800;
   const std::optional<QVariant> picked = co_await dialogs->open(picker);
@@ -128,7 +128,7 @@ QCoro::Task<> OrderHeaderController::changeTable() {
   }
   if (holding != 1) partyId.clear();
   BodyDialog move;
-  move.body = "order_column/SelectNewTableView.qml";
+  move.body = "Pos/order_column/SelectNewTableView.qml";
   move.properties = {{"tableName", qs(tableName)}, {"partyId", qs(partyId)}, {"partyType", qs(partyType)}};
   move.horizontalInset = 680;
   const std::optional<QVariant> moved = co_await dialogs->open(move);
@@ -144,7 +144,7 @@ QCoro::Task<> OrderHeaderController::changeServer() {
   if (!self || !granted) co_return;
   const std::string orderId = m_deps.currentOrder->value()->id;
   BodyDialog assign;
-  assign.body = "order_column/AssignNewStaffView.qml";
+  assign.body = "Pos/order_column/AssignNewStaffView.qml";
   assign.properties = {{"orderId", qs(orderId)}};
   assign.width = 360;
   const std::optional<QVariant> changedServer = co_await dialogs->open(assign);
@@ -159,7 +159,7 @@ QCoro::Task<> OrderHeaderController::changeOrderType() {
   auto chooser = std::make_unique<ChoiceController>(ChoiceController::Kind::OrderTypes, kOrderTypes,
                                                     sharedTranslator(m_deps.lookup));
   BodyDialog types;
-  types.body = "order_column/OrderTypesView.qml";
+  types.body = "Pos/order_column/OrderTypesView.qml";
   types.properties = {{"controller", QVariant::fromValue(static_cast<QObject*>(chooser.get()))}};
   types.horizontalInset = 680;
   const std::optional<QVariant> chosen = co_await dialogs->open(types);
@@ -169,7 +169,7 @@ QCoro::Task<> OrderHeaderController::changeOrderType() {
 
   if (type == "stay") {
     BodyDialog table;
-    table.body = "order_column/SelectNewTableView.qml";
+    table.body = "Pos/order_column/SelectNewTableView.qml";
     table.horizontalInset = 680;
     const std::optional<QVariant> picked = co_await dialogs->open(table);
     if (!self || !picked || picked->typeId() != QMetaType::QString) co_return;

@@ -19,7 +19,7 @@
 #include <string>
 
 #include "records/order/party.h"
-#include "ui/pos/taking_order/order_rows.h"
+#include "ui/controls/order/order_rows.h"
 
 namespace kelth {
 

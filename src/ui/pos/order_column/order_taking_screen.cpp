@@ -3,13 +3,13 @@
 #include <QPointer>
 
 #include "ui/pos/order_column/order_column.h"
-#include "ui/pos/taking_order/page_dialog_host.h"
+#include "ui/pos/taking_order/page_popups.h"
 
 namespace kelth {
 
 namespace {
 // Coroutines of their own: a lambda's captures die with its copy.
-QCoro::Task<std::optional<double>> askNumber(QPointer<PageDialogHost> host, QString title, QString type) {
+QCoro::Task<std::optional<double>> askNumber(QPointer<PagePopups> host, QString title, QString type) {
   if (!host) co_return std::nullopt;
   NumberPopupRequest request;
   request.title = title.toStdString();
@@ -22,7 +22,7 @@ QCoro::Task<std::optional<double>> askNumber(QPointer<PageDialogHost> host, QStr
   co_return value;
 }
 
-QCoro::Task<std::optional<NoteEntry>> askNote(QPointer<PageDialogHost> host, std::string titleKey, std::string note,
+QCoro::Task<std::optional<NoteEntry>> askNote(QPointer<PagePopups> host, std::string titleKey, std::string note,
                                               double amount) {
   if (!host) co_return std::nullopt;
   CustomItemRequest request;
@@ -36,11 +36,11 @@ QCoro::Task<std::optional<NoteEntry>> askNote(QPointer<PageDialogHost> host, std
 }
 }  // namespace
 
-AskNumber askNumberOn(PageDialogHost* dialogs) {
+AskNumber askNumberOn(PagePopups* dialogs) {
   return [host = QPointer(dialogs)](QString title, QString type) { return askNumber(host, std::move(title), std::move(type)); };
 }
 
-AskNote askNoteOn(PageDialogHost* dialogs) {
+AskNote askNoteOn(PagePopups* dialogs) {
   return [host = QPointer(dialogs)](std::string titleKey, std::string note, double amount) {
     return askNote(host, std::move(titleKey), std::move(note), amount);
   };

@@ -13,7 +13,7 @@
 
 namespace kelth {
 
-class PageDialogHost;
+class PagePopups;
 
 // What the screen takes from its window.
 struct OrderTakingServices {
@@ -28,7 +28,7 @@ std::unique_ptr<TakingOrderController> makeOrderTakingScreen(OrderTakingServices
 // popup answers a typed number (none when closed without one), the open-item
 // dialog edits the note, its title key also its label.
 // None while the host is gone.
-AskNumber askNumberOn(PageDialogHost* dialogs);
-AskNote askNoteOn(PageDialogHost* dialogs);
+AskNumber askNumberOn(PagePopups* dialogs);
+AskNote askNoteOn(PagePopups* dialogs);
 
 }  // namespace kelth

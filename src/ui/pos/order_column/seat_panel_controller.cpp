@@ -13,7 +13,7 @@
 #include "services/order/current_order.h"
 #include "services/order/order_service.h"
 #include "ui/controls/future_action.h"
-#include "ui/pos/order_column/body_dialogs.h"
+#include "ui/controls/body_dialogs.h"
 #include "ui/pos/order_column/order_column_text.h"
 
 namespace kelth {
@@ -60,7 +60,7 @@ QCoro::Task<> SeatPanelController::preview() {
   const int count = int(order->seatList.size()) - 1;
   auto controller = std::make_unique<SeatPreviewController>(QString::fromStdString(order->tableName.value_or("")), count);
   BodyDialog dialog;
-  dialog.body = "order_column/SeatPreview.qml";
+  dialog.body = "Pos/order_column/SeatPreview.qml";
   dialog.properties = {{"controller", QVariant::fromValue(static_cast<QObject*>(controller.get()))}};
   dialog.width = 600;
   const std::optional<QVariant> chosen = co_await m_deps.dialogs->open(dialog);

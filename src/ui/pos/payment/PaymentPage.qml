@@ -219,6 +219,4 @@ PosMainContent {
             }
         }
     }
-    // Over the whole page, its app bar too.
-    BodyDialogLayer { parent: page; host: page.controller.dialogHost }
 }

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/math_utils.h"
-#include "ui/pos/order_column/body_dialogs.h"
+#include "ui/controls/body_dialogs.h"
 
 namespace kelth {
 
@@ -109,7 +109,7 @@ QCoro::Task<std::optional<bool>> askNotice(BodyDialogs& dialogs, QString message
                                            QString secondText, bool barrierDismissible) {
   auto c = std::make_unique<NoticeDialogController>(std::move(message), std::move(firstText), std::move(secondText));
   const std::optional<QVariant> v =
-      co_await dialogs.open(bodyOf("payment/NoticeDialog.qml", c.get(), barrierDismissible, 400));
+      co_await dialogs.open(bodyOf("Pos/payment/NoticeDialog.qml", c.get(), barrierDismissible, 400));
   if (!v || v->typeId() != QMetaType::Bool) co_return std::nullopt;
   co_return v->toBool();
 }
@@ -118,7 +118,7 @@ QCoro::Task<std::optional<int>> askSelection(BodyDialogs& dialogs, QString title
                                              bool barrierDismissible) {
   auto c = std::make_unique<SelectionDialogController>(std::move(title), std::move(options));
   const std::optional<QVariant> v =
-      co_await dialogs.open(bodyOf("payment/SelectionDialog.qml", c.get(), barrierDismissible, 500));
+      co_await dialogs.open(bodyOf("Pos/payment/SelectionDialog.qml", c.get(), barrierDismissible, 500));
   if (!v || !isNumber(*v)) co_return std::nullopt;
   const int index = v->toInt();
   if (index < 0 || index >= c->options().size()) co_return std::nullopt;
@@ -129,7 +129,7 @@ QCoro::Task<std::optional<QString>> askText(BodyDialogs& dialogs, QString title,
                                             bool barrierDismissible) {
   auto c = std::make_unique<TextInputDialogController>(std::move(title), std::move(message), std::move(hint));
   const std::optional<QVariant> v =
-      co_await dialogs.open(bodyOf("payment/TextInputDialog.qml", c.get(), barrierDismissible, 400));
+      co_await dialogs.open(bodyOf("Pos/payment/TextInputDialog.qml", c.get(), barrierDismissible, 400));
   if (!v || v->typeId() != QMetaType::QString) co_return std::nullopt;
   co_return v->toString();
 }
@@ -137,7 +137,7 @@ QCoro::Task<std::optional<QString>> askText(BodyDialogs& dialogs, QString title,
 QCoro::Task<std::optional<double>> askAmount(BodyDialogs& dialogs, QString title, bool barrierDismissible) {
   auto c = std::make_unique<AmountKeypadDialogController>(std::move(title));
   const std::optional<QVariant> v =
-      co_await dialogs.open(bodyOf("payment/AmountKeypadDialog.qml", c.get(), barrierDismissible, 400));
+      co_await dialogs.open(bodyOf("Pos/payment/AmountKeypadDialog.qml", c.get(), barrierDismissible, 400));
   if (!v || !isNumber(*v)) co_return std::nullopt;
   co_return v->toDouble();
 }

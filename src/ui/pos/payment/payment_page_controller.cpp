@@ -26,14 +26,14 @@ PaymentPageController::PaymentPageController(PaymentPageDeps deps, QObject* pare
       m_deps(std::move(deps)),
       m_lines(std::make_unique<OrderDetailPreview>(m_deps.lookup, paymentPreviewOptions(m_deps.showSendTime))),
       m_totals(std::make_unique<PaymentInfoView>(m_deps.translator, true, m_deps.i18n)),
-      m_dialogHost(std::make_unique<BodyDialogHost>()) {
+      m_dialogs(m_deps.dialogs) {
   if (m_deps.notifier) connect(m_deps.notifier, &Holder::changed, this, &PaymentPageController::follow);
   if (m_deps.i18n) connect(m_deps.i18n, &I18n::languageChanged, this, &PaymentPageController::paymentsChanged);
 }
 
 PaymentPageController::~PaymentPageController() {
   // Open questions answer none while the page is still whole.
-  m_dialogHost->closeAll();
+  m_dialogs.closeAll();
 }
 
 void PaymentPageController::open() {

@@ -4,7 +4,7 @@
 // group into the payment state once it is built, then draws the order panel
 // from that state. It keeps nothing but the pending load: every tender,
 // discount, tip or check switch ends in a reload of the state, and the panel
-// follows it with no step of its own. Its dialogs open on the page's host.
+// follows it with no step of its own. Its dialogs open on the window's host and close with the page.
 
 #include <QObject>
 #include <QString>
@@ -16,7 +16,7 @@
 
 #include <memory>
 
-#include "ui/pos/order_column/body_dialogs.h"
+#include "ui/controls/body_dialogs.h"
 #include "ui/pos/taking_order/order_rows.h"
 
 namespace kelth {
@@ -35,6 +35,7 @@ struct PaymentPageDeps {
   const OrderLookup* lookup = nullptr;  // none: no line rows
   bool showSendTime = false;            // the terminal's setting, read when the page opens
   std::shared_ptr<FailureReporter> reporter;  // an unexpected failure of the load
+  BodyDialogs* dialogs = nullptr;       // the window's host; none: questions answer none
 };
 
 class PaymentPageController : public QObject {
@@ -55,7 +56,6 @@ class PaymentPageController : public QObject {
   Q_PROPERTY(bool showSplitStrip READ showSplitStrip NOTIFY paymentsChanged)
   Q_PROPERTY(OrderDetailPreview* lines READ lines CONSTANT)
   Q_PROPERTY(PaymentInfoView* totals READ totals CONSTANT)
-  Q_PROPERTY(BodyDialogHost* dialogHost READ dialogHost CONSTANT)
 
  public:
   explicit PaymentPageController(PaymentPageDeps deps, QObject* parent = nullptr);
@@ -73,9 +73,8 @@ class PaymentPageController : public QObject {
   bool showSplitStrip() const;
   OrderDetailPreview* lines() const { return m_lines.get(); }
   PaymentInfoView* totals() const { return m_totals.get(); }
-  BodyDialogHost* dialogHost() const { return m_dialogHost.get(); }
   // Where the page's dialogs open.
-  BodyDialogs& dialogs() const { return *m_dialogHost; }
+  BodyDialogs& dialogs() { return m_dialogs; }
 
   // Starts the load unless it ran (the page calls it when built).
   Q_INVOKABLE void open();
@@ -95,7 +94,7 @@ class PaymentPageController : public QObject {
   PaymentPageDeps m_deps;
   std::unique_ptr<OrderDetailPreview> m_lines;
   std::unique_ptr<PaymentInfoView> m_totals;
-  std::unique_ptr<BodyDialogHost> m_dialogHost;
+  BodyDialogScope m_dialogs;
   bool m_opened = false;
   bool m_loaded = false;
 };

@@ -11,16 +11,20 @@
 #include "ui/pos/payment/payment_page_controller.h"
 #include "ui/pos/shell/pos_staff_passcode.h"
 #include "ui/pos/floor_plan/floor_plan_controller.h"
+#include "ui/controls/dialog_service.h"
 #include "ui/controls/i18n.h"
 
 namespace kelth {
 
 namespace {
+// A controller made on the shell.
+using ShellMaker = std::function<std::unique_ptr<QObject>(PosShell& shell, const QVariant& argument)>;
+
 // In the page frame, so no such route is a dead end.
 const QUrl kPlaceholder("qrc:/Kelth/Pos/shell/PosPlaceholderPage.qml");
 
 template <class C>
-PosRoute::ControllerMaker opened() {
+ShellMaker opened() {
   return [](PosShell& shell, const QVariant&) -> std::unique_ptr<QObject> {
     auto c = std::make_unique<C>();
     c->open(shell);
@@ -29,7 +33,7 @@ PosRoute::ControllerMaker opened() {
 }
 
 // The start-up page with the window's steps; its end replaces the stack.
-PosRoute::ControllerMaker startUp() {
+ShellMaker startUp() {
   return [](PosShell& shell, const QVariant&) -> std::unique_ptr<QObject> {
     auto c = std::make_unique<StartUpController>();
     QObject::connect(c.get(), &StartUpController::finished, &shell, [shell = QPointer(&shell)](const QString& route) {
@@ -40,7 +44,7 @@ PosRoute::ControllerMaker startUp() {
   };
 }
 
-PosRoute::ControllerMaker webView(WebViewPageController::Kind kind) {
+ShellMaker webView(WebViewPageController::Kind kind) {
   return [kind](PosShell& shell, const QVariant&) -> std::unique_ptr<QObject> {
     auto c = std::make_unique<WebViewPageController>();
     c->open(shell, kind);
@@ -52,7 +56,7 @@ PosRoute::ControllerMaker webView(WebViewPageController::Kind kind) {
 // fields, the shell's gate, timers and navigator, and the page's ways out.
 // The order is created or locked once the page is built. "/payment" is
 // pushed as the route table has it.
-PosRoute::ControllerMaker takingOrderMaker() {
+ShellMaker takingOrderMaker() {
   return [](PosShell& shell, const QVariant& argument) -> std::unique_ptr<QObject> {
     OrderTakingServices s = shell.deps().takingOrder ? shell.deps().takingOrder() : OrderTakingServices{};
     const QPointer<PosShell> guard(&shell);
@@ -80,7 +84,7 @@ PosRoute::ControllerMaker takingOrderMaker() {
 }
 
 // The payment page pays the terminal's current order; it takes no argument.
-PosRoute::ControllerMaker paymentMaker() {
+ShellMaker paymentMaker() {
   return [](PosShell& shell, const QVariant&) -> std::unique_ptr<QObject> {
     return std::make_unique<PaymentPageController>(shell.deps().payment ? shell.deps().payment() : PaymentPageDeps{});
   };
@@ -88,7 +92,7 @@ PosRoute::ControllerMaker paymentMaker() {
 
 // The floor plan of the route's area over the window's services; a new bar
 // order opens "/taking-order". The table tap belongs to the dine-in page.
-PosRoute::ControllerMaker dineInMaker() {
+ShellMaker dineInMaker() {
   return [](PosShell& shell, const QVariant& argument) -> std::unique_ptr<QObject> {
     const PosShellDeps& d = shell.deps();
     const QPointer<PosShell> guard(&shell);
@@ -100,6 +104,7 @@ PosRoute::ControllerMaker dineInMaker() {
     f.holders = d.holders;
     f.events = d.events;
     f.dialogs = d.dialogPort;
+    f.bodyDialogs = d.dialogs;
     f.gate = &shell.gate();
     f.translator = d.i18n ? std::shared_ptr<const Translator>(d.i18n->translations()) : nullptr;
     f.cloudHost = d.cloudHost;
@@ -114,54 +119,36 @@ PosRoute::ControllerMaker dineInMaker() {
 
 // A route whose page comes later: the placeholder with the route's name.
 PosRoute later(const char* name, QMetaType argument = {}, bool required = false) {
-  return PosRoute{name, kPlaceholder, argument, required, true, {}};
+  return PosRoute{name, kPlaceholder, argument, required, true, {}, true, true};
+}
+
+PosRoute::ControllerMaker on(PosShell* shell, ShellMaker maker) {
+  if (!shell) return [](const QVariant&) { return std::unique_ptr<QObject>(); };
+  return [shell = QPointer(shell), maker = std::move(maker)](const QVariant& argument) {
+    return shell ? maker(*shell, argument) : nullptr;
+  };
 }
 }  // namespace
-
-bool PosRoute::placeholder() const {
-  return page == kPlaceholder;
-}
 
 QUrl posPage(const char* path) {
   return QUrl(QStringLiteral("qrc:/Kelth/Pos/%1.qml").arg(QLatin1String(path)));
 }
 
-void PosRouteTable::add(PosRoute route) {
-  // A later registration of a name replaces the earlier one.
-  std::erase_if(m_routes, [&](const PosRoute& r) { return r.name == route.name; });
-  m_routes.push_back(std::move(route));
-}
-
-const PosRoute& PosRouteTable::find(const std::string& name) const {
-  for (const PosRoute& r : m_routes) {
-    if (r.name == name) return r;
-  }
-  for (const PosRoute& r : m_routes) {
-    if (r.name == kHome) return r;
-  }
-  static const PosRoute none{kHome, kPlaceholder, {}, false, true, {}};
-  return none;
-}
-
-bool PosRouteTable::contains(const std::string& name) const {
-  return std::any_of(m_routes.begin(), m_routes.end(), [&](const PosRoute& r) { return r.name == name; });
-}
-
-PosRouteTable posRouteTable() {
+PosRouteTable posRouteTable(PosShell* shell) {
   PosRouteTable t;
-  t.add({PosRouteTable::kHome, posPage("shell/Home"), {}, false, true, opened<HomeController>()});
-  t.add({"/start-up", QUrl("qrc:/Kelth/Controls/StartUpPage.qml"), {}, false, true, startUp()});
-  t.add({"/main", posPage("shell/MainPage"), {}, false, false, opened<MainPageController>()});
-  t.add({"/backOffice", posPage("shell/WebViewPage"), {}, false, true, webView(WebViewPageController::Kind::BackOffice)});
-  t.add({"/help", posPage("shell/HelpPage"), {}, false, true, opened<HelpController>()});
-  t.add({"help-centre", posPage("shell/WebViewPage"), {}, false, true, webView(WebViewPageController::Kind::HelpCentre),
+  t.add({PosRouteTable::kHome, posPage("shell/Home"), {}, false, true, on(shell, opened<HomeController>())});
+  t.add({"/start-up", QUrl("qrc:/Kelth/Controls/StartUpPage.qml"), {}, false, true, on(shell, startUp())});
+  t.add({"/main", posPage("shell/MainPage"), {}, false, false, on(shell, opened<MainPageController>())});
+  t.add({"/backOffice", posPage("shell/WebViewPage"), {}, false, true, on(shell, webView(WebViewPageController::Kind::BackOffice))});
+  t.add({"/help", posPage("shell/HelpPage"), {}, false, true, on(shell, opened<HelpController>())});
+  t.add({"help-centre", posPage("shell/WebViewPage"), {}, false, true, on(shell, webView(WebViewPageController::Kind::HelpCentre)),
          false});
   t.add({"/taking-order", posPage("order_column/OrderTakingScreen"), argumentOf<TakingOrderParams>(), true, true,
-         takingOrderMaker()});
-  t.add({"/dine-in", posPage("floor_plan/FloorPlanPage"), argumentOf<DineInArgs>(), true, true, dineInMaker()});
+         on(shell, takingOrderMaker())});
+  t.add({"/dine-in", posPage("floor_plan/FloorPlanPage"), argumentOf<DineInArgs>(), true, true, on(shell, dineInMaker())});
   t.add(later("/customer-info", argumentOf<CustomerInfoArgs>(), true));
   t.add(later("/customer-order-history"));
-  t.add({"/payment", posPage("payment/PaymentPage"), {}, false, true, paymentMaker()});
+  t.add({"/payment", posPage("payment/PaymentPage"), {}, false, true, on(shell, paymentMaker())});
   t.add(later("/split-check"));
   t.add(later("/card-order-payment", argumentOf<CardOrderArg>(), true));
   t.add(later("/customer"));

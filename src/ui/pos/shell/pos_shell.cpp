@@ -24,10 +24,7 @@ PosShell::PosShell(PosShellDeps deps, QObject* parent) : QObject(parent), m_deps
     m_deps.platform.timers = m_ownTimers.get();
   }
   if (!m_deps.platform.clock) m_deps.platform.clock = [] { return QDateTime::currentDateTime(); };
-  m_navigator = std::make_unique<PosNavigator>(posRouteTable(), m_deps.observer);
-  m_navigator->setControllerMaker([this](const PosRoute& route, const QVariant& argument) {
-    return route.controller ? route.controller(*this, argument) : nullptr;
-  });
+  m_navigator = std::make_unique<PosNavigator>(posRouteTable(this), m_deps.observer);
   PosStaffPasscodeController::Services gate;
   gate.staff = m_deps.staff;
   gate.store = m_deps.store;

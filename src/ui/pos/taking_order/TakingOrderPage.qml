@@ -125,13 +125,5 @@ PosMainContent {
                 sourceComponent: page.controller.menu ? page.menuSlot : null
             }
         }
-        Loader {
-            // Over the whole page, its app bar too, as the column's dialogs are.
-            parent: page
-            anchors.fill: parent
-            z: 900
-            active: page.controller.dialogs !== null
-            sourceComponent: PageDialogLayer { host: page.controller.dialogs }
-        }
     }
 }

@@ -13,8 +13,8 @@
 #include "services/order/current_order.h"
 #include "services/order/order_service.h"
 #include "services/store/store_data.h"
-#include "ui/pos/taking_order/combo_section_controller.h"
-#include "ui/pos/taking_order/menu_rules.h"
+#include "ui/controls/options/combo_section_controller.h"
+#include "ui/controls/options/menu_rules.h"
 
 namespace kelth {
 

@@ -23,9 +23,9 @@
 #include <vector>
 
 #include "core/date_time.h"
-#include "ui/pos/taking_order/menu_item_model.h"
-#include "ui/pos/taking_order/combo_section_controller.h"
-#include "ui/pos/taking_order/option_controllers.h"
+#include "ui/controls/options/menu_item_model.h"
+#include "ui/controls/options/combo_section_controller.h"
+#include "ui/controls/options/option_controllers.h"
 
 namespace kelth {
 

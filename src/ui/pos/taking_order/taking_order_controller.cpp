@@ -13,7 +13,7 @@
 #include "services/order/lock_service.h"
 #include "services/order/order_service.h"
 #include "ui/pos/taking_order/menu_detail_controller.h"
-#include "ui/pos/taking_order/page_dialog_host.h"
+#include "ui/pos/taking_order/page_popups.h"
 
 namespace kelth {
 
@@ -41,14 +41,15 @@ TakingOrderController::TakingOrderController(TakingOrderDeps deps, TakingOrderPa
     connect(m_deps.currentOrder, &Holder::changed, this, &TakingOrderController::orderChanged);
   }
   if (m_deps.holders) {
-    PageDialogHost::Deps host;
+    PagePopups::Deps host;
     host.window = m_deps.windowDialogs;
+    host.host = m_deps.bodyDialogs;
     host.translator = m_deps.translator;
     host.storage = m_deps.storage;
     host.scaleLink = m_deps.scaleLink;
     host.webView = m_deps.webView;
     host.backOfficeHost = m_deps.backOfficeHost;
-    m_dialogs = new PageDialogHost(std::move(host), this);
+    m_dialogs = new PagePopups(std::move(host), this);
     // The host lives as long as the page; the menu side shares it.
     std::shared_ptr<TakingOrderDialogs> dialogs(std::shared_ptr<TakingOrderDialogs>{}, m_dialogs);
     MenuDetailDeps menu;
@@ -142,7 +143,6 @@ QString TakingOrderController::note() const {
 
 MenuDetailController* TakingOrderController::menuDetail() const { return qobject_cast<MenuDetailController*>(m_menu); }
 
-QObject* TakingOrderController::dialogHost() const { return m_dialogs; }
 
 void TakingOrderController::setMenu(QObject* menu) {
   if (m_menu == menu) return;

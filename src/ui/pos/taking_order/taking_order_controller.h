@@ -23,7 +23,7 @@
 
 #include "core/date_time.h"
 #include "core/http/http_environment.h"
-#include "ui/pos/taking_order/order_rows.h"
+#include "ui/controls/order/order_rows.h"
 #include "ui/pos/taking_order/taking_order_params.h"
 
 namespace kelth {
@@ -33,7 +33,8 @@ class CurrentOrder;
 class Dialogs;
 class MenuDetailController;
 class OptionActions;
-class PageDialogHost;
+class PagePopups;
+class BodyDialogs;
 class ScaleLink;
 class StoreData;
 class I18n;
@@ -61,6 +62,7 @@ struct TakingOrderDeps {
   std::shared_ptr<const StoreData> store;
   std::shared_ptr<OptionActions> actions;
   std::shared_ptr<Dialogs> windowDialogs;
+  BodyDialogs* bodyDialogs = nullptr;  // the window's host of the page's popups
   std::function<DateTime()> clock;  // local time
   std::function<std::unique_ptr<ScaleLink>()> scaleLink;
   std::function<std::unique_ptr<BoWebView>()> webView;
@@ -77,7 +79,6 @@ class TakingOrderController : public QObject {
   Q_PROPERTY(PaymentInfoView* paymentInfo READ paymentInfo CONSTANT)
   Q_PROPERTY(QObject* menu READ menu NOTIFY menuChanged)
   Q_PROPERTY(QObject* column READ column NOTIFY columnChanged)
-  Q_PROPERTY(QObject* dialogs READ dialogHost CONSTANT)
   Q_PROPERTY(int menuGeneration READ menuGeneration NOTIFY menuGenerationChanged)
   Q_PROPERTY(bool lineRemoved READ lineRemoved WRITE setLineRemoved NOTIFY flagsChanged)
   Q_PROPERTY(bool deleteSecond READ deleteSecond WRITE setDeleteSecond NOTIFY flagsChanged)
@@ -106,9 +107,8 @@ class TakingOrderController : public QObject {
   // The order column's parts, set by whoever builds them (the page adopts it).
   QObject* column() const { return m_column; }
   void setColumn(QObject* column);
-  // The page's own dialogs; none without holders.
-  QObject* dialogHost() const;
-  PageDialogHost* pageDialogs() const { return m_dialogs; }
+  // The page's own popups; none without holders.
+  PagePopups* pageDialogs() const { return m_dialogs; }
   int menuGeneration() const { return m_menuGeneration; }
 
   bool lineRemoved() const { return m_lineRemoved; }
@@ -141,7 +141,7 @@ class TakingOrderController : public QObject {
   TakingOrderDeps m_deps;
   TakingOrderParams m_params;
   PaymentInfoView* m_paymentInfo = nullptr;
-  PageDialogHost* m_dialogs = nullptr;
+  PagePopups* m_dialogs = nullptr;
   QPointer<QObject> m_menu;
   QPointer<QObject> m_column;
   bool m_starting = false;

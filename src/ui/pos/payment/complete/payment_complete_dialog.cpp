@@ -4,7 +4,7 @@
 
 #include "core/constants/enums.h"
 #include "core/math_utils.h"
-#include "ui/pos/order_column/body_dialogs.h"
+#include "ui/controls/body_dialogs.h"
 
 namespace kelth {
 
@@ -29,7 +29,7 @@ QCoro::Task<std::optional<PaymentCompleteDialogSelection>> askPaymentComplete(
     bool barrierDismissible) {
   auto c = std::make_unique<PaymentCompleteDialogController>(total, paid, std::move(paymentText), change);
   BodyDialog d;
-  d.body = QStringLiteral("payment/PaymentCompleteDialog.qml");
+  d.body = QStringLiteral("Pos/payment/PaymentCompleteDialog.qml");
   d.properties = {{"controller", QVariant::fromValue(static_cast<QObject*>(c.get()))}};
   d.barrierDismissible = barrierDismissible;
   d.width = 500;

@@ -1,6 +1,5 @@
 import QtQuick
 import Kelth.Controls
-import Kelth.Pos
 
 // The totals rows of PaymentInfoView: label and amount, the total emphasised.
 Column {

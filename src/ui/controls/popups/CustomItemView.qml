@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import Kelth.Controls
-import Kelth.Pos
 
 // The open-item dialog: the name (or note) and, when given, an amount.
 Rectangle {

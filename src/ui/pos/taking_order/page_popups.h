@@ -1,25 +1,23 @@
 #pragma once
 
-// The order page's own dialogs as the page's QML shows them: one at a time,
-// `kind` naming the body ("number", "scale", "customItem", "backOffice"),
-// `page` its QML file and `body` its controller, which the view hands the
-// body once (a binding would see it vanish while the view is torn down). A
-// tap beside the dialog closes it with nothing, and so does the end of the
-// host: whoever waits on the dialog then gets no answer.
-// The alerts and the yes/no question go to the window's dialogs.
+// The order page's own popups (number, scale, open item, back office) on the
+// window's dialog host: one at a time (a new one closes the one open), each
+// a body of Kelth.Pos with its controller, which closes it by its
+// `finished`. A tap beside the popup closes it with nothing, and so does the
+// end of the page: whoever waits on it then gets no answer. The alerts and
+// the yes/no question go to the window's dialogs.
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QUrl>
 #include <QVariant>
-#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "ui/pos/taking_order/taking_order_ports.h"
+#include "ui/controls/body_dialogs.h"
+#include "ui/controls/options/taking_order_ports.h"
 
 namespace kelth {
 
@@ -29,31 +27,26 @@ class LocalStorage;
 class ScaleLink;
 class Translator;
 
-class PageDialogHost : public QObject, public TakingOrderDialogs {
+class PagePopups : public QObject, public TakingOrderDialogs {
   Q_OBJECT
-  QML_ELEMENT
-  QML_UNCREATABLE("made by the order page")
-  Q_PROPERTY(QString kind READ kind NOTIFY dialogChanged)
-  Q_PROPERTY(QObject* body READ body NOTIFY dialogChanged)
-  Q_PROPERTY(QUrl page READ page NOTIFY dialogChanged)
 
  public:
   struct Deps {
     std::shared_ptr<Dialogs> window;
+    BodyDialogs* host = nullptr;  // the window's; none: every popup answers none
     std::shared_ptr<const Translator> translator;
     std::shared_ptr<LocalStorage> storage;  // the scale's port, company and branch
     std::function<std::unique_ptr<ScaleLink>()> scaleLink;  // none: the serial port
     std::function<std::unique_ptr<BoWebView>()> webView;    // none: no page is shown
     std::string backOfficeHost;
   };
-  explicit PageDialogHost(Deps deps, QObject* parent = nullptr);
-  ~PageDialogHost() override;
+  explicit PagePopups(Deps deps, QObject* parent = nullptr);
+  ~PagePopups() override;
 
+  // The popup open now ("number", "scale", "customItem", "backOffice") and
+  // its controller; empty and none while none is open.
   QString kind() const { return m_kind; }
   QObject* body() const { return m_body; }
-  // The body's QML file; empty while no dialog is open.
-  QUrl page() const;
-  Q_INVOKABLE void barrierTapped();
 
   void failedAlert(const std::string& text) override;
   void infoAlert(const std::string& text) override;
@@ -64,18 +57,15 @@ class PageDialogHost : public QObject, public TakingOrderDialogs {
   QCoro::Task<std::optional<CustomItemResult>> customItem(CustomItemRequest request) override;
   QCoro::Task<std::optional<std::string>> backOfficeItem(std::shared_ptr<const MenuMenuItem> item) override;
 
- Q_SIGNALS:
-  void dialogChanged();
-  void closed(int serial, const QVariant& value);
-
  private:
-  QCoro::Task<QVariant> show(QString kind, QObject* body);
-  void finish(const QVariant& value);
+  template <class Controller>
+  QCoro::Task<std::optional<QVariant>> show(QString kind, Controller* body);
 
   Deps m_deps;
   QString m_kind;
   QPointer<QObject> m_body;
-  int m_serial = 0;
+  DialogHandle m_open;
+  BodyDialogScope m_scope;
 };
 
 }  // namespace kelth

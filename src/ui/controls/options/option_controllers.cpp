@@ -11,7 +11,7 @@
 #include "records/order/order.h"
 #include "services/holders/holders.h"
 #include "services/order/current_order.h"
-#include "ui/pos/taking_order/menu_rules.h"
+#include "ui/controls/options/menu_rules.h"
 
 namespace kelth {
 

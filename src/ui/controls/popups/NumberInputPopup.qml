@@ -1,6 +1,5 @@
 import QtQuick
 import Kelth.Controls
-import Kelth.Pos
 
 // The number popup's body: header with the title and the close icon, the
 // text, the keypad and Confirm, then the caller's footer.

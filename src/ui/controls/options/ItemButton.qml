@@ -1,6 +1,5 @@
 import QtQuick
 import Kelth.Controls
-import Kelth.Pos
 
 // One item tile: the name, or the picture (or short name) over a bar with
 // the name and the price; the badge in the corner and the sold-out layer.

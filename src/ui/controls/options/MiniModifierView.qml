@@ -1,6 +1,5 @@
 import QtQuick
 import Kelth.Controls
-import Kelth.Pos
 
 // The inline options panel: a row of variants, then the two rows of
 // modifier groups (type "0", then type "1"); each row scrolls sideways.

@@ -4,7 +4,7 @@
 #include "records/catalog/item_image_utils.h"
 #include "records/catalog/item_name_util.h"
 #include "records/catalog/menu.h"
-#include "ui/pos/taking_order/menu_rules.h"
+#include "ui/controls/options/menu_rules.h"
 
 namespace kelth {
 

@@ -1,6 +1,5 @@
 import QtQuick
 import Kelth.Controls
-import Kelth.Pos
 
 // The rows of OrderDetailPreview: seat headers, lines with their parts and
 // the order note; a scrolling column.

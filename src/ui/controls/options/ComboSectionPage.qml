@@ -1,6 +1,5 @@
 import QtQuick
 import Kelth.Controls
-import Kelth.Pos
 
 // The combo line's sections: each with its limit text and item tiles (a
 // check on those the line holds), the inline options of the chosen combo

@@ -1,6 +1,5 @@
 import QtQuick
 import Kelth.Controls
-import Kelth.Pos
 
 // Every option of one item at once: the variants and each modifier group
 // with its limit text (the error colour once done found it short), seven

@@ -1,6 +1,5 @@
 import QtQuick
 import Kelth.Controls
-import Kelth.Pos
 
 // The special-request chooser over the menu side: prefixes, groups, price
 // rules and requests (six buttons a row), the letter column at the right,
