@@ -20,21 +20,10 @@ namespace {
 
 using namespace kelth;
 
-// QPrinter and the fonts want an application object.
-void ensureApplication() {
-  if (QGuiApplication::instance()) return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "print_images_bench";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication app(argc, argv);
-}
-
 struct Fixture : bench::ReceiptFixture {
   std::shared_ptr<const OrderLookup> names{&lookup, [](const OrderLookup*) {}};
   PrintUtils utils{names, nullptr, nullptr};
   explicit Fixture(int lines = 40) : bench::ReceiptFixture(lines) {
-    ensureApplication();
     for (auto& line : order->seatList.front()->detailsList) line->sendStatus = "new";
   }
 };
@@ -88,3 +77,15 @@ void BM_KioskPageToPdf(benchmark::State& state) {
 BENCHMARK(BM_KioskPageToPdf)->Arg(40)->Arg(200)->Arg(300)->Arg(400)->Arg(880)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// QPrinter and the fonts want an application object. It lives in main, not
+// in a function's static: one destroyed after main returned took the process
+// down at exit.
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
