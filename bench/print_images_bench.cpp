@@ -59,7 +59,16 @@ BENCHMARK(BM_KitchenTicketToBase64Png)->Arg(40)->Arg(400)->Arg(880)->Unit(benchm
 void BM_KioskPageToPdf(benchmark::State& state) {
   Fixture f(static_cast<int>(state.range(0)));
   const SalesReceiptBuilder receipts(f.lookup, SalesReceiptSources{f.data, f.branch, f.tables, "en_US"});
-  const auto text = receipts.getSalesReceiptImageForWinKiosk(*f.order, &f.transaction);
+  std::optional<std::string> text;
+  try {
+    text = receipts.getSalesReceiptImageForWinKiosk(*f.order, &f.transaction);
+  } catch (const std::length_error&) {
+    // Past the kiosk's bound: the job fails with its message, no page.
+    state.counters["tooLarge"] = 1;
+    for (auto _ : state) {
+    }
+    return;
+  }
   const QImage receipt = QImage::fromData(QByteArray::fromBase64(QByteArray::fromStdString(text.value_or(""))));
   QTemporaryDir dir;
   for (auto _ : state) {

@@ -114,8 +114,8 @@ void BM_GoldenFixtureReceipt(benchmark::State& state) {
 }
 BENCHMARK(BM_GoldenFixtureReceipt)->Unit(benchmark::kMillisecond);
 
-// Filter (0 None, 1 Sub, 2 Up, 3 Average, 4 Paeth), deflate level and
-// strategy (1: run lengths) on the painted 100-line receipt, encoding only.
+// Filter (0 None, 1 Sub, 2 Up, 3 Average, 4 Paeth), deflate level (-1: the
+// encoder's own run-length coder) and zlib's strategy (1: run lengths) on the painted 100-line receipt, encoding only.
 void BM_ReceiptPngSettings(benchmark::State& state) {
   Fixture f(100);
   SalesReceiptBuilder receipts(f.lookup, SalesReceiptSources{f.data, f.branch, f.tables, "en_US"});
@@ -141,7 +141,7 @@ void BM_ReceiptPngSettings(benchmark::State& state) {
   state.counters["pngBytes"] = static_cast<double>(png.size());
 }
 BENCHMARK(BM_ReceiptPngSettings)
-    ->ArgsProduct({{0, 1, 2, 4}, {1, 3, 6}, {0, 1}})
+    ->ArgsProduct({{0, 1, 2, 4}, {-1, 1, 3, 6}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 // A printer queue whose one printer writes its page as a PDF file, on a
