@@ -20,21 +20,10 @@ namespace {
 
 using namespace kelth;
 
-// QPrinter and the fonts want an application object.
-void ensureApplication() {
-  if (QGuiApplication::instance()) return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "print_images_bench";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication app(argc, argv);
-}
-
 struct Fixture : bench::ReceiptFixture {
   std::shared_ptr<const OrderLookup> names{&lookup, [](const OrderLookup*) {}};
   PrintUtils utils{names, nullptr, nullptr};
   explicit Fixture(int lines = 40) : bench::ReceiptFixture(lines) {
-    ensureApplication();
     for (auto& line : order->seatList.front()->detailsList) line->sendStatus = "new";
   }
 };
@@ -70,7 +59,16 @@ BENCHMARK(BM_KitchenTicketToBase64Png)->Arg(40)->Arg(400)->Arg(880)->Unit(benchm
 void BM_KioskPageToPdf(benchmark::State& state) {
   Fixture f(static_cast<int>(state.range(0)));
   const SalesReceiptBuilder receipts(f.lookup, SalesReceiptSources{f.data, f.branch, f.tables, "en_US"});
-  const auto text = receipts.getSalesReceiptImageForWinKiosk(*f.order, &f.transaction);
+  std::optional<std::string> text;
+  try {
+    text = receipts.getSalesReceiptImageForWinKiosk(*f.order, &f.transaction);
+  } catch (const std::length_error&) {
+    // Past the kiosk's bound: the job fails with its message, no page.
+    state.counters["tooLarge"] = 1;
+    for (auto _ : state) {
+    }
+    return;
+  }
   const QImage receipt = QImage::fromData(QByteArray::fromBase64(QByteArray::fromStdString(text.value_or(""))));
   QTemporaryDir dir;
   for (auto _ : state) {
@@ -88,3 +86,15 @@ void BM_KioskPageToPdf(benchmark::State& state) {
 BENCHMARK(BM_KioskPageToPdf)->Arg(40)->Arg(200)->Arg(300)->Arg(400)->Arg(880)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// QPrinter and the fonts want an application object. It lives in main, not
+// in a function's static: one destroyed after main returned took the process
+// down at exit.
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

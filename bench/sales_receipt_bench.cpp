@@ -14,6 +14,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -113,8 +114,8 @@ void BM_GoldenFixtureReceipt(benchmark::State& state) {
 }
 BENCHMARK(BM_GoldenFixtureReceipt)->Unit(benchmark::kMillisecond);
 
-// Filter (0 None, 1 Sub, 2 Up, 3 Average, 4 Paeth), deflate level and
-// strategy (1: run lengths) on the painted 100-line receipt, encoding only.
+// Filter (0 None, 1 Sub, 2 Up, 3 Average, 4 Paeth), deflate level (-1: the
+// encoder's own run-length coder) and zlib's strategy (1: run lengths) on the painted 100-line receipt, encoding only.
 void BM_ReceiptPngSettings(benchmark::State& state) {
   Fixture f(100);
   SalesReceiptBuilder receipts(f.lookup, SalesReceiptSources{f.data, f.branch, f.tables, "en_US"});
@@ -140,20 +141,34 @@ void BM_ReceiptPngSettings(benchmark::State& state) {
   state.counters["pngBytes"] = static_cast<double>(png.size());
 }
 BENCHMARK(BM_ReceiptPngSettings)
-    ->ArgsProduct({{0, 1, 2, 4}, {1, 3, 6}, {0, 1}})
+    ->ArgsProduct({{0, 1, 2, 4}, {-1, 1, 3, 6}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
-// A printer queue that takes the job without painting a page.
-class TakingQueue : public PrinterQueue {
+// A printer queue whose one printer writes its page as a PDF file, on a
+// worker as the system's queue does.
+class PdfQueue : public PrinterQueue {
  public:
+  explicit PdfQueue(QString file) : m_file(std::move(file)) {}
   QCoro::Task<std::vector<std::string>> printerNames() override { co_return std::vector<std::string>{"Kiosk"}; }
-  QCoro::Task<bool> directPrint(std::string, std::function<bool(QPrinter&)>) override { co_return true; }
+  QCoro::Task<bool> directPrint(std::string, std::function<bool(QPrinter&)> paint) override {
+    co_return co_await paintOnWorker(
+        [file = m_file] {
+          auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+          printer->setOutputFormat(QPrinter::PdfFormat);
+          printer->setOutputFileName(file);
+          return printer;
+        },
+        std::move(paint));
+  }
+
+ private:
+  QString m_file;
 };
 
 // The kiosk receipt, the handheld receipt and the kitchen ticket of the
 // 400-line order, all started at once; the UI thread's longest busy stretch
-// between two turns of its event loop (target 16 ms). The queue does not
-// paint the page.
+// between two turns of its event loop (target 16 ms). The kiosk's page is
+// painted as a PDF file.
 void BM_UiThreadBlockWhilePrinting(benchmark::State& state) {
   Fixture f(static_cast<int>(state.range(0)));
   auto local = std::make_shared<Printer>();
@@ -178,7 +193,7 @@ void BM_UiThreadBlockWhilePrinting(benchmark::State& state) {
   deps.env = env;
   deps.store = store;
   deps.lookup = std::shared_ptr<const OrderLookup>(&f.lookup, [](const OrderLookup*) {});
-  deps.printerQueue = std::make_shared<TakingQueue>();
+  deps.printerQueue = std::make_shared<PdfQueue>(dir.filePath("kiosk.pdf"));
   int images = 0;
   deps.handheldOutput = [&](const HandheldPrint&) { ++images; };
   PrintService print(std::move(deps));

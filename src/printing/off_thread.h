@@ -10,6 +10,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <exception>
+#include <memory>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -18,7 +19,9 @@
 
 namespace kelth {
 
-// `work` runs on a worker; it must hold (by value) all it reads.
+// `work` runs on a worker; it must hold (by value) all it reads, and what it
+// holds is freed there too. The value is moved out to the awaiting thread,
+// never copied: QFuture::result() would copy a decoded image there.
 template <class F>
 auto onWorker(F work) -> QCoro::Task<std::invoke_result_t<F&>> {
   using T = std::invoke_result_t<F&>;
@@ -26,17 +29,16 @@ auto onWorker(F work) -> QCoro::Task<std::invoke_result_t<F&>> {
     std::optional<T> value;
     std::exception_ptr error;
   };
-  Outcome out = co_await QtConcurrent::run([work = std::move(work)]() mutable {
-    Outcome o;
+  auto out = std::make_shared<Outcome>();
+  co_await QtConcurrent::run([work = std::move(work), out]() mutable {
     try {
-      o.value.emplace(work());
+      out->value.emplace(work());
     } catch (...) {
-      o.error = std::current_exception();
+      out->error = std::current_exception();
     }
-    return o;
   });
-  if (out.error) std::rethrow_exception(out.error);
-  co_return std::move(*out.value);
+  if (out->error) std::rethrow_exception(out->error);
+  co_return std::move(*out->value);
 }
 
 }  // namespace kelth

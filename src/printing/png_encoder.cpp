@@ -5,6 +5,8 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <memory>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -67,6 +69,145 @@ void eachGreyRow(const QImage& rows, std::vector<uchar>& buffer, Take take) {
   }
 }
 
+// Deflate's fixed codes (RFC 1951, 3.2.6), bit-reversed for an LSB-first
+// stream, with each length's extra bits joined to its code.
+struct FixedCodes {
+  std::uint16_t literal[286];
+  std::uint8_t literalBits[286];
+  std::uint32_t length[259];
+  std::uint8_t lengthBits[259];
+
+  static std::uint32_t reversed(std::uint32_t code, int bits) {
+    std::uint32_t out = 0;
+    for (int i = 0; i < bits; ++i) out |= ((code >> i) & 1u) << (bits - 1 - i);
+    return out;
+  }
+
+  FixedCodes() {
+    for (int sym = 0; sym < 286; ++sym) {
+      int bits;
+      std::uint32_t code;
+      if (sym < 144) bits = 8, code = 0x30 + sym;
+      else if (sym < 256) bits = 9, code = 0x190 + (sym - 144);
+      else if (sym < 280) bits = 7, code = sym - 256;
+      else bits = 8, code = 0xC0 + (sym - 280);
+      literal[sym] = static_cast<std::uint16_t>(reversed(code, bits));
+      literalBits[sym] = static_cast<std::uint8_t>(bits);
+    }
+    static constexpr int base[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
+                                     31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
+    static constexpr int extra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                      2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+    for (int len = 3; len <= 258; ++len) {
+      int c = 28;
+      while (base[c] > len) --c;
+      const int sym = 257 + c;
+      length[len] = literal[sym] | (static_cast<std::uint32_t>(len - base[c]) << literalBits[sym]);
+      lengthBits[len] = static_cast<std::uint8_t>(literalBits[sym] + extra[c]);
+    }
+  }
+};
+
+const FixedCodes& fixedCodes() {
+  static const FixedCodes codes;
+  return codes;
+}
+
+// A zlib stream of one fixed-code deflate block holding only literals and
+// matches at distance 1 (runs of a byte) or one row back (a row as the one
+// before). Rows of bare paper, most of a receipt, cost a compare and a few
+// codes instead of deflate's pass over every byte; text rows still shrink
+// to their runs.
+class RunDeflater {
+ public:
+  explicit RunDeflater(std::size_t rowBytes) : m_rowBytes(rowBytes) {
+    m_out.push_back(0x78);  // deflate, 32K window
+    m_out.push_back(0x01);  // no preset dictionary, fastest; (0x78 * 256 + 1) % 31 == 0
+    put(1, 1);              // the final block
+    put(1, 2);              // fixed codes
+    m_rowDistance = rowBytes <= 32768 ? distanceCode(static_cast<int>(rowBytes)) : 0;
+  }
+
+  void row(const unsigned char* bytes, bool sameAsBefore) {
+    m_adler = adler32(m_adler, bytes, static_cast<uInt>(m_rowBytes));
+    std::size_t i = 0;
+    const std::size_t n = m_rowBytes;
+    if (sameAsBefore && m_rowDistanceBits) {
+      while (n - i >= 3) {
+        std::size_t len = std::min<std::size_t>(258, n - i);
+        if (n - i - len > 0 && n - i - len < 3) len = n - i - 3;
+        match(len, m_rowDistance, m_rowDistanceBits);
+        i += len;
+      }
+    }
+    if (i == 0) literal(bytes[i++]);
+    while (i < n) {
+      const unsigned char before = bytes[i - 1];
+      std::size_t run = 0;
+      while (run < 258 && i + run < n && bytes[i + run] == before) ++run;
+      if (run >= 3) {
+        match(run, 0, 5);  // distance 1: code 0, five bits
+        i += run;
+      } else {
+        literal(bytes[i++]);
+      }
+    }
+  }
+
+  // The stream's bytes, ended; the writer is spent.
+  std::vector<unsigned char> finish() {
+    const auto& c = fixedCodes();
+    put(c.literal[256], c.literalBits[256]);
+    if (m_bitCount % 8) put(0, 8 - m_bitCount % 8);
+    flushBytes();
+    for (int shift = 24; shift >= 0; shift -= 8) m_out.push_back(static_cast<unsigned char>(m_adler >> shift));
+    return std::move(m_out);
+  }
+
+ private:
+  // The distance code of `distance` with its extra bits, and their count.
+  std::uint32_t distanceCode(int distance) {
+    static constexpr int base[30] = {1,   2,   3,   4,   5,   7,    9,    13,   17,   25,   33,   49,   65,    97,    129,
+                                     193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
+    int c = 29;
+    while (base[c] > distance) --c;
+    const int extra = c < 4 ? 0 : c / 2 - 1;
+    m_rowDistanceBits = 5 + extra;
+    return FixedCodes::reversed(static_cast<std::uint32_t>(c), 5) |
+           (static_cast<std::uint32_t>(distance - base[c]) << 5);
+  }
+
+  void literal(unsigned char byte) {
+    const auto& c = fixedCodes();
+    put(c.literal[byte], c.literalBits[byte]);
+  }
+  void match(std::size_t length, std::uint32_t distance, int distanceBits) {
+    const auto& c = fixedCodes();
+    put(c.length[length], c.lengthBits[length]);
+    put(distance, distanceBits);
+  }
+  void put(std::uint64_t bits, int count) {
+    m_bits |= bits << m_bitCount;
+    m_bitCount += count;
+    if (m_bitCount >= 32) flushBytes();
+  }
+  void flushBytes() {
+    while (m_bitCount >= 8) {
+      m_out.push_back(static_cast<unsigned char>(m_bits));
+      m_bits >>= 8;
+      m_bitCount -= 8;
+    }
+  }
+
+  std::size_t m_rowBytes;
+  std::uint32_t m_rowDistance = 0;
+  int m_rowDistanceBits = 0;
+  std::uint64_t m_bits = 0;
+  int m_bitCount = 0;
+  uLong m_adler = adler32(0, nullptr, 0);
+  std::vector<unsigned char> m_out;
+};
+
 }  // namespace
 
 struct GrayPngWriter::State {
@@ -80,8 +221,13 @@ struct GrayPngWriter::State {
   std::vector<unsigned char> deflated;
   std::vector<uchar> grey;
   QByteArray out;
+  std::unique_ptr<RunDeflater> runs;  // else zlib
+  std::vector<unsigned char> filteredBefore;
+  bool zlibOpen = false;
 
-  ~State() { deflateEnd(&zs); }
+  ~State() {
+    if (zlibOpen) deflateEnd(&zs);
+  }
 
   void finishStream() {
     for (;;) {
@@ -124,6 +270,13 @@ struct GrayPngWriter::State {
         break;
     }
     std::memcpy(previous.data(), line, w);
+    if (runs) {
+      const bool same = rowsWritten > 0 && filtered == filteredBefore;
+      runs->row(filtered.data(), same);
+      if (!same) filteredBefore.swap(filtered);
+      ++rowsWritten;
+      return;
+    }
     zs.next_in = filtered.data();
     zs.avail_in = static_cast<uInt>(filtered.size());
     while (zs.avail_in) {
@@ -154,9 +307,15 @@ GrayPngWriter::GrayPngWriter(int width, int height, int filter, int level, bool 
   s.filter = std::clamp(filter, 0, 4);
   s.previous.assign(static_cast<std::size_t>(width), 0);
   s.filtered.assign(static_cast<std::size_t>(width) + 1, 0);
-  s.deflated.assign(static_cast<std::size_t>(kChunkBytes), 0);
-  if (deflateInit2(&s.zs, std::clamp(level, 0, 9), Z_DEFLATED, 15, 8, runLengths ? Z_RLE : Z_DEFAULT_STRATEGY) != Z_OK)
-    throw std::runtime_error("PNG encoding failed");
+  if (level < 0) {
+    s.runs = std::make_unique<RunDeflater>(s.filtered.size());
+    s.filteredBefore.assign(s.filtered.size(), 0);
+  } else {
+    s.deflated.assign(static_cast<std::size_t>(kChunkBytes), 0);
+    if (deflateInit2(&s.zs, std::min(level, 9), Z_DEFLATED, 15, 8, runLengths ? Z_RLE : Z_DEFAULT_STRATEGY) != Z_OK)
+      throw std::runtime_error("PNG encoding failed");
+    s.zlibOpen = true;
+  }
   s.out.append("\x89PNG\r\n\x1a\n", 8);
   unsigned char header[13] = {};
   const auto put = [&](int at, quint32 v) {
@@ -184,6 +343,16 @@ void GrayPngWriter::addRows(const QImage& rows) {
 QByteArray GrayPngWriter::finish() {
   State& s = *m_state;
   if (s.rowsWritten != s.height) throw std::length_error("PNG encoding failed: rows missing");
+  if (s.runs) {
+    const std::vector<unsigned char> stream = s.runs->finish();
+    s.runs.reset();
+    for (std::size_t at = 0; at < stream.size(); at += static_cast<std::size_t>(kChunkBytes)) {
+      const auto length = std::min<std::size_t>(static_cast<std::size_t>(kChunkBytes), stream.size() - at);
+      appendChunk(s.out, "IDAT", stream.data() + at, static_cast<qsizetype>(length));
+    }
+    appendChunk(s.out, "IEND", nullptr, 0);
+    return std::move(s.out);
+  }
   if (s.pending) {
     appendChunk(s.out, "IDAT", s.deflated.data(), static_cast<qsizetype>(s.pending));
     s.pending = 0;

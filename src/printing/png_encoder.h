@@ -20,16 +20,17 @@ namespace kelth {
 class GrayPngWriter {
  public:
   // Every row filtered with Up (a white row under a white row, the most
-  // common row of a receipt, becomes all zeros) and deflated as run lengths
-  // (Z_RLE). Measured on the 100-line receipt (BM_ReceiptPngSettings): 17 ms
-  // and 499 KB, against 52 ms and 510 KB for Up at level 6 and 57 ms for
-  // Paeth at level 6; no other filter, level or strategy was both faster and
-  // smaller.
+  // common row of a receipt, becomes all zeros) and deflated by the
+  // encoder's own run-length coder (level -1): fixed codes, runs of a byte
+  // and rows as the row before. Measured on the 100-line receipt
+  // (BM_ReceiptPngSettings): 8 ms and 666 KB, against 17 ms and 499 KB for
+  // zlib at level 1 with Z_RLE, the best of zlib's filters, levels and
+  // strategies; the whole 5,514-pixel receipt went from 34 to 14 ms.
   static constexpr int kFilter = 2;  // Up
-  static constexpr int kLevel = 1;
-  static constexpr bool kRunLengths = true;  // deflate's Z_RLE strategy
+  static constexpr int kLevel = -1;
+  static constexpr bool kRunLengths = true;  // with zlib: deflate's Z_RLE strategy
 
-  // `filter` (0 None ... 4 Paeth), `level` and `runLengths` are for measuring others.
+  // `filter` (0 None ... 4 Paeth), `level` (0 to 9: zlib's) and `runLengths` are for measuring others.
   GrayPngWriter(int width, int height, int filter = kFilter, int level = kLevel, bool runLengths = kRunLengths);
   ~GrayPngWriter();
   GrayPngWriter(const GrayPngWriter&) = delete;

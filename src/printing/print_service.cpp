@@ -375,11 +375,12 @@ QCoro::Task<bool> PrintService::printToWindowPrinter(std::string base64) {
     qCInfo(lcPrint) << "kiosk print skipped: no system printer is named exactly as the stored printer name";
     co_return false;
   }
-  std::function<bool(QPrinter&)> paint = [receipt](QPrinter& printer) { return KioskPage::paint(printer, receipt); };
+  // The queue paints on a worker, which also frees the receipt's pixels.
+  std::function<bool(QPrinter&)> paint = [receipt = std::move(receipt)](QPrinter& printer) {
+    return KioskPage::paint(printer, receipt);
+  };
   const bool printed = co_await queue->directPrint(wanted, std::move(paint));
   if (!printed) qCInfo(lcPrint) << "kiosk print: the printer queue reported a failure";
-  // Freeing a long receipt's pixels takes longer than a frame.
-  (void)QtConcurrent::run([image = std::move(receipt)]() mutable { image = QImage(); });
   co_return printed;
 }
 

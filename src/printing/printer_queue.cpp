@@ -7,6 +7,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "printing/off_thread.h"
+
 namespace kelth {
 
 QCoro::Task<std::vector<std::string>> SystemPrinterQueue::printerNames() {
@@ -18,9 +20,24 @@ QCoro::Task<std::vector<std::string>> SystemPrinterQueue::printerNames() {
 QCoro::Task<bool> SystemPrinterQueue::directPrint(std::string printerName, std::function<bool(QPrinter&)> paint) {
   const QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromStdString(printerName));
   if (info.isNull() || info.printerName().toStdString() != printerName) co_return false;
-  QPrinter printer(info, QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::NativeFormat);
-  co_return paint(printer);
+  co_return co_await paintOnWorker(
+      [info] {
+        auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::NativeFormat);
+        return printer;
+      },
+      std::move(paint));
+}
+
+QCoro::Task<bool> paintOnWorker(std::function<std::unique_ptr<QPrinter>()> makePrinter,
+                                std::function<bool(QPrinter&)> paint) {
+  co_return co_await onWorker([makePrinter = std::move(makePrinter), paint = std::move(paint)]() mutable {
+    const std::unique_ptr<QPrinter> printer = makePrinter();
+    const bool painted = printer && paint(*printer);
+    // The page's pixels go with the job, here rather than on the awaiting thread.
+    paint = nullptr;
+    return painted;
+  });
 }
 
 double KioskPage::heightPoints(const QImage& receipt) {

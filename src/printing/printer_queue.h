@@ -23,10 +23,17 @@ class PrinterQueue {
   virtual QCoro::Task<std::vector<std::string>> printerNames() = 0;
   // Prints on the printer of that name, looked up when the job starts (a
   // list read earlier may have changed since); `paint` lays the document out
-  // on the printer and answers whether it drew it. Answers the queue's
+  // on the printer and answers whether it drew it, on a worker thread (see
+  // paintOnWorker), so it holds by value all it reads. Answers the queue's
   // result; false when no printer has that name.
   virtual QCoro::Task<bool> directPrint(std::string printerName, std::function<bool(QPrinter&)> paint) = 0;
 };
+
+// Makes the printer and paints the page on a Qt Concurrent worker, resuming
+// on the awaiting thread: resampling and painting a long receipt's page takes
+// longer than a frame. What `paint` holds is freed on the worker too.
+QCoro::Task<bool> paintOnWorker(std::function<std::unique_ptr<QPrinter>()> makePrinter,
+                                std::function<bool(QPrinter&)> paint);
 
 // The platform's printers, through Qt's print support.
 class SystemPrinterQueue : public PrinterQueue {

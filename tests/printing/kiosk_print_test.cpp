@@ -3,7 +3,12 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QPrinter>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -70,6 +75,31 @@ TEST(KioskPrint, ThePrinterIsTakenByItsNameWhenTheJobStarts) {
   EXPECT_FALSE(testing::runTask(p.print->printToWindowPrinter(whitePng(572, 1430))));
   EXPECT_EQ(p.queue->jobs.size(), 1u);
   EXPECT_FALSE(testing::runTask(SystemPrinterQueue().directPrint("No printer of this name", [](QPrinter&) { return true; })));
+}
+
+// A long receipt's page takes longer than a frame to resample and paint, so
+// the printer is made and painted on a worker.
+TEST(KioskPrint, ThePageIsPaintedOffTheAwaitingThread) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("page.pdf"));
+  const QThread* painter = nullptr;
+  const auto pdf = [file] {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(file);
+    return printer;
+  };
+  const QImage receipt = QImage::fromData(QByteArray::fromBase64(QByteArray::fromStdString(whitePng(572, 1430))));
+  EXPECT_TRUE(testing::runTask(paintOnWorker(pdf, [&, receipt](QPrinter& printer) {
+    painter = QThread::currentThread();
+    return KioskPage::paint(printer, receipt);
+  })));
+  EXPECT_NE(painter, nullptr);
+  EXPECT_NE(painter, QThread::currentThread());
+  EXPECT_EQ(factsOf(PdfPrinterQueue::read(file)).imageWidths, std::vector<int>{575});
+  // No printer, or a page not drawn, is not printed.
+  EXPECT_FALSE(testing::runTask(paintOnWorker([] { return std::unique_ptr<QPrinter>(); }, [](QPrinter&) { return true; })));
+  EXPECT_FALSE(testing::runTask(paintOnWorker(pdf, [](QPrinter&) { return false; })));
 }
 
 TEST(KioskPrint, NoExactNameOrNoPicturePrintsNothing) {

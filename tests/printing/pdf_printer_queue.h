@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -33,11 +34,16 @@ class PdfPrinterQueue : public PrinterQueue {
     const auto found = std::find(m_names.begin(), m_names.end(), printerName);
     if (found == m_names.end()) co_return false;
     const std::size_t index = static_cast<std::size_t>(found - m_names.begin());
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
     const QString file = QDir(m_folder).filePath(QStringLiteral("job-%1-printer-%2.pdf").arg(jobs.size()).arg(index));
-    printer.setOutputFileName(file);
-    const bool ok = paint(printer);
+    // As the system's queue does, on a worker.
+    const bool ok = co_await paintOnWorker(
+        [file] {
+          auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+          printer->setOutputFormat(QPrinter::PdfFormat);
+          printer->setOutputFileName(file);
+          return printer;
+        },
+        std::move(paint));
     jobs.push_back({index, printerName, file});
     co_return ok;
   }

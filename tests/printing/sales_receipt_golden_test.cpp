@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QImage>
+
+#include <functional>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -117,6 +119,37 @@ TEST(ReceiptPng, EveryFilterDecodesToTheSamePixels) {
     QImage back;
     ASSERT_TRUE(back.loadFromData(writer.finish(), "PNG")) << filter;
     EXPECT_EQ(back.convertToFormat(QImage::Format_Grayscale8), picture) << filter;
+  }
+  // The encoder's own run-length coder, at the edges of its codes: rows
+  // shorter than a match, runs about the longest match, a row as the one
+  // before, and rows too long to be matched a row back.
+  struct Case {
+    const char* name;
+    int width;
+    int height;
+    std::function<int(int, int)> shade;
+  };
+  const Case cases[] = {
+      {"one pixel wide", 1, 9, [](int, int y) { return y % 3 == 0 ? 0 : 255; }},
+      {"two pixels wide", 2, 7, [](int x, int y) { return (x + y) % 2 * 200; }},
+      {"noise", 37, 29, [](int x, int y) { return (x * 37 + y * 91) % 256; }},
+      {"runs about 258", 1100, 12,
+       [](int x, int y) { return x < 258 + y || (x > 600 && x < 600 + 255 + 2 * y) ? 255 : (x % 7) * 30; }},
+      {"bare paper with a line", 572, 300, [](int x, int y) { return y >= 140 && y < 143 && x > 20 ? 0 : 255; }},
+      {"past a row-back match", 33000, 4, [](int x, int y) { return y == 2 && x % 5000 == 0 ? 10 : 255; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QImage grey(c.width, c.height, QImage::Format_Grayscale8);
+    for (int y = 0; y < c.height; ++y)
+      for (int x = 0; x < c.width; ++x) grey.scanLine(y)[x] = static_cast<uchar>(c.shade(x, y));
+    for (int filter = 0; filter <= 4; ++filter) {
+      GrayPngWriter writer(c.width, c.height, filter, -1);
+      writer.addRows(grey);
+      QImage back;
+      ASSERT_TRUE(back.loadFromData(writer.finish(), "PNG")) << filter;
+      EXPECT_EQ(back.convertToFormat(QImage::Format_Grayscale8), grey) << filter;
+    }
   }
   GrayPngWriter short_(4, 4);
   short_.addRows(picture.copy(0, 0, 4, 3));

@@ -42,7 +42,7 @@ struct SecondaryScreenPaymentData {
   bool requireCCSurcharge = false;
   std::int64_t staffId = 0;
 
-  KELTH_RECORD(SecondaryScreenPaymentData, KF("order", order), KF("ccSurcharge", ccSurcharge),
+  KELTH_RECORD(SecondaryScreenPaymentData, KF("order", order, kByValue), KF("ccSurcharge", ccSurcharge),
                KF("themeColor", themeColor), KF("tipsSetting", tipsSetting),
                KF("terminalName", terminalName, kRequired), KF("posId", posId, kRequired),
                KF("serverIp", serverIp, kRequired), KF("versionNumber", versionNumber),

@@ -24,7 +24,7 @@ struct SecondaryScreenReceiptData {
   std::string branchName;
   std::string salesPrinterId;
 
-  KELTH_RECORD(SecondaryScreenReceiptData, KF("order", order), KF("themeColor", themeColor),
+  KELTH_RECORD(SecondaryScreenReceiptData, KF("order", order, kByValue), KF("themeColor", themeColor),
                KF("terminalName", terminalName, kRequired), KF("posId", posId, kRequired),
                KF("serverIp", serverIp, kRequired), KF("versionNumber", versionNumber),
                KF("companyId", companyId, kRequired), KF("branchId", branchId, kRequired),

@@ -49,6 +49,30 @@ TEST(SecondaryScreenData, TwoReadsOfOneTextAreEqual) {
   EXPECT_NE(a, SecondaryScreenData{});
 }
 
+// The payment and receipt pages' records hold the order as a value too.
+template <class R>
+void twoReadsAreEqual(Json map) {
+  map["order"] = Json::parse(R"({"id":"o1","orderNumber":"105"})");
+  const auto a = fromJson<R>(map);
+  const auto b = fromJson<R>(map);
+  ASSERT_NE(a.order, b.order);
+  EXPECT_EQ(a, b);
+  EXPECT_EQ(recordHash(a), recordHash(b));
+  b.order->orderNumber = "106";
+  EXPECT_NE(a, b);
+}
+
+TEST(SecondaryScreenData, PaymentAndReceiptDataCompareTheirOrderByValue) {
+  {
+    SCOPED_TRACE("payment");
+    twoReadsAreEqual<SecondaryScreenPaymentData>(paymentMap());
+  }
+  {
+    SCOPED_TRACE("receipt");
+    twoReadsAreEqual<SecondaryScreenReceiptData>(receiptMap());
+  }
+}
+
 TEST(SecondaryScreenData, AbsentListAndFlagsReadEmptyAndFalse) {
   const auto d = fromJsonText<SecondaryScreenData>(R"({"themeColor":"#000"})");
   EXPECT_TRUE(d.adImageUrls.empty());
