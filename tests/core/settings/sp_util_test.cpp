@@ -269,11 +269,14 @@ pid_t startWriter(const QString& storePath) {
     ::close(ready[0]);
     try {
       const auto store = SpUtil::open(storePath);
-      if (::write(ready[1], "+", 1) != 1) ::_exit(3);
       for (std::int64_t n = 0;; ++n) {
         // Big enough that a kill often lands inside the write.
         const std::string payload = std::to_string(n) + ":" + std::string(32 * 1024, char('a' + n % 26));
         if (!store->putString("payload", payload)) ::_exit(4);
+        // Told after the first save: the child's first writes to memory are
+        // copied from the parent's, so the first save takes longer than the
+        // longest pause and a kill would hardly ever land inside a save.
+        if (n == 0 && ::write(ready[1], "+", 1) != 1) ::_exit(3);
       }
     } catch (...) {
     }
