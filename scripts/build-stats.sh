@@ -3,7 +3,7 @@
 # summed unit time, the ten slowest units and their peak memory, the test phase.
 #   bash scripts/build-stats.sh [jobs]      e.g. 2 on a two-core machine
 # With jobs given, the build is pinned to that many cores (taskset; STATS_CPUS
-# picks them, 0-<jobs-1> by default). KELTH_SANITIZE=ON measures a sanitized CI run:
+# picks them, 0-<jobs-1> by default). KELTH_SANITIZE=ON measures the CI's run:
 # the sanitized build, the fuzzing of scripts/fuzz.sh and the suite on it.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -37,7 +37,7 @@ BUILD_DIR="${BUILD_DIR:-build}"
 EXTRA=()
 # CI needs no debug info; leaving it out shrinks objects and links.
 [ "${CI:-}" = "true" ] && EXTRA+=(-DCMAKE_CXX_FLAGS_DEBUG=-g0)
-# KELTH_SANITIZE=ON (the sanitized test build) compiles everything under the sanitizers.
+# KELTH_SANITIZE=ON (the CI's test build) compiles everything under the sanitizers.
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Debug}" -DKELTH_SANITIZE="${KELTH_SANITIZE:-OFF}" \
   "${EXTRA[@]}" >/dev/null
 cmake --build "$BUILD_DIR" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"

@@ -66,6 +66,14 @@ WindowTestBed::WindowTestBed() : d(std::make_unique<Impl>()) {
 }
 
 WindowTestBed::~WindowTestBed() {
+  if (d->window && d->window->isExposed()) {
+    // A frame the last tap asked for is drawn first: the window deleted while
+    // one was due left the renderer's resources of it unfreed.
+    bool drawn = false;
+    QObject::connect(d->window.get(), &QQuickWindow::frameSwapped, [&drawn] { drawn = true; });
+    d->window->requestUpdate();
+    QTest::qWaitFor([&drawn] { return drawn; }, 1000);
+  }
   // The window goes before the shell its pages bind to.
   d->window.reset();
   d->engine.reset();

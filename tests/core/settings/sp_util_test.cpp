@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <future>
 #include <random>
 #include <thread>
@@ -19,8 +19,6 @@
 #include "core/settings/sp_util.h"
 #include "core/record_define.h"
 #include "support/log_capture.h"
-
-extern char** environ;
 
 namespace kelth {
 namespace {
@@ -259,27 +257,37 @@ bool wellFormedPayload(const std::string& payload) {
   return payload.substr(colon + 1) == std::string(32 * 1024, char('a' + n % 26));
 }
 
-// Starts the writer on the store; returns its id once its saves are under way, or -1.
+// Saves the store over and over in a child process until it is killed; returns
+// its id once its saves are under way, or -1. A fork, not a program: the start
+// of a sanitized program cost more than the saves the test waits on.
 pid_t startWriter(const QString& storePath) {
   int ready[2];
   if (::pipe(ready) != 0) return -1;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, ready[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, ready[0]);
-  posix_spawn_file_actions_addclose(&actions, ready[1]);
-  const QByteArray store = QFile::encodeName(storePath);
-  char program[] = KELTH_SETTINGS_SAVE_WRITER;
-  char* argv[] = {program, const_cast<char*>(store.constData()), nullptr};
-  pid_t pid = -1;
-  const int rc = posix_spawn(&pid, program, &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    // The child never returns into the test.
+    ::close(ready[0]);
+    try {
+      const auto store = SpUtil::open(storePath);
+      for (std::int64_t n = 0;; ++n) {
+        // Big enough that a kill often lands inside the write.
+        const std::string payload = std::to_string(n) + ":" + std::string(32 * 1024, char('a' + n % 26));
+        if (!store->putString("payload", payload)) ::_exit(4);
+        // Told after the first save: the child's first writes to memory are
+        // copied from the parent's, so the first save takes longer than the
+        // longest pause and a kill would hardly ever land inside a save.
+        if (n == 0 && ::write(ready[1], "+", 1) != 1) ::_exit(3);
+      }
+    } catch (...) {
+    }
+    ::_exit(5);
+  }
   ::close(ready[1]);
   pollfd wait{ready[0], POLLIN, 0};
   char byte = 0;
-  const bool started = rc == 0 && ::poll(&wait, 1, 10000) == 1 && ::read(ready[0], &byte, 1) == 1;
+  const bool started = pid > 0 && ::poll(&wait, 1, 10000) == 1 && ::read(ready[0], &byte, 1) == 1;
   ::close(ready[0]);
-  if (rc == 0 && !started) {
+  if (pid > 0 && !started) {
     ::kill(pid, SIGKILL);
     ::waitpid(pid, nullptr, 0);
   }
@@ -293,7 +301,8 @@ TEST_F(SpUtilTest, KilledSavesLeaveAReadableStoreAndNoTemporaryFile) {
   std::mt19937 random(38);
   std::uniform_int_distribution<int> pauseMicros(0, 8000);
   int killedMidSave = 0;
-  for (int run = 0; run < 200; ++run) {
+  // 200 kills at least, then on until one landed inside a save.
+  for (int run = 0; run < 2000 && (run < 200 || killedMidSave == 0); ++run) {
     SCOPED_TRACE("run " + std::to_string(run));
     const pid_t writer = startWriter(path());
     ASSERT_GT(writer, 0) << "the writer did not start";
