@@ -145,8 +145,7 @@ QCoro::Task<std::optional<std::string>> PageDialogHost::backOfficeItem(std::shar
     company = stored && stored->companyID ? *stored->companyID : m_deps.storage->companyId();
     branch = m_deps.storage->branchId();
   }
-  auto* popup = new MenuItemBoController(m_deps.backOfficeHost, company, branch, *item,
-                                         m_deps.webView ? m_deps.webView() : nullptr, this);
+  auto* popup = new MenuItemBoController(m_deps.backOfficeHost, company, branch, *item, m_deps.web, this);
   connect(popup, &MenuItemBoController::finished, this, &PageDialogHost::finish);
   popup->open();
   const QVariant value = co_await show("backOffice", popup);

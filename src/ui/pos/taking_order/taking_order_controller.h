@@ -28,8 +28,8 @@
 
 namespace kelth {
 
-class BoWebView;
 class CurrentOrder;
+class WebPageHost;
 class Dialogs;
 class MenuDetailController;
 class OptionActions;
@@ -63,8 +63,8 @@ struct TakingOrderDeps {
   std::shared_ptr<Dialogs> windowDialogs;
   std::function<DateTime()> clock;  // local time
   std::function<std::unique_ptr<ScaleLink>()> scaleLink;
-  std::function<std::unique_ptr<BoWebView>()> webView;
-  std::string backOfficeHost;
+  WebPageHost* web = nullptr;  // the back-office popup's pages
+  std::string backOfficeHost;  // a host (https) or an origin
 };
 
 class TakingOrderController : public QObject {
