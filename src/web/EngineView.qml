@@ -33,4 +33,7 @@ WebEngineView {
     onFeaturePermissionRequested: function (origin, feature) { view.grantFeaturePermission(origin, feature, false) }
     onFileDialogRequested: function (request) { request.accepted = true; request.dialogReject() }
     onUrlChanged: view.page.viewAt(view.url)
+    // The page's console stays out of the developer log: it may carry what
+    // the page shows.
+    onJavaScriptConsoleMessage: function (level, message, lineNumber, sourceID) {}
 }

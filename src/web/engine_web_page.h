@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QQuickItem>
 #include <QString>
 #include <QUrl>
 
@@ -16,7 +17,6 @@
 #include "ui/controls/web_page.h"
 
 class QQmlWebChannel;
-class QQuickItem;
 class QQuickWebEngineProfile;
 
 namespace kelth {
