@@ -14,6 +14,7 @@ PACKAGES=(
   clang libclang-rt-14-dev lld
   zlib1g-dev fonts-roboto fonts-wqy-microhei libqt6printsupport6
   fonts-font-awesome python3-fonttools
+  qt6-webengine-dev qml6-module-qtwebengine qt6-webengine-dev-tools  # the web view (src/web)
   locales  # de_DE's numeric category, which the scale test compiles for itself
 )
 

@@ -1,16 +1,19 @@
 #include "app/pos_shell_wiring.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QPointer>
 
 #include "app/payment_wiring.h"
 #include "app/taking_order_wiring.h"
 #include "app/window_context.h"
 #include "core/discover_ip_service.h"
+#include "core/flavor_utils.h"
 #include "core/settings/local_storage.h"
 #include "records/catalog/data.h"
 #include "records/org/branch.h"
 #include "records/stored_records.h"
+#include "services/cloud/cloud_address.h"
 #include "services/store/data_service.h"
 #include "services/store/store_data.h"
 #include "services/store/terminal_service.h"
@@ -18,6 +21,8 @@
 namespace kelth {
 
 namespace {
+Q_LOGGING_CATEGORY(lcShellWiring, "kelth.pos")
+
 // Coroutines of their own, not lambdas: a lambda's captures die with its copy.
 QCoro::Task<bool> registerTerminal(QPointer<WindowContext> c) {
   TerminalService* terminal = c ? c->terminalServiceProvider() : nullptr;
@@ -57,7 +62,31 @@ Json branchList(const WindowContext& c) {
   const std::string company = stored->companyID.value_or("").empty() ? storedCompany : *stored->companyID;
   return Json{{"companyID", company}, {"availableBranches", Json::array({toJson(*stored)})}};
 }
+// The build's address of a site, or the installation's from `variable` (the
+// demo's and the tests' loopback pages) when that is https or plain http to
+// a loopback host.
+QUrl siteAddress(const char* variable, std::string_view built, const char* path) {
+  std::string base(built);
+  const QString over = qEnvironmentVariable(variable).trimmed();
+  if (!over.isEmpty()) {
+    if (const auto problem = cloudAddressProblem(over.toStdString())) {
+      qCWarning(lcShellWiring).noquote() << variable << "is not used:" << QString::fromStdString(*problem);
+    } else {
+      base = over.toStdString();
+    }
+  }
+  return QUrl(QString::fromStdString(trimBaseUrl(base) + path));
+}
 }  // namespace
+
+PosShellSettings posShellSettings() {
+  PosShellSettings s;
+  s.helpCentre = siteAddress("KELTH_HELP_CENTRE_URL", BuildInfo::helpCentreUrl(), "/en/knowledge");
+  s.backOffice = siteAddress("KELTH_BACKOFFICE_WEB_URL",
+                             FlavorUtils::isUAT() ? BuildInfo::backOfficeWebUrlUat() : BuildInfo::backOfficeWebUrlProd(),
+                             "/passport/login");
+  return s;
+}
 
 PosShellDeps posShellDeps(WindowContext& c, const PosShellPlatform& platform) {
   PosShellDeps d;
@@ -83,6 +112,7 @@ PosShellDeps posShellDeps(WindowContext& c, const PosShellPlatform& platform) {
   d.platform = platform;
   if (!d.platform.exit) d.platform.exit = [](int code) { QCoreApplication::exit(code); };
   d.version = QCoreApplication::applicationVersion();
+  d.settings = posShellSettings();
   d.startUpSteps = [&c] {
     StartUpController::Steps s;
     s.storage = c.storage();

@@ -11,6 +11,10 @@ namespace kelth {
 
 class WindowContext;
 
+// The help centre's and the back office's addresses: the build's (the back
+// office's by its flavour), or KELTH_HELP_CENTRE_URL and
+// KELTH_BACKOFFICE_WEB_URL when they are https or http to a loopback host.
+PosShellSettings posShellSettings();
 
 // After the context's storeOpened() (and its event channel, when it has one).
 PosShellDeps posShellDeps(WindowContext& context, const PosShellPlatform& platform);

@@ -23,8 +23,8 @@ TakingOrderDeps takingOrderDeps(WindowContext& c) {
   if (OrderOptionServices* options = c.orderOptionServices()) d.actions = std::make_shared<ServiceOptionActions>(*options);
   d.windowDialogs = c.dialogPort();
   d.bodyDialogs = &c.bodyDialogs();
-  // The clock, the scale's serial port and the back-office host are the
-  // defaults; no web engine is built in, so the back-office popup shows none.
+  // The clock, the scale's serial port, the back-office host and the web
+  // view are the shell's.
   return d;
 }
 

@@ -79,7 +79,7 @@ struct MainWindow {
   std::unique_ptr<WindowBusHub> bus;
   std::unique_ptr<WindowBusEndpoint> mainBus;
   std::unique_ptr<CustomerDisplayWindows> displays;
-  StubWebPageHost web;
+  WebPageHost* web = nullptr;
   std::unique_ptr<RegistryReader> registry = platformRegistry();
   QtProcessStarter processes;
   std::unique_ptr<PosShell> shell;
@@ -100,7 +100,7 @@ void startPosShell(MainWindow& w) {
   w.displays = std::make_unique<CustomerDisplayWindows>(*w.bus, w.storage, w.context->endpoint());
   PosShellPlatform platform;
   platform.windows = w.displays.get();
-  platform.web = &w.web;
+  platform.web = w.web;
   platform.registry = w.registry.get();
   platform.processes = &w.processes;
   w.shell = std::make_unique<PosShell>(posShellDeps(*w.context, platform));
@@ -182,8 +182,9 @@ QCoro::Task<void> startMainWindow(MainWindow& w) {
   }
 }
 
-int runMainWindow(QGuiApplication& app) {
+int runMainWindow(QGuiApplication& app, WebPageHost* web) {
   MainWindow w;
+  w.web = web;
   w.sinceStart.start();
   w.context = std::make_unique<WindowContext>();
   w.seams = w.context->seams();
@@ -237,13 +238,13 @@ const QString& appVersion() {
   return g_appVersion;
 }
 
-int runTerminal(int argc, char** argv) {
+int runTerminal(int argc, char** argv, WebPageHost* web) {
   QGuiApplication app(argc, argv);
   app.setApplicationName("kelth-terminal");
   app.setOrganizationName("KelthPOS");
   app.setApplicationVersion(QString::fromUtf8(BuildInfo::version().data(), qsizetype(BuildInfo::version().size())));
   const QStringList arguments = app.arguments().mid(1);
-  if (arguments.isEmpty()) return runMainWindow(app);
+  if (arguments.isEmpty()) return runMainWindow(app, web);
   return runCustomerDisplay(app, arguments);
 }
 

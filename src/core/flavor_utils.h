@@ -17,6 +17,9 @@ struct BuildInfo {
   static std::string_view imageBaseUrlProd();
   static std::string_view backOfficeBaseUrlUat();
   static std::string_view backOfficeBaseUrlProd();
+  static std::string_view backOfficeWebUrlUat();
+  static std::string_view backOfficeWebUrlProd();
+  static std::string_view helpCentreUrl();
 };
 
 class FlavorUtils {

@@ -43,6 +43,12 @@ class EndDetachedTasks : public ::testing::EmptyTestEventListener {
 
 }  // namespace
 
+namespace kelth::testing {
+// A program that needs something before the application exists (the web
+// engine) defines its own.
+__attribute__((weak)) void beforeApplication() {}
+}  // namespace kelth::testing
+
 int main(int argc, char** argv) {
 #ifdef KELTH_SANITIZE
   setenv("ASAN_OPTIONS", kAsanOptions, 0);
@@ -59,6 +65,7 @@ int main(int argc, char** argv) {
     QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
   }
+  kelth::testing::beforeApplication();
   QGuiApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new EndDetachedTasks);

@@ -36,7 +36,6 @@ struct FloorShots {
   FloorShots() {
     bench.context().storeData()->setCachedData(fromJson<DataPtr>(standin::sampleStoreData()));
     PosShellPlatform platform;
-    platform.web = &web;
     platform.registry = &registry;
     platform.processes = &processes;
     platform.clock = [] { return QDateTime(QDate(2026, 12, 15), QTime(19, 30, 0)); };
@@ -78,7 +77,6 @@ struct FloorShots {
   void language(const char* code) { bench.context().i18n().load(code); }
 
   testing::ScreenshotBench bench{"pos"};
-  StubWebPageHost web;
   NoRegistry registry;
   QtProcessStarter processes;
   std::unique_ptr<PosShell> shell;

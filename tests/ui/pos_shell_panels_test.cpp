@@ -232,7 +232,8 @@ TEST(PosShellWebPages, BackOfficeKeepsItsPageForTheSameMemberOnly) {
   ASSERT_NE(first, nullptr);
   EXPECT_FALSE(first->loading());
   ASSERT_EQ(bed.web.pages.size(), 1u);
-  EXPECT_TRUE(bed.web.offTheRecord[0]);
+  EXPECT_TRUE(bed.web.options[0].javaScript);
+  EXPECT_FALSE(bed.web.options[0].messages);
   EXPECT_EQ(bed.web.pages[0]->loads, std::vector<QUrl>{bed.deps.settings.backOffice});
   EXPECT_EQ(bed.context->holders()->windowsBoWebView.value().data(), bed.web.pages[0].data());
 
@@ -274,6 +275,7 @@ TEST(PosShellWebPages, HelpCentreLoadsOnEveryVisitWithoutARouteName) {
     bed.nav().pop();
   }
   EXPECT_EQ(bed.web.pages.size(), 2u);
+  EXPECT_FALSE(bed.web.options.back().javaScript);
   bed.nav().push("help-centre");
   bed.nav().top<WebViewPageController>()->home();
   EXPECT_EQ(bed.nav().names(), std::vector<std::string>{"/main"});

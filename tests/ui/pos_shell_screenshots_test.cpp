@@ -35,7 +35,6 @@ struct ShellShots {
   ShellShots() {
     bench.context().storeData()->setCachedData(fromJson<DataPtr>(standin::sampleStoreData()));
     PosShellPlatform platform;
-    platform.web = &web;
     platform.registry = &registry;
     platform.processes = &processes;
     platform.clock = [] { return QDateTime(QDate(2026, 3, 14), QTime(18, 5, 0)); };
@@ -60,7 +59,6 @@ struct ShellShots {
   void language(const char* code) { bench.context().i18n().load(code); }
 
   testing::ScreenshotBench bench{"pos"};
-  StubWebPageHost web;
   NoRegistry registry;
   QtProcessStarter processes;
   std::unique_ptr<PosShell> shell;

@@ -96,15 +96,17 @@ class FakeWebPage : public WebPage {
     Q_EMIT urlChanged();
   }
   QUrl url() const override { return loads.empty() ? QUrl() : loads.back(); }
-  QUrl view() const override { return QUrl("qrc:/Kelth/Pos/shell/StubWebView.qml"); }
+  // No view: the window shows nothing where the engine would draw.
+  QUrl view() const override { return {}; }
+  void post(const QString& origin, const QString& text) { Q_EMIT messagePosted(origin, text); }
 };
 
 class FakeWebHost : public WebPageHost {
  public:
-  std::vector<bool> offTheRecord;
+  std::vector<WebPageOptions> options;
   std::vector<QPointer<FakeWebPage>> pages;
-  std::unique_ptr<WebPage> makePage(bool privateProfile) override {
-    offTheRecord.push_back(privateProfile);
+  std::unique_ptr<WebPage> makePage(const WebPageOptions& asked) override {
+    options.push_back(asked);
     auto page = std::make_unique<FakeWebPage>();
     pages.push_back(page.get());
     return page;

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -22,6 +23,7 @@
 #include "ui/controls/options/option_controllers.h"
 #include "ui/pos/taking_order/read_scale_controller.h"
 #include "ui/pos/taking_order/small_dialogs.h"
+#include "support/log_capture.h"
 #include "support/scripted_dialogs.h"
 #include "ui/taking_order_fakes.h"
 #include "ui/taking_order_test_support.h"
@@ -494,45 +496,110 @@ TEST(SmallDialogs, CancelPaymentButtonsAreDebounced) {
   EXPECT_EQ(dialogs->kinds().back(), "loading");
 }
 
-class FakePage : public BoWebView {
+class FakePage : public WebPage {
  public:
+  void initialise() override { ++initialised; }
   void load(const QUrl& url) override {
     loaded = url;
     at = url;
   }
-  QUrl currentUrl() const override { return at; }
-  void onMessage(MessageHandler h) override { handler = std::move(h); }
+  QUrl url() const override { return at; }
+  QUrl view() const override { return {}; }
+  // Posted from a page of `origin`; by default the one the page is on.
+  void post(const QString& text, QString origin = {}) {
+    Q_EMIT messagePosted(origin.isEmpty() ? originOf(at) : origin, text);
+  }
+  int initialised = 0;
   QUrl loaded, at;
-  MessageHandler handler;
+};
+
+class FakePages : public WebPageHost {
+ public:
+  std::unique_ptr<WebPage> makePage(const WebPageOptions& asked) override {
+    options = asked;
+    auto page = std::make_unique<FakePage>();
+    made = page.get();
+    return page;
+  }
+  WebPageOptions options;
+  QPointer<FakePage> made;
 };
 
 TEST(SmallDialogs, BackOfficePopupTakesMessagesOnlyFromItsHostOverHttps) {
   MenuMenuItem item;
   item.menuId = 11;
   item.menuItemId = 1003;
-  auto view = std::make_unique<FakePage>();
-  FakePage* page = view.get();
-  MenuItemBoController popup("bo.kelth.test", "c 1/2", "b-2001", item, std::move(view));
+  FakePages pages;
+  MenuItemBoController popup("bo.kelth.test", "c 1/2", "b-2001", item, &pages);
+  ASSERT_TRUE(pages.made);
+  FakePage* page = pages.made;
+  EXPECT_TRUE(pages.options.javaScript);
+  EXPECT_TRUE(pages.options.messages);
+  EXPECT_EQ(pages.options.keepTo, QUrl("https://bo.kelth.test"));
   popup.open();
+  EXPECT_EQ(page->initialised, 1);
   EXPECT_EQ(page->loaded.toString(QUrl::FullyEncoded),
             "https://bo.kelth.test/short-cut-operation-item/c%201%2F2/b-2001/11/1003");
   EXPECT_FALSE(popup.loading());
+  EXPECT_EQ(popup.page(), page);
   QSignalSpy done(&popup, &MenuItemBoController::finished);
   page->at = QUrl("https://evil.test/x");
-  page->handler(R"({"success": true})");
+  page->post(R"({"success": true})");
   page->at = QUrl("http://bo.kelth.test/x");
-  page->handler(R"({"success": true})");
+  page->post(R"({"success": true})");
   page->at = QUrl("https://bo.kelth.test/done");
-  page->handler("not json");
-  page->handler("[1, 2]");
+  // Posted into the page by a frame of another origin, or of another port;
+  // the log names the origin, never what it sent.
+  testing::LogCapture log;
+  page->post(R"({"success": true, "secret": "s3cr3t"})", "https://evil.test");
+  EXPECT_TRUE(log.contains("kelth.backoffice: a message from https://evil.test ignored"));
+  EXPECT_FALSE(log.contains("s3cr3t"));
+  page->post(R"({"success": true})", "https://bo.kelth.test:8443");
+  page->post("not json");
+  page->post("[1, 2]");
   EXPECT_EQ(done.count(), 0);
-  page->handler(R"({"success": false, "errorMessage": "Price too high"})");
+  page->post(R"({"success": false, "errorMessage": "Price too high"})");
   ASSERT_EQ(done.count(), 1);
   EXPECT_EQ(done[0][0], QVariant("Price too high"));
-  page->handler(R"({"success": true})");  // already closed
+  page->post(R"({"success": true})");  // already closed
   EXPECT_EQ(done.count(), 1);
   EXPECT_EQ(MenuItemBoController::side(0.1), 280);
   EXPECT_EQ(MenuItemBoController::side(1.0), 770);
+}
+
+TEST(SmallDialogs, BackOfficePopupOriginIsHttpsOrLoopback) {
+  struct Case {
+    std::string backOffice;
+    QString origin;  // empty: none, no page
+  };
+  for (const Case& c : std::vector<Case>{{"bo.kelth.test", "https://bo.kelth.test"},
+                                         {"https://bo.kelth.test:8443/", "https://bo.kelth.test:8443"},
+                                         {"http://127.0.0.1:5123", "http://127.0.0.1:5123"},
+                                         {"http://bo.kelth.test", ""},
+                                         {"file:///etc", ""},
+                                         {"bo.kelth.test/x?y", ""},
+                                         {"", ""}}) {
+    EXPECT_EQ(MenuItemBoController::originFor(c.backOffice), c.origin) << c.backOffice;
+    FakePages pages;
+    MenuItemBoController popup(c.backOffice, "c", "b", MenuMenuItem{}, &pages);
+    EXPECT_EQ(bool(pages.made), !c.origin.isEmpty()) << c.backOffice;
+  }
+}
+
+TEST(SmallDialogs, BackOfficePopupAlwaysEndsItsLoading) {
+  // Without a web view the spinner does not stay.
+  MenuItemBoController bare("bo.kelth.test", "c", "b", MenuMenuItem{}, nullptr);
+  bare.open();
+  EXPECT_FALSE(bare.loading());
+  // Closed before it opened: loading ends, one answer, none.
+  FakePages pages;
+  MenuItemBoController popup("bo.kelth.test", "c", "b", MenuMenuItem{}, &pages);
+  QSignalSpy done(&popup, &MenuItemBoController::finished);
+  popup.close();
+  popup.close();
+  EXPECT_FALSE(popup.loading());
+  ASSERT_EQ(done.count(), 1);
+  EXPECT_FALSE(done[0][0].isValid());
 }
 
 }  // namespace

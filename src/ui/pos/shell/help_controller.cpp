@@ -98,10 +98,12 @@ void WebViewPageController::open(PosShell& shell, Kind kind) {
   m_kind = kind;
   if (kind == Kind::HelpCentre) {
     if (shell.deps().platform.web) {
-      m_own = shell.deps().platform.web->makePage(true);
-      m_own->initialise();
-      m_own->load(shell.deps().settings.helpCentre);
-      m_page = m_own.get();
+      m_own = shell.deps().platform.web->makePage(WebPageOptions{});
+      if (m_own) {
+        m_own->initialise();
+        m_own->load(shell.deps().settings.helpCentre);
+        m_page = m_own.get();
+      }
     }
     done();
     return;

@@ -1,6 +1,7 @@
 #include "ui/pos/shell/pos_routes.h"
 
 #include "ui/controls/start_up_controller.h"
+#include "ui/controls/web_page.h"
 #include "ui/pos/shell/help_controller.h"
 #include "ui/pos/shell/home_controller.h"
 #include "ui/pos/shell/main_page_controller.h"
@@ -63,7 +64,8 @@ ShellMaker takingOrderMaker() {
     if (!s.page.clock) {
       s.page.clock = [guard] { return DateTime::fromQDateTime(guard ? guard->now() : QDateTime::currentDateTime()); };
     }
-    if (s.page.backOfficeHost.empty()) s.page.backOfficeHost = shell.deps().settings.backOffice.host().toStdString();
+    if (s.page.backOfficeHost.empty()) s.page.backOfficeHost = originOf(shell.deps().settings.backOffice).toStdString();
+    if (!s.page.web) s.page.web = shell.deps().platform.web;
     s.column.gate = &shell.gate();
     s.column.timers = &shell.timers();
     s.column.navigator = &shell.navigator();

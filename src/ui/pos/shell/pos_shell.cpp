@@ -108,8 +108,11 @@ WebPage* PosShell::backOfficePage(bool* fresh) {
   if (fresh) *fresh = false;
   if (m_backOffice) return m_backOffice.get();
   if (!m_deps.platform.web) return nullptr;
-  // Off the record: no cookie or storage of the login reaches the disk.
-  m_backOffice = m_deps.platform.web->makePage(true);
+  // Its own profile, off the record like every page: the login lives in
+  // memory with this page only.
+  WebPageOptions options;
+  options.javaScript = true;
+  m_backOffice = m_deps.platform.web->makePage(options);
   if (!m_backOffice) return nullptr;
   m_backOffice->initialise();
   m_backOffice->load(m_deps.settings.backOffice);

@@ -5,18 +5,8 @@
 
 #include <stdexcept>
 
-#include "ui/pos/shell/pos_routes.h"
 
 namespace kelth {
-
-void StubWebPage::load(const QUrl& url) {
-  m_url = url;
-  Q_EMIT urlChanged();
-}
-
-QUrl StubWebPage::view() const {
-  return posPage("shell/StubWebView");
-}
 
 int NoRegistry::openKey(const std::string&) {
   throw std::runtime_error("Can't open registry key");

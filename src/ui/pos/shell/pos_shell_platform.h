@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/controls/web_page.h"
+
 namespace kelth {
 
 class MultiWindowManager {
@@ -26,48 +28,6 @@ class MultiWindowManager {
   // A new window of this process started with `argument`, covering `frame`
   // and always on top; its id, none when it could not be made.
   virtual std::optional<int> createWindow(const std::string& argument, const QRect& frame) = 0;
-};
-
-// A web view's controller: made, initialised, then given an address.
-class WebPage : public QObject {
-  Q_OBJECT
-  Q_PROPERTY(QUrl url READ url NOTIFY urlChanged)
- public:
-  using QObject::QObject;
-  virtual void initialise() = 0;
-  virtual void load(const QUrl& url) = 0;
-  virtual QUrl url() const = 0;
-  // The QML that shows it (a web view, or the stub's address text).
-  virtual QUrl view() const = 0;
-
- Q_SIGNALS:
-  void urlChanged();
-};
-
-class WebPageHost {
- public:
-  virtual ~WebPageHost() = default;
-  // `offTheRecord`: nothing of the page (cookies, cache, storage) reaches the disk.
-  virtual std::unique_ptr<WebPage> makePage(bool offTheRecord) = 0;
-};
-
-// A web page without an engine: it only knows its address, which its view shows.
-class StubWebPage : public WebPage {
-  Q_OBJECT
- public:
-  using WebPage::WebPage;
-  void initialise() override {}
-  void load(const QUrl& url) override;
-  QUrl url() const override { return m_url; }
-  QUrl view() const override;
-
- private:
-  QUrl m_url;
-};
-
-class StubWebPageHost : public WebPageHost {
- public:
-  std::unique_ptr<WebPage> makePage(bool) override { return std::make_unique<StubWebPage>(); }
 };
 
 // One value of a registry key.

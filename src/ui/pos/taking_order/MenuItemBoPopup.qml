@@ -3,8 +3,7 @@ import Kelth.Controls
 import Kelth.Pos
 
 // The back-office page of one item in a square card; a spinner while it
-// loads, the close glyph in the corner. The page itself is drawn by the
-// web view the controller was given.
+// loads, then the web view, the close glyph in the corner over it.
 Rectangle {
     id: popup
     objectName: "MenuItemBoPopup"
@@ -17,17 +16,17 @@ Rectangle {
     radius: 5
     color: "white"
     DualRingSpinner { anchors.centerIn: parent; visible: popup.controller.loading; running: visible; color: Theme.primary }
-    KelthText {
-        visible: !popup.controller.loading
-        anchors.centerIn: parent
-        width: parent.width - 40
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WrapAnywhere
-        text: popup.controller.address
-        color: "#9E9E9E"
-        font.pixelSize: 14
+    Loader {
+        objectName: "menuItemBoWeb"
+        anchors.fill: parent
+        anchors.margins: popup.radius
+        active: !popup.controller.loading && popup.controller.view.toString() !== ""
+        source: popup.controller.view
+        onLoaded: item.page = popup.controller.page
     }
     KelthIcon {
+        objectName: "menuItemBoClose"
+        z: 1
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: popup.side / 24

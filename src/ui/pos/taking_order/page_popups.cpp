@@ -116,8 +116,7 @@ QCoro::Task<std::optional<std::string>> PagePopups::backOfficeItem(std::shared_p
     company = stored && stored->companyID ? *stored->companyID : m_deps.storage->companyId();
     branch = m_deps.storage->branchId();
   }
-  auto* popup = new MenuItemBoController(m_deps.backOfficeHost, company, branch, *item,
-                                         m_deps.webView ? m_deps.webView() : nullptr, this);
+  auto* popup = new MenuItemBoController(m_deps.backOfficeHost, company, branch, *item, m_deps.web, this);
   popup->open();
   const std::optional<QVariant> value = co_await show("backOffice", popup);
   if (!value) co_return std::nullopt;

@@ -21,11 +21,11 @@
 
 namespace kelth {
 
-class BoWebView;
 class Dialogs;
 class LocalStorage;
 class ScaleLink;
 class Translator;
+class WebPageHost;
 
 class PagePopups : public QObject, public TakingOrderDialogs {
   Q_OBJECT
@@ -37,8 +37,8 @@ class PagePopups : public QObject, public TakingOrderDialogs {
     std::shared_ptr<const Translator> translator;
     std::shared_ptr<LocalStorage> storage;  // the scale's port, company and branch
     std::function<std::unique_ptr<ScaleLink>()> scaleLink;  // none: the serial port
-    std::function<std::unique_ptr<BoWebView>()> webView;    // none: no page is shown
-    std::string backOfficeHost;
+    WebPageHost* web = nullptr;  // none: the back-office popup shows no page
+    std::string backOfficeHost;  // a host (https) or an origin
   };
   explicit PagePopups(Deps deps, QObject* parent = nullptr);
   ~PagePopups() override;

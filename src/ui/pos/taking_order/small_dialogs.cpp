@@ -1,5 +1,7 @@
 #include "small_dialogs.h"
 
+#include <QLoggingCategory>
+
 #include <algorithm>
 
 #include "core/http/dialogs.h"
@@ -9,8 +11,11 @@
 #include "core/record.h"
 #include "core/translations.h"
 #include "records/catalog/menu.h"
+#include "services/cloud/cloud_address.h"
 
 namespace kelth {
+
+Q_LOGGING_CATEGORY(lcBackOfficePopup, "kelth.backoffice")
 
 namespace {
 QString trOf(const Translator* t, const std::string& key) {
@@ -48,43 +53,69 @@ void CancelPaymentPopupController::confirm() {
   });
 }
 
-MenuItemBoController::MenuItemBoController(std::string host, std::string companyId, std::string branchId,
-                                           const MenuMenuItem& item, std::unique_ptr<BoWebView> view, QObject* parent)
+MenuItemBoController::MenuItemBoController(std::string backOffice, std::string companyId, std::string branchId,
+                                           const MenuMenuItem& item, WebPageHost* web, QObject* parent)
     : QObject(parent),
-      m_host(std::move(host)),
-      m_address(pageAddress(m_host, companyId, branchId, item.menuId.value_or(0), item.menuItemId.value_or(0))),
-      m_view(std::move(view)) {}
+      m_origin(originFor(backOffice)),
+      m_address(pageAddress(m_origin, companyId, branchId, item.menuId.value_or(0), item.menuItemId.value_or(0))) {
+  if (web && m_address.isValid()) {
+    WebPageOptions options;
+    options.javaScript = true;
+    options.messages = true;
+    options.keepTo = QUrl(m_origin);
+    m_page = web->makePage(options);
+  }
+}
 
 MenuItemBoController::~MenuItemBoController() = default;
 
-QUrl MenuItemBoController::pageAddress(const std::string& host, const std::string& companyId,
+QString MenuItemBoController::originFor(const std::string& backOffice) {
+  if (backOffice.empty()) return {};
+  if (backOffice.find("://") == std::string::npos) {
+    const QUrl url(QString::fromStdString("https://" + backOffice), QUrl::StrictMode);
+    return url.isValid() && url.path().isEmpty() ? originOf(url) : QString();
+  }
+  if (cloudAddressProblem(backOffice)) return {};
+  return originOf(QUrl(QString::fromStdString(backOffice), QUrl::StrictMode));
+}
+
+QUrl MenuItemBoController::pageAddress(const QString& origin, const std::string& companyId,
                                        const std::string& branchId, std::int64_t menuId, std::int64_t menuItemId) {
+  if (origin.isEmpty()) return {};
   const std::string path = "/short-cut-operation-item/" + encodePathSegment(companyId) + "/" +
                            encodePathSegment(branchId) + "/" + std::to_string(menuId) + "/" + std::to_string(menuItemId);
-  return QUrl(QString::fromStdString("https://" + host + path), QUrl::StrictMode);
+  return QUrl(origin + QString::fromStdString(path), QUrl::StrictMode);
 }
 
 double MenuItemBoController::side(double widthFactor) { return std::clamp(1200 * widthFactor, 280.0, 770.0); }
 
+QObject* MenuItemBoController::pageObject() const { return m_loading ? nullptr : m_page.get(); }
+
+QUrl MenuItemBoController::view() const { return m_loading || !m_page ? QUrl() : m_page->view(); }
+
 void MenuItemBoController::open() {
-  if (!m_view) return;
-  QPointer<MenuItemBoController> self(this);
-  m_view->onMessage([self](const QString& text) {
-    if (self) self->message(text);
-  });
-  m_view->load(m_address);
+  if (m_page) {
+    m_page->initialise();
+    connect(m_page.get(), &WebPage::messagePosted, this, &MenuItemBoController::message);
+    m_page->load(m_address);
+  }
+  endLoading();
+}
+
+void MenuItemBoController::endLoading() {
+  if (!m_loading) return;
   m_loading = false;
   Q_EMIT loadingChanged();
 }
 
-bool MenuItemBoController::fromBackOffice() const {
-  if (!m_view) return false;
-  const QUrl at = m_view->currentUrl();
-  return at.scheme() == QLatin1String("https") && at.host().compare(QString::fromStdString(m_host), Qt::CaseInsensitive) == 0;
-}
-
-void MenuItemBoController::message(const QString& text) {
-  if (m_done || !fromBackOffice()) return;
+void MenuItemBoController::message(const QString& origin, const QString& text) {
+  if (m_done || !m_page) return;
+  if (m_origin.isEmpty() || origin != m_origin || originOf(m_page->url()) != m_origin) {
+    // Whoever sent it, its content stays out of the log.
+    qCWarning(lcBackOfficePopup).noquote() << "a message from" << (origin.isEmpty() ? QStringLiteral("(none)") : origin)
+                                           << "ignored";
+    return;
+  }
   const std::optional<Json> parsed = parseJsonText(text.toStdString());
   if (!parsed || !parsed->is_object()) return;
   const Json& json = *parsed;
@@ -100,6 +131,7 @@ void MenuItemBoController::message(const QString& text) {
 }
 
 void MenuItemBoController::close() {
+  endLoading();
   if (m_done) return;
   m_done = true;
   Q_EMIT finished(QVariant());

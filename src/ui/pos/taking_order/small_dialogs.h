@@ -2,9 +2,7 @@
 
 // The order page's small dialogs: the open-item dialog (shared, in
 // ui/controls/popups), the cancel-payment question (debounced buttons) and the
-// back-office item popup, whose web page goes through a BoWebView: a page
-// message counts only while the page is on the configured back-office host
-// over https, the page gets no object of ours and the view keeps no data.
+// back-office item popup over the window's web view.
 
 #include <QObject>
 #include <QPointer>
@@ -21,6 +19,7 @@
 #include "ui/controls/debouncer.h"
 #include "ui/controls/number_entry.h"
 #include "ui/controls/popups/custom_item_controller.h"
+#include "ui/controls/web_page.h"
 
 namespace kelth {
 
@@ -61,39 +60,38 @@ class CancelPaymentPopupController : public QObject {
   Actions m_actions;
 };
 
-// The web page of the back-office item popup.
-class BoWebView {
- public:
-  using MessageHandler = std::function<void(const QString& message)>;
-  virtual ~BoWebView() = default;
-  // Loads `url` in a profile that keeps nothing, exposing no object to the page.
-  virtual void load(const QUrl& url) = 0;
-  // The address the page is on now.
-  virtual QUrl currentUrl() const = 0;
-  virtual void onMessage(MessageHandler handler) = 0;
-};
-
+// The back-office page of one item. Its messages count only when posted by
+// a page of the back office's origin while the popup is on that origin; the
+// popup's navigation is kept to it.
 class MenuItemBoController : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("made by the menu side")
   Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
   Q_PROPERTY(QUrl address READ address CONSTANT)
+  Q_PROPERTY(QObject* page READ pageObject NOTIFY loadingChanged)
+  Q_PROPERTY(QUrl view READ view NOTIFY loadingChanged)
 
  public:
-  // `host`: the back-office web host of the build (test or production).
-  MenuItemBoController(std::string host, std::string companyId, std::string branchId, const MenuMenuItem& item,
-                       std::unique_ptr<BoWebView> view, QObject* parent = nullptr);
+  // `backOffice`: the back-office web host of the build (test or
+  // production), reached over https; or an origin, https or plain http to a
+  // loopback host. `web` none: no page is shown.
+  MenuItemBoController(std::string backOffice, std::string companyId, std::string branchId, const MenuMenuItem& item,
+                       WebPageHost* web, QObject* parent = nullptr);
   ~MenuItemBoController() override;
 
   bool loading() const { return m_loading; }
   QUrl address() const { return m_address; }
+  WebPage* page() const { return m_page.get(); }
+  QUrl view() const;
   void open();
-  // A message the page posted.
-  void message(const QString& text);
+  // A message a page posted from `origin`.
+  void message(const QString& origin, const QString& text);
   Q_INVOKABLE void close();
 
-  static QUrl pageAddress(const std::string& host, const std::string& companyId, const std::string& branchId,
+  // The back office's origin; empty when `backOffice` names none allowed.
+  static QString originFor(const std::string& backOffice);
+  static QUrl pageAddress(const QString& origin, const std::string& companyId, const std::string& branchId,
                           std::int64_t menuId, std::int64_t menuItemId);
   // The popup's side: 1200 design units held between 280 and 770 pixels.
   static double side(double widthFactor);
@@ -105,10 +103,11 @@ class MenuItemBoController : public QObject {
   void finished(const QVariant& value);
 
  private:
-  bool fromBackOffice() const;
-  std::string m_host;
+  QObject* pageObject() const;
+  void endLoading();
+  QString m_origin;
   QUrl m_address;
-  std::unique_ptr<BoWebView> m_view;
+  std::unique_ptr<WebPage> m_page;
   bool m_loading = true;
   bool m_done = false;
 };

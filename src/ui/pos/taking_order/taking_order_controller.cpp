@@ -47,7 +47,7 @@ TakingOrderController::TakingOrderController(TakingOrderDeps deps, TakingOrderPa
     host.translator = m_deps.translator;
     host.storage = m_deps.storage;
     host.scaleLink = m_deps.scaleLink;
-    host.webView = m_deps.webView;
+    host.web = m_deps.web;
     host.backOfficeHost = m_deps.backOfficeHost;
     m_dialogs = new PagePopups(std::move(host), this);
     // The host lives as long as the page; the menu side shares it.

@@ -28,8 +28,8 @@
 
 namespace kelth {
 
-class BoWebView;
 class CurrentOrder;
+class WebPageHost;
 class Dialogs;
 class MenuDetailController;
 class OptionActions;
@@ -65,8 +65,8 @@ struct TakingOrderDeps {
   BodyDialogs* bodyDialogs = nullptr;  // the window's host of the page's popups
   std::function<DateTime()> clock;  // local time
   std::function<std::unique_ptr<ScaleLink>()> scaleLink;
-  std::function<std::unique_ptr<BoWebView>()> webView;
-  std::string backOfficeHost;
+  WebPageHost* web = nullptr;  // the back-office popup's pages
+  std::string backOfficeHost;  // a host (https) or an origin
 };
 
 class TakingOrderController : public QObject {
