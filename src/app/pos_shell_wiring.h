@@ -10,6 +10,10 @@
 namespace kelth {
 
 class WindowContext;
+struct OrderPreviewDeps;
+
+// The order preview's services from the window (the summary's rows).
+OrderPreviewDeps orderPreviewDeps(WindowContext& context);
 
 
 // After the context's storeOpened() (and its event channel, when it has one).

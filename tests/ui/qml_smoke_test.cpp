@@ -15,6 +15,7 @@
 #include "app/body_controller.h"
 #include "app/presentation_display_host.h"
 #include "app/qml_setup.h"
+#include "ui/back_office_smoke.h"
 #include "ui/order_column_smoke.h"
 #include "ui/qml_engine_setup.h"
 #include "ui/taking_order_fixtures.h"
@@ -64,6 +65,7 @@ TEST(QmlSmokeTest, EveryPageLoadsWithoutWarnings) {
     SCOPED_TRACE(file.toStdString());
     Fixture fixture;
     testing::OrderColumnSmoke orderColumn;
+    testing::BackOfficeSmoke backOffice;
     QQmlEngine engine;
     prepareQmlEngine(engine);
     g_messages.clear();
@@ -78,6 +80,7 @@ TEST(QmlSmokeTest, EveryPageLoadsWithoutWarnings) {
       QVariantMap props = it == kFixtures.end() ? fixture.takingOrder.propsFor(file) : it->second(fixture);
       if (auto column = orderColumn.propertiesFor(file, fixture.takingOrder.propsFor(":/Kelth/Pos/taking_order/TakingOrderPage.qml")))
         props = *column;
+      if (auto page = backOffice.propertiesFor(file)) props = *page;
       // A component that did not compile is reported, not created (Qt 6.4
       // crashes creating it with initial properties).
       std::unique_ptr<QObject> object(component.isError() ? nullptr : component.createWithInitialProperties(props));
