@@ -8,7 +8,7 @@ namespace {
 
 Json order(const char* number, const char* server, const char* type, const char* status, Json payments,
            const char* table, const char* terminal, const DateTime& at, double subtotal, double tip, double paid,
-           int guests, const char* id) {
+           const char* id, int guests = 2) {
   const double tax = double(std::int64_t(subtotal * 8.0 + 0.5)) / 100.0;
   const double total = subtotal + tax + tip;
   return Json{{"orderNumber", number}, {"server", server},    {"orderType", type},
@@ -49,16 +49,13 @@ void seedBackOffice(LocalStore& store, const DateTime& now) {
                                  order("57", "Mia", "stay", "paid", Json::array({"gift card"}), "T7", "Till 1",
                                        at(0, 12, 15), 30.0, 3.0, -1, "ord-57-3")});
   rows.push_back(split);
-  rows.push_back(order("12", "Ana", "delivery", "void", Json::array(), "", "Till 2", at(0, 12, 40), 25.0, 0.0, 0.0, 1,
-                       "ord-12"));
-  rows.push_back(order("14", "Leo", "stay", "combined", Json::array(), "T2", "Bar", at(0, 13, 5), 12.0, 0.0, 0.0, 2,
-                       "ord-14"));
+  rows.push_back(order("12", "Ana", "delivery", "void", Json::array(), "", "Till 2", at(0, 12, 40), 25.0, 0.0, 0.0, "ord-12", 1));
+  rows.push_back(order("14", "Leo", "stay", "combined", Json::array(), "T2", "Bar", at(0, 13, 5), 12.0, 0.0, 0.0, "ord-14", 2));
   rows.push_back(order("15", "Ana", "pickup", "paid", Json::array({"cash", "credit"}), "", "Bar", at(0, 13, 30), 33.0,
                        3.0, -1, "ord-15"));
-  rows.push_back(order("16", "Leo", "bar", "open", Json::array(), "", "Bar", at(0, 14, 10), 21.0, 0.0, 5.0, 2,
-                       "ord-16"));
+  rows.push_back(order("16", "Leo", "bar", "open", Json::array(), "", "Bar", at(0, 14, 10), 21.0, 0.0, 5.0, "ord-16", 2));
   rows.push_back(order("18", "Mia", "stay", "paid", Json::array({"gift card"}), "T1", "Till 1", at(0, 14, 45), 15.0,
-                       0.0, 30.0, 1, "ord-18"));
+                       0.0, 30.0, "ord-18", 1));
   store.table("summaryOrders") = rows;
 
   store.table("terminals") = Json::array({Json{{"computerName", "till-7"}, {"terminalName", "Till 1"}},

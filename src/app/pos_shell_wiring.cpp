@@ -7,6 +7,7 @@
 #include "app/window_context.h"
 #include "core/discover_ip_service.h"
 #include "core/settings/local_storage.h"
+#include "core/translations.h"
 #include "records/catalog/data.h"
 #include "records/org/branch.h"
 #include "records/stored_records.h"

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include "app/window_context.h"
+#include "payments/card_order/terminal_ids_provider.h"
 #include "records/catalog/data.h"
 #include "services/holders/holders.h"
 #include "services/store/store_data.h"
@@ -37,7 +38,7 @@ struct BackOfficeShots {
     store.table("data") = standin::sampleStoreData();
     standin::seedBackOffice(store, clock());
     bench.context().storeData()->setCachedData(fromJson<DataPtr>(store.table("data")));
-    ASSERT_TRUE(testing::waitFor(bench.context().staffServiceProvider()->loginStaff("1111")));
+    EXPECT_TRUE(testing::waitFor(bench.context().staffServiceProvider()->loginStaff("1111")));
   }
   DateTime clock() const { return DateTime::fromQDateTime(QDateTime(QDate(2026, 3, 14), QTime(18, 5, 0))); }
   bool settleUntil(const std::function<bool()>& done) {

@@ -86,7 +86,10 @@ TEST_F(BackOfficeRoads, SummaryExpandsPreviewsFiltersAndShowsPayouts) {
   ASSERT_TRUE(bed.waitFor([&] { return bed.findAll("summaryOrderRow_").size() == 3; }));
   ASSERT_TRUE(bed.waitFor("chipClose_Leo"));
 
+  bed.shoot("Window_SummaryFiltered");
   ASSERT_TRUE(bed.tap("summaryTab_payout"));
+  bed.settle(200);
+  bed.shoot("Window_SummaryPayoutTab");
   ASSERT_TRUE(bed.waitFor("SummaryPayoutList"));
   EXPECT_EQ(bed.find("SummaryPageFilter"), nullptr);
   EXPECT_EQ(bed.find("summaryPrint"), nullptr);
@@ -123,6 +126,11 @@ TEST_F(BackOfficeRoads, PayoutThenVoidFromTheHistory) {
 
   ASSERT_TRUE(bed.tap("payoutTab_history"));
   ASSERT_TRUE(bed.waitFor("payoutHistoryRow_0"));
+  // The table is wider than the page: scrolled to its last column.
+  QQuickItem* scroller = bed.find("payoutHistoryScroller");
+  ASSERT_NE(scroller, nullptr);
+  scroller->setProperty("contentX", scroller->property("contentWidth").toReal() - scroller->width());
+  bed.settle();
   ASSERT_TRUE(bed.tap("payoutMenu_0"));
   ASSERT_TRUE(bed.waitFor("payoutVoid_0"));
   bed.shoot("Window_PayoutHistoryMenu");

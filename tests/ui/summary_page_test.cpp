@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "payments/card_order/terminal_ids_provider.h"
+#include "records/catalog/data.h"
 #include "records/org/time_range.h"
 #include "services/tables/summary_report.h"
 #include "support/wait_for.h"
@@ -34,7 +36,7 @@ class SummaryPage : public ::testing::Test {
     d.terminalSettings = bed.context->posTerminalSettingsProvider();
     d.translator = bed.context->translations();
     d.dialogs = bed.dialogMaker();
-    d.preview = [this] { return OrderPreviewDeps{}; };
+    d.preview = [this] { return orderPreviewDeps(*bed.context); };
     page.open(std::move(d));
     ASSERT_TRUE(page.loading());
     ASSERT_TRUE(bed.settleUntil([&] { return !page.loading(); }));
@@ -115,6 +117,13 @@ TEST_F(SummaryPage, ARowOpensThePreviewWithoutActionsAndASubOrderItsOwnId) {
   page.tapOrderRow(7);
   page.tapOrderRow(8);
   ASSERT_TRUE(bed.settleUntil([&] { return bed.dialogs->opened.size() == 2; }));
+  // Each preview loads its own order: the row's, then the sub-order's.
+  const auto asked = [&](const std::string& id) {
+    for (const auto& r : bed.bed.server.requests())
+      if (r.path.find(id) != std::string::npos || r.query.find(id) != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_TRUE(bed.settleUntil([&] { return asked("ord-9") && asked("ord-57-1"); }));
 }
 
 TEST_F(SummaryPage, PrintSendsTheShownSummaryInTheWireOrder) {

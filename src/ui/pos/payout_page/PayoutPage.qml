@@ -42,6 +42,7 @@ PosMainContent {
         }
         Component { id: formView; PayoutPagePayout { form: page.controller.form } }
         Component { id: historyView; PayoutPageHistory { history: page.controller.history } }
-        BodyDialogLayer { host: page.controller.dialogHost }
     }
+    // Over the whole page, the app bar included.
+    BodyDialogLayer { parent: page; host: page.controller.dialogHost }
 }

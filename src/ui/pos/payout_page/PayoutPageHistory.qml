@@ -20,6 +20,7 @@ Item {
     }
     Flickable {
         id: scroller
+        objectName: "payoutHistoryScroller"
         anchors.top: picker.bottom
         anchors.topMargin: 20 * historyView.wf
         anchors.bottom: parent.bottom

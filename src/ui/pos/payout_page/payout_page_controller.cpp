@@ -35,9 +35,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-QString q(const std::optional<std::string>& text) { return QString::fromStdString(text.value_or("")); }
+QString payoutText(const std::optional<std::string>& text) { return QString::fromStdString(text.value_or("")); }
 
-QString money(const std::optional<double>& amount) {
+QString payoutMoney(const std::optional<double>& amount) {
   return QString::fromStdString(MathUtils::currencyFormat(amount.value_or(0.0)));
 }
 
@@ -151,7 +151,7 @@ QString PayoutFormController::titleKey() const {
   return editing() ? QStringLiteral("pos.payoutPage.payout.editHistory") : QStringLiteral("pos.payoutPage.payout.title");
 }
 
-QString PayoutFormController::payoutBy() const { return m_payout ? q(m_payout->payoutBy) : QString(); }
+QString PayoutFormController::payoutBy() const { return m_payout ? payoutText(m_payout->payoutBy) : QString(); }
 
 QString PayoutFormController::timeText() const {
   if (!m_payout || !m_payout->payoutTime) return {};
@@ -186,9 +186,9 @@ int PayoutFormController::paymentTypeIndex() const {
   return it == types.end() ? -1 : int(it - types.begin());
 }
 
-QString PayoutFormController::payoutTo() const { return m_payout ? q(m_payout->payoutTo) : QString(); }
+QString PayoutFormController::payoutTo() const { return m_payout ? payoutText(m_payout->payoutTo) : QString(); }
 
-QString PayoutFormController::amountText() const { return m_payout ? money(m_payout->amount) : QString(); }
+QString PayoutFormController::amountText() const { return m_payout ? payoutMoney(m_payout->amount) : QString(); }
 
 bool PayoutFormController::busy() const { return m_guard->busy(); }
 
@@ -257,7 +257,7 @@ void PayoutFormController::onTapPayout() {
   if (!m_payout || refuseWithoutAmount()) return;
   m_debouncer->debounce(kPayoutTag, std::chrono::milliseconds(kButtonQuietMs), [this] {
     if (!m_payout) return;
-    const QString question = QStringLiteral("Do you want to make a payout of %1?").arg(money(m_payout->amount));
+    const QString question = QStringLiteral("Do you want to make a payout of %1?").arg(payoutMoney(m_payout->amount));
     m_guard->trigger([this, question] { return confirmThenSend(question, kSendTag, false); }, "payout confirm");
   });
 }
@@ -317,11 +317,11 @@ QStringList PayoutHistoryModel::cells(const Payout& p) {
                            ? QString::fromStdString(DateTimeExtension::format(p.payoutTime->toLocal(), "hh:mm a"))
                            : QString();
   return {time,
-          q(p.payoutCategory),
-          q(p.payoutTo),
+          payoutText(p.payoutCategory),
+          payoutText(p.payoutTo),
           QString::fromStdString(PaymentTypeUtils::getPaymentType(p.paymentType.value_or(""))),
-          money(p.amount),
-          q(p.payoutBy),
+          payoutMoney(p.amount),
+          payoutText(p.payoutBy),
           p.isDeleted ? QStringLiteral("Void") : QString()};
 }
 
@@ -382,25 +382,25 @@ QString PayoutHistoryController::dateText() const {
 }
 
 namespace {
-bool sameDay(const DateTime& a, const DateTime& b) {
+bool sameLocalDay(const DateTime& a, const DateTime& b) {
   return a.year() == b.year() && a.month() == b.month() && a.day() == b.day();
 }
-QDate dayOf(const DateTime& d) { return QDate(d.year(), d.month(), d.day()); }
+QDate calendarDayOf(const DateTime& d) { return QDate(d.year(), d.month(), d.day()); }
 }  // namespace
 
 bool PayoutHistoryController::isMinDate() const {
-  return sameDay(m_date, m_context->now().toLocal().addSeconds(-kReachSeconds));
+  return sameLocalDay(m_date, m_context->now().toLocal().addSeconds(-kReachSeconds));
 }
 
-bool PayoutHistoryController::isMaxDate() const { return sameDay(m_date, m_context->now().toLocal()); }
+bool PayoutHistoryController::isMaxDate() const { return sameLocalDay(m_date, m_context->now().toLocal()); }
 
-QDate PayoutHistoryController::chosenDay() const { return dayOf(m_date); }
+QDate PayoutHistoryController::chosenDay() const { return calendarDayOf(m_date); }
 
 QDate PayoutHistoryController::firstDay() const {
-  return dayOf(m_context->now().toLocal().addSeconds(-kReachSeconds));
+  return calendarDayOf(m_context->now().toLocal().addSeconds(-kReachSeconds));
 }
 
-QDate PayoutHistoryController::lastDay() const { return dayOf(m_context->now().toLocal()); }
+QDate PayoutHistoryController::lastDay() const { return calendarDayOf(m_context->now().toLocal()); }
 
 QVariantList PayoutHistoryController::getTableHeader() {
   static const std::pair<const char*, int> columns[] = {
@@ -485,7 +485,7 @@ QCoro::Task<> PayoutHistoryController::onEdit(Payout payout, std::string editor)
     if (m_context->dialogs) m_context->dialogs->showFailedAlert(kVoided);
     co_return;
   }
-  Q_EMIT editRequested(q(payout.id), QString::fromStdString(editor));
+  Q_EMIT editRequested(payoutText(payout.id), QString::fromStdString(editor));
 }
 
 void PayoutHistoryController::voidRow(int row) {

@@ -57,6 +57,6 @@ Column {
         visible: active
         width: header.width
         height: active ? 100 * header.wf : 0
-        sourceComponent: SummaryPageFilter { filter: header.controller.filter }
+        sourceComponent: Component { SummaryPageFilter { filter: header.controller.filter } }
     }
 }

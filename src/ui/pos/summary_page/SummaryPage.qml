@@ -44,6 +44,7 @@ PosMainContent {
                 tab: page.controller.tab
             }
         }
-        BodyDialogLayer { host: page.controller.dialogHost }
     }
+    // Over the whole page, the app bar included.
+    BodyDialogLayer { parent: page; host: page.controller.dialogHost }
 }

@@ -17,6 +17,7 @@ Item {
         Repeater {
             model: bar.filter ? bar.filter.boxes : []
             Loader {
+                id: boxSlot
                 required property var modelData
                 required property int index
                 width: bar.width / 5.1
@@ -24,11 +25,11 @@ Item {
                 sourceComponent: index === 2 ? slotBox : listBox
                 Component {
                     id: listBox
-                    SummaryPageFilterBox { box: modelData }
+                    SummaryPageFilterBox { box: boxSlot.modelData }
                 }
                 Component {
                     id: slotBox
-                    SummaryPageTimeSlotFilter { box: modelData }
+                    SummaryPageTimeSlotFilter { box: boxSlot.modelData }
                 }
             }
         }

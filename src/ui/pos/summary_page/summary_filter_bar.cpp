@@ -63,16 +63,16 @@ SummaryFilterBar::SummaryFilterBar(Deps deps, QObject* parent) : QObject(parent)
 
   const Data* data = m_deps.store ? m_deps.store->cachedData().get() : nullptr;
   std::vector<std::pair<QString, std::string>> staff;
-  std::vector<std::pair<QString, std::string>> slots;
+  std::vector<std::pair<QString, std::string>> slotItems;
   if (data) {
     for (const Staff& member : data->staffs) staff.push_back({QString::fromStdString(member.nickName), member.nickName});
     for (const TimeRange& slot : data->shiftSlots) {
       m_slots.push_back(slot);
-      slots.push_back({QString::fromStdString(slot.name.value_or("")), std::string()});
+      slotItems.push_back({QString::fromStdString(slot.name.value_or("")), std::string()});
     }
   }
   m_employee->setItems(staff);
-  m_timeSlot->setItems(slots);
+  m_timeSlot->setItems(slotItems);
   const auto tr = [this](const char* key) {
     return QString::fromStdString(m_deps.translator ? m_deps.translator->tr(key) : std::string(key));
   };

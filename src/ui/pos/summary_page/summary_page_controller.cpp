@@ -17,15 +17,15 @@ namespace kelth {
 
 namespace {
 
-QVariantMap item(const char* key, const QString& value, bool red = false) {
+QVariantMap footerItem(const char* key, const QString& value, bool red = false) {
   return QVariantMap{{"key", QString::fromLatin1(key)}, {"value", value}, {"red", red}};
 }
 
-QString count(const std::optional<std::int64_t>& n) { return QString::number(n.value_or(0)); }
+QString countText(const std::optional<std::int64_t>& n) { return QString::number(n.value_or(0)); }
 
-QString money(double amount) { return QString::fromStdString(MathUtils::currencyFormat(amount)); }
+QString footerMoney(double amount) { return QString::fromStdString(MathUtils::currencyFormat(amount)); }
 
-bool oneOf(const QString& tab, std::initializer_list<const char*> tabs) {
+bool onTab(const QString& tab, std::initializer_list<const char*> tabs) {
   for (const char* t : tabs)
     if (tab == QLatin1String(t)) return true;
   return false;
@@ -118,16 +118,16 @@ QVariantList SummaryPageController::countItems() const {
     int live = 0;
     for (const Payout& p : data().payouts.value_or(std::vector<Payout>{}))
       if (!p.isDeleted) ++live;
-    out << item("pos.summaryPage.payout.payoutCount", QString::number(live));
+    out << footerItem("pos.summaryPage.payout.payoutCount", QString::number(live));
     return out;
   }
-  if (s.allOrderCount.value_or(0) > 0) out << item("summaryPage.totalOrders", count(s.allOrderCount));
-  if (s.closeOrderCount.value_or(0) > 0 && oneOf(m_tab, {"all", "paid"}))
-    out << item("summaryPage.closedOrders", count(s.closeOrderCount));
-  if (s.openOrderCount.value_or(0) > 0 && oneOf(m_tab, {"all", "open"}))
-    out << item("summaryPage.openOrders", count(s.openOrderCount));
-  if (s.voidOrderCount.value_or(0) > 0 && oneOf(m_tab, {"all", "void"}))
-    out << item("summaryPage.voidOrders", count(s.voidOrderCount));
+  if (s.allOrderCount.value_or(0) > 0) out << footerItem("summaryPage.totalOrders", countText(s.allOrderCount));
+  if (s.closeOrderCount.value_or(0) > 0 && onTab(m_tab, {"all", "paid"}))
+    out << footerItem("summaryPage.closedOrders", countText(s.closeOrderCount));
+  if (s.openOrderCount.value_or(0) > 0 && onTab(m_tab, {"all", "open"}))
+    out << footerItem("summaryPage.openOrders", countText(s.openOrderCount));
+  if (s.voidOrderCount.value_or(0) > 0 && onTab(m_tab, {"all", "void"}))
+    out << footerItem("summaryPage.voidOrders", countText(s.voidOrderCount));
   return out;
 }
 
@@ -144,39 +144,39 @@ QVariantList SummaryPageController::amountItems() const {
       else
         other = MathUtils::addCents(other, cents);
     }
-    out << item("pos.summaryPage.payout.cashPayment", money(MathUtils::fromCents(cash)))
-        << item("pos.summaryPage.payout.otherPayment", money(MathUtils::fromCents(other)))
-        << item("pos.summaryPage.payout.total", money(MathUtils::fromCents(MathUtils::addCents(cash, other))), true);
+    out << footerItem("pos.summaryPage.payout.cashPayment", footerMoney(MathUtils::fromCents(cash)))
+        << footerItem("pos.summaryPage.payout.otherPayment", footerMoney(MathUtils::fromCents(other)))
+        << footerItem("pos.summaryPage.payout.total", footerMoney(MathUtils::fromCents(MathUtils::addCents(cash, other))), true);
     return out;
   }
   const Summary s = data().summary.value_or(Summary{});
   const auto positive = [](const std::optional<double>& v) { return v.value_or(0.0) > 0; };
   if (positive(s.orderTotals) && m_tab != "void")
-    out << item("summaryPage.orderTotals", money(*s.orderTotals), true);
-  if (positive(s.paidAmount) && oneOf(m_tab, {"all", "open", "paid"}))
-    out << item("summaryPage.totalPaid", money(*s.paidAmount), true);
-  if (positive(s.tipsAmount) && oneOf(m_tab, {"all", "open", "paid"}))
-    out << item("pos.summaryPage.totalTip", money(*s.tipsAmount), true);
-  if (positive(s.unpaidAmount) && oneOf(m_tab, {"all", "open"}))
-    out << item("summaryPage.totalUnpaid", money(*s.unpaidAmount));
-  if (positive(s.voidAmount) && oneOf(m_tab, {"all", "void"}))
-    out << item("summaryPage.totalVoid", money(*s.voidAmount));
-  out << item("summaryPage.guests", count(s.numberOfGuests));
+    out << footerItem("summaryPage.orderTotals", footerMoney(*s.orderTotals), true);
+  if (positive(s.paidAmount) && onTab(m_tab, {"all", "open", "paid"}))
+    out << footerItem("summaryPage.totalPaid", footerMoney(*s.paidAmount), true);
+  if (positive(s.tipsAmount) && onTab(m_tab, {"all", "open", "paid"}))
+    out << footerItem("pos.summaryPage.totalTip", footerMoney(*s.tipsAmount), true);
+  if (positive(s.unpaidAmount) && onTab(m_tab, {"all", "open"}))
+    out << footerItem("summaryPage.totalUnpaid", footerMoney(*s.unpaidAmount));
+  if (positive(s.voidAmount) && onTab(m_tab, {"all", "void"}))
+    out << footerItem("summaryPage.totalVoid", footerMoney(*s.voidAmount));
+  out << footerItem("summaryPage.guests", countText(s.numberOfGuests));
   return out;
 }
 
 void SummaryPageController::selectTab(const QString& value) {
-  const bool wasPayout = payoutTab();
-  m_tab = value;
-  Q_EMIT tabChanged();
-  // An order tab after the payout tab gets a bar of its own.
-  if (wasPayout && !payoutTab()) {
+  // An order tab after the payout tab gets a bar of its own, made while no
+  // bar is shown.
+  if (payoutTab() && value != QLatin1String("payout")) {
     m_filter = std::make_unique<SummaryFilterBar>(SummaryFilterBar::Deps{
         m_deps.report, m_deps.filters, m_deps.terminals, m_deps.store, m_deps.translator});
     Q_EMIT filterChanged();
   }
+  m_tab = value;
   if (m_deps.filters) m_deps.filters->status.set(value.toStdString());
   if (m_deps.report) m_deps.report->filterReport(m_filter ? m_filter->chosenSlots() : std::nullopt);
+  Q_EMIT tabChanged();
   Q_EMIT footerChanged();
 }
 

@@ -11,27 +11,27 @@ namespace kelth {
 
 namespace {
 
-QString q(const std::optional<std::string>& text) {
+QString summaryText(const std::optional<std::string>& text) {
   return QString::fromStdString(text.value_or(""));
 }
 
-QString capitalised(const std::string& text) {
+QString capitalisedText(const std::string& text) {
   QString s = QString::fromStdString(text);
   if (!s.isEmpty()) s[0] = s[0].toUpper();
   return s;
 }
 
-QString money(const std::optional<double>& amount) {
+QString summaryMoney(const std::optional<double>& amount) {
   return QString::fromStdString(MathUtils::currencyFormat(amount.value_or(0.0)));
 }
 
-QString translated(const Translator* tr, const char* key) {
+QString translatedText(const Translator* tr, const char* key) {
   return QString::fromStdString(tr ? tr->tr(key) : std::string(key));
 }
 
 void appendAmounts(QStringList& cells, const SummaryOrder& o) {
   for (const auto* amount : {&o.subtotal, &o.tax, &o.tip, &o.discount, &o.total, &o.paid, &o.amountDue})
-    cells << money(*amount);
+    cells << summaryMoney(*amount);
 }
 
 }  // namespace
@@ -44,34 +44,34 @@ QString SummaryOrderListRow::getOrderType(const SummaryOrder& order, const Trans
   if (!order.orderType) return {};
   const std::string& type = *order.orderType;
   if (type == "stay") {
-    return translated(tr, order.tableName.value_or("").empty() ? "pos.summaryPage.orderType.stay"
+    return translatedText(tr, order.tableName.value_or("").empty() ? "pos.summaryPage.orderType.stay"
                                                                  : "pos.summaryPage.orderType.dineIn");
   }
-  if (type == "to go") return translated(tr, "pos.summaryPage.orderType.togo");
-  if (type == "pickup") return translated(tr, "pos.summaryPage.orderType.pickup");
-  if (type == "delivery") return translated(tr, "pos.summaryPage.orderType.delivery");
-  return capitalised(type);
+  if (type == "to go") return translatedText(tr, "pos.summaryPage.orderType.togo");
+  if (type == "pickup") return translatedText(tr, "pos.summaryPage.orderType.pickup");
+  if (type == "delivery") return translatedText(tr, "pos.summaryPage.orderType.delivery");
+  return capitalisedText(type);
 }
 
 QString SummaryOrderListRow::paymentCell(const SummaryOrder& order) {
   if (!order.payments || order.payments->empty()) return {};
   if (order.payments->size() > 1) return QStringLiteral("Multiple");
-  return capitalised(order.payments->front());
+  return capitalisedText(order.payments->front());
 }
 
 QStringList SummaryOrderListRow::cells(const SummaryOrder& o, const Translator* tr) {
-  QString receipt = q(o.orderNumber);
+  QString receipt = summaryText(o.orderNumber);
   if (isSplit(o)) receipt += QStringLiteral(" (%1)").arg(o.orders->size());
-  QStringList cells{receipt, q(o.server), getOrderType(o, tr), capitalised(o.orderStatus.value_or("")),
-                    q(o.tableName), paymentCell(o)};
+  QStringList cells{receipt, summaryText(o.server), getOrderType(o, tr), capitalisedText(o.orderStatus.value_or("")),
+                    summaryText(o.tableName), paymentCell(o)};
   appendAmounts(cells, o);
   return cells;
 }
 
 QStringList SummaryOrderListRow::subCells(const SummaryOrder& parent, std::size_t index, const Translator* tr) {
   const SummaryOrder& sub = parent.orders->at(index);
-  QStringList cells{q(parent.orderNumber) + "-" + QString::number(index + 1), q(parent.server),
-                    getOrderType(parent, tr), capitalised(parent.orderStatus.value_or("")), q(parent.tableName),
+  QStringList cells{summaryText(parent.orderNumber) + "-" + QString::number(index + 1), summaryText(parent.server),
+                    getOrderType(parent, tr), capitalisedText(parent.orderStatus.value_or("")), summaryText(parent.tableName),
                     paymentCell(sub)};
   appendAmounts(cells, sub);
   return cells;
@@ -172,12 +172,12 @@ QStringList SummaryPayoutListModel::cells(const Payout& p) {
   const QString time =
       p.payoutTime ? QString::fromStdString(DateTimeExtension::format(p.payoutTime->toLocal(), "h:mm a", "en_US"))
                    : QString();
-  return {q(p.payoutBy),
+  return {summaryText(p.payoutBy),
           time,
-          q(p.payoutCategory),
+          summaryText(p.payoutCategory),
           QString::fromStdString(PaymentTypeUtils::getPaymentType(p.paymentType.value_or(""))),
-          q(p.payoutTo),
-          money(p.amount),
+          summaryText(p.payoutTo),
+          summaryMoney(p.amount),
           p.isDeleted ? QStringLiteral("Void") : QString()};
 }
 
