@@ -80,9 +80,9 @@ TEST(BackOfficeScreenshots, SummaryWithASplitOrderAndAnOpenFilterAndThePayoutTab
   d.dialogs = windowBackOfficeDialogs(&s.bench.context().dialogs());
   page.open(std::move(d));
   ASSERT_TRUE(s.settleUntil([&] { return !page.loading() && terminals.terminals().size() == 3; }));
-  page.tapOrderRow(7);
   page.filter()->employee().list()->toggle(0);
   page.filter()->payment().list()->toggle(1);
+  page.tapOrderRow(0);  // 57, split in three
   page.filter()->terminal().list()->openList();
   s.keep(kSummary, &page, "Summary", {"zh-Hans", "es-MX"});
   page.filter()->terminal().list()->close();

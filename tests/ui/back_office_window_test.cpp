@@ -74,6 +74,11 @@ TEST_F(BackOfficeRoads, SummaryExpandsPreviewsFiltersAndShowsPayouts) {
   EXPECT_NEAR(frame.center().y(), bed.window().height() / 2.0, 2);
   tapOutside(bed);
   ASSERT_TRUE(bed.waitGone("OrderPreview"));
+  // The sample's summary rows are not in the stand-in's order store: the
+  // preview's load is refused and the client says so.
+  ASSERT_TRUE(bed.waitFor("statusAlert"));
+  ASSERT_TRUE(bed.tap("alertOk"));
+  ASSERT_TRUE(bed.waitGone("statusAlert"));
 
   // An employee ticked in the filter bar narrows the list.
   ASSERT_TRUE(bed.tap("filterBox_summaryPage.employee_open"));
@@ -88,8 +93,6 @@ TEST_F(BackOfficeRoads, SummaryExpandsPreviewsFiltersAndShowsPayouts) {
 
   bed.shoot("Window_SummaryFiltered");
   ASSERT_TRUE(bed.tap("summaryTab_payout"));
-  bed.settle(200);
-  bed.shoot("Window_SummaryPayoutTab");
   ASSERT_TRUE(bed.waitFor("SummaryPayoutList"));
   EXPECT_EQ(bed.find("SummaryPageFilter"), nullptr);
   EXPECT_EQ(bed.find("summaryPrint"), nullptr);

@@ -147,7 +147,7 @@ Rectangle {
             }
         }
     }
-    Component.onCompleted: if (box.list && box.list.open) popup.open()
+    Component.onCompleted: if (box.list && box.list.open) Qt.callLater(popup.open)
     Connections {
         target: box.list
         function onOpenChanged() {
