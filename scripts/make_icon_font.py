@@ -43,7 +43,7 @@ GLYPHS = {
     0xF36B: "money", 0xF36F: "minus", 0xF370: "plus", 0xF372: "share-alt",
     0xF373: "eraser", 0xF374: "object-group", 0xF375: "columns", 0xF376: "chain",
     0xF378: "hourglass-half", 0xF379: "sort-numeric-asc", 0xF37A: "user",
-    0xF37B: "clock-o", 0xF37C: "usd", 0xF37D: "user-o",
+    0xF37B: "clock-o", 0xF37C: "usd", 0xF37D: "user-o", 0xF37E: "chevron-right",
     # online-order platforms
     0xF399: "car", 0xF39A: "cutlery", 0xF39B: "cutlery", 0xF39D: "motorcycle",
     0xF39E: "truck", 0xF3E5: "birthday-cake", 0xF3F1: "bicycle", 0xF3F2: "paw",

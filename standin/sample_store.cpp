@@ -1,4 +1,5 @@
 #include "standin/local_store.h"
+#include "standin/sample_back_office.h"
 
 namespace kelth::standin {
 
@@ -7,6 +8,7 @@ namespace kelth::standin {
 std::shared_ptr<LocalStore> LocalStore::sample() {
   auto store = std::make_shared<LocalStore>();
   store->table("log") = Json::array();
+  seedBackOffice(*store, DateTime::nowLocal());
   return store;
 }
 

@@ -10,6 +10,7 @@
 #include "core/discover_ip_service.h"
 #include "core/flavor_utils.h"
 #include "core/settings/local_storage.h"
+#include "core/translations.h"
 #include "records/catalog/data.h"
 #include "records/org/branch.h"
 #include "records/stored_records.h"
@@ -17,6 +18,9 @@
 #include "services/store/data_service.h"
 #include "services/store/store_data.h"
 #include "services/store/terminal_service.h"
+#include "payments/card_order/card_order_services.h"
+#include "services/terminal/pos_terminal_settings.h"
+#include "ui/pos/order_column/order_preview_controller.h"
 
 namespace kelth {
 
@@ -88,6 +92,20 @@ PosShellSettings posShellSettings() {
   return s;
 }
 
+OrderPreviewDeps orderPreviewDeps(WindowContext& c) {
+  OrderPreviewDeps p;
+  p.orders = c.orderServiceProvider();
+  p.currentOrder = c.currentOrder();
+  p.partyId = &c.partyIdProvider();
+  p.displayRelay = &c.displayRelay();
+  p.alerts = c.dialogPort();
+  p.translator = c.translations();
+  p.lookup = &c.orderLookup();
+  p.showSendTime = c.posTerminalSettingsProvider() &&
+                   c.posTerminalSettingsProvider()->value().generalSetting.order.showSendTime;
+  return p;
+}
+
 PosShellDeps posShellDeps(WindowContext& c, const PosShellPlatform& platform) {
   PosShellDeps d;
   d.storage = c.storage();
@@ -107,6 +125,9 @@ PosShellDeps posShellDeps(WindowContext& c, const PosShellPlatform& platform) {
   d.requests = &c.requestServices();
   d.events = c.eventManager();
   d.summaryFilters = &c.summaryFilters();
+  d.summaryReport = &c.summaryReportProvider();
+  d.terminalIds = c.cardOrderServices() ? &c.cardOrderServices()->terminalIds : nullptr;
+  d.orderPreview = [c = QPointer(&c)] { return c ? orderPreviewDeps(*c) : OrderPreviewDeps{}; };
   d.displayRelay = &c.displayRelay();
   d.observer = &c.routingObserver();
   d.platform = platform;

@@ -10,6 +10,10 @@
 namespace kelth {
 
 class WindowContext;
+struct OrderPreviewDeps;
+
+// The order preview's services from the window (the summary's rows).
+OrderPreviewDeps orderPreviewDeps(WindowContext& context);
 
 // The help centre's and the back office's addresses: the build's (the back
 // office's by its flavour), or KELTH_HELP_CENTRE_URL and

@@ -16,6 +16,7 @@
 #include "app/presentation_display_host.h"
 #include "app/qml_setup.h"
 #include "ui/floor_plan_smoke.h"
+#include "ui/back_office_smoke.h"
 #include "ui/order_column_smoke.h"
 #include "ui/payment_fixtures.h"
 #include "ui/qml_engine_setup.h"
@@ -68,6 +69,7 @@ TEST(QmlSmokeTest, EveryPageLoadsWithoutWarnings) {
     Fixture fixture;
     testing::OrderColumnSmoke orderColumn;
     testing::FloorPlanSmoke floorPlan;
+    testing::BackOfficeSmoke backOffice;
     QQmlEngine engine;
     prepareQmlEngine(engine);
     g_messages.clear();
@@ -84,6 +86,7 @@ TEST(QmlSmokeTest, EveryPageLoadsWithoutWarnings) {
       if (auto column = orderColumn.propertiesFor(file, fixture.takingOrder.propsFor(":/Kelth/Pos/taking_order/TakingOrderPage.qml")))
         props = *column;
       if (auto floor = floorPlan.propertiesFor(file)) props = *floor;
+      if (auto page = backOffice.propertiesFor(file)) props = *page;
       // A component that did not compile is reported, not created (Qt 6.4
       // crashes creating it with initial properties).
       std::unique_ptr<QObject> object(component.isError() ? nullptr : component.createWithInitialProperties(props));

@@ -344,21 +344,19 @@ TEST_F(WindowRoads, EveryPageNotBuiltYetHasAWayBack) {
       {"/cc-transaction", {}},
       {"/online-order", {}},
       {"/dtw", {}},
-      {"/payout", {}},
       {"/terminal", {}},
-      {"/summary", {}},
       {"/closeout", {}},
   };
   for (const auto& [name, argument] : routes) {
     ASSERT_TRUE(nav.push(name, argument)) << name;
     ASSERT_TRUE(bed.waitForPage("PlaceholderPage")) << name;
     EXPECT_NE(bed.find("placeholderText"), nullptr) << name;
-    if (name == "/payout") bed.shoot("Window_PlaceholderPage");
+    if (name == "/terminal") bed.shoot("Window_PlaceholderPage");
     ASSERT_TRUE(bed.tap("appBarBack")) << name;
     ASSERT_TRUE(bed.waitForPage("MainPage")) << name;
   }
   // Home leads out too.
-  ASSERT_TRUE(nav.push("/summary"));
+  ASSERT_TRUE(nav.push("/closeout"));
   ASSERT_TRUE(bed.waitForPage("PlaceholderPage"));
   ASSERT_TRUE(bed.tap("appBarHome"));
   ASSERT_TRUE(bed.waitForPage("MainPage"));

@@ -14,6 +14,9 @@
 #include "ui/pos/floor_plan/floor_plan_controller.h"
 #include "ui/controls/dialog_service.h"
 #include "ui/controls/i18n.h"
+#include "services/holders/holders.h"
+#include "ui/pos/payout_page/payout_page_controller.h"
+#include "ui/pos/summary_page/summary_page_controller.h"
 
 namespace kelth {
 
@@ -119,6 +122,53 @@ ShellMaker dineInMaker() {
   };
 }
 
+std::shared_ptr<const Translator> translatorOf(const PosShell& shell) {
+  return shell.deps().i18n ? std::shared_ptr<const Translator>(shell.deps().i18n->translations()) : nullptr;
+}
+
+// The sales summary over the window's report, filters and terminal list.
+ShellMaker summaryMaker() {
+  return [](PosShell& shell, const QVariant&) -> std::unique_ptr<QObject> {
+    const PosShellDeps& d = shell.deps();
+    SummaryPageDeps s;
+    s.env = d.env;
+    s.report = d.summaryReport;
+    s.filters = d.summaryFilters;
+    s.terminals = d.terminalIds;
+    s.store = d.store;
+    s.terminalSettings = d.terminalSettings;
+    s.translator = translatorOf(shell);
+    s.dialogs = windowBackOfficeDialogs(d.dialogs);
+    s.preview = d.orderPreview;
+    auto c = std::make_unique<SummaryPageController>();
+    c->open(std::move(s));
+    return c;
+  };
+}
+
+// The payout page with the shell's gate, timers and clock.
+ShellMaker payoutMaker() {
+  return [](PosShell& shell, const QVariant&) -> std::unique_ptr<QObject> {
+    const PosShellDeps& d = shell.deps();
+    const QPointer<PosShell> guard(&shell);
+    PayoutPageDeps p;
+    p.env = d.env;
+    p.staff = d.staff;
+    p.store = d.store;
+    p.terminalSettings = d.terminalSettings;
+    p.storage = d.storage;
+    p.gate = &shell.gate();
+    p.refreshKey = d.holders ? &d.holders->commonRefreshKey : nullptr;
+    p.timers = &shell.timers();
+    p.clock = [guard] { return DateTime::fromQDateTime(guard ? guard->now() : QDateTime::currentDateTime()); };
+    p.translator = translatorOf(shell);
+    p.dialogs = windowBackOfficeDialogs(d.dialogs);
+    auto c = std::make_unique<PayoutPageController>();
+    c->open(std::move(p));
+    return c;
+  };
+}
+
 // A route whose page comes later: the placeholder with the route's name.
 PosRoute later(const char* name, QMetaType argument = {}, bool required = false) {
   return PosRoute{name, kPlaceholder, argument, required, true, {}, true, true};
@@ -163,9 +213,9 @@ PosRouteTable posRouteTable(PosShell* shell) {
   t.add(later("/cc-transaction"));
   t.add(later("/online-order", argumentOf<OptionalIdArg>()));
   t.add(later("/dtw"));
-  t.add(later("/payout"));
+  t.add({"/payout", posPage("payout_page/PayoutPage"), {}, false, true, on(shell, payoutMaker())});
   t.add(later("/terminal"));
-  t.add(later("/summary"));
+  t.add({"/summary", posPage("summary_page/SummaryPage"), {}, false, true, on(shell, summaryMaker())});
   t.add(later("/closeout"));
   return t;
 }

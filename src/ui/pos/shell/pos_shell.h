@@ -46,6 +46,9 @@ class RoutingSubscribe;
 class StaffService;
 class StoreData;
 struct SummaryFilters;
+class SummaryReport;
+class TerminalIdsProvider;
+struct OrderPreviewDeps;
 class TimerSource;
 class UdpEventManager;
 class WebPage;
@@ -94,6 +97,10 @@ struct PosShellDeps {
   const StoreRequestServices* requests = nullptr;
   UdpEventManager* events = nullptr;
   SummaryFilters* summaryFilters = nullptr;
+  SummaryReport* summaryReport = nullptr;
+  TerminalIdsProvider* terminalIds = nullptr;
+  // The order preview's services; none: previews open nothing.
+  std::function<OrderPreviewDeps()> orderPreview;
   CustomerFacingDisplayRelay* displayRelay = nullptr;
   RoutingObserver* observer = nullptr;
   PosShellPlatform platform;
