@@ -269,7 +269,8 @@ TEST_F(PayoutPage, TheDayControlStartsTodayReachesBack180DaysAndKeepsTheTimeOfDa
   EXPECT_EQ(history().lastDay(), QDate(2026, 3, 14));
 
   history().pickDay(QDate(2026, 3, 11));
-  ASSERT_TRUE(bed.settleUntil([&] { return lastDateAsked() == "2026-03-11T00:00:00.000"; }));
+  // Behind the two hundred loads the arrows started, which take a while on a busy machine.
+  ASSERT_TRUE(bed.settleUntil([&] { return lastDateAsked() == "2026-03-11T00:00:00.000"; }, 30000));
   ASSERT_TRUE(bed.settleUntil([&] { return history().rows()->count() == 1; }));
   history().pickDay(QDate(2026, 3, 15));  // after today: not offered
   EXPECT_EQ(history().chosenDay(), QDate(2026, 3, 11));

@@ -70,7 +70,7 @@ TEST(ShareTablePicker, OneCardPerPartyWithItsLinesBadgeAndColour) {
   ASSERT_TRUE(second.has_value());
   EXPECT_TRUE(std::holds_alternative<AddParty>(*second));
   EXPECT_FALSE(testing::runTask(showShareTable(dialogs, {three}, "T4")).has_value());
-  EXPECT_EQ(dialogs.opened[0].body, "floor_plan/ShowShareTable.qml");
+  EXPECT_EQ(dialogs.opened[0].body, "Pos/floor_plan/ShowShareTable.qml");
 }
 
 TEST(ShareTablePicker, HeadlineAndCardAreaWidth) {
@@ -125,7 +125,7 @@ TEST(ShareOrderPicker, OrdersAndTheFiveActions) {
   EXPECT_EQ(static_cast<int>(std::get<ActionButton>(*action)), 2);
   EXPECT_FALSE(testing::runTask(showShareOrder(dialogs, five)).has_value());
   EXPECT_FALSE(testing::runTask(showShareOrder(dialogs, five)).has_value());
-  EXPECT_EQ(dialogs.opened[0].body, "floor_plan/ShowShareOrder.qml");
+  EXPECT_EQ(dialogs.opened[0].body, "Pos/floor_plan/ShowShareOrder.qml");
   EXPECT_EQ(dialogs.opened[0].width, 500);
 }
 
@@ -137,7 +137,7 @@ TEST(EnterNameDialog, ClosesWithTheTextEmptyOrNotAndNothingWhenDismissed) {
   EXPECT_EQ(testing::runTask(enterName(dialogs, "barArea.customerName")), std::optional<std::string>("Ana"));
   EXPECT_EQ(testing::runTask(enterName(dialogs, "barArea.customerName")), std::optional<std::string>(""));
   EXPECT_EQ(testing::runTask(enterName(dialogs, "barArea.customerName")), std::nullopt);
-  EXPECT_EQ(dialogs.opened[0].body, "floor_plan/EnterName.qml");
+  EXPECT_EQ(dialogs.opened[0].body, "Pos/floor_plan/EnterName.qml");
   EXPECT_TRUE(dialogs.opened[0].barrierDismissible);
 }
 
