@@ -13,7 +13,7 @@ QCoro::Task<std::vector<SummaryOrder>> ReportApi::summaryOrders(std::string star
   co_return fromJson<std::vector<SummaryOrder>>(requireSuccess(reply).data);
 }
 
-QCoro::Task<Json> ReportApi::closeOut(DateTime start, DateTime end, std::string closeoutBy,
+QCoro::Task<Json> ReportApi::closeOut(std::string start, std::string end, std::string closeoutBy,
                                       std::optional<std::string> closeoutForStaff,
                                       std::optional<std::string> closeoutForTerminal) const {
   const auto client = m_client;

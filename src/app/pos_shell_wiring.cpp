@@ -79,6 +79,9 @@ PosShellDeps posShellDeps(WindowContext& c, const PosShellPlatform& platform) {
   d.summaryFilters = &c.summaryFilters();
   d.displayRelay = &c.displayRelay();
   d.observer = &c.routingObserver();
+  d.allOrders = &c.allOrderProviderProvider();
+  d.lastCloseoutReport = &c.lastCloseoutReport();
+  d.reportImages = c.reportImages();
   d.platform = platform;
   if (!d.platform.exit) d.platform.exit = [](int code) { QCoreApplication::exit(code); };
   d.version = QCoreApplication::applicationVersion();

@@ -348,7 +348,6 @@ TEST_F(WindowRoads, EveryPageNotBuiltYetHasAWayBack) {
       {"/payout", {}},
       {"/terminal", {}},
       {"/summary", {}},
-      {"/closeout", {}},
   };
   for (const auto& [name, argument] : routes) {
     ASSERT_TRUE(nav.push(name, argument)) << name;

@@ -34,6 +34,13 @@ Item {
         }
     }
 
+    // The back-office pages' dialogs over the pages, under the gate.
+    BodyDialogLayer {
+        objectName: "shellDialogLayer"
+        z: 0
+        host: PosShell.dialogHost
+    }
+
     // A new dialog for each request the gate shows.
     Repeater {
         model: PosShell.gate.dialog ? [PosShell.gate.dialog] : []

@@ -21,6 +21,7 @@
 #include "ui/pos/shell/pos_route_args.h"
 #include "ui/pos/shell/pos_shell.h"
 #include "ui/pos/shell/pos_staff_passcode.h"
+#include "ui/pos/clock_io/clock_io_page.h"
 
 namespace kelth {
 
@@ -219,9 +220,22 @@ QCoro::Task<void> MainPageController::clockInOut() {
   PosStaffGate::Request request;
   request.checkCurrentStaff = false;  // whoever clocks in or out enters their PIN
   const std::optional<Staff> member = co_await m_shell->gate().ask(std::move(request));
-  if (!member) co_return;
-  // The clock-in page comes with the back-office pages.
-  qCInfo(lcPosMain).noquote() << "clock in/out for staff" << member->id.value_or(0);
+  if (!member || !m_shell) co_return;
+  PosShell& shell = *m_shell;
+  const QPointer<PosShell> guard(&shell);
+  ClockIOPage::Deps deps;
+  deps.env = shell.deps().env;
+  deps.store = shell.deps().store;
+  deps.dialogs = shell.backOfficeDialogs();
+  deps.gate = &shell.gate();
+  deps.clock = [guard] { return DateTime::fromQDateTime(guard ? guard->now() : QDateTime::currentDateTime()); };
+  if (shell.deps().i18n) {
+    deps.translator = shell.deps().i18n->translations();
+    deps.language = shell.deps().i18n->language().toStdString();
+  }
+  // The page lives as long as its opening runs.
+  const auto page = std::make_unique<ClockIOPage>(std::move(deps), *member);
+  co_await page->run();
 }
 
 QCoro::Task<void> MainPageController::loadLastSync() {

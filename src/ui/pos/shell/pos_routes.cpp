@@ -9,6 +9,11 @@
 #include "ui/pos/shell/pos_navigator.h"
 #include "ui/pos/order_column/order_taking_screen.h"
 #include "ui/pos/shell/pos_staff_passcode.h"
+#include "ui/pos/closeout/closeout_page.h"
+#include "core/detached_task.h"
+#include "services/staff/staff_service.h"
+#include "services/tables/all_order_provider.h"
+#include "ui/controls/i18n.h"
 
 namespace kelth {
 
@@ -73,6 +78,32 @@ PosRoute::ControllerMaker takingOrderMaker() {
       if (guard) guard->navigator().replaceAll("/main");
     });
     return c;
+  };
+}
+
+// The close-out page: its report on the window's server, the signed-in
+// member, the window's last report and the orders overview it reloads.
+PosRoute::ControllerMaker closeoutMaker() {
+  return [](PosShell& shell, const QVariant&) -> std::unique_ptr<QObject> {
+    const PosShellDeps& d = shell.deps();
+    const QPointer<PosShell> guard(&shell);
+    CloseoutPageController::Deps deps;
+    deps.report.env = d.env;
+    deps.report.clock = [guard] {
+      return DateTime::fromQDateTime(guard ? guard->now() : QDateTime::currentDateTime());
+    };
+    deps.report.signedIn = [staff = d.staff]() -> std::optional<Staff> {
+      return staff ? staff->staff() : std::nullopt;
+    };
+    deps.report.lastReport = d.lastCloseoutReport;
+    deps.report.images = d.reportImages;
+    if (d.allOrders) {
+      deps.report.reloadOrders = [orders = d.allOrders] { startDetached(orders->loadOrders(), "order list reload"); };
+    }
+    deps.store = d.store;
+    deps.dialogs = shell.backOfficeDialogs();
+    if (d.i18n) deps.translator = d.i18n->translations();
+    return std::make_unique<CloseoutPageController>(std::move(deps));
   };
 }
 
@@ -141,7 +172,7 @@ PosRouteTable posRouteTable() {
   t.add(later("/payout"));
   t.add(later("/terminal"));
   t.add(later("/summary"));
-  t.add(later("/closeout"));
+  t.add({"/closeout", posPage("closeout/CloseoutPage"), {}, false, true, closeoutMaker()});
   return t;
 }
 

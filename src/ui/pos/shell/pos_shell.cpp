@@ -11,6 +11,8 @@
 #include "ui/pos/shell/pos_navigator.h"
 #include "ui/pos/shell/pos_shell_platform.h"
 #include "ui/pos/shell/pos_staff_passcode.h"
+#include "ui/pos/closeout/back_office_dialogs.h"
+#include "ui/pos/order_column/body_dialogs.h"
 
 namespace kelth {
 
@@ -35,6 +37,8 @@ PosShell::PosShell(PosShellDeps deps, QObject* parent) : QObject(parent), m_deps
   gate.translator = m_deps.i18n ? std::shared_ptr<const Translator>(m_deps.i18n->translations()) : nullptr;
   gate.timers = m_deps.platform.timers;
   m_gate = std::make_unique<PosStaffGate>(std::move(gate));
+  m_dialogHost = std::make_unique<BodyDialogHost>();
+  m_backOfficeDialogs = std::make_unique<WindowBackOfficeDialogs>(m_deps.dialogs, m_dialogHost.get());
   m_afterOrder = std::make_unique<RoutingSubscribe>(m_deps.terminalSettings, m_deps.currentOrder, m_deps.observer);
   if (m_deps.staff) {
     // The back office keeps its login; nobody else may inherit it.

@@ -25,8 +25,13 @@ class QQmlEngine;
 
 namespace kelth {
 
+class AllOrderProvider;
+class BackOfficeDialogs;
+class BodyDialogHost;
 class CurrentOrder;
 class CustomerFacingDisplayRelay;
+class LastCloseoutReport;
+class ReportImages;
 class DataService;
 class DialogService;
 class Dialogs;
@@ -95,6 +100,11 @@ struct PosShellDeps {
   SummaryFilters* summaryFilters = nullptr;
   CustomerFacingDisplayRelay* displayRelay = nullptr;
   RoutingObserver* observer = nullptr;
+  // The orders overview, the window's last close-out report and the images
+  // its engine serves (the close-out page).
+  AllOrderProvider* allOrders = nullptr;
+  LastCloseoutReport* lastCloseoutReport = nullptr;
+  std::shared_ptr<ReportImages> reportImages;
   PosShellPlatform platform;
   // The start-up page's steps; none: the page stays inert.
   std::function<StartUpController::Steps()> startUpSteps;
@@ -109,10 +119,13 @@ class PosShell : public QObject {
   Q_OBJECT
   Q_MOC_INCLUDE("ui/pos/shell/pos_navigator.h")
   Q_MOC_INCLUDE("ui/pos/shell/pos_staff_passcode.h")
+  Q_MOC_INCLUDE("ui/pos/order_column/body_dialogs.h")
   QML_ELEMENT
   QML_SINGLETON
   Q_PROPERTY(PosNavigator* navigator READ navigatorObject CONSTANT)
   Q_PROPERTY(PosStaffGate* gate READ gateObject CONSTANT)
+  // The body dialogs of the back-office pages (clock in and out), drawn over the route stack.
+  Q_PROPERTY(BodyDialogHost* dialogHost READ dialogHost CONSTANT)
   // The panels' open flags (the window's holders), and the unread count
   // every bell shows.
   Q_PROPERTY(bool moreSettingsOpen READ moreSettingsOpen WRITE setMoreSettingsOpen NOTIFY panelsChanged)
@@ -132,6 +145,10 @@ class PosShell : public QObject {
   const PosShellDeps& deps() const { return m_deps; }
   PosNavigator& navigator() { return *m_navigator; }
   PosStaffGate& gate() { return *m_gate; }
+  BodyDialogHost* dialogHost() const { return m_dialogHost.get(); }
+  // The window's alerts and the shell's body dialogs, as the back-office
+  // pages open them: the one place they are reached.
+  BackOfficeDialogs* backOfficeDialogs() const { return m_backOfficeDialogs.get(); }
   TimerSource& timers() { return *m_deps.platform.timers; }
   QDateTime now() const { return m_deps.platform.clock(); }
   // After the current frame (a zero wait on the shell's timers).
@@ -166,6 +183,8 @@ class PosShell : public QObject {
   std::unique_ptr<TimerSource> m_ownTimers;
   std::unique_ptr<PosNavigator> m_navigator;
   std::unique_ptr<PosStaffGate> m_gate;
+  std::unique_ptr<BodyDialogHost> m_dialogHost;
+  std::unique_ptr<BackOfficeDialogs> m_backOfficeDialogs;
   std::unique_ptr<RoutingSubscribe> m_afterOrder;
   bool m_started = false;
   // The back office's page and the member it was opened under.
