@@ -33,6 +33,7 @@ constexpr const char* kNowLocal = "2026-03-14 17:05:00.250";
 class CloseoutPage : public ::testing::Test {
  protected:
   CloseoutPage() {
+    translations->load(Translations::kFallbackLanguage);
     bed.server.store().table("lastCloseoutTime") = kLastCloseout;
     auto data = std::make_shared<Data>(fromJson<Data>(standin::sampleStoreData()));
     store->setCachedData(data);
@@ -49,6 +50,7 @@ class CloseoutPage : public ::testing::Test {
     d.report.reloadOrders = [this] { ++orderReloads; };
     d.store = store;
     d.dialogs = &dialogs;
+    d.translator = translations;
     page = std::make_unique<CloseoutPageController>(std::move(d));
     settle();
     return *page;
@@ -72,6 +74,7 @@ class CloseoutPage : public ::testing::Test {
 
   HttpTestBed bed;
   std::shared_ptr<StoreData> store = std::make_shared<StoreData>();
+  std::shared_ptr<Translations> translations = std::make_shared<Translations>();
   std::optional<Staff> signedIn;
   DateTime now = DateTime::fromFields(2026, 3, 14, 17, 5, 0, 250);
   LastCloseoutReport lastReport;

@@ -82,7 +82,7 @@ ClockIOViewController::ClockIOViewController(const Texts& texts, const DateTime&
   if (in)
     m_second = q(translator.tr(now.toLocal().hour() >= 12 ? "clockInOut.afternoon" : "clockInOut.goodMorning"));
   else
-    m_second = q(translator.tr("clockInOut.seeYou"));
+    m_second = q(translator.text("clockInOut.seeYou"));
   const bool noClock = !texts.clockText || texts.clockText->empty();
   m_clock = q(noClock ? DateTimeExtension::format(now.toLocal(), kClockPattern, language) : *texts.clockText);
   m_activeShift = q(texts.activeShift);
@@ -96,7 +96,7 @@ ClockIOPage::~ClockIOPage() = default;
 
 DateTime ClockIOPage::now() const { return m_deps.clock ? m_deps.clock() : DateTime::nowLocal(); }
 
-QString ClockIOPage::tr(const char* key) const {
+QString ClockIOPage::text(const char* key) const {
   return q(m_deps.translator ? m_deps.translator->tr(key) : std::string(key));
 }
 
@@ -169,7 +169,7 @@ QCoro::Task<bool> ClockIOPage::clockIn(const Staff& staff) {
   } else if (settings && settings->clockInWithoutShift.value_or(false)) {
     recorded = co_await staffApi.clockin(id);
   } else {
-    if (m_deps.dialogs) m_deps.dialogs->showInfoAlert(tr("clockInOut.noShift"));
+    if (m_deps.dialogs) m_deps.dialogs->showInfoAlert(text("clockInOut.noShift"));
     co_return false;
   }
   if (!self || !recorded) co_return false;
@@ -196,7 +196,7 @@ QCoro::Task<bool> ClockIOPage::clockOutFrom(const Staff& staff, const ShiftRespo
     const bool early = at < limit || worked < *shift->duration;
     if (early) {
       const std::optional<bool> yes =
-          m_deps.dialogs ? co_await m_deps.dialogs->ask(tr("dialog.notice"), tr("clockInOut.coEarly"))
+          m_deps.dialogs ? co_await m_deps.dialogs->ask(text("dialog.notice"), text("clockInOut.coEarly"))
                          : std::nullopt;
       if (!self || yes != true) co_return false;
     } else if (limit < at) {

@@ -179,7 +179,7 @@ class ClockIOPage : public QObject {
 
  private:
   DateTime now() const;
-  QString tr(const char* key) const;
+  QString text(const char* key) const;
   QCoro::Task<bool> clockIn(const Staff& staff);
   QCoro::Task<bool> clockOutFrom(const Staff& staff, const ShiftResponse& answer);
 

@@ -109,7 +109,7 @@ QStringList CloseoutPageController::periods() const {
   return out;
 }
 
-QString CloseoutPageController::tr(const char* key) const {
+QString CloseoutPageController::text(const char* key) const {
   return QString::fromStdString(m_deps.translator ? m_deps.translator->tr(key) : std::string(key));
 }
 
@@ -180,7 +180,7 @@ void CloseoutPageController::closeout() {
 QCoro::Task<> CloseoutPageController::onCloseout() {
   if (!showCloseout() || !m_allTerminals || !m_deps.dialogs) co_return;
   QPointer<CloseoutPageController> self(this);
-  const std::optional<bool> yes = co_await m_deps.dialogs->ask(tr("notice"), tr("closeoutPage.wantToCloseout"));
+  const std::optional<bool> yes = co_await m_deps.dialogs->ask(text("notice"), text("closeoutPage.wantToCloseout"));
   if (!self || yes != true) co_return;
   // The report on screen when the close-out was confirmed; the reload that
   // the close-out starts replaces the window's copy only later.

@@ -146,7 +146,7 @@ class CloseoutPageController : public QObject {
   void pickStart(const DateTime& time);
   void pickEnd(const DateTime& time);
   std::vector<Staff> staffs() const;
-  QString tr(const char* key) const;
+  QString text(const char* key) const;
 
   Deps m_deps;
   std::unique_ptr<CloseOutReport> m_report;
