@@ -13,6 +13,13 @@ QCoro::Task<std::vector<SummaryOrder>> ReportApi::summaryOrders(std::string star
   co_return fromJson<std::vector<SummaryOrder>>(requireSuccess(reply).data);
 }
 
+QCoro::Task<Json> ReportApi::closeOut(DateTime start, DateTime end, std::string closeoutBy,
+                                      std::optional<std::string> closeoutForStaff,
+                                      std::optional<std::string> closeoutForTerminal) const {
+  return closeOut(start.toQueryString(), end.toQueryString(), std::move(closeoutBy), std::move(closeoutForStaff),
+                  std::move(closeoutForTerminal));
+}
+
 QCoro::Task<Json> ReportApi::closeOut(std::string start, std::string end, std::string closeoutBy,
                                       std::optional<std::string> closeoutForStaff,
                                       std::optional<std::string> closeoutForTerminal) const {

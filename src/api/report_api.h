@@ -28,9 +28,13 @@ class ReportApi {
   // status outside 2xx, RecordReadError when the reply is not a list of rows.
   QCoro::Task<std::vector<SummaryOrder>> summaryOrders(std::string startTime, std::string endTime) const;
   // The report as the server shaped it (a 2xx reply; any other status throws
-  // RequestError); it is only kept and sent to the printer routes. Start and
-  // end travel as given (local date-time text, whose microseconds the query's
-  // date-time form would drop). None for staff or terminal means all.
+  // RequestError); it is only kept and sent to the printer routes. None for
+  // staff or terminal means all.
+  QCoro::Task<Json> closeOut(DateTime start, DateTime end, std::string closeoutBy,
+                             std::optional<std::string> closeoutForStaff,
+                             std::optional<std::string> closeoutForTerminal) const;
+  // The same with start and end as the caller wrote them (the close-out
+  // page's local date-time text keeps microseconds the query form drops).
   QCoro::Task<Json> closeOut(std::string start, std::string end, std::string closeoutBy,
                              std::optional<std::string> closeoutForStaff,
                              std::optional<std::string> closeoutForTerminal) const;

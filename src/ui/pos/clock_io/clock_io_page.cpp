@@ -82,7 +82,7 @@ ClockIOViewController::ClockIOViewController(const Texts& texts, const DateTime&
   if (in)
     m_second = q(translator.tr(now.toLocal().hour() >= 12 ? "clockInOut.afternoon" : "clockInOut.goodMorning"));
   else
-    m_second = q(translator.text("clockInOut.seeYou"));
+    m_second = q(translator.tr("clockInOut.seeYou"));
   const bool noClock = !texts.clockText || texts.clockText->empty();
   m_clock = q(noClock ? DateTimeExtension::format(now.toLocal(), kClockPattern, language) : *texts.clockText);
   m_activeShift = q(texts.activeShift);

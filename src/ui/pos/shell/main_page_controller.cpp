@@ -217,25 +217,29 @@ QCoro::Task<void> MainPageController::act(int typeId) {
 }
 
 QCoro::Task<void> MainPageController::clockInOut() {
+  const QPointer<PosShell> shellGuard = m_shell;
   PosStaffGate::Request request;
   request.checkCurrentStaff = false;  // whoever clocks in or out enters their PIN
-  const std::optional<Staff> member = co_await m_shell->gate().ask(std::move(request));
-  if (!member || !m_shell) co_return;
-  PosShell& shell = *m_shell;
-  const QPointer<PosShell> guard(&shell);
+  const std::optional<Staff> member = co_await shellGuard->gate().ask(std::move(request));
+  // Only the shell from here on: the home page may be gone.
+  if (!member || !shellGuard) co_return;
+  PosShell& shell = *shellGuard;
   ClockIOPage::Deps deps;
   deps.env = shell.deps().env;
   deps.store = shell.deps().store;
   deps.dialogs = shell.backOfficeDialogs();
   deps.gate = &shell.gate();
-  deps.clock = [guard] { return DateTime::fromQDateTime(guard ? guard->now() : QDateTime::currentDateTime()); };
+  deps.clock = [shellGuard] {
+    return DateTime::fromQDateTime(shellGuard ? shellGuard->now() : QDateTime::currentDateTime());
+  };
   if (shell.deps().i18n) {
     deps.translator = shell.deps().i18n->translations();
     deps.language = shell.deps().i18n->language().toStdString();
   }
-  // The page lives as long as its opening runs.
-  const auto page = std::make_unique<ClockIOPage>(std::move(deps), *member);
+  // A child of the shell, so it goes with the shell's dialogs and gate.
+  const QPointer<ClockIOPage> page = new ClockIOPage(std::move(deps), *member, &shell);
   co_await page->run();
+  if (page) page->deleteLater();
 }
 
 QCoro::Task<void> MainPageController::loadLastSync() {
