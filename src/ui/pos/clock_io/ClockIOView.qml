@@ -51,7 +51,7 @@ Rectangle {
             text: view.controller.secondGreeting
             font.pixelSize: 36 * view.ff
         }
-        LeftRightText {
+        ClockRow {
             objectName: "clockRow"
             x: 60 * view.ff
             width: parent.width - 120 * view.ff
@@ -59,7 +59,7 @@ Rectangle {
             rightText: view.controller.clockText
             fontSize: 30 * view.ff
         }
-        LeftRightText {
+        ClockRow {
             objectName: "clockActiveShift"
             visible: view.controller.showActiveShift
             x: 60 * view.ff

@@ -63,7 +63,7 @@ Rectangle {
                 { label: I18n.tr("clockInOut.otRequestShift"), value: view.controller.shiftText },
                 { label: I18n.tr("clockInOut.otRequestOT"), value: view.controller.overtimeText }
             ]
-            LeftRightText {
+            ClockRow {
                 required property var modelData
                 x: 40 * view.ff
                 width: column.width - 80 * view.ff

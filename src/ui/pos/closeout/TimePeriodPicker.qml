@@ -11,9 +11,17 @@ Item {
     implicitWidth: 200 * DesignScale.widthFactor
     implicitHeight: 60 * DesignScale.heightFactor
 
+    Rectangle {
+        anchors.fill: parent
+        radius: 8
+        border.width: 2
+        border.color: Theme.primary
+        color: "white"
+    }
     SimpleButton {
         objectName: picker.objectName + "Button"
         anchors.fill: parent
+        anchors.margins: 2
         text: picker.controller ? picker.controller.text : ""
         foregroundColor: "black"
         backgroundColor: "white"
