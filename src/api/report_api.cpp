@@ -16,6 +16,13 @@ QCoro::Task<std::vector<SummaryOrder>> ReportApi::summaryOrders(std::string star
 QCoro::Task<Json> ReportApi::closeOut(DateTime start, DateTime end, std::string closeoutBy,
                                       std::optional<std::string> closeoutForStaff,
                                       std::optional<std::string> closeoutForTerminal) const {
+  return closeOut(start.toQueryString(), end.toQueryString(), std::move(closeoutBy), std::move(closeoutForStaff),
+                  std::move(closeoutForTerminal));
+}
+
+QCoro::Task<Json> ReportApi::closeOut(std::string start, std::string end, std::string closeoutBy,
+                                      std::optional<std::string> closeoutForStaff,
+                                      std::optional<std::string> closeoutForTerminal) const {
   const auto client = m_client;
   const std::string query = Query()
                                 .add("start", start)

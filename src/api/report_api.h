@@ -33,6 +33,11 @@ class ReportApi {
   QCoro::Task<Json> closeOut(DateTime start, DateTime end, std::string closeoutBy,
                              std::optional<std::string> closeoutForStaff,
                              std::optional<std::string> closeoutForTerminal) const;
+  // The same with start and end as the caller wrote them (the close-out
+  // page's local date-time text keeps microseconds the query form drops).
+  QCoro::Task<Json> closeOut(std::string start, std::string end, std::string closeoutBy,
+                             std::optional<std::string> closeoutForStaff,
+                             std::optional<std::string> closeoutForTerminal) const;
   // ISO-8601 text; throws when the reply is not text.
   QCoro::Task<std::string> lastCloseOutTime() const;
   // Records a new close-out; true on status 200.

@@ -25,6 +25,16 @@ QCoro::Task<std::optional<ShiftResponse>> StaffApi::getShift(std::int64_t staffI
   }
 }
 
+QCoro::Task<std::optional<ShiftResponse>> StaffApi::getShiftOrFail(std::int64_t staffId) const {
+  const auto client = m_client;
+  const HttpReply reply = co_await client->get(std::string(kV2Path) + "/shift/" + std::to_string(staffId));
+  // The server's answer for a member who is not clocked in.
+  if (reply.status == 404) co_return std::nullopt;
+  requireSuccess(reply);
+  if (!reply.data.is_object()) co_return std::nullopt;
+  co_return fromJson<ShiftResponse>(reply.data);
+}
+
 QCoro::Task<std::vector<AttendanceShift>> StaffApi::getAvailableShift(std::int64_t staffId) const {
   const auto client = m_client;
   try {

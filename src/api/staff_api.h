@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/http/http_client.h"
+#include "core/http/request_error.h"
 #include "records/wire/shift_response.h"
 
 namespace kelth {
@@ -29,6 +30,10 @@ class StaffApi {
   // The staff member's open shift from any JSON object reply up to 499 (a
   // 404 object holding neither key gives an empty response); none otherwise.
   QCoro::Task<std::optional<ShiftResponse>> getShift(std::int64_t staffId) const;
+  // The same read strictly, for a page that must not take a failure for "not
+  // clocked in": 404 and a reply that is not a JSON object give none; no
+  // reply, a server failure and any other refusal throw RequestError.
+  QCoro::Task<std::optional<ShiftResponse>> getShiftOrFail(std::int64_t staffId) const;
   // Empty when the reply is not a list of shifts or the request fails.
   QCoro::Task<std::vector<AttendanceShift>> getAvailableShift(std::int64_t staffId) const;
   // True on status 200; "shiftID" is sent as null without a shift.

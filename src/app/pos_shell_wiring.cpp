@@ -130,6 +130,9 @@ PosShellDeps posShellDeps(WindowContext& c, const PosShellPlatform& platform) {
   d.orderPreview = [c = QPointer(&c)] { return c ? orderPreviewDeps(*c) : OrderPreviewDeps{}; };
   d.displayRelay = &c.displayRelay();
   d.observer = &c.routingObserver();
+  d.allOrders = &c.allOrderProviderProvider();
+  d.lastCloseoutReport = &c.lastCloseoutReport();
+  d.reportImages = c.reportImages();
   d.platform = platform;
   if (!d.platform.exit) d.platform.exit = [](int code) { QCoreApplication::exit(code); };
   d.version = QCoreApplication::applicationVersion();

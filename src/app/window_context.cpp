@@ -45,6 +45,7 @@
 #include "services/store/store_order_lookup.h"
 #include "services/store/terminal_service.h"
 #include "services/tables/all_order_provider.h"
+#include "services/tables/last_closeout_report.h"
 #include "services/tables/online_order_holder.h"
 #include "services/tables/summary_report.h"
 #include "services/tables/table_services.h"
@@ -52,6 +53,7 @@
 #include "services/terminal/pos_terminal_settings.h"
 #include "ui/controls/dialog_service.h"
 #include "ui/controls/i18n.h"
+#include "ui/pos/closeout/report_image_provider.h"
 
 Q_LOGGING_CATEGORY(lcErrorReport, "kelth.error")
 
@@ -82,6 +84,8 @@ WindowContext::WindowContext(Endpoint endpoint, QObject* parent)
       m_dialogPort(std::make_shared<WindowDialogs>(m_dialogs.get())),
       m_displayRelay(std::make_unique<CustomerFacingDisplayRelay>()),
       m_storeData(std::make_shared<StoreData>()),
+      m_lastCloseoutReport(std::make_unique<LastCloseoutReport>()),
+      m_reportImages(std::make_shared<ReportImages>()),
       m_touchKeyboard(makePlatformTouchKeyboard()) {
   m_routingObserver = std::make_unique<RoutingObserver>(*m_touchKeyboard, [this] {
     if (!m_focusWindow) return;
@@ -279,6 +283,9 @@ QCoro::Task<void> WindowContext::startEventChannel() {
 
 void WindowContext::exposeToQml(QQmlEngine& engine) {
   m_dialogs->attachTo(engine);
+  // The engine owns the provider; the images stay the window's.
+  if (!engine.imageProvider(ReportImages::kProviderId))
+    engine.addImageProvider(ReportImages::kProviderId, new ReportImageProvider(m_reportImages));
   m_i18n->attachTo(engine);
   if (m_posTheme) engine.rootContext()->setContextProperty("posThemeService", m_posTheme.get());
   if (m_theme) engine.rootContext()->setContextProperty("themeService", m_theme.get());

@@ -54,6 +54,8 @@ class PartyIdHolder;
 class OnlineOrderHolder;
 struct StoreRequestServices;
 class AllOrderProvider;
+class LastCloseoutReport;
+class ReportImages;
 class SummaryReport;
 struct SummaryFilters;
 class PrintService;
@@ -162,6 +164,10 @@ class WindowContext : public QObject {
   AllOrderProvider& allOrderProviderProvider() const { return *m_allOrders; }
   SummaryFilters& summaryFilters() const { return *m_summaryFilters; }
   SummaryReport& summaryReportProvider() const { return *m_summaryReport; }
+  // The reply of the latest close-out report request (null before the first).
+  LastCloseoutReport& lastCloseoutReport() const { return *m_lastCloseoutReport; }
+  // The report images QML shows through the engine's "kelthreport" provider.
+  const std::shared_ptr<ReportImages>& reportImages() const { return m_reportImages; }
   // Prints the handheld's own kitchen ticket; the print service sets it (tests may replace it).
   void setPrintKitchenReceipt(std::function<void(std::shared_ptr<const Order>)> hook) {
     m_printKitchenReceipt = std::move(hook);
@@ -222,6 +228,8 @@ class WindowContext : public QObject {
   std::unique_ptr<AllOrderProvider> m_allOrders;
   std::unique_ptr<SummaryFilters> m_summaryFilters;
   std::unique_ptr<SummaryReport> m_summaryReport;
+  std::unique_ptr<LastCloseoutReport> m_lastCloseoutReport;
+  std::shared_ptr<ReportImages> m_reportImages;
   std::function<void(std::shared_ptr<const Order>)> m_printKitchenReceipt;
   std::unique_ptr<PrintService> m_printService;
   std::unique_ptr<TouchKeyboard> m_touchKeyboard;

@@ -3,6 +3,9 @@
 // {route, printerId (null when the key is bare or absent), body}; the
 // mapping lives in "printerMapping" (the last list saved).
 
+#include <QBuffer>
+#include <QImage>
+
 #include <QByteArray>
 
 #include <functional>
@@ -62,6 +65,22 @@ StandinReply recordJob(const RouteContext& c, const std::string& route, bool nam
   return StandinReply::empty(200);
 }
 
+QByteArray closeoutImage(const Json& report) {
+  const int rows = report.is_object() ? int(report.size()) : 1;
+  QImage image(286, 40 + 24 * rows, QImage::Format_Grayscale8);
+  image.fill(255);
+  for (int r = 0; r < rows; ++r) {
+    const int width = 120 + (r * 53) % 130;
+    for (int y = 24 + 24 * r; y < 36 + 24 * r; ++y)
+      for (int x = 16; x < 16 + width; ++x) image.setPixel(x, y, qRgb(90, 90, 90));
+  }
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return png;
+}
+
 }  // namespace
 
 KELTH_STANDIN_ROUTES(printer) {
@@ -98,12 +117,12 @@ KELTH_STANDIN_ROUTES(printer) {
     });
   }
 
-  // The server renders the report; the stand-in's "image" is a fixed text.
+  // The server renders the report; the stand-in draws a small receipt-like
+  // PNG, one grey bar per member of the report, so a page shows a real image.
   routes.add("POST", "/api/print/closeout/image", [](const RouteContext& c) {
     StandinReply check = recordJob(c, "/api/print/closeout/image", false, isObject);
     if (check.status != 200) return check;
-    const QByteArray image = QByteArray("closeout image of ") + QByteArray::fromStdString(c.request.body);
-    return StandinReply::json({{"data", image.toBase64().toStdString()}});
+    return StandinReply::json({{"data", closeoutImage(c.request.json()).toBase64().toStdString()}});
   });
 
   routes.add("PUT", "/v2/printer/mapping", [](const RouteContext& c) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include "api/back_office_support.h"
 #include "records/stored_records.h"
 #include "api/printer_api.h"
@@ -153,8 +155,11 @@ TEST(PrinterApi, CloseoutImageIsTheDataOfTheReply) {
   HttpTestBed bed;
   const PrinterApi api(bed.env());
   const std::string image = runTask(api.closeoutImage(Json{{"total", 12.0}}));
-  EXPECT_EQ(QByteArray::fromBase64(QByteArray::fromStdString(image)).toStdString(),
-            R"(closeout image of {"total":12.0})");
+  // The stand-in renders a PNG of the report it was sent.
+  QImage decoded;
+  ASSERT_TRUE(decoded.loadFromData(QByteArray::fromBase64(QByteArray::fromStdString(image)), "PNG"));
+  EXPECT_GT(decoded.width(), 0);
+  EXPECT_EQ(bed.printServer.requests().back().body, R"({"total":12.0})");
   bed.printServer.replyWith("POST", "/api/print/closeout/image", StandinReply::json(Json{{"other", 1}}));
   EXPECT_EQ(runTask(api.closeoutImage(Json::object())), "");
 }

@@ -21,11 +21,11 @@
 namespace kelth {
 namespace {
 
-using Kind = OrderDetailListModel::Kind;
+using RowKind = OrderDetailListModel::Kind;
 using testing::ColumnBed;
 using testing::ScriptedBodyDialogs;
 
-int rowOf(const OrderDetailListModel& model, Kind kind, const QString& textPart) {
+int rowOf(const OrderDetailListModel& model, RowKind kind, const QString& textPart) {
   for (int i = 0; i < model.count(); ++i) {
     const auto& r = model.rows()[std::size_t(i)];
     if (r.kind == kind && r.text.contains(textPart)) return i;
@@ -37,26 +37,26 @@ TEST(OrderLineList, ShowsSeatsInOrderWithTheirLinesAndSubRows) {
   ColumnBed bed;
   bed.openSample();
   OrderDetailListModel model(bed.deps());
-  std::vector<std::pair<Kind, QString>> shown;
+  std::vector<std::pair<RowKind, QString>> shown;
   for (const auto& r : model.rows()) shown.push_back({r.kind, r.text});
-  const std::vector<std::pair<Kind, QString>> expected = {
-      {Kind::Seat, "Share"},
-      {Kind::Line, "Beef Noodle Soup"},
-      {Kind::Modifier, "Extra Beef ($3.00)"},
-      {Kind::ModifierSpecialRequest, "Less Onion"},
-      {Kind::Modifier, "Hot"},
-      {Kind::SpecialRequest, "No Cilantro"},
-      {Kind::Line, "Lunch Combo"},
-      {Kind::ComboItem, "Dan Dan Noodles "},
-      {Kind::ComboModifier, "Hot"},
-      {Kind::ComboSpecialRequest, "Add Onion"},
-      {Kind::ComboItem, "Iced Lemon Tea Large  +$0.50"},
-      {Kind::Seat, "Seat 1"},
-      {Kind::Line, "Pork Dumplings"},
-      {Kind::SpecialRequest, "No Onion"},
-      {Kind::Discount, "Happy hour"},
-      {Kind::Seat, "Seat 2"},
-      {Kind::Line, "Coke"},
+  const std::vector<std::pair<RowKind, QString>> expected = {
+      {RowKind::Seat, "Share"},
+      {RowKind::Line, "Beef Noodle Soup"},
+      {RowKind::Modifier, "Extra Beef ($3.00)"},
+      {RowKind::ModifierSpecialRequest, "Less Onion"},
+      {RowKind::Modifier, "Hot"},
+      {RowKind::SpecialRequest, "No Cilantro"},
+      {RowKind::Line, "Lunch Combo"},
+      {RowKind::ComboItem, "Dan Dan Noodles "},
+      {RowKind::ComboModifier, "Hot"},
+      {RowKind::ComboSpecialRequest, "Add Onion"},
+      {RowKind::ComboItem, "Iced Lemon Tea Large  +$0.50"},
+      {RowKind::Seat, "Seat 1"},
+      {RowKind::Line, "Pork Dumplings"},
+      {RowKind::SpecialRequest, "No Onion"},
+      {RowKind::Discount, "Happy hour"},
+      {RowKind::Seat, "Seat 2"},
+      {RowKind::Line, "Coke"},
   };
   EXPECT_EQ(shown, expected);
 
@@ -82,9 +82,9 @@ TEST(OrderLineList, OnlySharedSeatShowsNoHeaderAndTheFailedLineIsRed) {
   bed.holders().inValidOrderDetail.set("line-combo");
   OrderDetailListModel model(bed.deps());
   ASSERT_FALSE(model.rows().empty());
-  EXPECT_EQ(model.rows().front().kind, Kind::Line);
+  EXPECT_EQ(model.rows().front().kind, RowKind::Line);
   EXPECT_FALSE(model.rows().front().invalid);
-  EXPECT_TRUE(model.rows()[std::size_t(rowOf(model, Kind::Line, "Lunch Combo"))].invalid);
+  EXPECT_TRUE(model.rows()[std::size_t(rowOf(model, RowKind::Line, "Lunch Combo"))].invalid);
 }
 
 TEST(OrderLineList, SingleSelectReplacesAndToggles) {
@@ -93,13 +93,13 @@ TEST(OrderLineList, SingleSelectReplacesAndToggles) {
   OrderDetailListModel model(bed.deps());
   Holders& h = bed.holders();
 
-  model.tap(rowOf(model, Kind::Line, "Coke"));
+  model.tap(rowOf(model, RowKind::Line, "Coke"));
   ASSERT_EQ(h.selectedDetailItems.value().size(), 1u);
   EXPECT_EQ(h.selectedDetailItems.value()[0].type, "detail");
   EXPECT_EQ(h.selectedDetailItems.value()[0].menuId, "11");
   EXPECT_EQ(h.selectedDetailItems.value()[0].itemId, 1005);
 
-  const int hot = rowOf(model, Kind::Modifier, "Hot");
+  const int hot = rowOf(model, RowKind::Modifier, "Hot");
   h.toggleMiniModifierView.set(false);
   model.tap(hot);
   ASSERT_EQ(h.selectedDetailItems.value().size(), 1u);
@@ -122,7 +122,7 @@ TEST(OrderLineList, MultiSelectAddsPartsAndOpensNothing) {
   Holders& h = bed.holders();
   h.isMultiSelect.set(true);
 
-  const int onion = rowOf(model, Kind::ComboModifier, "Hot");
+  const int onion = rowOf(model, RowKind::ComboModifier, "Hot");
   model.tap(onion);
   ASSERT_EQ(h.selectedDetailItems.value().size(), 1u);
   EXPECT_EQ(h.selectedDetailItems.value()[0].type, "combo_modifier");
@@ -130,9 +130,9 @@ TEST(OrderLineList, MultiSelectAddsPartsAndOpensNothing) {
   model.tap(onion);
   EXPECT_TRUE(h.selectedDetailItems.value().empty());
 
-  model.tap(rowOf(model, Kind::Line, "Beef Noodle Soup"));
-  model.tap(rowOf(model, Kind::ComboSpecialRequest, "Add Onion"));
-  model.tap(rowOf(model, Kind::ModifierSpecialRequest, "Less Onion"));
+  model.tap(rowOf(model, RowKind::Line, "Beef Noodle Soup"));
+  model.tap(rowOf(model, RowKind::ComboSpecialRequest, "Add Onion"));
+  model.tap(rowOf(model, RowKind::ModifierSpecialRequest, "Less Onion"));
   std::vector<std::string> types;
   for (const auto& e : h.selectedDetailItems.value()) types.push_back(e.type);
   EXPECT_EQ(types, (std::vector<std::string>{"detail", "combo_special_request", "modifier_special_request"}));
@@ -146,21 +146,21 @@ TEST(OrderLineList, SelectingALineOpensTheOptionsThatSuitIt) {
   OrderDetailListModel model(bed.deps());
   Holders& h = bed.holders();
 
-  model.tap(rowOf(model, Kind::Line, "Beef Noodle Soup"));
+  model.tap(rowOf(model, RowKind::Line, "Beef Noodle Soup"));
   EXPECT_TRUE(h.toggleMiniModifierView.value()) << "modifier groups open the inline options";
   ASSERT_TRUE(h.selectedMenuItem.value());
   EXPECT_EQ(h.selectedMenuItem.value()->menuItemId, 1003);
 
-  model.tap(rowOf(model, Kind::Line, "Lunch Combo"));
+  model.tap(rowOf(model, RowKind::Line, "Lunch Combo"));
   EXPECT_EQ(h.menuView.value(), EMenuView::comboSections);
   EXPECT_FALSE(h.toggleMiniModifierView.value()) << "the reset closed the options panel";
 
-  model.tap(rowOf(model, Kind::ComboItem, "Dan Dan"));
+  model.tap(rowOf(model, RowKind::ComboItem, "Dan Dan"));
   EXPECT_EQ(h.menuView.value(), EMenuView::comboSections);
   ASSERT_EQ(h.selectedComboDetails.value().size(), 1u);
   EXPECT_EQ(h.selectedComboDetails.value()[0].id, "combo-noodles");
 
-  model.tap(rowOf(model, Kind::Line, "Coke"));
+  model.tap(rowOf(model, RowKind::Line, "Coke"));
   EXPECT_EQ(h.menuView.value(), EMenuView::menuBook) << "nothing to choose on a coke";
   EXPECT_FALSE(h.toggleMiniModifierView.value());
 }
@@ -174,21 +174,21 @@ TEST(OrderLineList, BreakLineSelectsWithoutPanelAndDeletedLinesStayHidden) {
   OrderDetailListModel model(bed.deps());
   const int breakRow = [&] {
     for (int i = 0; i < model.count(); ++i)
-      if (model.rows()[std::size_t(i)].kind == Kind::BreakLine) return i;
+      if (model.rows()[std::size_t(i)].kind == RowKind::BreakLine) return i;
     return -1;
   }();
   ASSERT_GE(breakRow, 0);
   model.tap(breakRow);
   EXPECT_EQ(bed.holders().selectedDetailItems.value().size(), 1u);
   EXPECT_FALSE(bed.holders().toggleMiniModifierView.value());
-  EXPECT_EQ(rowOf(model, Kind::Line, "Dan Dan"), -1) << "the deleted line is not shown";
+  EXPECT_EQ(rowOf(model, RowKind::Line, "Dan Dan"), -1) << "the deleted line is not shown";
 }
 
 TEST(OrderLineList, QuantityDialogSelectsTheLineAndKeepsAtLeastOne) {
   ColumnBed bed;
   bed.openSample();
   OrderDetailListModel model(bed.deps());
-  const int coke = rowOf(model, Kind::Line, "Coke");
+  const int coke = rowOf(model, RowKind::Line, "Coke");
   bed.numbers.push_back(std::nullopt);
   testing::waitFor(model.inputQuantityDialog(model.rows()[std::size_t(coke)].item));
   ASSERT_EQ(bed.asked.size(), 1u);
@@ -210,7 +210,7 @@ TEST(OrderLineList, ScrollsToTheNewLineOnceTheTimerFires) {
   EXPECT_EQ(bed.timers.pending[0].first, std::chrono::milliseconds(100));
   bed.timers.fireAll();
   ASSERT_EQ(scrolls.count(), 1);
-  EXPECT_EQ(scrolls[0][0].toInt(), rowOf(model, Kind::Line, "Coke"));
+  EXPECT_EQ(scrolls[0][0].toInt(), rowOf(model, RowKind::Line, "Coke"));
   EXPECT_FALSE(bed.holders().isAddingItem.value());
 }
 
@@ -362,7 +362,7 @@ TEST(OrderColumnTexts, FollowALanguageSwitch) {
   QSignalSpy headerChanged(&header, &OrderHeaderController::changed);
   QSignalSpy footerChanged(&footer, &OrderFooterController::changed);
   QSignalSpy cellsChanged(&panel, &ActionPanelController::cellsChanged);
-  const int soup = rowOf(lines, Kind::Line, "Beef Noodle Soup");
+  const int soup = rowOf(lines, RowKind::Line, "Beef Noodle Soup");
   ASSERT_GE(soup, 0);
   EXPECT_TRUE(lines.rows()[std::size_t(soup)].note.startsWith("Note: "));
   EXPECT_EQ(lines.rows()[std::size_t(soup)].togo, "To Go");

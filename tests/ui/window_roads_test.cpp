@@ -345,7 +345,6 @@ TEST_F(WindowRoads, EveryPageNotBuiltYetHasAWayBack) {
       {"/online-order", {}},
       {"/dtw", {}},
       {"/terminal", {}},
-      {"/closeout", {}},
   };
   for (const auto& [name, argument] : routes) {
     ASSERT_TRUE(nav.push(name, argument)) << name;

@@ -21,6 +21,7 @@
 #include "ui/pos/shell/pos_route_args.h"
 #include "ui/pos/shell/pos_shell.h"
 #include "ui/pos/shell/pos_staff_passcode.h"
+#include "ui/pos/clock_io/clock_io_page.h"
 
 namespace kelth {
 
@@ -216,12 +217,29 @@ QCoro::Task<void> MainPageController::act(int typeId) {
 }
 
 QCoro::Task<void> MainPageController::clockInOut() {
+  const QPointer<PosShell> shellGuard = m_shell;
   PosStaffGate::Request request;
   request.checkCurrentStaff = false;  // whoever clocks in or out enters their PIN
-  const std::optional<Staff> member = co_await m_shell->gate().ask(std::move(request));
-  if (!member) co_return;
-  // The clock-in page comes with the back-office pages.
-  qCInfo(lcPosMain).noquote() << "clock in/out for staff" << member->id.value_or(0);
+  const std::optional<Staff> member = co_await shellGuard->gate().ask(std::move(request));
+  // Only the shell from here on: the home page may be gone.
+  if (!member || !shellGuard) co_return;
+  PosShell& shell = *shellGuard;
+  ClockIOPage::Deps deps;
+  deps.env = shell.deps().env;
+  deps.store = shell.deps().store;
+  deps.dialogs = shell.staffPageDialogs();
+  deps.gate = &shell.gate();
+  deps.clock = [shellGuard] {
+    return DateTime::fromQDateTime(shellGuard ? shellGuard->now() : QDateTime::currentDateTime());
+  };
+  if (shell.deps().i18n) {
+    deps.translator = shell.deps().i18n->translations();
+    deps.language = shell.deps().i18n->language().toStdString();
+  }
+  // A child of the shell, so it goes with the shell's dialogs and gate.
+  const QPointer<ClockIOPage> page = new ClockIOPage(std::move(deps), *member, &shell);
+  co_await page->run();
+  if (page) page->deleteLater();
 }
 
 QCoro::Task<void> MainPageController::loadLastSync() {

@@ -17,6 +17,10 @@
 #include "services/holders/holders.h"
 #include "ui/pos/payout_page/payout_page_controller.h"
 #include "ui/pos/summary_page/summary_page_controller.h"
+#include "ui/pos/closeout/closeout_page.h"
+#include "core/detached_task.h"
+#include "services/staff/staff_service.h"
+#include "services/tables/all_order_provider.h"
 
 namespace kelth {
 
@@ -169,6 +173,32 @@ ShellMaker payoutMaker() {
   };
 }
 
+// The close-out page: its report on the window's server, the signed-in
+// member, the window's last report and the orders overview it reloads.
+ShellMaker closeoutMaker() {
+  return [](PosShell& shell, const QVariant&) -> std::unique_ptr<QObject> {
+    const PosShellDeps& d = shell.deps();
+    const QPointer<PosShell> guard(&shell);
+    CloseoutPageController::Deps deps;
+    deps.report.env = d.env;
+    deps.report.clock = [guard] {
+      return DateTime::fromQDateTime(guard ? guard->now() : QDateTime::currentDateTime());
+    };
+    deps.report.signedIn = [staff = d.staff]() -> std::optional<Staff> {
+      return staff ? staff->staff() : std::nullopt;
+    };
+    deps.report.lastReport = d.lastCloseoutReport;
+    deps.report.images = d.reportImages;
+    if (d.allOrders) {
+      deps.report.reloadOrders = [orders = d.allOrders] { startDetached(orders->loadOrders(), "order list reload"); };
+    }
+    deps.store = d.store;
+    deps.dialogs = shell.staffPageDialogs();
+    if (d.i18n) deps.translator = d.i18n->translations();
+    return std::make_unique<CloseoutPageController>(std::move(deps));
+  };
+}
+
 // A route whose page comes later: the placeholder with the route's name.
 PosRoute later(const char* name, QMetaType argument = {}, bool required = false) {
   return PosRoute{name, kPlaceholder, argument, required, true, {}, true, true};
@@ -216,7 +246,7 @@ PosRouteTable posRouteTable(PosShell* shell) {
   t.add({"/payout", posPage("payout_page/PayoutPage"), {}, false, true, on(shell, payoutMaker())});
   t.add(later("/terminal"));
   t.add({"/summary", posPage("summary_page/SummaryPage"), {}, false, true, on(shell, summaryMaker())});
-  t.add(later("/closeout"));
+  t.add({"/closeout", posPage("closeout/CloseoutPage"), {}, false, true, on(shell, closeoutMaker())});
   return t;
 }
 

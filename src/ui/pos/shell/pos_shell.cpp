@@ -11,6 +11,9 @@
 #include "ui/pos/shell/pos_navigator.h"
 #include "ui/pos/shell/pos_shell_platform.h"
 #include "ui/pos/shell/pos_staff_passcode.h"
+#include "ui/pos/closeout/staff_page_dialogs.h"
+#include "ui/controls/body_dialogs.h"
+#include "ui/controls/dialog_service.h"
 
 namespace kelth {
 
@@ -32,6 +35,8 @@ PosShell::PosShell(PosShellDeps deps, QObject* parent) : QObject(parent), m_deps
   gate.translator = m_deps.i18n ? std::shared_ptr<const Translator>(m_deps.i18n->translations()) : nullptr;
   gate.timers = m_deps.platform.timers;
   m_gate = std::make_unique<PosStaffGate>(std::move(gate));
+  m_dialogScope = std::make_unique<BodyDialogScope>(m_deps.dialogs);
+  m_staffPageDialogs = std::make_unique<WindowStaffPageDialogs>(m_deps.dialogs, m_dialogScope.get());
   m_afterOrder = std::make_unique<RoutingSubscribe>(m_deps.terminalSettings, m_deps.currentOrder, m_deps.observer);
   if (m_deps.staff) {
     // The back office keeps its login; nobody else may inherit it.

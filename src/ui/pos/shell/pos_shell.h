@@ -25,8 +25,13 @@ class QQmlEngine;
 
 namespace kelth {
 
+class AllOrderProvider;
+class StaffPageDialogs;
+class BodyDialogScope;
 class CurrentOrder;
 class CustomerFacingDisplayRelay;
+class LastCloseoutReport;
+class ReportImages;
 class DataService;
 class DialogService;
 class Dialogs;
@@ -103,6 +108,11 @@ struct PosShellDeps {
   std::function<OrderPreviewDeps()> orderPreview;
   CustomerFacingDisplayRelay* displayRelay = nullptr;
   RoutingObserver* observer = nullptr;
+  // The orders overview, the window's last close-out report and the images
+  // its engine serves (the close-out page).
+  AllOrderProvider* allOrders = nullptr;
+  LastCloseoutReport* lastCloseoutReport = nullptr;
+  std::shared_ptr<ReportImages> reportImages;
   PosShellPlatform platform;
   // The start-up page's steps; none: the page stays inert.
   std::function<StartUpController::Steps()> startUpSteps;
@@ -145,6 +155,9 @@ class PosShell : public QObject {
   const PosShellDeps& deps() const { return m_deps; }
   PosNavigator& navigator() { return *m_navigator; }
   PosStaffGate& gate() { return *m_gate; }
+  // The window's alerts and the shell's body dialogs, as the back-office
+  // pages open them: the one place they are reached.
+  StaffPageDialogs* staffPageDialogs() const { return m_staffPageDialogs.get(); }
   TimerSource& timers() { return *m_deps.platform.timers; }
   QDateTime now() const { return m_deps.platform.clock(); }
   // After the current frame (a zero wait on the shell's timers).
@@ -179,6 +192,8 @@ class PosShell : public QObject {
   std::unique_ptr<TimerSource> m_ownTimers;
   std::unique_ptr<PosNavigator> m_navigator;
   std::unique_ptr<PosStaffGate> m_gate;
+  std::unique_ptr<BodyDialogScope> m_dialogScope;  // the staff pages' dialogs, on the window's host
+  std::unique_ptr<StaffPageDialogs> m_staffPageDialogs;
   std::unique_ptr<RoutingSubscribe> m_afterOrder;
   bool m_started = false;
   // The back office's page and the member it was opened under.
