@@ -73,10 +73,10 @@ TEST_F(NavigatorTest, ArgumentsAreTyped) {
 TEST_F(NavigatorTest, PlaceholderPagesCarryTheirRouteName) {
   nav.push("/");
   QSignalSpy pushed(&nav, &PosNavigator::pushed);
-  nav.push("/closeout");
+  nav.push("/dtw");
   ASSERT_EQ(pushed.size(), 1);
   const QVariantMap props = pushed[0][2].toMap();
-  EXPECT_EQ(props["title"].toString(), "/closeout");
+  EXPECT_EQ(props["title"].toString(), "/dtw");
   EXPECT_TRUE(pushed[0][3].toBool());
 }
 

@@ -355,7 +355,7 @@ TEST_F(WindowRoads, EveryPageNotBuiltYetHasAWayBack) {
     ASSERT_TRUE(bed.waitForPage("MainPage")) << name;
   }
   // Home leads out too.
-  ASSERT_TRUE(nav.push("/closeout"));
+  ASSERT_TRUE(nav.push("/dtw"));
   ASSERT_TRUE(bed.waitForPage("PlaceholderPage"));
   ASSERT_TRUE(bed.tap("appBarHome"));
   ASSERT_TRUE(bed.waitForPage("MainPage"));
