@@ -67,6 +67,12 @@ class PayoutPage : public ::testing::Test {
     return -1;
   }
   std::string lastDateAsked() { return *bed.bed.server.requestsTo("GET", "/api/payout").back().queryValue("date"); }
+  // Whether any load asked for `date`: loads in flight together reach the server in no set order.
+  bool dateAsked(const std::string& date) {
+    for (const auto& r : bed.bed.server.requestsTo("GET", "/api/payout"))
+      if (r.queryValue("date") == date) return true;
+    return false;
+  }
 
   BackOfficeBed bed;
   PayoutPageController page;
@@ -269,8 +275,8 @@ TEST_F(PayoutPage, TheDayControlStartsTodayReachesBack180DaysAndKeepsTheTimeOfDa
   EXPECT_EQ(history().lastDay(), QDate(2026, 3, 14));
 
   history().pickDay(QDate(2026, 3, 11));
-  // Behind the two hundred loads the arrows started, which take a while on a busy machine.
-  ASSERT_TRUE(bed.settleUntil([&] { return lastDateAsked() == "2026-03-11T00:00:00.000"; }, 30000));
+  // Among the two hundred loads the arrows started, which take a while on a busy machine.
+  ASSERT_TRUE(bed.settleUntil([&] { return dateAsked("2026-03-11T00:00:00.000"); }, 30000));
   ASSERT_TRUE(bed.settleUntil([&] { return history().rows()->count() == 1; }));
   history().pickDay(QDate(2026, 3, 15));  // after today: not offered
   EXPECT_EQ(history().chosenDay(), QDate(2026, 3, 11));

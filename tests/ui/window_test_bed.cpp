@@ -39,7 +39,9 @@ bool shows(const QQuickItem* item) {
 }
 
 // Depth first, children in paint order; the last match is the one on top.
-void collect(QQuickItem* item, const std::function<bool(const QQuickItem*)>& match, QList<QQuickItem*>& out) {
+// Items the web engine's library makes carry type information UBSan cannot
+// see from here, so its type check would report every one of them.
+__attribute__((no_sanitize("vptr"))) void collect(QQuickItem* item, const std::function<bool(const QQuickItem*)>& match, QList<QQuickItem*>& out) {
   if (!item || !item->isVisible()) return;
   if (match(item) && shows(item)) out.push_back(item);
   QList<QQuickItem*> children = item->childItems();

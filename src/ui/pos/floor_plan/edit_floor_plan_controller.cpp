@@ -195,7 +195,7 @@ void EditFloorPlanController::duplicateTable(int index) {
   emit tableCountChanged();
 }
 
-void EditFloorPlanController::deleteTable(const std::string& id) {
+void EditFloorPlanController::deleteTable(std::string id) {
   if (id.empty()) return;
   std::erase_if(m_section->tableList, [&](const FloorSectionTablePtr& t) { return t && t->id == id; });
   m_popover = -1;

@@ -112,7 +112,8 @@ class EditFloorPlanController : public QObject {
   void flipTable(int index);
   void duplicateTable(int index);
   // Every table with this id goes.
-  void deleteTable(const std::string& id);
+  // By value: callers pass the id of a table this erases.
+  void deleteTable(std::string id);
 
  Q_SIGNALS:
   void tablesChanged();
