@@ -73,9 +73,12 @@ struct KioskShellTest : ::testing::Test {
     EXPECT_EQ(k.nav().names(), std::vector<std::string>{"/start-order"});
     EXPECT_EQ(k.context->i18n().language(), "en_US");
     EXPECT_EQ(k.context->holders()->languageCode.value(), 1);
-    EXPECT_EQ(k.dialogs().alertCount(), 0);
+    EXPECT_FALSE(k.dialogs().keyedOpen());
+    EXPECT_FALSE(k.idle().questionOpen());
     EXPECT_FALSE(k.idle().timerRunning());
   }
+  // What the window showed of failures: alerts and the toast.
+  int failuresShown() { return k.dialogs().alertCount() + (k.dialogs().toastVisible() ? 1 : 0); }
   std::vector<standin::RecordedRequest> voids() { return k.bed.server.requestsTo("POST", "/api/order/void"); }
 
   KioskBed k;
@@ -234,6 +237,8 @@ TEST_F(KioskShellTest, WhenTheRefetchFailsNothingIsVoidedButTheOrderIsUnlocked) 
   expectStartInEnglish();
   EXPECT_TRUE(voids().empty());
   EXPECT_EQ(k.storedOrder(id)->value("orderStatus", ""), "open");
+  // The client's one report; the shell adds none.
+  EXPECT_EQ(failuresShown(), 1);
 }
 
 TEST_F(KioskShellTest, TheEndOfTheRoadReturnsWithoutOrderWork) {
@@ -448,7 +453,7 @@ TEST_F(KioskShellTest, BackGoesToTheStartWithoutARequestAndAFailedCreationStays)
   ASSERT_TRUE(page->orderTypeClick("stay"));
   ASSERT_TRUE(k.settleUntil([&] { return !page->guard()->busy(); }));
   EXPECT_EQ(k.nav().currentRoute(), "/stay-togo");
-  EXPECT_EQ(k.bed.reporter->reports(), 1u);
+  EXPECT_EQ(failuresShown(), 1);
 }
 
 TEST_F(KioskShellTest, NewOrderNoKeepsEverythingAndYesVoidsAndStartsOverInEnglish) {

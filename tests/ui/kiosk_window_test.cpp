@@ -14,6 +14,8 @@
 
 #include "app/window_context.h"
 #include "records/order/order.h"
+#include "records/org/branch.h"
+#include "records/stored_records.h"
 #include "records/wire/create_order_request.h"
 #include "standin/sample_store_data.h"
 #include "services/order/order_service.h"
@@ -200,6 +202,10 @@ TEST(KioskScreenshots, StayTogoAndTheDialogsAtTheDesignSize) {
   testing::ScreenshotBench bench("kiosk");
   bench.bed().server.store().table("data") = standin::sampleStoreData();
   bench.bed().storage->setBranchId("b-2001");
+  Branch branch;
+  branch.id = "b-2001";
+  branch.companyID = "c-1001";
+  StoredRecords(*bench.bed().storage).setBranch(branch);
   ASSERT_TRUE(testing::waitFor(bench.context().dataService()->getDataFromPos()));
   KioskShellDeps deps;
   deps.store = bench.context().storeData();

@@ -7,8 +7,10 @@ Rectangle {
     id: page
     objectName: "StayTogoPage"
     property StayTogoController controller
-    readonly property real u: DesignScale.widthFactor
-    readonly property real v: DesignScale.heightFactor
+    // Text and tiles follow the width, but shrink on a screen too short for
+    // the portrait layout.
+    readonly property real u: Math.min(DesignScale.widthFactor, DesignScale.heightFactor)
+    readonly property real v: u
     readonly property bool busy: page.controller ? page.controller.guard.busy : false
     color: "white"
 
