@@ -16,6 +16,7 @@
 #include "app/customer_display_host.h"
 #include "app/customer_display_start.h"
 #include "app/front_end.h"
+#include "app/kiosk_shell_wiring.h"
 #include "app/pos_shell_wiring.h"
 #include "app/qml_setup.h"
 #include "app/start_seams.h"
@@ -35,6 +36,8 @@
 #include "ui/pos/shell/pos_navigator.h"
 #include "ui/pos/shell/pos_shell.h"
 #include "ui/pos/shell/pos_shell_platform.h"
+#include "ui/controls/navigator.h"
+#include "ui/kiosk/kiosk_shell.h"
 
 namespace kelth {
 
@@ -83,6 +86,7 @@ struct MainWindow {
   std::unique_ptr<RegistryReader> registry = platformRegistry();
   QtProcessStarter processes;
   std::unique_ptr<PosShell> shell;
+  std::unique_ptr<KioskShell> kiosk;
   qint64 firstFrameMs = -1;
   StartSeams seams;
   std::shared_ptr<LocalStorage> storage;
@@ -111,6 +115,10 @@ void startPosShell(MainWindow& w) {
 // start sequence; the report waits for it and for the first frame.
 bool settled(const MainWindow& w) {
   if (w.firstFrameMs < 0) return false;
+  if (w.kiosk) {
+    const auto route = w.kiosk->navigator().currentRoute();
+    return route == "/start-order" || route == "/start-up";
+  }
   if (!w.shell) return true;
   const auto route = w.shell->navigator().currentRoute();
   return route == "/main" || route == "/start-up";
@@ -131,6 +139,7 @@ QCoro::Task<void> reportMainWindow(MainWindow& w, QQuickWindow& window) {
                  {"eventChannel", events && events->isOpen() ? "open" : "closed"},
                  {"alertHost", window.findChild<QObject*>("alertHost") != nullptr},
                  {"startToFirstFrameMs", w.firstFrameMs}};
+  if (w.kiosk) report["route"] = w.kiosk->navigator().currentRoute().value_or("");
   if (w.shell) {
     report["route"] = w.shell->navigator().currentRoute().value_or("");
     report["displayWindows"] = w.displays ? w.displays->windows().size() : 0;
@@ -151,6 +160,10 @@ QCoro::Task<void> finishMainWindow(MainWindow& w) {
   w.scale = std::make_unique<Scale>(Scale::designSizeForMode(w.storage->posMode()));
   w.scale->attachTo(*w.engine);
   if (w.storage->posMode() == "pos") startPosShell(w);
+  if (w.storage->posMode() == "kiosk") {
+    w.kiosk = std::make_unique<KioskShell>(kioskShellDeps(*w.context));
+    w.kiosk->attachTo(*w.engine);
+  }
   w.engine->setInitialProperties({{"body", QVariant::fromValue(w.body.get())}});
   w.engine->load(QUrl("qrc:/Kelth/App/Main.qml"));
   if (w.engine->rootObjects().isEmpty()) {

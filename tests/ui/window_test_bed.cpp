@@ -14,8 +14,11 @@
 #include <gtest/gtest.h>
 
 #include "app/body_controller.h"
+#include "app/kiosk_shell_wiring.h"
 #include "app/qml_setup.h"
 #include "ui/controls/scale.h"
+#include "ui/kiosk/kiosk_shell.h"
+#include "ui/controls/navigator.h"
 #include "ui/pos_shell_support.h"
 
 namespace kelth::testing {
@@ -53,6 +56,8 @@ __attribute__((no_sanitize("vptr"))) void collect(QQuickItem* item, const std::f
 
 struct WindowTestBed::Impl {
   ShellBed shell;
+  Front front = Front::Pos;
+  std::unique_ptr<KioskShell> kiosk;
   QStringList warnings;
   std::unique_ptr<QQmlEngine> engine;
   std::unique_ptr<Scale> scale;
@@ -61,7 +66,8 @@ struct WindowTestBed::Impl {
   QTemporaryDir folder;
 };
 
-WindowTestBed::WindowTestBed() : d(std::make_unique<Impl>()) {
+WindowTestBed::WindowTestBed(Front front) : d(std::make_unique<Impl>()) {
+  d->front = front;
   QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
   g_warnings = &d->warnings;
   g_previous = qInstallMessageHandler(captureQmlMessages);
@@ -79,6 +85,7 @@ WindowTestBed::~WindowTestBed() {
   // The window goes before the shell its pages bind to.
   d->window.reset();
   d->engine.reset();
+  d->kiosk.reset();
   qInstallMessageHandler(g_previous);
   g_warnings = nullptr;
   EXPECT_TRUE(d->warnings.isEmpty()) << d->warnings.join("\n").toStdString();
@@ -86,11 +93,13 @@ WindowTestBed::~WindowTestBed() {
 
 ShellBed& WindowTestBed::shell() { return d->shell; }
 
+KioskShell* WindowTestBed::kiosk() { return d->kiosk.get(); }
+
 QQuickWindow& WindowTestBed::window() { return *d->window; }
 
 bool WindowTestBed::open() {
   ShellBed& s = d->shell;
-  PosShell& shell = s.make();
+  const bool kiosk = d->front == Front::Kiosk;
   d->engine = std::make_unique<QQmlEngine>();
   d->engine->setOutputWarningsToStandardError(false);
   QObject::connect(d->engine.get(), &QQmlEngine::warnings, [this](const QList<QQmlError>& errors) {
@@ -98,10 +107,16 @@ bool WindowTestBed::open() {
   });
   prepareQmlEngine(*d->engine);
   s.context->exposeToQml(*d->engine);
-  d->scale = std::make_unique<Scale>(Scale::kStaffPosSize);
+  const QSize design = kiosk ? Scale::kKioskSize : Scale::kStaffPosSize;
+  d->scale = std::make_unique<Scale>(design);
   d->scale->attachTo(*d->engine);
-  shell.attachTo(*d->engine);
-  d->body = std::make_unique<BodyController>(*s.bed.storage, "pos", nullptr, AlertSink{});
+  if (kiosk) {
+    d->kiosk = std::make_unique<KioskShell>(kioskShellDeps(*s.context, &s.timers));
+    d->kiosk->attachTo(*d->engine);
+  } else {
+    s.make().attachTo(*d->engine);
+  }
+  d->body = std::make_unique<BodyController>(*s.bed.storage, kiosk ? "kiosk" : "pos", nullptr, AlertSink{});
   QQmlComponent main(d->engine.get(), QUrl("qrc:/Kelth/App/Main.qml"));
   QObject* made = main.createWithInitialProperties({{"body", QVariant::fromValue(d->body.get())}});
   d->window.reset(qobject_cast<QQuickWindow*>(made));
@@ -110,12 +125,13 @@ bool WindowTestBed::open() {
     delete made;
     return false;
   }
-  d->window->resize(Scale::kStaffPosSize);
+  d->window->resize(design);
   d->scale->follow(*d->window);
   s.context->setFocusWindow(d->window.get());
   d->window->show();
   if (!QTest::qWaitForWindowExposed(d->window.get())) return false;
-  return waitForPage("MainPage");
+  // The kiosk's first screen is "/start-order", still a placeholder.
+  return kiosk ? waitFor([this] { return route() == "/start-order" && !pageMoving(); }) : waitForPage("MainPage");
 }
 
 bool WindowTestBed::waitForPage(const QString& name, int ms) {
@@ -186,6 +202,9 @@ void WindowTestBed::advance(std::chrono::milliseconds by) {
 void WindowTestBed::settle(int ms) { QTest::qWait(ms); }
 
 QString WindowTestBed::route() const {
+  if (d->front == Front::Kiosk) {
+    return d->kiosk ? QString::fromStdString(d->kiosk->navigator().currentRoute().value_or("")) : QString();
+  }
   return QString::fromStdString(d->shell.nav().currentRoute().value_or(""));
 }
 

@@ -25,13 +25,20 @@ class QImage;
 class QQuickItem;
 class QQuickWindow;
 
+namespace kelth {
+class KioskShell;
+}
+
 namespace kelth::testing {
 
 class ShellBed;
 
 class WindowTestBed {
  public:
-  WindowTestBed();
+  // The front end the window runs: the staff POS, or the kiosk (its shell on
+  // the same context and virtual timers, at the kiosk's design size).
+  enum class Front { Pos, Kiosk };
+  explicit WindowTestBed(Front front = Front::Pos);
   ~WindowTestBed();
   WindowTestBed(const WindowTestBed&) = delete;
   WindowTestBed& operator=(const WindowTestBed&) = delete;
@@ -39,6 +46,8 @@ class WindowTestBed {
   // The server, the window context and the shell's fakes; change the store
   // data here before `open`.
   ShellBed& shell();
+  // The kiosk's shell once `open` made it (Front::Kiosk only).
+  KioskShell* kiosk();
   // Makes the window and waits for the home page; false when it never shows.
   bool open();
   QQuickWindow& window();

@@ -2,6 +2,7 @@
 
 #include <QQmlEngine>
 
+#include <algorithm>
 #include <coroutine>
 #include <utility>
 
@@ -128,6 +129,27 @@ OpenedDialog DialogService::open(BodyDialog dialog) {
   const int id = m_nextId;
   push(std::move(entry));
   return {DialogHandle(this, id, pending), PendingResult::wait(pending)};
+}
+
+OpenedDialog DialogService::openKeyed(BodyDialog dialog) {
+  closeKeyed(QVariant(false));
+  const int id = m_nextId;
+  OpenedDialog opened = open(std::move(dialog));
+  if (!m_closing) m_keyedId = id;
+  return opened;
+}
+
+bool DialogService::closeKeyed(const QVariant& value) {
+  if (!keyedOpen()) return false;
+  const int id = m_keyedId;
+  m_keyedId = 0;
+  close(id, value.isValid() ? std::optional<QVariant>(value) : std::nullopt);
+  return true;
+}
+
+bool DialogService::keyedOpen() const {
+  return m_keyedId != 0 &&
+         std::any_of(m_dialogs.begin(), m_dialogs.end(), [this](const Entry& e) { return e.id == m_keyedId; });
 }
 
 void DialogHandle::close(const QVariant& value) const {

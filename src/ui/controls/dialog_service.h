@@ -133,6 +133,12 @@ class DialogService : public QObject, public BodyDialogs {
 
   // A dialog with its own QML body, on top.
   OpenedDialog open(BodyDialog dialog) override;
+  // The same in the one keyed slot (the kiosk's confirmations): at most one
+  // keyed dialog is open, so one still open is first closed with false.
+  OpenedDialog openKeyed(BodyDialog dialog);
+  // Closes the open keyed dialog with `value`; false when none is open.
+  bool closeKeyed(const QVariant& value);
+  bool keyedOpen() const;
 
   // The buttons of dialog `id`: `value` is its answer (an invalid value: none).
   Q_INVOKABLE void answer(int id, const QVariant& value);
@@ -218,6 +224,7 @@ class DialogService : public QObject, public BodyDialogs {
   Position m_toastPosition = Position::Top;
   bool m_busyMasked = false;
   quint64 m_slotSerial = 0;  // a toast's timer closes only the toast it was started for
+  int m_keyedId = 0;         // the open keyed dialog; 0 for none
 };
 
 // The window's dialogs as services and the HTTP clients see them. Calls

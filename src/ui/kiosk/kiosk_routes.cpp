@@ -1,0 +1,107 @@
+#include "ui/kiosk/kiosk_routes.h"
+
+#include "ui/controls/start_up_controller.h"
+#include "ui/kiosk/kiosk_pages.h"
+#include "ui/kiosk/kiosk_shell.h"
+
+namespace kelth {
+
+namespace {
+using ShellMaker = std::function<std::unique_ptr<QObject>(KioskShell& shell, const QVariant& argument)>;
+
+const QUrl kPlaceholder("qrc:/Kelth/Kiosk/KioskPlaceholderPage.qml");
+const QUrl kScreenHost("qrc:/Kelth/Kiosk/KioskScreenHost.qml");
+
+template <class C>
+ShellMaker opened() {
+  return [](KioskShell& shell, const QVariant&) -> std::unique_ptr<QObject> {
+    auto c = std::make_unique<C>();
+    c->open(shell);
+    return c;
+  };
+}
+
+// The start-up page with the window's steps; its end replaces the stack.
+ShellMaker startUp() {
+  return [](KioskShell& shell, const QVariant&) -> std::unique_ptr<QObject> {
+    auto c = std::make_unique<StartUpController>();
+    QObject::connect(c.get(), &StartUpController::finished, &shell, [shell = QPointer(&shell)](const QString& route) {
+      if (shell) shell->navigator().replaceAll(route.toStdString());
+    });
+    if (shell.deps().startUpSteps) c->open(shell.deps().startUpSteps());
+    return c;
+  };
+}
+
+PageRoute::ControllerMaker on(KioskShell* shell, ShellMaker maker) {
+  if (!shell) return [](const QVariant&) { return std::unique_ptr<QObject>(); };
+  return [shell = QPointer(shell), maker = std::move(maker)](const QVariant& argument) {
+    return shell ? maker(*shell, argument) : nullptr;
+  };
+}
+
+// A route whose screen comes later: the placeholder with its name.
+PageRoute later(const char* name) {
+  return PageRoute{name, kPlaceholder, {}, false, true, {}, true, true};
+}
+
+// A route that shows the screen its pusher built.
+PageRoute built(const char* name) {
+  return PageRoute{name, kScreenHost, argumentOf<KioskScreen>(), true, true, [](const QVariant& argument) {
+                     return std::make_unique<KioskScreenHolder>(argument.value<KioskScreen>());
+                   }};
+}
+}  // namespace
+
+KioskScreenHolder::KioskScreenHolder(const KioskScreen& screen, QObject* parent)
+    : QObject(parent), m_name(screen.name), m_page(screen.page), m_properties(screen.properties) {
+  if (screen.controller) {
+    if (std::unique_ptr<QObject> c = screen.controller()) {
+      c->setParent(this);
+      m_controller = c.release();
+      m_properties["controller"] = QVariant::fromValue(m_controller);
+    }
+  }
+}
+
+KioskScreen kioskPlaceholderScreen(const QString& name, const QString& route, QVariantMap parameters) {
+  KioskScreen s;
+  s.name = name;
+  s.page = kPlaceholder;
+  s.properties = {{"title", route}, {"screen", name}, {"parameters", parameters}};
+  return s;
+}
+
+KioskScreen memberJoinScreen(const QString& orderType) {
+  return kioskPlaceholderScreen("MemberJoinCreate", "/member-join", {{"orderType", orderType}});
+}
+
+QUrl kioskPage(const char* path) {
+  return QUrl(QStringLiteral("qrc:/Kelth/Kiosk/%1.qml").arg(QLatin1String(path)));
+}
+
+PageRouteTable kioskRouteTable(KioskShell* shell) {
+  PageRouteTable t;
+  t.add({PageRouteTable::kHome, kioskPage("Home"), {}, false, false, on(shell, opened<KioskHomeController>())});
+  t.add({"/start-up", QUrl("qrc:/Kelth/Controls/StartUpPage.qml"), {}, false, true, on(shell, startUp())});
+  t.add(later("/start-order"));
+  t.add({"/stay-togo", kioskPage("StayTogoPage"), {}, false, true, on(shell, opened<StayTogoController>())});
+  t.add(built("/member-join"));
+  t.add(later("/menu"));
+  t.add(built("/modifications"));
+  t.add(built("/combo-option"));
+  t.add(later("/vieworder"));
+  t.add(later("/tracking-number"));
+  t.add(later("/payment"));
+  t.add(built("/tip-input"));
+  t.add(later("/creditcard"));
+  t.add(later("/qrcodePay"));
+  t.add(later("/signature"));
+  t.add(later("/receipt"));
+  t.add(built("/textOrEmail"));
+  t.add(later("/order-complete"));
+  t.add(later("/cash-complete"));
+  return t;
+}
+
+}  // namespace kelth

@@ -1,0 +1,118 @@
+#pragma once
+
+// The kiosk shell of one window: its navigator over the kiosk route table,
+// the idle handling, the touch watch and what the shared bars read (the
+// banner pictures). The window makes it and attaches it to its engine; QML
+// reaches it as the singleton KioskShell (an engine without one gets an
+// inert shell that navigates nowhere).
+
+#include <QObject>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+#include <QCoroTask>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/http/http_environment.h"
+#include "ui/controls/start_up_controller.h"
+
+class QJSEngine;
+class QQmlEngine;
+
+namespace kelth {
+
+class CurrentOrder;
+class DialogService;
+class I18n;
+class KioskIdle;
+class KioskTouchWatcher;
+class LocalStorage;
+class Navigator;
+class OrderService;
+class RoutingObserver;
+class StoreData;
+class TimerSource;
+struct Holders;
+
+struct KioskShellDeps {
+  std::shared_ptr<LocalStorage> storage;
+  HttpEnvironmentPtr env;
+  std::shared_ptr<StoreData> store;
+  I18n* i18n = nullptr;
+  DialogService* dialogs = nullptr;
+  Holders* holders = nullptr;
+  CurrentOrder* currentOrder = nullptr;
+  OrderService* orderService = nullptr;
+  // Completes the card payment that waits for its signature (the payment
+  // service's); none: nothing to complete.
+  std::function<QCoro::Task<bool>(std::string signature)> completeCardPayment;
+  RoutingObserver* observer = nullptr;
+  // None: the Qt event loop's waits.
+  TimerSource* timers = nullptr;
+  // The start-up page's steps; none: the page stays inert.
+  std::function<StartUpController::Steps()> startUpSteps;
+  // Watch the application's touches from start (the window does; controller
+  // tests call initializeTimer themselves).
+  bool watchTouches = true;
+};
+
+class KioskShell : public QObject {
+  Q_OBJECT
+  Q_MOC_INCLUDE("ui/controls/navigator.h")
+  QML_ELEMENT
+  QML_SINGLETON
+  Q_PROPERTY(Navigator* navigator READ navigatorObject CONSTANT)
+  // 300 design units whenever the kiosk settings hold a banner picture, else 0.
+  Q_PROPERTY(int bannerHeight READ bannerHeight NOTIFY bannersChanged)
+  Q_PROPERTY(QStringList topBannerImages READ topBannerImages NOTIFY bannersChanged)
+  Q_PROPERTY(QStringList bottomBannerImages READ bottomBannerImages NOTIFY bannersChanged)
+
+ public:
+  explicit KioskShell(KioskShellDeps deps, QObject* parent = nullptr);
+  ~KioskShell() override;
+
+  void attachTo(QQmlEngine& engine);
+  static KioskShell* create(QQmlEngine* engine, QJSEngine*);
+  // The engine's shell (its own inert one when none is attached).
+  static KioskShell* of(QQmlEngine* engine);
+
+  // Opens "/" once and starts watching touches; nothing for an inert shell.
+  Q_INVOKABLE void start();
+  // "/" alone on the stack (every road back to the start).
+  Q_INVOKABLE void goHome();
+  // The money text of an amount.
+  Q_INVOKABLE QString money(double amount) const;
+
+  const KioskShellDeps& deps() const { return m_deps; }
+  Navigator& navigator() { return *m_navigator; }
+  KioskIdle& idle() { return *m_idle; }
+  TimerSource& timers() { return *m_deps.timers; }
+  // After the current frame (a zero wait on the shell's timers).
+  void afterFrame(std::function<void()> run);
+
+  int bannerHeight() const { return m_bannerHeight; }
+  QStringList topBannerImages() const { return m_top; }
+  QStringList bottomBannerImages() const { return m_bottom; }
+
+ Q_SIGNALS:
+  void bannersChanged();
+
+ private:
+  Navigator* navigatorObject() const { return m_navigator.get(); }
+  void readBanners();
+
+  KioskShellDeps m_deps;
+  std::unique_ptr<TimerSource> m_ownTimers;
+  std::unique_ptr<Navigator> m_navigator;
+  std::unique_ptr<KioskIdle> m_idle;
+  std::unique_ptr<KioskTouchWatcher> m_touches;
+  bool m_started = false;
+  int m_bannerHeight = 0;
+  QStringList m_top;
+  QStringList m_bottom;
+};
+
+}  // namespace kelth
