@@ -17,6 +17,7 @@
 #include "core/translations.h"
 #include "records/catalog/data.h"
 #include "records/org/pos_display_setting.h"
+#include "records/customer/customer.h"
 #include "records/order/order.h"
 #include "services/holders/holders.h"
 #include "services/order/current_order.h"
@@ -170,8 +171,13 @@ QCoro::Task<void> AppBarController::barActionsOnClicked(QString action) {
     if (Holders* h = d.holders) h->toggleMoreSettings.set(!h->toggleMoreSettings.value());
   } else if (action == kCustomer) {
     if (current == "/customer-info") co_return;
-    // The customer page is built later; it attaches the customer it closes with.
-    shell->navigator().push("/customer-info", QVariant::fromValue(CustomerInfoArgs{}));
+    CustomerInfoArgs args;
+    if (d.holders) args.customer = d.holders->currentCustomer.value();
+    OrderService* orders = d.orderService;
+    const std::optional<QVariant> value = co_await shell->navigator().pushForResult("/customer-info", QVariant::fromValue(args));
+    if (!shell || !orders || !value || !value->canConvert<CustomerInfoResult>()) co_return;
+    const std::shared_ptr<Customer> customer = value->value<CustomerInfoResult>().customer;
+    if (customer) co_await orders->updateCustomer(*customer);
   } else if (action == kLanguage) {
     co_await switchLanguage();
   }
