@@ -43,6 +43,7 @@ StandinReply mapPage(const std::string& title, const std::string& line) {
 
 MapStandin::MapStandin(QObject* parent) : QAbstractHttpServer(parent) {
   addPlace("25+Market+St+Portsmouth+NH+03801", 43.0782, -70.7570);
+  addPlace("25+Market+St+Portsmouth+NH", 43.0782, -70.7570);
   addPlace("9+Pleasant+St+Portsmouth+NH+03801", 43.0759, -70.7577);
   addPredictions("25 market", {{"25 Market St, Portsmouth, NH, USA", "25 Market St"},
                               {"25 Market Street, Suite 4, Portsmouth, NH 03801, 03801, USA", "25 Market Street"}});

@@ -47,7 +47,7 @@ class PanelBed {
     StoredRecords(*bench.bed().storage).setBranch(fromJson<Branch>(data["branches"][0]));
     bench.bed().storage->setCompanyId("c-1001");
     bench.bed().storage->setBranchId("b-2001");
-    EXPECT_TRUE(waitFor(context().dataService()->getDataFromPos()));
+    EXPECT_TRUE(testing::waitFor(context().dataService()->getDataFromPos()));
     EXPECT_NE(cloud.listen(), 0);
     EXPECT_NE(maps.listen(), 0);
   }

@@ -7,6 +7,7 @@
 #include "ui/customer_panel_support.h"
 #include "ui/pos_shell_support.h"
 #include "ui/pos/customer_panel/customer_panel_rules.h"
+#include "services/cloud/cloud_service.h"
 #include "ui/pos/customer_panel/customer_scan_popup.h"
 
 namespace kelth::testing {
@@ -207,20 +208,19 @@ TEST(CustomerPanel, SelectionFillsFieldsAndNewCustomerResetsToTheBranch) {
 TEST(CustomerPanel, NewDeliveryOrderCarriesAPlainFeeAndNoTrailingX) {
   PanelBed bed;
   auto panel = bed.open(CustomerInfoEntree::delivery, true);
-  panel->editField("phone", "6");
-  for (const char* t : {"60", "603", "6035", "60355", "603555", "6035550", "60355501", "603555010", "6035550100"})
-    panel->editField("phone", QString::fromStdString(rules::maskPhoneEdit(panel->field("phone").toStdString(), t)));
+  for (char c : std::string("6035550100")) panel->editField("phone", panel->field("phone") + QChar(c));
+  EXPECT_EQ(panel->field("phone"), "603-555-0100");
   panel->editField("firstName", "Bo");
-  panel->editField("deliveryFee", "$5.00");
-  for (const char* typed : {"$5.001", "$50.010", "$500.1000"}) panel->editField("deliveryFee", typed);
-  EXPECT_EQ(panel->field("deliveryFee"), "$5,001.00");
+  EXPECT_EQ(panel->field("deliveryFee"), "$5.00");
+  for (int i = 0; i < 3; ++i) panel->editField("deliveryFee", panel->field("deliveryFee") + "0");
+  EXPECT_EQ(panel->field("deliveryFee"), "$5,000.00");
   panel->editField("orderNote", "leave at door");
   runTask(panel->orderOnClicked());
 
   ASSERT_EQ(bed.opened.size(), 1u);
   const TakingOrderParams& p = bed.opened[0];
   EXPECT_EQ(p.orderType, "delivery");
-  EXPECT_EQ(p.deliveryFee, "5001.00");
+  EXPECT_EQ(p.deliveryFee, "5000.00");
   EXPECT_EQ(p.customerPhone, "603-555-0100");
   EXPECT_EQ(p.note, "leave at door");
   EXPECT_EQ(p.guests, 1);
@@ -255,7 +255,7 @@ TEST(CustomerPanel, EditRoadWritesTheNoteButNoDueTimeWithoutPrepMinutes) {
   order["orderType"] = "pickup";
   order["timeDue"] = nullptr;
   bed.bench.bed().server.store().table("orders")["order-77"] = order;
-  waitFor(bed.context().orderServiceProvider()->getOrderById("order-77"));
+  testing::waitFor(bed.context().orderServiceProvider()->getOrderById("order-77"));
   bed.bench.bed().server.clearRequests();
   const auto initial = customerOf(panelCustomer("c-3", "Cy", "6035550133"));
   auto panel = bed.open(CustomerInfoEntree::none, false, initial);
@@ -374,7 +374,7 @@ TEST(CustomerPanel, TimeDueFromTheOrderAndPrepMinutes) {
   order["timeDue"] = DateTime::fromQDateTime(bed.now.addDays(3).addSecs(3600)).toIso();
   bed.bench.bed().server.store().table("orders")["order-78"] = order;
   bed.bench.bed().server.store().table("prepMinutes") = 25;
-  waitFor(bed.context().orderServiceProvider()->getOrderById("order-78"));
+  testing::waitFor(bed.context().orderServiceProvider()->getOrderById("order-78"));
   auto panel = bed.open(CustomerInfoEntree::none, false);
   EXPECT_EQ(panel->entree(), CustomerInfoEntree::delivery);
   EXPECT_EQ(panel->dueDateText(), bed.now.addDays(3).date().toString("MM/dd/yyyy"));
@@ -397,7 +397,7 @@ TEST(CustomerPanel, TimeDueFromTheOrderAndPrepMinutes) {
 
 TEST(CustomerPanel, ScanPopupUnknownEmptyPhoneSearchAndSharedPhone) {
   PanelBed bed;
-  bed.cloud.addCustomer(panelCustomer("c-2", "Dee", "6035550155"));
+  bed.cloud.addCustomer(panelCustomer("c-0", "Dee", "6035550155"));
   Json card = panelCustomer("c-1", "Cardholder", "6035550155");
   card["vipCardID"] = "CARD-9";
   bed.cloud.addCustomer(card);
@@ -422,7 +422,7 @@ TEST(CustomerPanel, ScanPopupUnknownEmptyPhoneSearchAndSharedPhone) {
 
   scan("CARD-9");
   ASSERT_TRUE(panel->selected());
-  EXPECT_EQ(panel->selected()->id, "c-1");  // the first of the customers sharing the phone
+  EXPECT_EQ(panel->selected()->id, "c-0");  // the first of the customers sharing the phone
 
   // The stand-in compares the phone search in lower case: "X1" finds nobody.
   Json odd = panelCustomer("c-7", "Odd", "X1");

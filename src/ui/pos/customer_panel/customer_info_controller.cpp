@@ -387,7 +387,9 @@ void CustomerInfoController::checkAddress() {
 QCoro::Task<std::optional<std::vector<GeocodingResult>>> CustomerInfoController::getGeocodingResult() {
   std::string address;
   for (const char* name : {"street", "city", "state", "zip"}) {
-    QString part = QString::fromStdString(text(name)).trimmed();
+    // An empty part adds no blank of its own.
+    const QString part = QString::fromStdString(text(name)).trimmed();
+    if (part.isEmpty()) continue;
     if (!address.empty()) address += " ";
     address += part.toStdString();
   }
