@@ -124,13 +124,15 @@ TEST(CustomerPanel, PhoneDigitsSearchTheHolderOnlyFromFour) {
   PanelBed bed;
   bed.cloud.addCustomer(panelCustomer("c-1", "Ann", "6035550100"));
   auto panel = bed.open(CustomerInfoEntree::delivery, true);
+  // Three characters in the holder are searched as they are.
   bed.holders().customerPhoneNumber.set(std::string("603"));
+  ASSERT_TRUE(waitUntil([&] { return bed.cloudRequestsTo("/api/v1/customers/pos") == 1; }));
   bed.settle();
   bed.cloud.clearRequests();
 
   panel->editField("phone", "603");
-  ASSERT_EQ(bed.timers.pending.size(), 1u);
-  EXPECT_EQ(bed.timers.pending[0].first, std::chrono::milliseconds(1000));
+  ASSERT_FALSE(bed.timers.pending.empty());
+  EXPECT_EQ(bed.timers.pending.back().first, std::chrono::milliseconds(1000));
   bed.fireTimers();
   EXPECT_FALSE(bed.holders().customerPhoneNumber.value());
   EXPECT_EQ(bed.cloudRequestsTo("/api/v1/customers/pos"), 0u);

@@ -32,6 +32,7 @@ class CustomerPanelWindow : public ::testing::Test {
     ASSERT_NE(cloud.listen(), 0);
     ASSERT_NE(maps.listen(), 0);
     cloud.addCustomer(testing::panelCustomer("c-1", "Ann", "6035550100"));
+    bed.shell().bed.storage->setCompanyId("c-1001");
     auto& d = bed.shell().deps;
     d.backOfficeHost = cloud.baseUrl().toStdString();
     d.map.webService = maps.baseUrl().toStdString();
@@ -42,6 +43,23 @@ class CustomerPanelWindow : public ::testing::Test {
   QString textOf(const QString& name) {
     QQuickItem* item = bed.find(name);
     return item ? WindowTestBed::texts(item).join(" ") : QString();
+  }
+  // A field's own text input: the text typed and shown.
+  QQuickItem* inputOf(const QString& name) {
+    QQuickItem* field = bed.find(name);
+    return field ? field->findChild<QQuickItem*>("inputTextFieldInput") : nullptr;
+  }
+  QString fieldText(const QString& name) {
+    QQuickItem* input = inputOf(name);
+    return input ? input->property("text").toString() : QString();
+  }
+  // Taps the field and types into it.
+  void typeInto(const QString& name, const QString& keys) {
+    QQuickItem* input = inputOf(name);
+    ASSERT_NE(input, nullptr) << name.toStdString();
+    ASSERT_TRUE(bed.tap(input));
+    ASSERT_TRUE(bed.waitFor([&] { return input->hasActiveFocus(); })) << name.toStdString();
+    bed.type(keys);
   }
 
   standin::CloudStandin cloud;
@@ -57,14 +75,14 @@ TEST_F(CustomerPanelWindow, SearchScanSuggestMapAndOrder) {
   ASSERT_TRUE(bed.shell().nav().push("/customer-info", QVariant::fromValue(args)));
   ASSERT_TRUE(bed.waitForPage("CustomerInfo"));
 
-  ASSERT_TRUE(bed.tap("customerField_phone"));
-  bed.type("6035550100");
-  ASSERT_TRUE(bed.waitFor([&] { return textOf("customerField_phone").contains("603-555-0100"); }));
+  typeInto("customerField_phone", "6035550100");
+  ASSERT_TRUE(bed.waitFor([&] { return fieldText("customerField_phone") == "603-555-0100"; }))
+      << fieldText("customerField_phone").toStdString();
   bed.advance(1000ms);
   ASSERT_TRUE(bed.waitFor("customerTile_0"));
   EXPECT_TRUE(textOf("customerTile_0").contains("Ann Lane"));
   ASSERT_TRUE(bed.tap("customerTile_0"));
-  ASSERT_TRUE(bed.waitFor([&] { return textOf("customerField_firstName").contains("Ann"); }));
+  ASSERT_TRUE(bed.waitFor([&] { return fieldText("customerField_firstName") == "Ann"; }));
   ASSERT_TRUE(bed.waitFor("customerOrderHistory"));
 
   // The scan popup in the window's dialog layer; an unknown card closes it
@@ -79,16 +97,15 @@ TEST_F(CustomerPanelWindow, SearchScanSuggestMapAndOrder) {
   EXPECT_TRUE(textOf("statusAlert").contains("Customer not found"));
   ASSERT_TRUE(bed.tap("alertOk"));
   ASSERT_TRUE(bed.waitGone("statusAlert"));
-  EXPECT_TRUE(textOf("customerField_firstName").contains("Ann"));  // the selection stays
+  EXPECT_TRUE(fieldText("customerField_firstName") == "Ann");  // the selection stays
 
-  ASSERT_TRUE(bed.tap("customerField_street"));
-  bed.type("25 Market");
+  typeInto("customerField_street", "25 Market");
   bed.advance(300ms);
   ASSERT_TRUE(bed.waitFor("customerSuggestion_0"));
   bed.shoot("CustomerInfo_suggestions");
   ASSERT_TRUE(bed.tap("customerSuggestion_0"));
   ASSERT_TRUE(bed.waitGone("customerSuggestion_0"));
-  EXPECT_TRUE(textOf("customerField_street").contains("25 Market St"));
+  EXPECT_TRUE(fieldText("customerField_street") == "25 Market St ");
 
   ASSERT_TRUE(bed.tap("customerOpenMap"));
   ASSERT_TRUE(bed.waitFor("customerTravel_walking"));

@@ -10,10 +10,12 @@ Item {
     readonly property real wf: DesignScale.widthFactor
     readonly property real ff: DesignScale.fontFactor
     implicitHeight: 64 * wf
+    property bool laidOut: false
+    Component.onCompleted: Qt.callLater(() => { row.laidOut = true })
 
     KelthText {
         id: label
-        width: 170 * row.wf
+        width: 230 * row.wf
         anchors.verticalCenter: parent.verticalCenter
         text: I18n.tr("customerInfo.street")
         elide: Text.ElideRight
@@ -25,9 +27,12 @@ Item {
         anchors.left: label.right
         width: row.width - label.width - mapButton.width - 12 * row.wf
         height: row.height
-        shown: !!(row.controller && row.controller.suggestionsShown)
+        // The drop-down is placed under the field when it opens: only once
+        // the column has laid the rows out.
+        shown: row.laidOut && !!(row.controller && row.controller.suggestionsShown)
         textField: InputTextField {
             objectName: "customerField_street"
+            contentPadding: 8 * row.wf
             width: overlay.width
             height: overlay.height
             fontSize: 22 * row.ff

@@ -11,7 +11,7 @@ Item {
     implicitHeight: 64 * wf
     KelthText {
         id: label
-        width: 170 * row.wf
+        width: 230 * row.wf
         anchors.verticalCenter: parent.verticalCenter
         text: I18n.tr("customerInfo.deliveryFee")
         elide: Text.ElideRight
@@ -19,6 +19,7 @@ Item {
         color: "#333333"
     }
     InputTextField {
+        contentPadding: 8 * row.wf
         objectName: "customerField_deliveryFee"
         anchors.left: label.right
         width: 300 * row.wf

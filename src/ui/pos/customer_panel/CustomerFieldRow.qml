@@ -43,7 +43,7 @@ Item {
                 KelthText {
                     id: ownLabelText
                     visible: cell.ownLabel
-                    width: visible ? 120 * row.wf : 0
+                    width: visible ? 160 * row.wf : 0
                     anchors.verticalCenter: parent.verticalCenter
                     text: cell.ownLabel ? I18n.tr("customerInfo." + row.keys[cell.index]) : ""
                     elide: Text.ElideRight
@@ -51,6 +51,7 @@ Item {
                     color: "#333333"
                 }
                 InputTextField {
+                    contentPadding: 8 * row.wf
                     objectName: "customerField_" + cell.modelData
                     width: cell.width - (cell.ownLabel ? ownLabelText.width + cell.spacing : 0)
                     height: parent.height

@@ -71,7 +71,7 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         Column {
             id: rows
-            width: scroller.width
+            width: scroller.width - 2
             spacing: 16 * view.wf
             CustomerPhoneInput { width: parent.width; controller: view.controller }
             CustomerFieldRow {
@@ -85,7 +85,7 @@ Rectangle {
                 width: parent.width
                 height: 64 * view.wf
                 KelthText {
-                    width: 170 * view.wf
+                    width: 230 * view.wf
                     anchors.verticalCenter: parent.verticalCenter
                     text: I18n.tr("delivery")
                     elide: Text.ElideRight
@@ -95,7 +95,7 @@ Rectangle {
                 Rectangle {
                     id: deliverySwitch
                     objectName: "customerDeliverySwitch"
-                    x: 170 * view.wf
+                    x: 230 * view.wf
                     anchors.verticalCenter: parent.verticalCenter
                     width: 100 * view.wf
                     height: 50 * view.wf

@@ -12,7 +12,7 @@ Item {
     implicitHeight: 64 * wf
     KelthText {
         id: label
-        width: 170 * row.wf
+        width: 230 * row.wf
         anchors.verticalCenter: parent.verticalCenter
         text: I18n.tr("customerInfo.phone")
         elide: Text.ElideRight
@@ -20,6 +20,7 @@ Item {
         color: "#333333"
     }
     InputTextField {
+        contentPadding: 8 * row.wf
         id: phone
         objectName: "customerField_phone"
         anchors.left: label.right
@@ -32,6 +33,7 @@ Item {
         onChanged: (t) => row.controller.editField("phone", t)
     }
     InputTextField {
+        contentPadding: 8 * row.wf
         objectName: "customerField_extension"
         anchors.left: phone.right
         anchors.leftMargin: 12 * row.wf

@@ -10,6 +10,7 @@ Item {
     readonly property real ff: DesignScale.fontFactor
     implicitHeight: 70 * wf
     InputTextField {
+        contentPadding: 8 * box.wf
         id: field
         objectName: "customerKeyword"
         anchors.fill: parent

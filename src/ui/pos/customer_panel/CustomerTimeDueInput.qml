@@ -17,7 +17,7 @@ Item {
         anchors.fill: parent
         spacing: 12 * row.wf
         KelthText {
-            width: 170 * row.wf - parent.spacing
+            width: 230 * row.wf - parent.spacing
             anchors.verticalCenter: parent.verticalCenter
             text: I18n.tr("customerInfo.timeDue")
             elide: Text.ElideRight
@@ -48,11 +48,13 @@ Item {
         ThreeSectionTimePicker {
             objectName: "customerDueTime"
             anchors.verticalCenter: parent.verticalCenter
-            width: 260 * row.wf
-            height: 56 * row.wf
+            // Its wheels' texts keep their own size: never narrower than they need.
+            width: Math.max(250, 300 * row.wf)
+            height: Math.max(34, 56 * row.wf)
             controller: row.controller ? row.controller.timePicker : null
         }
         InputTextField {
+            contentPadding: 8 * row.wf
             objectName: "customerPrepMinutes"
             anchors.verticalCenter: parent.verticalCenter
             width: 200 * row.wf
