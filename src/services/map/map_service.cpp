@@ -48,8 +48,8 @@ std::string mapCoordinate(double lat, double lng) {
 
 MapHosts MapHosts::fromEnvironment() {
   MapHosts h;
-  h.webService = mapMapHostFrom("KELTH_MAP_SERVICE_URL", h.webService);
-  h.site = mapMapHostFrom("KELTH_MAP_SITE_URL", h.site);
+  h.webService = mapMapHostFrom("KELTH_MAP_SERVICE_URL", kPublicWebService);
+  h.site = mapMapHostFrom("KELTH_MAP_SITE_URL", kPublicSite);
   return h;
 }
 

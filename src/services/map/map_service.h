@@ -19,10 +19,13 @@ namespace kelth {
 
 // Both addresses are settings of the installation: KELTH_MAP_SERVICE_URL and
 // KELTH_MAP_SITE_URL override the public ones (https, or plain http to a
-// loopback host; anything else is not used).
+// loopback host; anything else is not used). Made empty, nothing is sent:
+// only the terminal takes the public hosts, so no test reaches them.
 struct MapHosts {
-  std::string webService = "https://maps.googleapis.com";
-  std::string site = "https://www.google.com";
+  static constexpr const char* kPublicWebService = "https://maps.googleapis.com";
+  static constexpr const char* kPublicSite = "https://www.google.com";
+  std::string webService;
+  std::string site;
   static MapHosts fromEnvironment();
 };
 

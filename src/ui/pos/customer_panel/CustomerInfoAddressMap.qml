@@ -53,26 +53,29 @@ Rectangle {
         anchors.topMargin: 16 * map.hf
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 16 * map.wf
-        Repeater {
-            model: map.controller && map.controller.mapHasPosition
-                   ? [["driving", 0xF321], ["bicycling", 0xF320], ["walking", 0xF322]] : []
-            delegate: Rectangle {
-                id: mode
-                required property var modelData
-                objectName: "customerTravel_" + modelData[0]
-                readonly property bool chosen: map.controller.travelMode === modelData[0]
-                width: 80 * map.wf
-                height: 64 * map.hf
-                radius: 8 * map.wf
-                color: chosen ? Theme.primary : "white"
-                border.color: Theme.primary
-                KelthIcon {
-                    anchors.centerIn: parent
-                    codePoint: mode.modelData[1]
-                    color: mode.chosen ? "white" : Theme.primary
-                    font.pixelSize: 30 * map.ff
+        Row {
+            spacing: 16 * map.wf
+            visible: !!(map.controller && map.controller.mapHasPosition)
+            Repeater {
+                model: [["driving", 0xF321], ["bicycling", 0xF320], ["walking", 0xF322]]
+                delegate: Rectangle {
+                    id: mode
+                    required property var modelData
+                    objectName: "customerTravel_" + modelData[0]
+                    readonly property bool chosen: !!map.controller && map.controller.travelMode === modelData[0]
+                    width: 80 * map.wf
+                    height: 64 * map.hf
+                    radius: 8 * map.wf
+                    color: chosen ? Theme.primary : "white"
+                    border.color: Theme.primary
+                    KelthIcon {
+                        anchors.centerIn: parent
+                        codePoint: mode.modelData[1]
+                        color: mode.chosen ? "white" : Theme.primary
+                        font.pixelSize: 30 * map.ff
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: map.controller.setTravelMode(mode.modelData[0]) }
                 }
-                MouseArea { anchors.fill: parent; onClicked: map.controller.setTravelMode(mode.modelData[0]) }
             }
         }
         Button {

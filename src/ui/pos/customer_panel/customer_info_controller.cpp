@@ -474,8 +474,8 @@ void CustomerInfoController::loadMap() {
     m_travelMode = QStringLiteral("driving");
     return;
   }
-  if (!m_deps.web) {
-    m_mapLoading = false;  // no web view here: the link is shown as text
+  if (!m_deps.web || m_deps.map.site.empty()) {
+    m_mapLoading = false;  // no web view (or no map site) here: the link is shown as text
     return;
   }
   if (!m_mapPage) {

@@ -150,6 +150,19 @@ QCoro::Task<void> AppBarController::backOnClicked() {
   }
 }
 
+namespace {
+// The app bar's customer action: the panel without the new-order flag; a
+// customer it hands back goes to the current order.
+QCoro::Task<void> customerFromPanel(QPointer<PosShell> shell, CustomerInfoArgs args) {
+  if (!shell) co_return;
+  OrderService* orders = shell->deps().orderService;
+  const std::optional<QVariant> value = co_await shell->navigator().pushForResult("/customer-info", QVariant::fromValue(args));
+  if (!shell || !orders || !value || !value->canConvert<CustomerInfoResult>()) co_return;
+  const std::shared_ptr<Customer> customer = value->value<CustomerInfoResult>().customer;
+  if (customer) co_await orders->updateCustomer(*customer);
+}
+}  // namespace
+
 QCoro::Task<void> AppBarController::barActionsOnClicked(QString action) {
   if (!m_shell) co_return;
   QPointer<PosShell> shell = m_shell;
@@ -173,11 +186,9 @@ QCoro::Task<void> AppBarController::barActionsOnClicked(QString action) {
     if (current == "/customer-info") co_return;
     CustomerInfoArgs args;
     if (d.holders) args.customer = d.holders->currentCustomer.value();
-    OrderService* orders = d.orderService;
-    const std::optional<QVariant> value = co_await shell->navigator().pushForResult("/customer-info", QVariant::fromValue(args));
-    if (!shell || !orders || !value || !value->canConvert<CustomerInfoResult>()) co_return;
-    const std::shared_ptr<Customer> customer = value->value<CustomerInfoResult>().customer;
-    if (customer) co_await orders->updateCustomer(*customer);
+    // The bar is free again at once; the order takes the customer the panel
+    // hands back whenever that is.
+    startDetached(customerFromPanel(shell, std::move(args)), "customer panel from the app bar");
   } else if (action == kLanguage) {
     co_await switchLanguage();
   }
