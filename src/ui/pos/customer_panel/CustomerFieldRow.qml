@@ -12,7 +12,7 @@ Item {
     property var hints: []
     readonly property real wf: DesignScale.widthFactor
     readonly property real ff: DesignScale.fontFactor
-    readonly property real labelWidth: 170 * wf
+    readonly property real labelWidth: 230 * wf
     implicitHeight: 64 * wf
 
     KelthText {

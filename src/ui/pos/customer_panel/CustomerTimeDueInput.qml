@@ -49,7 +49,7 @@ Item {
             objectName: "customerDueTime"
             anchors.verticalCenter: parent.verticalCenter
             // Its wheels' texts keep their own size: never narrower than they need.
-            width: Math.max(250, 300 * row.wf)
+            width: Math.max(200, 300 * row.wf)
             height: Math.max(34, 56 * row.wf)
             controller: row.controller ? row.controller.timePicker : null
         }
@@ -57,7 +57,7 @@ Item {
             contentPadding: 8 * row.wf
             objectName: "customerPrepMinutes"
             anchors.verticalCenter: parent.verticalCenter
-            width: 200 * row.wf
+            width: 180 * row.wf
             height: 56 * row.wf
             enabled: !!(row.controller && row.controller.timeOfDaySet)
             fontSize: 20 * row.ff
