@@ -23,6 +23,8 @@ DEJAVOO_PORT="${KELTH_DEMO_DEJAVOO_PORT:-8443}"
 # service) on its own loopback port, with the sample company's customers,
 # cards and accounts.
 CLOUD_PORT="${KELTH_DEMO_CLOUD_PORT:-15009}"
+# And the map services (geocoding, place suggestions, the map site's links).
+MAP_PORT="${KELTH_DEMO_MAP_PORT:-15010}"
 
 DEMO_DIR="$(mktemp -d "${TMPDIR:-/tmp}/kelth-demo.XXXXXX")"
 STANDIN_PID=""
@@ -37,6 +39,9 @@ KELTH_EVENT_KEY="$(head -c 32 /dev/urandom | base64 -w0)"
 export KELTH_EVENT_KEY
 export KELTH_CLOUD_BASE_URL="http://$HOST:$CLOUD_PORT"
 export KELTH_BACKOFFICE_BASE_URL="http://$HOST:$CLOUD_PORT"
+export KELTH_MAP_SERVICE_URL="http://127.0.0.1:$MAP_PORT"
+export KELTH_MAP_SITE_URL="http://127.0.0.1:$MAP_PORT"
+export KELTH_PLACE_SUGGESTION_KEY="${KELTH_PLACE_SUGGESTION_KEY:-demo-place-key}"
 
 # The demo terminal keeps its own settings: a loopback server and the sample
 # store's company and branch (also the branch record, so the staff POS lands
@@ -68,7 +73,7 @@ if [ ! -x "$STANDIN" ]; then
   exit 1
 fi
 "$STANDIN" --host "$HOST" --port "$PORT" --print-port "$PRINT_PORT" --pax-port "$PAX_PORT" \
-  --dejavoo-port "$DEJAVOO_PORT" --cloud-port "$CLOUD_PORT" > "$DEMO_DIR/standin.log" 2>&1 &
+  --dejavoo-port "$DEJAVOO_PORT" --cloud-port "$CLOUD_PORT" --map-port "$MAP_PORT" > "$DEMO_DIR/standin.log" 2>&1 &
 STANDIN_PID=$!
 for _ in $(seq 1 50); do
   grep -q "^local server" "$DEMO_DIR/standin.log" 2>/dev/null && break

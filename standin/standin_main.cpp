@@ -16,12 +16,14 @@
 
 #include "core/event/event_channel_config.h"
 #include "standin/cloud_standin.h"
+#include "standin/map_standin.h"
 #include "standin/dejavoo_terminal.h"
 #include "standin/event_standin.h"
 #include "standin/local_server.h"
 #include "standin/pax_terminal.h"
 
 using kelth::standin::CloudStandin;
+using kelth::standin::MapStandin;
 using kelth::standin::DejavooTerminal;
 using kelth::standin::EventStandin;
 using kelth::standin::LocalServer;
@@ -41,7 +43,9 @@ int main(int argc, char** argv) {
   const QCommandLineOption paxPortOption("pax-port", "PAX card-terminal port (HTTPS).", "port", "10009");
   const QCommandLineOption dejavooPortOption("dejavoo-port", "Dejavoo card-terminal port (HTTP).", "port", "8443");
   const QCommandLineOption cloudPortOption("cloud-port", "Cloud port (127.0.0.1 only); no cloud without it.", "port");
-  parser.addOptions({hostOption, portOption, printPortOption, paxPortOption, dejavooPortOption, cloudPortOption});
+  const QCommandLineOption mapPortOption("map-port", "Map services port (127.0.0.1 only); none without it.", "port");
+  parser.addOptions({hostOption, portOption, printPortOption, paxPortOption, dejavooPortOption, cloudPortOption,
+                     mapPortOption});
   parser.process(app);
 
   const QHostAddress host(parser.value(hostOption));
@@ -107,6 +111,17 @@ int main(int argc, char** argv) {
       return 1;
     }
     std::printf("cloud %s\n", qPrintable(cloud->baseUrl()));
+  }
+  std::unique_ptr<MapStandin> maps;
+  if (parser.isSet(mapPortOption)) {
+    bool mapOk = false;
+    const uint mapPort = parser.value(mapPortOption).toUInt(&mapOk);
+    maps = std::make_unique<MapStandin>();
+    if (!mapOk || mapPort > 65535 || maps->listen(quint16(mapPort)) == 0) {
+      std::fprintf(stderr, "kelth-standin: cannot listen on 127.0.0.1 for the map services\n");
+      return 1;
+    }
+    std::printf("map services %s\n", qPrintable(maps->baseUrl()));
   }
   std::printf("local server http://%s:%u print server http://%s:%u\n", qPrintable(host.toString()), bound,
               qPrintable(host.toString()), printBound);

@@ -128,6 +128,8 @@ PosShellDeps posShellDeps(WindowContext& c, const PosShellPlatform& platform) {
   d.summaryReport = &c.summaryReportProvider();
   d.terminalIds = c.cardOrderServices() ? &c.cardOrderServices()->terminalIds : nullptr;
   d.orderPreview = [c = QPointer(&c)] { return c ? orderPreviewDeps(*c) : OrderPreviewDeps{}; };
+  d.map = MapHosts::fromEnvironment();
+  d.placeSuggestionKey = qEnvironmentVariable("KELTH_PLACE_SUGGESTION_KEY").trimmed().toStdString();
   d.displayRelay = &c.displayRelay();
   d.observer = &c.routingObserver();
   d.allOrders = &c.allOrderProviderProvider();

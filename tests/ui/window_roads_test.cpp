@@ -336,7 +336,6 @@ TEST_F(WindowRoads, EveryPageNotBuiltYetHasAWayBack) {
   ASSERT_TRUE(bed.open());
   PosNavigator& nav = bed.shell().nav();
   const std::vector<std::pair<std::string, QVariant>> routes = {
-      {"/customer-info", QVariant::fromValue(CustomerInfoArgs{})},
       {"/customer-order-history", {}},
       {"/split-check", {}},
       {"/customer", {}},

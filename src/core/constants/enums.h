@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/constants/customer_info_entree.h"
+
 namespace kelth {
 
 template <class E>
@@ -30,7 +32,6 @@ KELTH_ENUM(ActionType, viewAll, undoSplit, print, discount, surcharge, taxExempt
 KELTH_ENUM(ActionButton, clearParty, combineParty, undoSplit, switchTable, check)
 KELTH_ENUM(OrderPreviewActionButton, load, void_order, reopen, print, pay, tip)
 KELTH_ENUM(NumberType, guest, phone, price, quantity, weight)
-KELTH_ENUM(CustomerInfoEntree, delivery, pickup)
 KELTH_ENUM(PaymentCompleteDialogSelection, DONE, PRINT)
 KELTH_ENUM(OrderPreviewDialogSelection, TIP_ADJUST, VOID)
 KELTH_ENUM(POSmode, pos)

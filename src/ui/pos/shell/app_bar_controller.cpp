@@ -17,6 +17,7 @@
 #include "core/translations.h"
 #include "records/catalog/data.h"
 #include "records/org/pos_display_setting.h"
+#include "records/customer/customer.h"
 #include "records/order/order.h"
 #include "services/holders/holders.h"
 #include "services/order/current_order.h"
@@ -149,6 +150,19 @@ QCoro::Task<void> AppBarController::backOnClicked() {
   }
 }
 
+namespace {
+// The app bar's customer action: the panel without the new-order flag; a
+// customer it hands back goes to the current order.
+QCoro::Task<void> customerFromPanel(QPointer<PosShell> shell, CustomerInfoArgs args) {
+  if (!shell) co_return;
+  OrderService* orders = shell->deps().orderService;
+  const std::optional<QVariant> value = co_await shell->navigator().pushForResult("/customer-info", QVariant::fromValue(args));
+  if (!shell || !orders || !value || !value->canConvert<CustomerInfoResult>()) co_return;
+  const std::shared_ptr<Customer> customer = value->value<CustomerInfoResult>().customer;
+  if (customer) co_await orders->updateCustomer(*customer);
+}
+}  // namespace
+
 QCoro::Task<void> AppBarController::barActionsOnClicked(QString action) {
   if (!m_shell) co_return;
   QPointer<PosShell> shell = m_shell;
@@ -170,8 +184,11 @@ QCoro::Task<void> AppBarController::barActionsOnClicked(QString action) {
     if (Holders* h = d.holders) h->toggleMoreSettings.set(!h->toggleMoreSettings.value());
   } else if (action == kCustomer) {
     if (current == "/customer-info") co_return;
-    // The customer page is built later; it attaches the customer it closes with.
-    shell->navigator().push("/customer-info", QVariant::fromValue(CustomerInfoArgs{}));
+    CustomerInfoArgs args;
+    if (d.holders) args.customer = d.holders->currentCustomer.value();
+    // The bar is free again at once; the order takes the customer the panel
+    // hands back whenever that is.
+    startDetached(customerFromPanel(shell, std::move(args)), "customer panel from the app bar");
   } else if (action == kLanguage) {
     co_await switchLanguage();
   }

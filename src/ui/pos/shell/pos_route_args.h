@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "core/constants/customer_info_entree.h"
 #include "ui/pos/taking_order/taking_order_params.h"
 
 namespace kelth {
@@ -22,13 +23,18 @@ struct DineInArgs {
   std::string areaType = "dinein";  // "dinein" or "bar"
 };
 
-enum class CustomerInfoEntree { none, delivery, pickup };
-
 // "/customer-info".
 struct CustomerInfoArgs {
   CustomerInfoEntree entree = CustomerInfoEntree::none;
   bool createNewOrder = false;
   std::string orderType;  // the new order's type when `createNewOrder`
+  // Fills the panel at first when `createNewOrder` is clear; none: empty.
+  std::shared_ptr<const Customer> customer;
+};
+
+// What "/customer-info" leaves with when it hands a customer back.
+struct CustomerInfoResult {
+  std::shared_ptr<Customer> customer;
 };
 
 // "/online-order" and "/card-order-membership": an optional id.
@@ -45,5 +51,6 @@ struct CardOrderArg {
 
 Q_DECLARE_METATYPE(kelth::DineInArgs)
 Q_DECLARE_METATYPE(kelth::CustomerInfoArgs)
+Q_DECLARE_METATYPE(kelth::CustomerInfoResult)
 Q_DECLARE_METATYPE(kelth::OptionalIdArg)
 Q_DECLARE_METATYPE(kelth::CardOrderArg)

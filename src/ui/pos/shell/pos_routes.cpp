@@ -21,6 +21,9 @@
 #include "core/detached_task.h"
 #include "services/staff/staff_service.h"
 #include "services/tables/all_order_provider.h"
+#include "ui/pos/customer_panel/customer_info_controller.h"
+#include "ui/pos/order_column/order_column_deps.h"
+#include "records/customer/customer.h"
 
 namespace kelth {
 
@@ -60,6 +63,19 @@ ShellMaker webView(WebViewPageController::Kind kind) {
   };
 }
 
+// The order header's customer choice: the panel without the new-order flag,
+// awaited for the customer it hands back.
+QCoro::Task<std::shared_ptr<Customer>> openCustomerInfoFor(QPointer<PosShell> shell, CustomerInfoRequest request) {
+  if (!shell) co_return std::shared_ptr<Customer>();
+  CustomerInfoArgs args;
+  args.entree = request.entree.value_or(CustomerInfoEntree::none);
+  args.createNewOrder = request.createNewOrder;
+  args.customer = request.customer;
+  const std::optional<QVariant> value = co_await shell->navigator().pushForResult("/customer-info", QVariant::fromValue(args));
+  if (!value || !value->canConvert<CustomerInfoResult>()) co_return std::shared_ptr<Customer>();
+  co_return value->value<CustomerInfoResult>().customer;
+}
+
 // The order-taking screen: its services from the window, the opener's
 // fields, the shell's gate, timers and navigator, and the page's ways out.
 // The order is created or locked once the page is built. "/payment" is
@@ -79,6 +95,9 @@ ShellMaker takingOrderMaker() {
     s.column.routing = &shell.afterOrder();
     s.column.pushRoute = [guard](std::string route) {
       if (guard) guard->navigator().push(route);
+    };
+    s.column.openCustomerInfo = [guard](CustomerInfoRequest request) -> QCoro::Task<std::shared_ptr<Customer>> {
+      return openCustomerInfoFor(guard, std::move(request));
     };
     std::unique_ptr<TakingOrderController> c = makeOrderTakingScreen(std::move(s), argument.value<TakingOrderParams>());
     const QPointer<TakingOrderController> page(c.get());
@@ -123,6 +142,45 @@ ShellMaker dineInMaker() {
     auto c = std::make_unique<FloorPlanController>(std::move(f));
     c->open();
     return c;
+  };
+}
+
+// The customer panel: a new order's customer, or the customer handed back to
+// the opener that awaits the route.
+ShellMaker customerInfoMaker() {
+  return [](PosShell& shell, const QVariant& argument) -> std::unique_ptr<QObject> {
+    const PosShellDeps& d = shell.deps();
+    const QPointer<PosShell> guard(&shell);
+    const CustomerInfoArgs args = argument.value<CustomerInfoArgs>();
+    CustomerInfoDeps c;
+    c.env = d.env;
+    c.cloudHost = d.backOfficeHost;
+    c.map = d.map;
+    c.placeSuggestionKey = d.placeSuggestionKey;
+    c.storage = d.storage;
+    c.store = d.store;
+    c.holders = d.holders;
+    c.orders = d.orderService;
+    c.currentOrder = d.currentOrder;
+    c.alerts = d.dialogPort;
+    c.translator = d.i18n ? std::shared_ptr<const Translator>(d.i18n->translations()) : nullptr;
+    c.dialogs = d.dialogs;
+    c.timers = &shell.timers();
+    c.clock = [guard] { return guard ? guard->now() : QDateTime::currentDateTime(); };
+    c.web = d.platform.web;
+    c.openTakingOrder = [guard](const TakingOrderParams& params) {
+      if (guard) guard->navigator().push("/taking-order", QVariant::fromValue(params));
+    };
+    c.openOrderHistory = [guard](std::shared_ptr<Customer>) {
+      if (guard) guard->navigator().push("/customer-order-history");
+    };
+    auto controller = std::make_unique<CustomerInfoController>(std::move(c), args.entree, args.createNewOrder, args.customer);
+    const QPointer<CustomerInfoController> page(controller.get());
+    controller->setCloser([guard, page](std::shared_ptr<Customer> customer) {
+      if (guard && page) guard->navigator().closeWithResult(page, QVariant::fromValue(CustomerInfoResult{std::move(customer)}));
+    });
+    startDetached(controller->init(), "customer panel start");
+    return controller;
   };
 }
 
@@ -228,7 +286,8 @@ PosRouteTable posRouteTable(PosShell* shell) {
   t.add({"/taking-order", posPage("order_column/OrderTakingScreen"), argumentOf<TakingOrderParams>(), true, true,
          on(shell, takingOrderMaker())});
   t.add({"/dine-in", posPage("floor_plan/FloorPlanPage"), argumentOf<DineInArgs>(), true, true, on(shell, dineInMaker())});
-  t.add(later("/customer-info", argumentOf<CustomerInfoArgs>(), true));
+  t.add({"/customer-info", posPage("customer_panel/CustomerInfo"), argumentOf<CustomerInfoArgs>(), true, true,
+         on(shell, customerInfoMaker())});
   t.add(later("/customer-order-history"));
   t.add({"/payment", posPage("payment/PaymentPage"), {}, false, true, on(shell, paymentMaker())});
   t.add(later("/split-check"));

@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "core/http/http_environment.h"
+#include "services/map/map_service.h"
 #include "ui/controls/start_up_controller.h"
 
 class QJSEngine;
@@ -126,6 +127,11 @@ struct PosShellDeps {
   PosShellSettings settings;
   // The maker's cloud the floor plan publishes to; "" for the build's own.
   std::string cloudHost;
+  // The customer panel's map services and its place-suggestion key ("":
+  // no suggestions); the back-office cloud of its customers ("": the build's).
+  MapHosts map;
+  std::string placeSuggestionKey;
+  std::string backOfficeHost;
 };
 
 class PosShell : public QObject {
