@@ -15,6 +15,7 @@
 #include "payments/terminal/terminal_transport.h"
 #include "records/stored_records.h"
 #include "services/store/data_service.h"
+#include "services/store/store_data.h"
 #include "services/terminal/pos_terminal_settings.h"
 #include "ui/pos/terminal_settings/terminal_page_controller.h"
 #include "ui/pos/terminal_settings/terminal_page_dialogs.h"
@@ -45,7 +46,7 @@ class ScriptedTerminalDialogs : public TerminalPageDialogs {
   std::function<void()> onClose;
 };
 
-const char* kName = "pos.terminalSettingPage.generalSetting.general.terminalName";
+const char* kTerminalNameLabel = "pos.terminalSettingPage.generalSetting.general.terminalName";
 
 class TerminalSettingsPage : public ::testing::Test {
  protected:
@@ -158,7 +159,7 @@ TEST_F(TerminalSettingsPage, NoBranchOrOneWithoutANameFillsNothing) {
   EXPECT_EQ(stored()->generalSetting.general.branchName, "");
 }
 
-struct CheckCase {
+struct TerminalCheckCase {
   const char* what;
   std::optional<std::string> name;
   const char* type;
@@ -174,7 +175,7 @@ TEST_F(TerminalSettingsPage, SaveChecksTheNameThenTheCardTerminalThenTheLocalSer
   const char* ip = TerminalPageController::kMissingIp;
   const char* hsn = TerminalPageController::kMissingSerial;
   const char* server = TerminalPageController::kMissingLocalServer;
-  const std::vector<CheckCase> cases = {
+  const std::vector<TerminalCheckCase> cases = {
       {"empty name before all else", "", "pax", std::nullopt, std::nullopt, "", missingName.c_str()},
       {"no name", std::nullopt, "none", std::nullopt, std::nullopt, "127.0.0.1", missingName.c_str()},
       {"pax before the server", "T", "pax", "", std::nullopt, std::nullopt, ip},
@@ -189,7 +190,7 @@ TEST_F(TerminalSettingsPage, SaveChecksTheNameThenTheCardTerminalThenTheLocalSer
       {"no local server", "T", "pax", "10.0.0.4", std::nullopt, std::nullopt, server},
   };
   open();
-  for (const CheckCase& c : cases) {
+  for (const TerminalCheckCase& c : cases) {
     SCOPED_TRACE(c.what);
     PosTerminalSetting s = valid();
     s.generalSetting.general.terminalName = c.name;
@@ -229,7 +230,7 @@ TEST_F(TerminalSettingsPage, SaveStoresSendsTheMappingAndTheNameAndLeavesOnlyWhe
   s.printerSetting = {printer("p-sales"), printer("p-runner"), printer("p-packer"), printer("p-report")};
   store(s);
   open();
-  page->textEdited("terminalName", kName, "Till 9");
+  page->textEdited("terminalName", kTerminalNameLabel, "Till 9");
   bed.settle(1s);
   saveAndWait();
   ASSERT_EQ(dialogs->calls, (std::vector<std::string>{"success:Settings Saved"}));
@@ -251,9 +252,9 @@ TEST_F(TerminalSettingsPage, SaveStoresSendsTheMappingAndTheNameAndLeavesOnlyWhe
 TEST_F(TerminalSettingsPage, ANameTypedLessThanASecondBeforeSaveIsStored) {
   store(valid());
   open();
-  page->textEdited("terminalName", kName, "Bar");
+  page->textEdited("terminalName", kTerminalNameLabel, "Bar");
   bed.settle(400ms);
-  page->textEdited("terminalName", kName, "Bar 2");
+  page->textEdited("terminalName", kTerminalNameLabel, "Bar 2");
   bed.settle(999ms);
   EXPECT_EQ(record().generalSetting.general.terminalName, "Till 1");
   saveAndWait();
@@ -267,9 +268,9 @@ TEST_F(TerminalSettingsPage, ANameTypedLessThanASecondBeforeSaveIsStored) {
 TEST_F(TerminalSettingsPage, InputsWaitASecondAfterTheLastKeyAndTheClearIconEmptiesAtOnce) {
   store(valid());
   open();
-  page->textEdited("terminalName", kName, "A");
+  page->textEdited("terminalName", kTerminalNameLabel, "A");
   bed.settle(600ms);
-  page->textEdited("terminalName", kName, "AB");
+  page->textEdited("terminalName", kTerminalNameLabel, "AB");
   bed.settle(999ms);
   EXPECT_EQ(record().generalSetting.general.terminalName, "Till 1");
   bed.settle(1ms);
@@ -281,8 +282,8 @@ TEST_F(TerminalSettingsPage, InputsWaitASecondAfterTheLastKeyAndTheClearIconEmpt
   EXPECT_EQ(record().paymentSetting.ipAddress, "10.1.1.1");
   EXPECT_EQ(record().serverSetting.localServer, "127.0.0.2");
   // Cleared: "" at once (not none), and a pending edit of it is dropped.
-  page->textEdited("terminalName", kName, "ABC");
-  page->textCleared("terminalName", kName);
+  page->textEdited("terminalName", kTerminalNameLabel, "ABC");
+  page->textCleared("terminalName", kTerminalNameLabel);
   EXPECT_EQ(record().generalSetting.general.terminalName, std::optional<std::string>(""));
   bed.settle(2s);
   EXPECT_EQ(record().generalSetting.general.terminalName, std::optional<std::string>(""));

@@ -21,9 +21,9 @@
 namespace kelth {
 namespace {
 
-const QSize kSmall(1024, 768);
-const QUrl kPage("qrc:/Kelth/Pos/terminal_settings/TerminalPage.qml");
-const QUrl kKey("qrc:/Kelth/Pos/terminal_settings/TerminalPageGeneralSettingGoogleAPIKey.qml");
+const QSize kTerminalShotSmall(1024, 768);
+const QUrl kTerminalPageUrl("qrc:/Kelth/Pos/terminal_settings/TerminalPage.qml");
+const QUrl kTerminalKeyUrl("qrc:/Kelth/Pos/terminal_settings/TerminalPageGeneralSettingGoogleAPIKey.qml");
 
 TEST(TerminalSettingsScreenshots, TheFiveTabsAndTheMapKey) {
   testing::ScreenshotBench bench{"pos"};
@@ -58,16 +58,16 @@ TEST(TerminalSettingsScreenshots, TheFiveTabsAndTheMapKey) {
   for (int tab = 0; tab < 5; ++tab) {
     page.selectTab(tab);
     const QString name = QString("TerminalSettings%1").arg(names[tab]);
-    bench.keep(bench.shoot(kPage, Scale::kStaffPosSize, props), name + "_2048x1536");
-    bench.keep(bench.shoot(kPage, kSmall, props), name + "_1024x768");
+    bench.keep(bench.shoot(kTerminalPageUrl, Scale::kStaffPosSize, props), name + "_2048x1536");
+    bench.keep(bench.shoot(kTerminalPageUrl, kTerminalShotSmall, props), name + "_1024x768");
     bench.context().i18n().load(languages[tab]);
-    bench.keep(bench.shoot(kPage, kSmall, props), name + "_" + languages[tab] + "_1024x768");
+    bench.keep(bench.shoot(kTerminalPageUrl, kTerminalShotSmall, props), name + "_" + languages[tab] + "_1024x768");
     bench.context().i18n().load("en_US");
   }
   for (const bool masked : {true, false}) {
     const QVariantMap key{{"label", "Google API Key"}, {"value", "AIza-sample-key"}, {"masked", masked},
                           {"width", 1024}};
-    bench.keep(bench.shoot(kKey, Scale::kStaffPosSize, key),
+    bench.keep(bench.shoot(kTerminalKeyUrl, Scale::kStaffPosSize, key),
                QString("TerminalSettingsKey_%1_2048x1536").arg(masked ? "masked" : "shown"));
   }
 }

@@ -33,12 +33,13 @@ class TerminalSettingsRoads : public ::testing::Test {
     ASSERT_TRUE(bed.tap("gateEnter"));
     bed.advance(300ms);
   }
-  void openPage(bool first = true) {
+  // The passcode only while nobody holding the right is signed in.
+  void openPage(bool first = true, bool pin = true) {
     if (first) ASSERT_TRUE(bed.open());
     ASSERT_TRUE(bed.tap("appBarAction_more"));
     ASSERT_TRUE(bed.waitFor("moreSettingsPanel"));
-    ASSERT_TRUE(bed.tap("moreSetting_7"));
-    enterPin("1111");
+    ASSERT_TRUE(bed.tap("moreSetting_7")) << bed.topPage().toStdString();
+    if (pin) enterPin("1111");
     ASSERT_TRUE(bed.waitForPage("TerminalPage"));
     bed.advance(0ms);
     ASSERT_TRUE(bed.waitFor("TerminalPageGeneralSetting"));
@@ -60,7 +61,10 @@ TEST_F(TerminalSettingsRoads, EditsAreRefusedThenSavedAndTheAlertLeadsToTheMainP
   bed.advance(1s);
   const auto& holder = *bed.shell().context->posTerminalSettingsProvider();
   EXPECT_EQ(holder.value().generalSetting.general.terminalName, "Bar 3");
-  EXPECT_EQ(bed.find("terminalBranchName_clear")->isVisible(), false);
+  // The branch name takes neither typing nor clearing.
+  QQuickItem* branchClear = bed.find("terminalBranchName_clear");
+  EXPECT_TRUE(!branchClear || !branchClear->isVisible());
+  EXPECT_TRUE(bed.find("terminalBranchName_field")->property("readOnly").toBool());
 
   ASSERT_TRUE(bed.tap("terminal_showItemPrices_box"));
   ASSERT_TRUE(bed.waitFor([&] { return textsOf("terminal_showItemPrices_box").contains("Off"); }));
@@ -91,8 +95,7 @@ TEST_F(TerminalSettingsRoads, EditsAreRefusedThenSavedAndTheAlertLeadsToTheMainP
   ASSERT_TRUE(bed.tap("terminal_ipAddress_field"));
   bed.type("10.0.0.5");
   ASSERT_TRUE(bed.tap("terminalSave"));
-  ASSERT_TRUE(bed.waitFor("statusAlert"));
-  EXPECT_TRUE(textsOf("statusAlert").contains("Settings Saved"));
+  ASSERT_TRUE(bed.waitFor([&] { return textsOf("statusAlert").contains("Settings Saved"); })) << textsOf("statusAlert").join("|").toStdString();
   EXPECT_EQ(bed.topPage(), "TerminalPage");
   ASSERT_TRUE(bed.tap("alertOk"));
   ASSERT_TRUE(bed.waitForPage("MainPage"));
@@ -107,17 +110,17 @@ TEST_F(TerminalSettingsRoads, EditsAreRefusedThenSavedAndTheAlertLeadsToTheMainP
 }
 
 TEST_F(TerminalSettingsRoads, CancelGoesBackAndReloadPosEndsOnMainWithNobodySignedIn) {
-  ASSERT_TRUE(bed.open());
-  const QString below = bed.topPage();
-  openPage(false);
+  openPage();
+  // Signing in put the main page under it.
+  const QString below = "MainPage";
   ASSERT_TRUE(bed.tap("terminal_autoLogout_box"));
   const std::string before = bed.shell().bed.storage->store().getString(LocalStorage::kPosTerminalSetting);
   ASSERT_TRUE(bed.tap("terminalCancel"));
   ASSERT_TRUE(bed.waitForPage(below));
   EXPECT_EQ(bed.shell().bed.storage->store().getString(LocalStorage::kPosTerminalSetting), before);
 
-  openPage(false);
   ASSERT_TRUE(bed.shell().staff().staff());
+  openPage(false, false);
   const std::size_t invalidations = bed.shell().bed.server.requestsTo("GET", "/api/data/invalidate").size();
   ASSERT_TRUE(bed.tap("terminalReloadPos"));
   ASSERT_TRUE(bed.waitForPage("MainPage"));

@@ -15,9 +15,10 @@ Row {
         required property string field
         objectName: "terminal_" + field
         label: I18n.tr(tab.key + field)
-        items: tab.dropdowns[field].items
-        currentIndex: tab.dropdowns[field].index
-        hint: tab.dropdowns[field].hint
+        readonly property var entry: tab.dropdowns[field] || ({})
+        items: entry.items || []
+        currentIndex: entry.index === undefined ? -1 : entry.index
+        hint: entry.hint || ""
         onChosen: (index) => tab.controller.choose(field, index)
     }
 

@@ -23,27 +23,28 @@ Row {
         Repeater {
             model: tab.controller.paymentControls
             delegate: Loader {
+                id: slot
                 required property var modelData
                 width: parent ? parent.width : 0
-                sourceComponent: modelData.kind === "input" ? inputRow : switchRow
+                sourceComponent: slot.modelData.kind === "input" ? inputRow : switchRow
                 Component {
                     id: inputRow
                     TerminalPageTextInput {
-                        objectName: "terminal_" + modelData.field
-                        label: I18n.tr(modelData.label)
-                        hint: modelData.hint
-                        value: tab.values[modelData.field]
-                        onEdited: (text) => tab.controller.textEdited(modelData.field, modelData.label, text)
-                        onCleared: tab.controller.textCleared(modelData.field, modelData.label)
+                        objectName: "terminal_" + slot.modelData.field
+                        label: I18n.tr(slot.modelData.label)
+                        hint: slot.modelData.hint
+                        value: tab.values[slot.modelData.field]
+                        onEdited: (text) => tab.controller.textEdited(slot.modelData.field, slot.modelData.label, text)
+                        onCleared: tab.controller.textCleared(slot.modelData.field, slot.modelData.label)
                     }
                 }
                 Component {
                     id: switchRow
                     TerminalPageSwitch {
-                        objectName: "terminal_" + modelData.field
-                        label: I18n.tr(modelData.label)
-                        value: tab.values[modelData.field]
-                        onToggled: tab.controller.toggle(modelData.field)
+                        objectName: "terminal_" + slot.modelData.field
+                        label: I18n.tr(slot.modelData.label)
+                        value: tab.values[slot.modelData.field]
+                        onToggled: tab.controller.toggle(slot.modelData.field)
                     }
                 }
             }

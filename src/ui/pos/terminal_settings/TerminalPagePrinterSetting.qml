@@ -13,8 +13,9 @@ Row {
         required property string field
         objectName: "terminal_" + field
         label: I18n.tr("pos.terminalSettingPage.printerSetting." + field)
-        items: tab.dropdowns[field].items
-        currentIndex: tab.dropdowns[field].index
+        readonly property var entry: tab.dropdowns[field] || ({})
+        items: entry.items || []
+        currentIndex: entry.index === undefined ? -1 : entry.index
         onChosen: (index) => tab.controller.choose(field, index)
     }
 
