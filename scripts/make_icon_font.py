@@ -48,6 +48,8 @@ GLYPHS = {
     0xF399: "car", 0xF39A: "cutlery", 0xF39B: "cutlery", 0xF39D: "motorcycle",
     0xF39E: "truck", 0xF3E5: "birthday-cake", 0xF3F1: "bicycle", 0xF3F2: "paw",
     0xF3F3: "globe",
+    # a masked field's show and hide
+    0xF3FA: "eye", 0xF3FB: "eye-slash",
     # more order, table and kiosk glyphs
     0xF00C: "check",
     0xF3A1: "gift", 0xF3A4: "filter", 0xF3A8: "refresh", 0xF3A9: "globe",

@@ -22,6 +22,7 @@
 #include "ui/payment_fixtures.h"
 #include "ui/qml_engine_setup.h"
 #include "ui/taking_order_fixtures.h"
+#include "ui/terminal_settings_smoke.h"
 
 namespace kelth {
 namespace {
@@ -72,6 +73,7 @@ TEST(QmlSmokeTest, EveryPageLoadsWithoutWarnings) {
     testing::FloorPlanSmoke floorPlan;
     testing::BackOfficeSmoke backOffice;
     testing::CustomerPanelSmoke customerPanel;
+    testing::TerminalSettingsSmoke terminalSettings;
     QQmlEngine engine;
     prepareQmlEngine(engine);
     g_messages.clear();
@@ -90,6 +92,7 @@ TEST(QmlSmokeTest, EveryPageLoadsWithoutWarnings) {
       if (auto floor = floorPlan.propertiesFor(file)) props = *floor;
       if (auto page = backOffice.propertiesFor(file)) props = *page;
       if (auto panel = customerPanel.propertiesFor(file)) props = *panel;
+      if (auto page = terminalSettings.propertiesFor(file)) props = *page;
       // A component that did not compile is reported, not created (Qt 6.4
       // crashes creating it with initial properties).
       std::unique_ptr<QObject> object(component.isError() ? nullptr : component.createWithInitialProperties(props));

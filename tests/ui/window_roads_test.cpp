@@ -343,13 +343,12 @@ TEST_F(WindowRoads, EveryPageNotBuiltYetHasAWayBack) {
       {"/cc-transaction", {}},
       {"/online-order", {}},
       {"/dtw", {}},
-      {"/terminal", {}},
   };
   for (const auto& [name, argument] : routes) {
     ASSERT_TRUE(nav.push(name, argument)) << name;
     ASSERT_TRUE(bed.waitForPage("PlaceholderPage")) << name;
     EXPECT_NE(bed.find("placeholderText"), nullptr) << name;
-    if (name == "/terminal") bed.shoot("Window_PlaceholderPage");
+    if (name == "/dtw") bed.shoot("Window_PlaceholderPage");
     ASSERT_TRUE(bed.tap("appBarBack")) << name;
     ASSERT_TRUE(bed.waitForPage("MainPage")) << name;
   }

@@ -18,6 +18,8 @@
 #include "ui/pos/payout_page/payout_page_controller.h"
 #include "ui/pos/summary_page/summary_page_controller.h"
 #include "ui/pos/closeout/closeout_page.h"
+#include "ui/pos/terminal_settings/terminal_page_controller.h"
+#include "ui/pos/terminal_settings/terminal_page_dialogs.h"
 #include "core/detached_task.h"
 #include "services/staff/staff_service.h"
 #include "services/tables/all_order_provider.h"
@@ -257,6 +259,37 @@ ShellMaker closeoutMaker() {
   };
 }
 
+// The terminal settings over the window's holder; Save and Reload POS end
+// on "/main", Cancel pops the page while it is on top.
+ShellMaker terminalMaker() {
+  return [](PosShell& shell, const QVariant&) -> std::unique_ptr<QObject> {
+    const PosShellDeps& d = shell.deps();
+    const QPointer<PosShell> guard(&shell);
+    TerminalPageDeps t;
+    t.settings = d.terminalSettings;
+    t.storage = d.storage;
+    t.store = d.store;
+    t.dataService = d.dataService;
+    t.posTheme = d.posTheme;
+    t.staff = d.staff;
+    t.timers = &shell.timers();
+    t.translator = translatorOf(shell);
+    t.dialogs = std::make_shared<WindowTerminalPageDialogs>(d.dialogs);
+    if (d.env) t.reporter = d.env->reporter;
+    t.goMain = [guard] {
+      if (guard) guard->navigator().replaceAll("/main");
+    };
+    auto page = std::make_shared<QPointer<QObject>>();
+    t.leave = [guard, page] {
+      if (guard && *page && guard->navigator().topController() == page->data()) guard->navigator().pop();
+    };
+    auto c = std::make_unique<TerminalPageController>(std::move(t));
+    *page = c.get();
+    c->open();
+    return c;
+  };
+}
+
 // A route whose page comes later: the placeholder with the route's name.
 PosRoute later(const char* name, QMetaType argument = {}, bool required = false) {
   return PosRoute{name, kPlaceholder, argument, required, true, {}, true, true};
@@ -303,7 +336,7 @@ PosRouteTable posRouteTable(PosShell* shell) {
   t.add(later("/online-order", argumentOf<OptionalIdArg>()));
   t.add(later("/dtw"));
   t.add({"/payout", posPage("payout_page/PayoutPage"), {}, false, true, on(shell, payoutMaker())});
-  t.add(later("/terminal"));
+  t.add({"/terminal", posPage("terminal_settings/TerminalPage"), {}, false, true, on(shell, terminalMaker())});
   t.add({"/summary", posPage("summary_page/SummaryPage"), {}, false, true, on(shell, summaryMaker())});
   t.add({"/closeout", posPage("closeout/CloseoutPage"), {}, false, true, on(shell, closeoutMaker())});
   return t;
