@@ -4,6 +4,7 @@
 
 #include "app/pos_shell_wiring.h"
 #include "app/window_context.h"
+#include "core/translations.h"
 #include "payments/card_order/card_order_services.h"
 #include "payments/tenders/tender_payment_service.h"
 #include "services/order/order_option_services.h"

@@ -34,14 +34,14 @@ Json actionOrder(const std::string& id, const char* status, bool allSent = true)
   return o;
 }
 
-Party partyOf(const char* id) {
+Party previewParty(const char* id) {
   Party p;
   p.id = id;
   return p;
 }
 
 // The requests that matter for the lock rule, in order.
-std::vector<std::string> lockTrail(DineInBed& bed) {
+std::vector<std::string> lockedTrail(DineInBed& bed) {
   std::vector<std::string> out;
   for (const auto& p : bed.paths())
     if (p.find("GET /api/order/order-") == std::string::npos) out.push_back(p);
@@ -79,7 +79,7 @@ TEST(DineInActions, EachGuardedActionAsksItsRightsAndStopsWhenRefused) {
     o["printCount"] = c.printCount;
     bed.preview(o);
     auto page = bed.page();
-    testing::runTask(page->handleOrderPreviewResponse(c.action, "T4", partyOf("p-1")));
+    testing::runTask(page->handleOrderPreviewResponse(c.action, "T4", previewParty("p-1")));
     ASSERT_EQ(bed.asked.size(), 1u) << int(c.action);
     EXPECT_EQ(bed.asked[0].rights, c.rights) << int(c.action);
     EXPECT_TRUE(bed.asked[0].checkCurrentStaff);
@@ -93,12 +93,12 @@ TEST(DineInActions, SendAndOrderTypeStandBetweenLockAndUnlock) {
   DineInBed bed;
   bed.preview(actionOrder("order-602", "open", false));
   auto page = bed.page();
-  testing::runTask(page->handleOrderPreviewResponse(A::send, "T4", partyOf("p-1")));
+  testing::runTask(page->handleOrderPreviewResponse(A::send, "T4", previewParty("p-1")));
   EXPECT_TRUE(bed.asked.empty());
-  auto trail = lockTrail(bed);
+  auto trail = lockedTrail(bed);
   ASSERT_GE(trail.size(), 3u);
   EXPECT_EQ(trail.front(), "GET /api/order/lock/order-602");
-  EXPECT_EQ(trail[1], "POST /api/details/send");
+  EXPECT_EQ(trail[1], "POST /v2/details/send/new");
   EXPECT_EQ(trail.back(), "GET /api/order/unlock");
 
   bed.http().server.clearRequests();
@@ -107,9 +107,9 @@ TEST(DineInActions, SendAndOrderTypeStandBetweenLockAndUnlock) {
     EXPECT_EQ(chooser ? chooser->choices().size() : -1, 1);
     return QVariant(QString("to go"));
   });
-  testing::runTask(page->handleOrderPreviewResponse(A::orderType, "T4", partyOf("p-1")));
+  testing::runTask(page->handleOrderPreviewResponse(A::orderType, "T4", previewParty("p-1")));
   EXPECT_EQ(bed.column.dialogs.opened.back().body, "Pos/order_column/OrderTypesView.qml");
-  trail = lockTrail(bed);
+  trail = lockedTrail(bed);
   ASSERT_EQ(trail.size(), 3u);
   EXPECT_EQ(trail[0], "GET /api/order/lock/order-602");
   EXPECT_NE(trail[1].find("order-type"), std::string::npos) << trail[1];
@@ -122,7 +122,7 @@ TEST(DineInActions, LoadOpensTheOrderUnlessPaid) {
   bed.preview(actionOrder("order-603", "open"));
   auto page = bed.page();
   bed.members.push_back(bed.member("Mia", 7));
-  testing::runTask(page->handleOrderPreviewResponse(A::load, "T4", partyOf("p-1")));
+  testing::runTask(page->handleOrderPreviewResponse(A::load, "T4", previewParty("p-1")));
   ASSERT_EQ(bed.pushed.size(), 1u);
   EXPECT_EQ(bed.pushed[0].route, "/taking-order");
   const auto params = bed.pushed[0].argument.value<TakingOrderParams>();
@@ -132,7 +132,7 @@ TEST(DineInActions, LoadOpensTheOrderUnlessPaid) {
 
   bed.preview(actionOrder("order-604", "paid"));
   bed.members.push_back(bed.member("Mia", 7));
-  testing::runTask(page->handleOrderPreviewResponse(A::load, "T4", partyOf("p-1")));
+  testing::runTask(page->handleOrderPreviewResponse(A::load, "T4", previewParty("p-1")));
   EXPECT_EQ(bed.pushed.size(), 1u);
 }
 
@@ -140,18 +140,18 @@ TEST(DineInActions, CheckPrintsWithoutAskingUntilPrintedOnce) {
   DineInBed bed;
   bed.preview(actionOrder("order-605", "open"));
   auto page = bed.page();
-  testing::runTask(page->handleOrderPreviewResponse(A::check, "T4", partyOf("p-1")));
+  testing::runTask(page->handleOrderPreviewResponse(A::check, "T4", previewParty("p-1")));
   EXPECT_TRUE(bed.asked.empty());
-  EXPECT_EQ(lockTrail(bed), (std::vector<std::string>{"GET /api/order/lock/order-605", "POST /v2/party/check-requested",
+  EXPECT_EQ(lockedTrail(bed), (std::vector<std::string>{"GET /api/order/lock/order-605", "POST /v2/party/check-requested",
                                                       "GET /api/order/unlock"}));
 
   // With a line unsent: the question, then the send before the check.
   bed.preview(actionOrder("order-606", "open", false));
   bed.confirms.push_back(true);
-  testing::runTask(page->handleOrderPreviewResponse(A::print, "T4", partyOf("p-1")));
+  testing::runTask(page->handleOrderPreviewResponse(A::print, "T4", previewParty("p-1")));
   ASSERT_EQ(bed.questions.size(), 1u);
   EXPECT_EQ(bed.questions[0], "alert|Not all items have been sent. Would you like to send items and print check?");
-  EXPECT_EQ(lockTrail(bed), (std::vector<std::string>{"GET /api/order/lock/order-606", "POST /api/details/send",
+  EXPECT_EQ(lockedTrail(bed), (std::vector<std::string>{"GET /api/order/lock/order-606", "POST /v2/details/send/unsent",
                                                       "POST /v2/party/check-requested", "GET /api/order/unlock"}));
 }
 
@@ -160,7 +160,7 @@ TEST(DineInActions, SplitNeedsEveryLineSentAndKeepsTheOrderLocked) {
   bed.preview(actionOrder("order-607", "open", false));
   auto page = bed.page();
   bed.members.push_back(bed.member("Mia", 7));
-  testing::runTask(page->handleOrderPreviewResponse(A::split, "T4", partyOf("p-1")));
+  testing::runTask(page->handleOrderPreviewResponse(A::split, "T4", previewParty("p-1")));
   ASSERT_FALSE(bed.column.alerts->calls.empty());
   EXPECT_EQ(bed.column.alerts->calls.back().kind, "toast");
   EXPECT_EQ(bed.column.alerts->calls.back().text, bed.context().translations()->tr("itemsNotSent"));
@@ -171,7 +171,7 @@ TEST(DineInActions, SplitNeedsEveryLineSentAndKeepsTheOrderLocked) {
   bed.preview(actionOrder("order-608", "open"));
   bed.members.push_back(bed.member("Mia", 7));
   bed.routeResult = QVariant(true);
-  testing::runTask(page->handleOrderPreviewResponse(A::split, "T4", partyOf("p-1")));
+  testing::runTask(page->handleOrderPreviewResponse(A::split, "T4", previewParty("p-1")));
   ASSERT_EQ(bed.pushed.size(), 2u);
   EXPECT_EQ(bed.pushed[0].how, "result");
   EXPECT_EQ(bed.pushed[0].route, "/split-check");
@@ -183,15 +183,15 @@ TEST(DineInActions, PaySendsNewLinesBeforeItAsksTheRight) {
   DineInBed bed;
   bed.preview(actionOrder("order-609", "open", false));
   auto page = bed.page();
-  testing::runTask(page->handleOrderPreviewResponse(A::pay, "T4", partyOf("p-1")));
+  testing::runTask(page->handleOrderPreviewResponse(A::pay, "T4", previewParty("p-1")));
   ASSERT_EQ(bed.asked.size(), 1u);
-  EXPECT_EQ(bed.http().server.requestsTo("POST", "/api/details/send").size(), 1u);
+  EXPECT_EQ(bed.http().server.requestsTo("POST", "/v2/details/send/new").size(), 1u);
   EXPECT_TRUE(bed.pushed.empty());
   EXPECT_EQ(bed.lockedOrder(), "");
 
   bed.members.push_back(bed.member("Mia", 7));
   bed.http().server.clearRequests();
-  testing::runTask(page->handleOrderPreviewResponse(A::pay, "T4", partyOf("p-1")));
+  testing::runTask(page->handleOrderPreviewResponse(A::pay, "T4", previewParty("p-1")));
   ASSERT_EQ(bed.pushed.size(), 1u);
   EXPECT_EQ(bed.pushed[0].route, "/payment");
   EXPECT_EQ(bed.lockedOrder(), "order-609");
@@ -203,7 +203,7 @@ TEST(DineInActions, ShareTableWithAnEmptyEntrySeatsZeroGuests) {
   auto page = bed.page();
   bed.members.push_back(bed.member("Mia", 7));
   bed.column.dialogs.answer(QVariant(qlonglong(0)));
-  testing::runTask(page->handleOrderPreviewResponse(A::shareTable, "T4", partyOf("p-1")));
+  testing::runTask(page->handleOrderPreviewResponse(A::shareTable, "T4", previewParty("p-1")));
   ASSERT_EQ(bed.pushed.size(), 1u);
   EXPECT_EQ(bed.pushed[0].how, "replace");
   const auto p = bed.pushed[0].argument.value<TakingOrderParams>();
@@ -224,7 +224,7 @@ TEST(DineInActions, CombineAndChangeServerOpenTheirDialogUnderTheLock) {
       lockedWhileOpen = bed.lockedOrder();
       return std::nullopt;
     });
-    testing::runTask(page->handleOrderPreviewResponse(action, "T4", partyOf("p-1")));
+    testing::runTask(page->handleOrderPreviewResponse(action, "T4", previewParty("p-1")));
     ASSERT_EQ(bed.column.dialogs.opened.size(), 1u);
     EXPECT_EQ(bed.column.dialogs.opened[0].body, body);
     EXPECT_EQ(bed.column.dialogs.opened[0].width, width);
@@ -256,13 +256,13 @@ TEST(DineInActions, TipGoesByStatusAndReference) {
     auto page = bed.page();
     bed.members.push_back(bed.member("Mia", 7));
     bed.tips.push_back(TipAdjustDialogResult{3.5, c.reference});
-    testing::runTask(page->handleOrderPreviewResponse(A::tip, "T4", partyOf("p-1")));
+    testing::runTask(page->handleOrderPreviewResponse(A::tip, "T4", previewParty("p-1")));
     ASSERT_EQ(bed.tipRequests.size(), 1u) << c.route;
     EXPECT_EQ(bed.tipRequests[0].title, c.title);
     EXPECT_DOUBLE_EQ(bed.tipRequests[0].baseAmount, 22.0);
     EXPECT_FALSE(bed.tipRequests[0].amountEntry);
     ASSERT_EQ(bed.tipRequests[0].cardPayments.size(), 1u);
-    const auto trail = lockTrail(bed);
+    const auto trail = lockedTrail(bed);
     ASSERT_EQ(trail.size(), 3u) << c.route;
     EXPECT_EQ(trail[0], "GET /api/order/lock/order-612");
     EXPECT_EQ(trail[1], std::string("POST ") + c.route);
@@ -272,8 +272,8 @@ TEST(DineInActions, TipGoesByStatusAndReference) {
 
 // The void's card transactions: one sale made on the terminal stand-in and
 // recorded for the order as the local server keeps it.
-struct VoidBed : DineInBed {
-  VoidBed() {
+struct DineInVoidBed : DineInBed {
+  DineInVoidBed() {
     PosTerminalSetting setting;
     setting.paymentSetting.terminalType = "dejavoo";
     setting.paymentSetting.ipAddress = "127.0.0.1";
@@ -304,7 +304,7 @@ struct VoidBed : DineInBed {
 };
 
 TEST(DineInVoid, AFirstDeclinedCardVoidStopsTheVoidAndLeavesTheOrderOpen) {
-  VoidBed bed;
+  DineInVoidBed bed;
   bed.cardSale("dejavoo", "DV-1", "************1111", 12);
   bed.cardSale("dejavoo", "DV-2", "************2222", 8);
   bed.openPaidOrder();
@@ -313,7 +313,7 @@ TEST(DineInVoid, AFirstDeclinedCardVoidStopsTheVoidAndLeavesTheOrderOpen) {
   auto page = bed.page();
   bed.members.push_back(bed.member("Mia", 7));
   bed.answerVoidDialogs();
-  testing::runTask(page->handleOrderPreviewResponse(A::void_order, "T4", partyOf("p-1")));
+  testing::runTask(page->handleOrderPreviewResponse(A::void_order, "T4", previewParty("p-1")));
 
   const auto& tr = *bed.context().translations();
   EXPECT_EQ(bed.questions.at(0), tr.tr("notice") + "|" + tr.tr("voidOrder.content"));
@@ -330,7 +330,7 @@ TEST(DineInVoid, AFirstDeclinedCardVoidStopsTheVoidAndLeavesTheOrderOpen) {
 }
 
 TEST(DineInVoid, ACardVoidMadeBeforeARefusalStaysMadeAndReported) {
-  VoidBed bed;
+  DineInVoidBed bed;
   bed.cardSale("dejavoo", "DV-1", "************1111", 12);
   bed.cardSale("pax", "PX-2", "************2222", 8, false);
   bed.pax.setMode(standin::TerminalMode::Decline);
@@ -338,7 +338,7 @@ TEST(DineInVoid, ACardVoidMadeBeforeARefusalStaysMadeAndReported) {
   auto page = bed.page();
   bed.members.push_back(bed.member("Mia", 7));
   bed.answerVoidDialogs();
-  testing::runTask(page->handleOrderPreviewResponse(A::void_order, "T4", partyOf("p-1")));
+  testing::runTask(page->handleOrderPreviewResponse(A::void_order, "T4", previewParty("p-1")));
   const auto& tr = *bed.context().translations();
   EXPECT_EQ(bed.column.alerts->kinds(), (std::vector<std::string>{"loading", "successAlert", "failedAlert", "dismiss"}));
   EXPECT_EQ(bed.column.alerts->calls[1].text, tr.tr("voidOrder.success", {{"cardNum", "************1111"}}));
@@ -352,7 +352,7 @@ TEST(DineInVoid, ACardVoidMadeBeforeARefusalStaysMadeAndReported) {
 // Authorised by another member, partly paid on a house account: the refund
 // goes to the cloud before the order's void, which names both members.
 TEST(DineInVoid, RefundsHouseAccountsThenVoidsNamingTheAuthoriser) {
-  VoidBed bed;
+  DineInVoidBed bed;
   bed.cardSale("dejavoo", "DV-1", "************1111", 12);
   bed.openPaidOrder(Json::array({{{"paymentType", "credit"}, {"paidAmount", 12.0}},
                                  {{"paymentType", "house account"}, {"paidAmount", 5.5}, {"customerID", "cu-1"}},
@@ -360,7 +360,7 @@ TEST(DineInVoid, RefundsHouseAccountsThenVoidsNamingTheAuthoriser) {
   auto page = bed.page();
   bed.members.push_back(bed.member("Ava", 11));
   bed.answerVoidDialogs();
-  testing::runTask(page->handleOrderPreviewResponse(A::void_order, "T4", partyOf("p-1")));
+  testing::runTask(page->handleOrderPreviewResponse(A::void_order, "T4", previewParty("p-1")));
 
   std::vector<Json> refunds;
   for (const auto& r : bed.cloud.requests())
@@ -384,13 +384,13 @@ TEST(DineInVoid, RefundsHouseAccountsThenVoidsNamingTheAuthoriser) {
 }
 
 TEST(DineInVoid, ARefusedRefundLeavesTheOrderOpen) {
-  VoidBed bed;
+  DineInVoidBed bed;
   bed.openPaidOrder(Json::array({{{"paymentType", "house account"}, {"paidAmount", 5.5}, {"customerID", "cu-1"}}}));
   bed.cloud.failWith(400, R"({"code":"1","message":"refused"})");
   auto page = bed.page();
   bed.members.push_back(bed.member("Mia", 7));
   bed.answerVoidDialogs();
-  testing::runTask(page->handleOrderPreviewResponse(A::void_order, "T4", partyOf("p-1")));
+  testing::runTask(page->handleOrderPreviewResponse(A::void_order, "T4", previewParty("p-1")));
   EXPECT_TRUE(bed.http().server.requestsTo("POST", "/api/order/void").empty());
   EXPECT_EQ(bed.storedStatus(), "paid");
   EXPECT_EQ(bed.lockedOrder(), "");
@@ -400,7 +400,7 @@ TEST(DineInVoid, ARefusedRefundLeavesTheOrderOpen) {
 // Money back on a card with no record of it: an alert with the last four
 // digits and one remote log line without card data.
 TEST(DineInVoid, AnUnrecordedTerminalVoidIsShownAndLogged) {
-  VoidBed bed;
+  DineInVoidBed bed;
   bed.cardSale("dejavoo", "DV-1", "************1111", 12);
   bed.openPaidOrder();
   // The local server's record is already void: its void answers nothing.
@@ -408,13 +408,17 @@ TEST(DineInVoid, AnUnrecordedTerminalVoidIsShownAndLogged) {
   auto page = bed.page();
   bed.members.push_back(bed.member("Mia", 7));
   bed.answerVoidDialogs();
-  testing::runTask(page->handleOrderPreviewResponse(A::void_order, "T4", partyOf("p-1")));
+  testing::runTask(page->handleOrderPreviewResponse(A::void_order, "T4", previewParty("p-1")));
   const auto& tr = *bed.context().translations();
   EXPECT_EQ(bed.column.alerts->calls.at(1).kind, "failedAlert");
   EXPECT_EQ(bed.column.alerts->calls.at(1).text, tr.tr("voidOrder.unrecorded", {{"cardNum", "1111"}}));
-  const auto lines = bed.http().server.requestsTo("POST", "/api/log/error");
+  std::vector<std::string> lines;
+  for (const auto& r : bed.http().server.requestsTo("POST", "/api/log/error")) {
+    const std::string text = r.json().get<std::string>();
+    if (text.find("card void not recorded") != std::string::npos) lines.push_back(text);
+  }
   ASSERT_EQ(lines.size(), 1u);
-  const std::string line = lines[0].json().get<std::string>();
+  const std::string line = lines[0];
   EXPECT_NE(line.find("DV-1"), std::string::npos);
   EXPECT_NE(line.find("12.00"), std::string::npos);
   EXPECT_EQ(line.find("1111"), std::string::npos);

@@ -19,13 +19,13 @@ namespace {
 
 using testing::DineInBed;
 
-std::shared_ptr<FloorSectionTable> table(const char* name) {
+std::shared_ptr<FloorSectionTable> tappedTable(const char* name) {
   auto t = std::make_shared<FloorSectionTable>();
   t->name = name;
   return t;
 }
 
-Json partyJson(const char* id, std::vector<std::pair<const char*, const char*>> orders, const char* tableName = "T4",
+Json dineInParty(const char* id, std::vector<std::pair<const char*, const char*>> orders, const char* tableName = "T4",
                const char* type = "dinein") {
   Json p{{"id", id}, {"partySize", 2}, {"tables", Json::array({tableName})}, {"tableType", type}, {"orders", Json::array()}};
   for (auto [orderId, status] : orders) p["orders"].push_back({{"orderID", orderId}, {"orderStatus", status}});
@@ -33,7 +33,7 @@ Json partyJson(const char* id, std::vector<std::pair<const char*, const char*>> 
 }
 
 // A sample order whose lines are all sent, or with one line still new.
-Json orderJson(const std::string& id, const char* status, bool allSent = true) {
+Json dineInOrder(const std::string& id, const char* status, bool allSent = true) {
   Json o = testing::sampleOrderJson(id, id.substr(id.size() - 3));
   o["orderStatus"] = status;
   bool first = true;
@@ -45,26 +45,26 @@ Json orderJson(const std::string& id, const char* status, bool allSent = true) {
   return o;
 }
 
-void skipPin(DineInBed& bed, bool skip) {
-  auto data = std::make_shared<Data>(*bed.context().storeData()->cachedData());
+void skipTablePinOf(DineInBed& bed, bool skip) {
+  auto data = fromJson<std::shared_ptr<Data>>(toJson(*bed.context().storeData()->cachedData()));
   PosDisplaySetting s = data->posDisplaySetting.value_or(PosDisplaySetting{});
   s.skipTablePin = skip;
   data->posDisplaySetting = s;
   bed.context().storeData()->setCachedData(data);
 }
 
-TakingOrderParams paramsOf(const DineInBed::Pushed& p) { return p.argument.value<TakingOrderParams>(); }
+TakingOrderParams takingParamsOf(const DineInBed::Pushed& p) { return p.argument.value<TakingOrderParams>(); }
 
 TEST(DineInTableTap, EmptyTableAsksThePasscodeThenTheGuestNumber) {
   DineInBed bed;
   bed.store().table("parties") = Json::array();
   auto page = bed.page();
-  skipPin(bed, false);
+  skipTablePinOf(bed, false);
   // The signed-in member holds every right; the tap asks all the same, and
   // who entered the PIN is signed in from then on.
   bed.members.push_back(bed.member("Leo", 9));
   bed.column.dialogs.answer(QVariant(qlonglong(4)));
-  testing::runTask(page->tableOnClicked(table("T4")));
+  testing::runTask(page->tableOnClicked(tappedTable("T4")));
   ASSERT_EQ(bed.asked.size(), 1u);
   EXPECT_EQ(bed.asked[0].rights, std::vector<StaffPermission>{StaffPermission::takeOrder});
   EXPECT_FALSE(bed.asked[0].checkCurrentStaff);
@@ -74,7 +74,7 @@ TEST(DineInTableTap, EmptyTableAsksThePasscodeThenTheGuestNumber) {
   EXPECT_FALSE(bed.column.dialogs.opened[0].barrierDismissible);
   ASSERT_EQ(bed.pushed.size(), 1u);
   EXPECT_EQ(bed.pushed[0].route, "/taking-order");
-  const TakingOrderParams p = paramsOf(bed.pushed[0]);
+  const TakingOrderParams p = takingParamsOf(bed.pushed[0]);
   EXPECT_EQ(p.orderType, "stay");
   EXPECT_EQ(p.tableName, "T4");
   EXPECT_EQ(p.guests, 4);
@@ -83,11 +83,11 @@ TEST(DineInTableTap, EmptyTableAsksThePasscodeThenTheGuestNumber) {
   // An empty entry (0), a closed entry and a refused passcode open nothing.
   bed.members.push_back(bed.member("Leo", 9));
   bed.column.dialogs.answer(QVariant(qlonglong(0)));
-  testing::runTask(page->tableOnClicked(table("T4")));
+  testing::runTask(page->tableOnClicked(tappedTable("T4")));
   bed.members.push_back(bed.member("Leo", 9));
   bed.column.dialogs.answer(std::nullopt);
-  testing::runTask(page->tableOnClicked(table("T4")));
-  testing::runTask(page->tableOnClicked(table("T4")));
+  testing::runTask(page->tableOnClicked(tappedTable("T4")));
+  testing::runTask(page->tableOnClicked(tappedTable("T4")));
   EXPECT_EQ(bed.pushed.size(), 1u);
   EXPECT_EQ(bed.column.dialogs.opened.size(), 3u);
 }
@@ -95,23 +95,23 @@ TEST(DineInTableTap, EmptyTableAsksThePasscodeThenTheGuestNumber) {
 TEST(DineInTableTap, SkipTablePinGoesStraightToTheTable) {
   DineInBed bed;
   bed.store().table("parties") = Json::array();
-  skipPin(bed, true);
+  skipTablePinOf(bed, true);
   auto page = bed.page();
   bed.column.dialogs.answer(QVariant(qlonglong(2)));
-  testing::runTask(page->tableOnClicked(table("T4")));
+  testing::runTask(page->tableOnClicked(tappedTable("T4")));
   EXPECT_TRUE(bed.asked.empty());
   ASSERT_EQ(bed.pushed.size(), 1u);
-  EXPECT_EQ(paramsOf(bed.pushed[0]).guests, 2);
+  EXPECT_EQ(takingParamsOf(bed.pushed[0]).guests, 2);
 }
 
 TEST(DineInTableTap, BarSeatWithAndWithoutTheName) {
   DineInBed bed;
   bed.store().table("parties") = Json::array();
-  skipPin(bed, true);
+  skipTablePinOf(bed, true);
   auto page = bed.page("bar");
-  testing::runTask(page->tableOnClicked(table("B1")));
+  testing::runTask(page->tableOnClicked(tappedTable("B1")));
   ASSERT_EQ(bed.pushed.size(), 1u);
-  TakingOrderParams p = paramsOf(bed.pushed[0]);
+  TakingOrderParams p = takingParamsOf(bed.pushed[0]);
   EXPECT_EQ(p.orderType, "bar");
   EXPECT_EQ(p.tableName, "B1");
   EXPECT_EQ(p.guests, 1);
@@ -122,10 +122,10 @@ TEST(DineInTableTap, BarSeatWithAndWithoutTheName) {
   bed.context().holders()->barAskForName.set(true);
   bed.column.dialogs.answer(QVariant(QString("Ann")));
   bed.column.dialogs.answer(QVariant(QString("")));
-  testing::runTask(page->tableOnClicked(table("B1")));
-  testing::runTask(page->tableOnClicked(table("B1")));
+  testing::runTask(page->tableOnClicked(tappedTable("B1")));
+  testing::runTask(page->tableOnClicked(tappedTable("B1")));
   ASSERT_EQ(bed.pushed.size(), 2u);
-  p = paramsOf(bed.pushed[1]);
+  p = takingParamsOf(bed.pushed[1]);
   ASSERT_TRUE(p.customer);
   EXPECT_EQ(p.customer->fName, "Ann");
   EXPECT_FALSE(p.customer->id.has_value());
@@ -134,46 +134,46 @@ TEST(DineInTableTap, BarSeatWithAndWithoutTheName) {
 
 TEST(DineInTableTap, PartiesDecideBetweenPreviewPickerAndNothing) {
   DineInBed bed;
-  skipPin(bed, true);
-  bed.preview(orderJson("order-701", "open"));
+  skipTablePinOf(bed, true);
+  bed.preview(dineInOrder("order-701", "open"));
   auto page = bed.page();
 
   // One party, one order: its preview, and no lock.
-  bed.store().table("parties") = Json::array({partyJson("p-1", {{"order-701", "sent"}})});
+  bed.store().table("parties") = Json::array({dineInParty("p-1", {{"order-701", "sent"}})});
   bed.http().server.clearRequests();
   bed.column.dialogs.answer(std::nullopt);
-  testing::runTask(page->tableOnClicked(table("T4")));
+  testing::runTask(page->tableOnClicked(tappedTable("T4")));
   ASSERT_EQ(bed.column.dialogs.opened.size(), 1u);
   EXPECT_EQ(bed.column.dialogs.opened[0].body, "Pos/order_column/OrderPreview.qml");
   EXPECT_EQ(bed.column.dialogs.opened[0].width, 450);
   for (const auto& path : bed.paths()) EXPECT_EQ(path.find("/lock"), std::string::npos) << path;
 
   // One party, two orders: the shared-table picker with that party.
-  bed.store().table("parties") = Json::array({partyJson("p-1", {{"order-701", "sent"}, {"order-702", "paid"}})});
+  bed.store().table("parties") = Json::array({dineInParty("p-1", {{"order-701", "sent"}, {"order-702", "paid"}})});
   bed.column.dialogs.answer(std::nullopt);
-  testing::runTask(page->tableOnClicked(table("T4")));
+  testing::runTask(page->tableOnClicked(tappedTable("T4")));
   ASSERT_EQ(bed.column.dialogs.opened.size(), 2u);
   EXPECT_EQ(bed.column.dialogs.opened[1].body, "Pos/floor_plan/ShowShareTable.qml");
 
   // One party without orders leads nowhere.
-  bed.store().table("parties") = Json::array({partyJson("p-1", {})});
-  testing::runTask(page->tableOnClicked(table("T4")));
+  bed.store().table("parties") = Json::array({dineInParty("p-1", {})});
+  testing::runTask(page->tableOnClicked(tappedTable("T4")));
   EXPECT_EQ(bed.column.dialogs.opened.size(), 2u);
   EXPECT_TRUE(bed.pushed.empty());
 }
 
 TEST(DineInTableTap, PickerAddPartyStartsANewOrderAtTheTable) {
   DineInBed bed;
-  skipPin(bed, true);
+  skipTablePinOf(bed, true);
   bed.store().table("parties") =
-      Json::array({partyJson("p-1", {{"order-701", "sent"}}), partyJson("p-2", {{"order-702", "sent"}})});
+      Json::array({dineInParty("p-1", {{"order-701", "sent"}}), dineInParty("p-2", {{"order-702", "sent"}})});
   auto page = bed.page();
   bed.column.dialogs.answer(QVariant(QString("addParty")));
   bed.column.dialogs.answer(QVariant(qlonglong(3)));
-  testing::runTask(page->tableOnClicked(table("T4")));
+  testing::runTask(page->tableOnClicked(tappedTable("T4")));
   ASSERT_EQ(bed.pushed.size(), 1u);
-  EXPECT_EQ(paramsOf(bed.pushed[0]).guests, 3);
-  EXPECT_EQ(paramsOf(bed.pushed[0]).tableName, "T4");
+  EXPECT_EQ(takingParamsOf(bed.pushed[0]).guests, 3);
+  EXPECT_EQ(takingParamsOf(bed.pushed[0]).tableName, "T4");
 }
 
 // Groups A (two orders), B (one) and two orders without a group: lock and
@@ -181,7 +181,7 @@ TEST(DineInTableTap, PickerAddPartyStartsANewOrderAtTheTable) {
 TEST(DineInPartyActions, UndoSplitCombinesEachGroupUnderItsOldestOrder) {
   DineInBed bed;
   auto add = [&](const char* id, const char* group, const char* created) {
-    Json o = orderJson(id, "open");
+    Json o = dineInOrder(id, "open");
     o["orderGroupID"] = group ? Json(group) : Json(nullptr);
     o["created"] = created;
     bed.store().table("orders")[id] = o;
@@ -191,7 +191,7 @@ TEST(DineInPartyActions, UndoSplitCombinesEachGroupUnderItsOldestOrder) {
   add("order-a02", "A", "2026-12-16T19:00:00.000");
   add("order-b01", "B", "2026-12-16T19:05:00.000");
   add("order-n02", nullptr, "2026-12-16T19:15:00.000");
-  bed.store().table("parties") = Json::array({partyJson(
+  bed.store().table("parties") = Json::array({dineInParty(
       "p-9", {{"order-a01", "sent"}, {"order-n01", "sent"}, {"order-a02", "sent"}, {"order-b01", "sent"}, {"order-n02", "sent"}})});
   auto page = bed.page();
   Party party;
@@ -226,11 +226,11 @@ TEST(DineInPartyActions, UndoSplitCombinesEachGroupUnderItsOldestOrder) {
 // request stands between its order's lock and unlock.
 TEST(DineInPartyActions, PartyCheckPrintsAndRequestsPerOrder) {
   DineInBed bed;
-  bed.store().table("orders")["order-801"] = orderJson("order-801", "open");
-  bed.store().table("orders")["order-802"] = orderJson("order-802", "check");
-  bed.store().table("orders")["order-803"] = orderJson("order-803", "open", false);
+  bed.store().table("orders")["order-801"] = dineInOrder("order-801", "open");
+  bed.store().table("orders")["order-802"] = dineInOrder("order-802", "check");
+  bed.store().table("orders")["order-803"] = dineInOrder("order-803", "open", false);
   bed.store().table("parties") =
-      Json::array({partyJson("p-8", {{"order-801", "sent"}, {"order-802", "check"}, {"order-803", "seated"}})});
+      Json::array({dineInParty("p-8", {{"order-801", "sent"}, {"order-802", "check"}, {"order-803", "seated"}})});
   auto page = bed.page();
   Party party;
   party.id = "p-8";
@@ -243,32 +243,32 @@ TEST(DineInPartyActions, PartyCheckPrintsAndRequestsPerOrder) {
   std::vector<std::string> seen;
   for (const auto& p : bed.paths())
     if (p.find("lock") != std::string::npos || p.find("check-requested") != std::string::npos ||
-        p.find("/details/send") != std::string::npos)
+        p.find("/details/send/unsent") != std::string::npos)
       seen.push_back(p);
   EXPECT_EQ(seen, (std::vector<std::string>{"GET /api/order/lock/order-801", "POST /v2/party/check-requested",
                                             "GET /api/order/unlock", "GET /api/order/lock/order-803",
-                                            "POST /api/details/send", "POST /v2/party/check-requested",
+                                            "POST /v2/details/send/unsent", "POST /v2/party/check-requested",
                                             "GET /api/order/unlock"}));
   EXPECT_EQ(bed.lockedOrder(), "");
 
   // Refused: the unsent order is skipped.
-  bed.store().table("orders")["order-803"] = orderJson("order-803", "open", false);
+  bed.store().table("orders")["order-803"] = dineInOrder("order-803", "open", false);
   bed.confirms.push_back(false);
   bed.http().server.clearRequests();
   testing::runTask(page->handlePartyAction(party, "check"));
   EXPECT_EQ(bed.http().server.requestsTo("POST", "/v2/party/check-requested").size(), 1u);
-  EXPECT_TRUE(bed.http().server.requestsTo("POST", "/api/details/send").empty());
+  EXPECT_TRUE(bed.http().server.requestsTo("POST", "/v2/details/send/unsent").empty());
 }
 
 TEST(DineInPartyActions, ClearPartyAsksUnlessEveryOrderIsPaid) {
   DineInBed bed;
-  bed.preview(orderJson("order-701", "open"));  // a table order is current
+  bed.preview(dineInOrder("order-701", "open"));  // a table order is current
   auto page = bed.page();
   Party paid;
   paid.id = "p-1";
   paid.orders = {PartyOrder{}, PartyOrder{}};
   for (auto& o : paid.orders) o.orderStatus = "paid";
-  bed.store().table("parties") = Json::array({partyJson("p-1", {{"order-701", "paid"}})});
+  bed.store().table("parties") = Json::array({dineInParty("p-1", {{"order-701", "paid"}})});
   testing::runTask(page->handlePartyAction(paid, "clearParty"));
   EXPECT_TRUE(bed.questions.empty());
   EXPECT_EQ(bed.http().server.requestsTo("POST", "/v2/party/clear").size(), 1u);
@@ -285,8 +285,8 @@ TEST(DineInPartyActions, ClearPartyAsksUnlessEveryOrderIsPaid) {
 // later, of the current order's preview; a closed preview clears the flag.
 TEST(DineInPreviewReopening, OncePerRequestAfterHalfASecond) {
   DineInBed bed;
-  bed.store().table("parties") = Json::array({partyJson("p-1", {{"order-701", "sent"}})});
-  bed.preview(orderJson("order-701", "open"));
+  bed.store().table("parties") = Json::array({dineInParty("p-1", {{"order-701", "sent"}})});
+  bed.preview(dineInOrder("order-701", "open"));
   Holders& h = *bed.context().holders();
   h.showOrderPreview.set(true);
   auto page = bed.page();

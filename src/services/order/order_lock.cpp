@@ -8,7 +8,7 @@ namespace kelth {
 
 QCoro::Task<std::shared_ptr<Order>> OrderLock::lock(std::string orderId) const {
   const LockService locks = m_locks;
-  if (orderId.empty()) co_return nullptr;
+  if (orderId.empty()) co_return std::shared_ptr<Order>();
   std::shared_ptr<Order> locked = co_await locks.lockOrder(std::move(orderId));
   if (locked && locked->id.empty()) locked.reset();
   co_return locked;

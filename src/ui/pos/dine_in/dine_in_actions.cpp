@@ -179,7 +179,7 @@ QCoro::Task<> DineInPageController::printCheck() {
     const auto ask = m_deps.services.confirmAlert;
     yes = co_await ask(kSendBeforeCheck);
   } else if (const auto dialogs = m_deps.services.dialogs) {
-    yes = co_await dialogs->confirm(tr("notice"), kSendBeforeCheck);
+    yes = co_await dialogs->confirm(textOf("notice"), kSendBeforeCheck);
   }
   if (!self || !yes.value_or(false)) co_return;
   co_await printAndRequestCheck(order->id, true);
@@ -220,7 +220,7 @@ QCoro::Task<> DineInPageController::split() {
   if (!order) co_return;
   if (!order->areItemsSent()) {
     if (m_deps.services.dialogs)
-      m_deps.services.dialogs->showMessage(tr("itemsNotSent"), Dialogs::kToastDuration, ToastPosition::Center);
+      m_deps.services.dialogs->showMessage(textOf("itemsNotSent"), Dialogs::kToastDuration, ToastPosition::Center);
     co_return;
   }
   // The split page works on the locked order: it stays locked for it.

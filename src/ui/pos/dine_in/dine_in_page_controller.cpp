@@ -108,7 +108,7 @@ std::shared_ptr<const Order> DineInPageController::currentOrder() const {
   return c ? c->value() : nullptr;
 }
 
-std::string DineInPageController::tr(const std::string& key) const {
+std::string DineInPageController::textOf(const std::string& key) const {
   return m_deps.services.translator ? m_deps.services.translator->tr(key) : key;
 }
 
@@ -140,8 +140,8 @@ QCoro::Task<bool> DineInPageController::checkPermission(std::vector<StaffPermiss
 }
 
 QCoro::Task<std::optional<bool>> DineInPageController::confirmDialog(std::string titleKey, std::string textKey) {
-  const std::string title = tr(titleKey);
-  const std::string text = tr(textKey);
+  const std::string title = textOf(titleKey);
+  const std::string text = textOf(textKey);
   if (m_deps.services.confirmDialog) {
     const auto ask = m_deps.services.confirmDialog;
     co_return co_await ask(title, text);
@@ -153,7 +153,7 @@ QCoro::Task<std::optional<bool>> DineInPageController::confirmDialog(std::string
 
 QCoro::Task<std::optional<std::int64_t>> DineInPageController::guestNumber() {
   const QPointer<DineInPageController> self(this);
-  auto popup = std::make_unique<NumberInputPopupController>(QString::fromStdString(tr("numberGuest")),
+  auto popup = std::make_unique<NumberInputPopupController>(QString::fromStdString(textOf("numberGuest")),
                                                             NumberInputPopupController::Type::Int);
   BodyDialog dialog;
   dialog.body = QStringLiteral("Controls/popups/NumberInputPopup.qml");
@@ -189,7 +189,7 @@ QCoro::Task<> DineInPageController::loadTable(std::string tableName) {
     list = co_await parties->getPartiesByTableName(tableName, m_deps.floor.areaType);
   } catch (const RequestError& e) {
     // The client showed what it reported; anything else gets the general text.
-    if (self && !e.reported() && dialogs) dialogs->showMessage(tr(FailureReporter::kUnexpectedFailureKey));
+    if (self && !e.reported() && dialogs) dialogs->showMessage(textOf(FailureReporter::kUnexpectedFailureKey));
     co_return;
   }
   if (!self) co_return;
@@ -202,7 +202,7 @@ QCoro::Task<> DineInPageController::handleTableOrderList(std::vector<Party> part
     const Party party = parties.front();
     if (party.orders.empty()) co_return;
     const PartyOrder& o = party.orders.front();
-    co_await showOrderPreview(party, tableName, o.orderID.value_or(""), o.orderStatus);
+    co_await showOrderPreview(party, tableName, o.orderID.value_or(""), o.orderStatus.value_or(""));
     co_return;
   }
   if (parties.empty()) {
@@ -219,14 +219,14 @@ QCoro::Task<> DineInPageController::handleTableOrderList(std::vector<Party> part
   if (party.orders.empty()) co_return;
   if (party.orders.size() == 1) {
     const PartyOrder& o = party.orders.front();
-    co_await showOrderPreview(party, tableName, o.orderID.value_or(""), o.orderStatus);
+    co_await showOrderPreview(party, tableName, o.orderID.value_or(""), o.orderStatus.value_or(""));
     co_return;
   }
   const auto clock = m_deps.services.clock ? m_deps.services.clock : ShareOrderController::Clock(DateTime::nowLocal);
   const std::optional<ShareOrderAnswer> chosen = co_await showShareOrder(m_scope, party, clock);
   if (!self || !chosen) co_return;
   if (const auto* o = std::get_if<PartyOrder>(&*chosen)) {
-    co_await showOrderPreview(party, tableName, o->orderID.value_or(""), o->orderStatus);
+    co_await showOrderPreview(party, tableName, o->orderID.value_or(""), o->orderStatus.value_or(""));
     co_return;
   }
   co_await handlePartyAction(party, actionButtonName(std::get<ActionButton>(*chosen)));

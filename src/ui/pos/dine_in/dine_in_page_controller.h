@@ -160,7 +160,7 @@ class DineInPageController : public QObject {
   void onShowOrderPreviewChanged();
   void scheduleReopen();
   std::shared_ptr<const Order> currentOrder() const;
-  std::string tr(const std::string& key) const;
+  std::string textOf(const std::string& key) const;
   bool skipTablePin() const;
 
   DineInPageDeps m_deps;
