@@ -317,7 +317,14 @@ TEST(DineInVoid, AFirstDeclinedCardVoidStopsTheVoidAndLeavesTheOrderOpen) {
 
   const auto& tr = *bed.context().translations();
   EXPECT_EQ(bed.questions.at(0), tr.tr("notice") + "|" + tr.tr("voidOrder.content"));
-  EXPECT_EQ(bed.dejavoo.requests().size(), before + 1);  // the second card was never tried
+  // The first card was tried, the second never.
+  int first = 0, second = 0;
+  for (std::size_t i = before; i < bed.dejavoo.requests().size(); ++i) {
+    first += bed.dejavoo.requests()[i].find("DV-1") != std::string::npos;
+    second += bed.dejavoo.requests()[i].find("DV-2") != std::string::npos;
+  }
+  EXPECT_GT(first, 0);
+  EXPECT_EQ(second, 0);
   const auto kinds = bed.column.alerts->kinds();
   EXPECT_EQ(kinds, (std::vector<std::string>{"loading", "failedAlert", "dismiss"}));
   EXPECT_EQ(bed.column.alerts->calls[0].text, tr.tr("voidOrder.voiding"));

@@ -62,7 +62,7 @@ struct DineInBed {
 
   HttpTestBed& http() { return column.bench.bed(); }
   WindowContext& context() { return column.context(); }
-  LocalStore& store() { return http().server.store(); }
+  standin::LocalStore& store() { return http().server.store(); }
   void signIn(const Staff& member) { context().staffServiceProvider()->setStaff(member); }
 
   DineInPageDeps deps(const std::string& area = "dinein") {
@@ -123,7 +123,7 @@ struct DineInBed {
   std::shared_ptr<const Order> preview(Json order) {
     const std::string id = order["id"].get<std::string>();
     store().table("orders")[id] = std::move(order);
-    auto loaded = waitFor(context().orderServiceProvider()->getOrderById(id, false));
+    auto loaded = ::kelth::testing::waitFor(context().orderServiceProvider()->getOrderById(id, false));
     http().server.clearRequests();
     return loaded;
   }

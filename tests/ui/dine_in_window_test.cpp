@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
+#include <QQuickWindow>
 
 #include "app/window_context.h"
 #include "services/holders/holders.h"
 #include "ui/pos/dine_in/dine_in_page_controller.h"
 #include "ui/pos/shell/pos_navigator.h"
 #include "ui/pos/shell/pos_route_args.h"
+#include "ui/order_column_fixture.h"
 #include "ui/pos_shell_support.h"
 #include "ui/window_test_bed.h"
 
@@ -62,6 +64,10 @@ TEST_F(DineInWindow, FreeTableAsksGuestsAndOpensTheOrder) {
 }
 
 TEST_F(DineInWindow, SeatedTablePreviewAndCombineUnderTheLock) {
+  Json order = testing::sampleOrderJson("o-101", "101");
+  order["orderStatus"] = "open";
+  order["tableName"] = "T1";
+  bed.shell().bed.server.store().table("orders")["o-101"] = order;
   ASSERT_TRUE(bed.tap("floorTable_0"));  // T1: one party, one order
   enterPin("1111");
   ASSERT_TRUE(bed.waitFor("OrderPreview"));
