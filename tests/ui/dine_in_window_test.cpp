@@ -26,6 +26,9 @@ using testing::WindowTestBed;
 class DineInWindow : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Every role of the sample store may combine orders.
+    for (auto& staff : bed.shell().bed.server.store().table("data")["staffs"])
+      for (auto& entry : staff["permissionsList"]) entry["staffType"]["combineOrder"] = true;
     ASSERT_TRUE(bed.open());
     ASSERT_TRUE(bed.shell().nav().push("/dine-in", QVariant::fromValue(DineInArgs{"dinein"})));
     ASSERT_TRUE(bed.waitForPage("DineInPage"));
