@@ -1,7 +1,7 @@
 // The dine-in page in the real window: a tap on a free table asks the
 // passcode and the guest number (on the page's dialog layer) and opens the
 // order-taking screen; a tap on a seated table opens the order's preview,
-// whose combine action opens its dialog under the order's lock.
+// whose send action sends the lines under the order's lock.
 
 #include <gtest/gtest.h>
 
@@ -26,9 +26,6 @@ using testing::WindowTestBed;
 class DineInWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    // Every role of the sample store may combine orders.
-    for (auto& staff : bed.shell().bed.server.store().table("data")["staffs"])
-      for (auto& entry : staff["permissionsList"]) entry["staffType"]["combineOrder"] = true;
     ASSERT_TRUE(bed.open());
     ASSERT_TRUE(bed.shell().nav().push("/dine-in", QVariant::fromValue(DineInArgs{"dinein"})));
     ASSERT_TRUE(bed.waitForPage("DineInPage"));
@@ -66,7 +63,7 @@ TEST_F(DineInWindow, FreeTableAsksGuestsAndOpensTheOrder) {
   ASSERT_TRUE(bed.waitFor([&] { return bed.route() == "/taking-order"; }));
 }
 
-TEST_F(DineInWindow, SeatedTablePreviewAndCombineUnderTheLock) {
+TEST_F(DineInWindow, SeatedTablePreviewSendsUnderTheLock) {
   Json order = testing::sampleOrderJson("o-101", "101");
   order["orderStatus"] = "open";
   order["tableName"] = "T1";
@@ -74,20 +71,16 @@ TEST_F(DineInWindow, SeatedTablePreviewAndCombineUnderTheLock) {
   ASSERT_TRUE(bed.tap("floorTable_0"));  // T1: one party, one order
   enterPin("1111");
   ASSERT_TRUE(bed.waitFor("OrderPreview"));
-  ASSERT_TRUE(bed.waitFor("previewAction_combine"));
+  ASSERT_TRUE(bed.waitFor("previewAction_send"));
   bed.shoot("Window_DineInPreview");
   bed.shell().bed.server.clearRequests();
-  ASSERT_TRUE(bed.tap("previewAction_combine"));
+  ASSERT_TRUE(bed.tap("previewAction_send"));
   ASSERT_TRUE(bed.waitGone("OrderPreview"));
-  // The signed-in manager holds the right: no passcode.
-  ASSERT_TRUE(bed.waitFor("CombineOrderView"));
-  ASSERT_TRUE(bed.waitFor([&] {
-    const auto p = paths();
-    return !p.empty() && p.front() == "GET /api/order/lock/o-101";
-  }));
-  ASSERT_TRUE(bed.tap("placeholderClose"));
-  ASSERT_TRUE(bed.waitGone("CombineOrderView"));
   ASSERT_TRUE(bed.waitFor([&] { return !paths().empty() && paths().back() == "GET /api/order/unlock"; }));
+  const auto trail = paths();
+  ASSERT_GE(trail.size(), 3u);
+  EXPECT_EQ(trail.front(), "GET /api/order/lock/o-101");
+  EXPECT_EQ(trail[1], "POST /v2/details/send/new");
   EXPECT_FALSE(bed.shell().context->holders()->showOrderPreview.value());
 }
 
