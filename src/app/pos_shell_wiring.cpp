@@ -4,6 +4,7 @@
 #include <QLoggingCategory>
 #include <QPointer>
 
+#include "app/dine_in_wiring.h"
 #include "app/payment_wiring.h"
 #include "app/taking_order_wiring.h"
 #include "app/window_context.h"
@@ -158,6 +159,7 @@ PosShellDeps posShellDeps(WindowContext& c, const PosShellPlatform& platform) {
   };
   d.takingOrder = [c = QPointer(&c)] { return c ? orderTakingServices(*c) : OrderTakingServices{}; };
   d.payment = [c = QPointer(&c)] { return c ? paymentPageDeps(*c) : PaymentPageDeps{}; };
+  d.dineIn = [c = QPointer(&c)] { return c ? dineInServices(*c) : DineInServices{}; };
   return d;
 }
 

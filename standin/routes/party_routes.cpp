@@ -6,6 +6,7 @@
 #include <string>
 
 #include "standin/route_table.h"
+#include "standin/routes/order_store.h"
 #include "standin/routes/party_store.h"
 
 using kelth::Json;
@@ -137,6 +138,20 @@ KELTH_STANDIN_ROUTES(party) {
     return party ? StandinReply::json(*party) : partyNotFound();
   });
 
+  // The party's whole orders, in the party's order; ids the store lacks are left out.
+  routes.add("GET", "/v2/order/orders-in-party/{partyId}", [](const RouteContext& c) {
+    Json out = Json::array();
+    for (const Json& party : st::parties(c.store)) {
+      if (party.value("id", Json()) != Json(c.params.at("partyId"))) continue;
+      for (const Json& entry : party.value("orders", Json::array())) {
+        const Json id = entry.value("orderID", Json());
+        if (!id.is_string()) continue;
+        if (const Json* order = st::orders::findOrder(c.store, id.get<std::string>())) out.push_back(*order);
+      }
+      return StandinReply::json(out);
+    }
+    return partyNotFound();
+  });
   routes.add("POST", "/v2/party/table", [](const RouteContext& c) { return moveParty(c, "dinein"); });
   routes.add("POST", "/v2/party/bar", [](const RouteContext& c) { return moveParty(c, "bar"); });
   routes.add("POST", "/v2/party/table/copy", [](const RouteContext& c) {

@@ -30,6 +30,8 @@ StandinReply bodyTender(const RouteContext& c, const char* type, const char* amo
   if (!body || !body->value(amountKey, Json()).is_number()) return pay::badRequest(std::string(amountKey) + " is required");
   Json extra = Json::object();
   if (noteKey && body->contains(noteKey)) extra["note"] = (*body)[noteKey];
+  // A house-account tender names its customer, as the server keeps it.
+  if (std::string(type) == "house account" && body->contains("customerId")) extra["customerID"] = (*body)["customerId"];
   pay::addTender(*order, type, (*body)[amountKey].get<double>(), extra);
   return StandinReply::json(*order);
 }

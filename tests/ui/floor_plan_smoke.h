@@ -1,7 +1,7 @@
 #pragma once
 
 // Required properties of the floor plan's QML files for the smoke test: a
-// view over the sample store (nothing loaded), an editor with its popover
+// view and the dine-in page over the sample store (nothing loaded), an editor with its popover
 // open, and the three small dialogs' controllers.
 
 #include <QTemporaryDir>
@@ -16,6 +16,7 @@
 #include "services/holders/holders.h"
 #include "services/store/store_data.h"
 #include "standin/sample_store_data.h"
+#include "ui/pos/dine_in/dine_in_page_controller.h"
 #include "ui/pos/floor_plan/edit_floor_plan_controller.h"
 #include "ui/pos/floor_plan/floor_plan_controller.h"
 #include "ui/pos/floor_plan/share_pickers.h"
@@ -32,6 +33,9 @@ class FloorPlanSmoke {
     deps.storage = m_storage;
     deps.holders = &m_holders;
     m_view = std::make_unique<FloorPlanController>(deps);
+    DineInPageDeps page;
+    page.floor = deps;
+    m_page = std::make_unique<DineInPageController>(page);
     auto section = fromJson<std::shared_ptr<FloorSection>>(toJson(*data->floorSections.front()));
     m_editor = std::make_unique<EditFloorPlanController>(section, EditFloorPlanController::Inputs{1.146, 1833, 1146},
                                                          EditFloorPlanController::Services{data, {}, nullptr, {}});
@@ -47,6 +51,7 @@ class FloorPlanSmoke {
   std::optional<QVariantMap> propertiesFor(const QString& file) {
     auto as = [](QObject* o) { return QVariant::fromValue(o); };
     const QString name = file.section('/', -1).section('.', 0, 0);
+    if (file.endsWith("/dine_in/DineInPage.qml")) return QVariantMap{{"controller", as(m_page.get())}};
     if (!file.contains("/floor_plan/")) return std::nullopt;
     if (name == "FloorPlanPage" || name == "DineInPageFooter" || name == "FloorPlanSettingStrip")
       return QVariantMap{{"controller", as(m_view.get())}};
@@ -64,6 +69,7 @@ class FloorPlanSmoke {
   std::shared_ptr<StoreData> m_store = std::make_shared<StoreData>();
   Holders m_holders{HolderDeps{m_storage, m_store, {}, {}}};
   std::unique_ptr<FloorPlanController> m_view;
+  std::unique_ptr<DineInPageController> m_page;
   std::unique_ptr<EditFloorPlanController> m_editor;
   std::unique_ptr<ShareTableController> m_shareTable;
   std::unique_ptr<ShareOrderController> m_shareOrder;

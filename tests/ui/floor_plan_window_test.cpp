@@ -15,6 +15,7 @@
 #include "services/holders/holders.h"
 #include "standin/cloud_standin.h"
 #include "core/detached_task.h"
+#include "ui/pos/dine_in/dine_in_page_controller.h"
 #include "ui/pos/floor_plan/floor_plan_controller.h"
 #include "ui/pos/floor_plan/share_pickers.h"
 #include "ui/pos/shell/pos_navigator.h"
@@ -47,7 +48,7 @@ class FloorPlanWindow : public ::testing::Test {
   }
   void openArea(const char* area) {
     ASSERT_TRUE(bed.shell().nav().push("/dine-in", QVariant::fromValue(DineInArgs{area})));
-    ASSERT_TRUE(bed.waitForPage("FloorPlanPage"));
+    ASSERT_TRUE(bed.waitForPage("DineInPage"));
     ASSERT_TRUE(bed.waitFor("floorTable_0"));
   }
 
@@ -57,7 +58,7 @@ class FloorPlanWindow : public ::testing::Test {
 
 TEST_F(FloorPlanWindow, SettingsEditRenameRetypeAndPublish) {
   ASSERT_TRUE(bed.tap("homeTile_3"));
-  ASSERT_TRUE(bed.waitForPage("FloorPlanPage"));
+  ASSERT_TRUE(bed.waitForPage("DineInPage"));
   ASSERT_TRUE(bed.waitFor("floorTable_11"));
   EXPECT_EQ(bed.route(), "/dine-in");
   ASSERT_NE(bed.find("areaButton_1"), nullptr);  // hall and patio
@@ -149,7 +150,9 @@ TEST_F(FloorPlanWindow, AnAreaButtonChangesTheTab) {
 // The pickers open on the page's own dialog layer and answer with what was tapped.
 TEST_F(FloorPlanWindow, PickersAnswerThroughThePagesLayer) {
   openArea("dinein");
-  auto* view = bed.shell().nav().top<FloorPlanController>();
+  auto* page = bed.shell().nav().top<DineInPageController>();
+  ASSERT_NE(page, nullptr);
+  auto* view = page->floor();
   ASSERT_NE(view, nullptr);
   const auto parties = fromJson<std::vector<Party>>(Json::parse(R"([
     {"id":"p-1","partySize":4,"createdBy":"Mia","amountDue":20,

@@ -30,6 +30,8 @@ QVariantMap card(QStringList lines, const std::string& status) {
 
 }  // namespace
 
+std::string actionButtonName(ActionButton action) { return std::string(enumName(action)); }
+
 QString statusCardColor(const std::string& status) {
   const auto argb = TableStatusColor::argb(status);
   if (!argb) return {};

@@ -34,6 +34,9 @@ struct AddParty {
 };
 using ShareTableAnswer = std::variant<Party, AddParty>;
 using ShareOrderAnswer = std::variant<PartyOrder, ActionButton>;
+// The action's value name ("clearParty"), for callers that keep the
+// enumeration's header out.
+std::string actionButtonName(ActionButton action);
 
 // The card colour of a party's or an order's status: "#ffRRGGBB" from the
 // table status colours, "" for a status without one.

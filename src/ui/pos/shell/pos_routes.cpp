@@ -12,6 +12,7 @@
 #include "ui/pos/payment/payment_page_controller.h"
 #include "ui/pos/shell/pos_staff_passcode.h"
 #include "ui/pos/floor_plan/floor_plan_controller.h"
+#include "ui/pos/dine_in/dine_in_page_controller.h"
 #include "ui/controls/dialog_service.h"
 #include "ui/controls/i18n.h"
 #include "services/holders/holders.h"
@@ -120,13 +121,26 @@ ShellMaker paymentMaker() {
   };
 }
 
-// The floor plan of the route's area over the window's services; a new bar
-// order opens "/taking-order". The table tap belongs to the dine-in page.
+// The staff passcode for the dine-in page's roads; none once the shell went.
+QCoro::Task<std::optional<Staff>> askShellGate(QPointer<PosShell> shell, std::vector<StaffPermission> permissions,
+                                               bool checkCurrentStaff) {
+  if (!shell) co_return std::nullopt;
+  co_return co_await shell->gate().ask(PosStaffGate::Request{std::move(permissions), checkCurrentStaff, std::nullopt});
+}
+
+QCoro::Task<std::optional<QVariant>> pushShellRoute(QPointer<PosShell> shell, std::string route, QVariant argument) {
+  if (!shell) co_return std::nullopt;
+  co_return co_await shell->navigator().pushForResult(route, argument);
+}
+
+// The dine-in page: the floor plan of the route's area over the window's
+// services (a new bar order opens "/taking-order"), and the table roads.
 ShellMaker dineInMaker() {
   return [](PosShell& shell, const QVariant& argument) -> std::unique_ptr<QObject> {
     const PosShellDeps& d = shell.deps();
     const QPointer<PosShell> guard(&shell);
-    FloorPlanDeps f;
+    DineInPageDeps p;
+    FloorPlanDeps& f = p.floor;
     f.areaType = argument.value<DineInArgs>().areaType;
     f.env = d.env;
     f.store = d.store;
@@ -141,7 +155,21 @@ ShellMaker dineInMaker() {
     f.openOrder = [guard](const TakingOrderParams& params) {
       if (guard) guard->navigator().push("/taking-order", QVariant::fromValue(params));
     };
-    auto c = std::make_unique<FloorPlanController>(std::move(f));
+    if (d.dineIn) p.services = d.dineIn();
+    p.timers = &shell.timers();
+    p.askStaff = [guard](std::vector<StaffPermission> permissions, bool checkCurrentStaff) {
+      return askShellGate(guard, std::move(permissions), checkCurrentStaff);
+    };
+    p.push = [guard](const std::string& route, const QVariant& arg) {
+      if (guard) guard->navigator().push(route, arg);
+    };
+    p.replace = [guard](const std::string& route, const QVariant& arg) {
+      if (guard) guard->navigator().replaceTop(route, arg);
+    };
+    p.pushForResult = [guard](const std::string& route, const QVariant& arg) { return pushShellRoute(guard, route, arg); };
+    auto c = std::make_unique<DineInPageController>(std::move(p));
+    const QPointer<DineInPageController> page(c.get());
+    c->setShown([guard, page] { return guard && page && guard->navigator().topController() == page; });
     c->open();
     return c;
   };
@@ -318,7 +346,7 @@ PosRouteTable posRouteTable(PosShell* shell) {
          false});
   t.add({"/taking-order", posPage("order_column/OrderTakingScreen"), argumentOf<TakingOrderParams>(), true, true,
          on(shell, takingOrderMaker())});
-  t.add({"/dine-in", posPage("floor_plan/FloorPlanPage"), argumentOf<DineInArgs>(), true, true, on(shell, dineInMaker())});
+  t.add({"/dine-in", posPage("dine_in/DineInPage"), argumentOf<DineInArgs>(), true, true, on(shell, dineInMaker())});
   t.add({"/customer-info", posPage("customer_panel/CustomerInfo"), argumentOf<CustomerInfoArgs>(), true, true,
          on(shell, customerInfoMaker())});
   t.add(later("/customer-order-history"));

@@ -62,6 +62,7 @@ class WebPageHost;
 struct Holders;
 struct StoreRequestServices;
 struct OrderTakingServices;
+struct DineInServices;
 struct PaymentPageDeps;
 
 // Addresses and texts of the help and back-office pages.
@@ -123,6 +124,8 @@ struct PosShellDeps {
   // The payment page's state and texts, made for each page; none: a page
   // that stays loading.
   std::function<PaymentPageDeps()> payment;
+  // The dine-in page's services, made for each page; none: taps lead nowhere.
+  std::function<DineInServices()> dineIn;
   QString version;
   PosShellSettings settings;
   // The maker's cloud the floor plan publishes to; "" for the build's own.

@@ -1,0 +1,58 @@
+#include "app/dine_in_wiring.h"
+
+#include <QPointer>
+
+#include "app/pos_shell_wiring.h"
+#include "app/window_context.h"
+#include "core/translations.h"
+#include "payments/card_order/card_order_services.h"
+#include "payments/tenders/tender_payment_service.h"
+#include "services/order/order_option_services.h"
+#include "ui/controls/dialog_service.h"
+
+namespace kelth {
+
+namespace {
+
+QCoro::Task<std::optional<bool>> askWindowDialog(QPointer<DialogService> dialogs, std::string title, std::string text) {
+  if (!dialogs) co_return std::nullopt;
+  co_return co_await dialogs->confirmDialog(QString::fromStdString(title), QString::fromStdString(text), false);
+}
+
+QCoro::Task<std::optional<bool>> askWindowAlert(QPointer<DialogService> dialogs, std::string text) {
+  if (!dialogs) co_return std::nullopt;
+  co_return co_await dialogs->confirmAlert(QString::fromStdString(text));
+}
+
+}  // namespace
+
+DineInServices dineInServices(WindowContext& c) {
+  DineInServices s;
+  s.env = c.httpEnvironment();
+  s.store = c.storeData();
+  s.storage = c.storage();
+  s.holders = c.holders();
+  s.currentOrder = c.currentOrder();
+  s.staff = c.staffServiceProvider();
+  s.orders = c.orderServiceProvider();
+  s.kitchen = c.kitchenServiceProvider();
+  s.discounts = c.orderOptionServices() ? &c.orderOptionServices()->discounts : nullptr;
+  s.parties = &c.partyServiceProvider();
+  s.print = c.printService();
+  if (CardOrderServices* cards = c.cardOrderServices()) {
+    s.creditCards = &cards->creditCards;
+    s.terminals = &cards->terminals;
+  }
+  s.tenders = std::make_shared<TenderPaymentService>(c.httpEnvironment(), c.currentOrder(), c.staffServiceProvider());
+  s.preview = [c = QPointer(&c)] { return c ? orderPreviewDeps(*c) : OrderPreviewDeps{}; };
+  s.dialogs = c.dialogPort();
+  s.translator = c.translations();
+  const QPointer<DialogService> dialogs(&c.dialogs());
+  s.confirmDialog = [dialogs](std::string title, std::string text) {
+    return askWindowDialog(dialogs, std::move(title), std::move(text));
+  };
+  s.confirmAlert = [dialogs](std::string text) { return askWindowAlert(dialogs, std::move(text)); };
+  return s;
+}
+
+}  // namespace kelth

@@ -1,0 +1,88 @@
+// The dine-in page in the real window: a tap on a free table asks the
+// passcode and the guest number (on the page's dialog layer) and opens the
+// order-taking screen; a tap on a seated table opens the order's preview,
+// whose send action sends the lines under the order's lock.
+
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include "app/window_context.h"
+#include "services/holders/holders.h"
+#include "ui/pos/dine_in/dine_in_page_controller.h"
+#include "ui/pos/shell/pos_navigator.h"
+#include "ui/pos/shell/pos_route_args.h"
+#include "ui/order_column_fixture.h"
+#include "ui/pos_shell_support.h"
+#include "ui/window_test_bed.h"
+
+namespace kelth {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::WindowTestBed;
+
+class DineInWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(bed.open());
+    ASSERT_TRUE(bed.shell().nav().push("/dine-in", QVariant::fromValue(DineInArgs{"dinein"})));
+    ASSERT_TRUE(bed.waitForPage("DineInPage"));
+    ASSERT_TRUE(bed.waitFor("floorTable_1"));
+  }
+  void enterPin(const char* pin) {
+    ASSERT_TRUE(bed.waitFor("PosStaffPasscode"));
+    for (const char* c = pin; *c; ++c) ASSERT_TRUE(bed.tap(QString("gateKey_") + *c)) << *c;
+    ASSERT_TRUE(bed.tap("gateEnter"));
+    bed.advance(300ms);
+  }
+  std::vector<std::string> paths() {
+    std::vector<std::string> out;
+    for (const auto& r : bed.shell().bed.server.requests())
+      if (r.path.find("/log") == std::string::npos) out.push_back(r.method + " " + r.path);
+    return out;
+  }
+
+  WindowTestBed bed;
+};
+
+TEST_F(DineInWindow, FreeTableAsksGuestsAndOpensTheOrder) {
+  ASSERT_NE(bed.shell().nav().top<DineInPageController>(), nullptr);
+  ASSERT_TRUE(bed.tap("floorTable_1"));  // T2 has no party
+  enterPin("1111");
+  ASSERT_TRUE(bed.waitFor("NumberInputPopup"));
+  // Not closed by a tap beside it.
+  bed.tapAt(QPointF(20, bed.window().height() - 20));
+  bed.settle();
+  ASSERT_NE(bed.find("NumberInputPopup"), nullptr);
+  ASSERT_TRUE(bed.tap("numberKey_3"));
+  bed.shoot("Window_DineInGuests");
+  ASSERT_TRUE(bed.tap("numberPopupConfirm"));
+  ASSERT_TRUE(bed.waitGone("NumberInputPopup"));
+  ASSERT_TRUE(bed.waitFor([&] { return bed.route() == "/taking-order"; }));
+}
+
+TEST_F(DineInWindow, SeatedTablePreviewSendsUnderTheLock) {
+  Json order = testing::sampleOrderJson("o-101", "101");
+  order["orderStatus"] = "open";
+  order["tableName"] = "T1";
+  bed.shell().bed.server.store().table("orders")["o-101"] = order;
+  ASSERT_TRUE(bed.tap("floorTable_0"));  // T1: one party, one order
+  enterPin("1111");
+  ASSERT_TRUE(bed.waitFor("OrderPreview"));
+  ASSERT_TRUE(bed.waitFor("previewAction_send"));
+  bed.shoot("Window_DineInPreview");
+  bed.shell().bed.server.clearRequests();
+  ASSERT_TRUE(bed.tap("previewAction_send"));
+  ASSERT_TRUE(bed.waitGone("OrderPreview"));
+  ASSERT_TRUE(bed.waitFor([&] { return !paths().empty() && paths().back() == "GET /api/order/unlock"; }));
+  const auto trail = paths();
+  ASSERT_GE(trail.size(), 3u);
+  EXPECT_EQ(trail.front(), "GET /api/order/lock/o-101");
+  EXPECT_EQ(trail[1], "POST /v2/details/send/new");
+  EXPECT_FALSE(bed.shell().context->holders()->showOrderPreview.value());
+}
+
+}  // namespace
+}  // namespace kelth
