@@ -2,9 +2,9 @@
 # Sets up a fresh machine, builds and runs the whole test suite.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# KELTH_SANITIZE=ON runs the suite on a build under AddressSanitizer and UBSan,
-# in a folder of its own so that the demo's build stays as it is. CI does not
-# yet: the web engine's and the scene graph's own reports need their lines first.
+# CI runs the suite on a build under AddressSanitizer and UBSan (KELTH_SANITIZE=ON
+# does so by hand), in a folder of its own so that the demo's build stays as it is.
+if [ "${CI:-}" = "true" ]; then export KELTH_SANITIZE="${KELTH_SANITIZE:-ON}"; fi
 if [ "${KELTH_SANITIZE:-OFF}" = "ON" ]; then export BUILD_DIR="${BUILD_DIR:-build-asan}"; fi
 bash scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoroTask>
+#include <QNetworkAccessManager>
+#include <QPointer>
 
 #include "core/http/http_client.h"
 #include "core/http/http_environment.h"
@@ -138,6 +140,32 @@ TEST(HttpClient, CallOutlivesTheCallersHandle) {
   HttpTestBed bed;
   auto task = makeClient(bed.env(), ClientProfile::CreditCard)->get("/nothing/here");
   EXPECT_EQ(testing::runTask(std::move(task)).status, 404);
+}
+
+// A detached log line's client has no owner but the task that awaits its
+// reply, so it goes inside that reply's finished signal. Its manager, which
+// deletes the reply, must wait until the signal is over, then still go.
+TEST(HttpClient, LastOwnerInsideTheReplysSignalLeavesTheManagerUntilItIsDone) {
+  HttpTestBed bed;
+  for (const bool refused : {false, true}) {
+    SCOPED_TRACE(refused);
+    auto client = makeClient(refused ? bed.refusedEnv() : bed.env(), ClientProfile::CreditCard);
+    QPointer<QNetworkAccessManager> manager = client->networkManager();
+    std::optional<bool> managerAtTheEnd;
+    auto last = [](std::shared_ptr<HttpClient> c, const QPointer<QNetworkAccessManager>* m,
+                   std::optional<bool>* alive) -> QCoro::Task<> {
+      try {
+        co_await c->get("/nothing/here");
+      } catch (const RequestError&) {
+      }
+      c.reset();
+      *alive = !m->isNull();
+    };
+    auto task = last(std::move(client), &manager, &managerAtTheEnd);
+    ASSERT_TRUE(testing::waitUntil([&] { return managerAtTheEnd.has_value(); }));
+    EXPECT_TRUE(*managerAtTheEnd);
+    ASSERT_TRUE(testing::waitUntil([&] { return manager.isNull(); }));
+  }
 }
 
 TEST(Endpoint, EnvironmentOverridesHostAndBothPorts) {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "core/detached_task_count.h"
+#include "support/sanitizer_options.h"
 
 #include <unistd.h>
 
@@ -16,12 +17,14 @@
 // The sanitizers' settings of every test, also when a program is run by hand;
 // the variables below carry them to the programs a test starts. A report ends
 // the test with a failure (UBSan through -fno-sanitize-recover).
+// A program may add to the address sanitizer's with its own definition
+// (weak here), for a report of Qt's own libraries that has no suppression.
 namespace {
-constexpr const char* kAsanOptions = "detect_stack_use_after_return=1:strict_init_order=1:detect_leaks=1";
+constexpr const char* kAsanOptions = KELTH_ASAN_OPTIONS;
 constexpr const char* kUbsanOptions = "print_stacktrace=1";
 constexpr const char* kLsanOptions = "suppressions=" KELTH_LSAN_SUPPRESSIONS ":print_suppressions=0";
 }  // namespace
-extern "C" const char* __asan_default_options() { return kAsanOptions; }
+extern "C" __attribute__((weak)) const char* __asan_default_options() { return kAsanOptions; }
 extern "C" const char* __ubsan_default_options() { return kUbsanOptions; }
 extern "C" const char* __lsan_default_options() { return kLsanOptions; }
 #endif

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "api/staff_api.h"
+#include "core/detached_task_count.h"
 #include "core/http_test_support.h"
 #include "core/translations.h"
 #include "records/catalog/data.h"
@@ -65,8 +66,9 @@ class ClockIOPageTest : public ::testing::Test {
     const auto out = posted("/v2/staff/shift-out");
     return out.empty() ? std::string("none") : Json::parse(out.back().body)["clockOutType"].get<std::string>();
   }
+  // The print is a task nobody awaits; once it has ended, the print server has its request.
   std::size_t attendancePrints() {
-    QTest::qWait(30);
+    EXPECT_TRUE(testing::waitUntil([] { return runningDetachedTasks() == 0; }));
     return bed.printServer.requestsTo("POST", "/api/printv2/attendance").size();
   }
 

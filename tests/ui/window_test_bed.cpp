@@ -37,18 +37,22 @@ void captureQmlMessages(QtMsgType type, const QMessageLogContext& context, const
   if (g_previous) g_previous(type, context, message);
 }
 
-bool shows(const QQuickItem* item) {
+// Items of the web engine come from code built without RTTI, so UBSan's type
+// check cannot tell their type and reports any member call on one. The walk
+// reads what it needs of each item here, unchecked; the matchers see names.
+__attribute__((no_sanitize("vptr"))) bool shows(const QQuickItem* item) {
   return item->isVisible() && item->opacity() > 0 && item->width() > 0 && item->height() > 0;
 }
 
+__attribute__((no_sanitize("vptr"))) bool belowOf(const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); }
+
 // Depth first, children in paint order; the last match is the one on top.
-// Items the web engine's library makes carry type information UBSan cannot
-// see from here, so its type check would report every one of them.
-__attribute__((no_sanitize("vptr"))) void collect(QQuickItem* item, const std::function<bool(const QQuickItem*)>& match, QList<QQuickItem*>& out) {
+__attribute__((no_sanitize("vptr"))) void collect(QQuickItem* item, const std::function<bool(const QString&)>& match,
+                                                  QList<QQuickItem*>& out) {
   if (!item || !item->isVisible()) return;
-  if (match(item) && shows(item)) out.push_back(item);
+  if (match(item->objectName()) && shows(item)) out.push_back(item);
   QList<QQuickItem*> children = item->childItems();
-  std::stable_sort(children.begin(), children.end(), [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
+  std::stable_sort(children.begin(), children.end(), belowOf);
   for (QQuickItem* child : children) collect(child, match, out);
 }
 
@@ -140,13 +144,13 @@ bool WindowTestBed::waitForPage(const QString& name, int ms) {
 
 QQuickItem* WindowTestBed::find(const QString& name) const {
   QList<QQuickItem*> found;
-  collect(d->window->contentItem(), [&](const QQuickItem* i) { return i->objectName() == name; }, found);
+  collect(d->window->contentItem(), [&](const QString& objectName) { return objectName == name; }, found);
   return found.isEmpty() ? nullptr : found.back();
 }
 
 QList<QQuickItem*> WindowTestBed::findAll(const QString& prefix) const {
   QList<QQuickItem*> found;
-  collect(d->window->contentItem(), [&](const QQuickItem* i) { return i->objectName().startsWith(prefix); }, found);
+  collect(d->window->contentItem(), [&](const QString& objectName) { return objectName.startsWith(prefix); }, found);
   return found;
 }
 

@@ -1,5 +1,6 @@
 #include "core/http/http_client.h"
 
+#include <QCoreApplication>
 #include <QCoroNetworkReply>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -90,7 +91,15 @@ HttpClient::HttpClient(HttpClientConfig config)
   m_network->setProxy(QNetworkProxy::NoProxy);
 }
 
-HttpClient::~HttpClient() = default;
+HttpClient::~HttpClient() {
+  // The last owner is often the task a reply of ours has just resumed, still
+  // inside that reply's finished signal (a detached log line's own client).
+  // The manager deletes its replies, so deleting it there frees the reply
+  // under its own signal; it goes once the event loop is done with them.
+  if (QCoreApplication::instance() && !m_network->findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly).isEmpty()) {
+    m_network.release()->deleteLater();
+  }
+}
 
 bool HttpClient::accepts(int status) const {
   switch (m_config.accept) {

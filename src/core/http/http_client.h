@@ -54,6 +54,9 @@ class HttpClient : public std::enable_shared_from_this<HttpClient> {
   QCoro::Task<HttpReply> patch(std::string path, std::optional<Json> body = std::nullopt, std::string query = {});
   QCoro::Task<HttpReply> del(std::string path, std::optional<Json> body = std::nullopt, std::string query = {});
 
+  // The requests' manager, for the test of when it goes.
+  QNetworkAccessManager* networkManager() const { return m_network.get(); }
+
  private:
   explicit HttpClient(HttpClientConfig config);
 

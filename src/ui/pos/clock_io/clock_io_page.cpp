@@ -154,8 +154,8 @@ QCoro::Task<bool> ClockIOPage::clockIn(const Staff& staff) {
     dialog.properties = {{"controller", QVariant::fromValue<QObject*>(&choice)}};
     dialog.barrierDismissible = false;
     dialog.width = ShiftSelectionController::kWidth;
-    const std::optional<QVariant> picked =
-        m_deps.dialogs ? co_await m_deps.dialogs->open(std::move(dialog)) : std::nullopt;
+    std::optional<QVariant> picked;
+    if (m_deps.dialogs) picked = co_await m_deps.dialogs->open(std::move(dialog));
     if (!self) co_return false;
     bool ok = false;
     const int index = picked && picked->isValid() ? picked->toInt(&ok) : -1;
@@ -195,9 +195,8 @@ QCoro::Task<bool> ClockIOPage::clockOutFrom(const Staff& staff, const ShiftRespo
     const std::int64_t worked = attendance->getDuration(at);
     const bool early = at < limit || worked < *shift->duration;
     if (early) {
-      const std::optional<bool> yes =
-          m_deps.dialogs ? co_await m_deps.dialogs->ask(text("dialog.notice"), text("clockInOut.coEarly"))
-                         : std::nullopt;
+      std::optional<bool> yes;
+      if (m_deps.dialogs) yes = co_await m_deps.dialogs->ask(text("dialog.notice"), text("clockInOut.coEarly"));
       if (!self || yes != true) co_return false;
     } else if (limit < at) {
       OtRequestController request(staff.getFullName(), *shift, *attendance->start, at, m_deps.language);
@@ -206,8 +205,8 @@ QCoro::Task<bool> ClockIOPage::clockOutFrom(const Staff& staff, const ShiftRespo
       dialog.properties = {{"controller", QVariant::fromValue<QObject*>(&request)}};
       dialog.barrierDismissible = false;
       dialog.width = OtRequestController::kWidth;
-      const std::optional<QVariant> asked =
-          m_deps.dialogs ? co_await m_deps.dialogs->open(std::move(dialog)) : std::nullopt;
+      std::optional<QVariant> asked;
+      if (m_deps.dialogs) asked = co_await m_deps.dialogs->open(std::move(dialog));
       if (!self) co_return false;
       if (asked && asked->toBool() && m_deps.gate) {
         const Authorisation approved = co_await m_deps.gate->allow(StaffPermission::approveOT);

@@ -293,7 +293,12 @@ QCoro::Task<> PayoutFormController::sendRequest(bool isUpdate) {
   // An update names the member who allowed the edit, else the one signed in.
   const std::string staff = !m_editor.empty() ? m_editor : context->signedInNick();
   const PayoutApi api = ApiService(context->deps.env).payout();
-  const CustomResponse result = isUpdate ? co_await api.updatePayout(payout, staff) : co_await api.createPayout(payout);
+  CustomResponse result;
+  if (isUpdate) {
+    result = co_await api.updatePayout(payout, staff);
+  } else {
+    result = co_await api.createPayout(payout);
+  }
   if (result.code != 200) co_return;  // the client has shown why; the form stays as typed
   context->print(payout);
   if (context->dialogs) context->dialogs->showSuccessAlert(QStringLiteral("Payout Complete"));
