@@ -20,6 +20,7 @@
 #include "ui/order_column_smoke.h"
 #include "ui/payment_fixtures.h"
 #include "ui/qml_engine_setup.h"
+#include "ui/split_check_smoke.h"
 #include "ui/taking_order_fixtures.h"
 
 namespace kelth {
@@ -70,6 +71,7 @@ TEST(QmlSmokeTest, EveryPageLoadsWithoutWarnings) {
     testing::OrderColumnSmoke orderColumn;
     testing::FloorPlanSmoke floorPlan;
     testing::BackOfficeSmoke backOffice;
+    testing::SplitCheckSmoke splitCheck;
     QQmlEngine engine;
     prepareQmlEngine(engine);
     g_messages.clear();
@@ -87,6 +89,7 @@ TEST(QmlSmokeTest, EveryPageLoadsWithoutWarnings) {
         props = *column;
       if (auto floor = floorPlan.propertiesFor(file)) props = *floor;
       if (auto page = backOffice.propertiesFor(file)) props = *page;
+      if (auto split = splitCheck.propertiesFor(file)) props = *split;
       // A component that did not compile is reported, not created (Qt 6.4
       // crashes creating it with initial properties).
       std::unique_ptr<QObject> object(component.isError() ? nullptr : component.createWithInitialProperties(props));

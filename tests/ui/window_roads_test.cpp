@@ -338,7 +338,6 @@ TEST_F(WindowRoads, EveryPageNotBuiltYetHasAWayBack) {
   const std::vector<std::pair<std::string, QVariant>> routes = {
       {"/customer-info", QVariant::fromValue(CustomerInfoArgs{})},
       {"/customer-order-history", {}},
-      {"/split-check", {}},
       {"/customer", {}},
       {"/card-order-hub", {}},
       {"/cc-transaction", {}},
