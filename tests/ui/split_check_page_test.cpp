@@ -196,6 +196,8 @@ TEST(SplitCheckPage, ThePageClearsTheFlagWhenItClosesWhoeverOpenedIt) {
   EXPECT_TRUE(t.flag().value());
   t.nav().back();
   t.settle();
+  // The page goes with its controller (here at once, in the window after its slide).
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(t.flag().value());
   // A later page left by back hands its opener no print of the earlier one.
   t.open();

@@ -21,8 +21,9 @@ class SplitCheckSmoke {
     if (name == "SplitEvenlyView") return as(&m_evenly);
     if (name == "SplitSeatView") return as(&m_seat);
     if (name == "SplitLineRow") {
-      return QVariantMap{{"row", QVariantMap{{"breakLine", false}, {"quantity", "1"}, {"name", "Soup"},
-                                             {"options", QStringList{"No onion"}}, {"amount", "$3.33"}}}}};
+      const QVariantMap row{{"breakLine", false}, {"quantity", "1"}, {"name", "Soup"},
+                            {"options", QStringList{"No onion"}}, {"amount", "$3.33"}};
+      return QVariantMap{{"row", row}};
     }
     return QVariantMap{};
   }

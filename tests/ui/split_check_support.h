@@ -69,7 +69,7 @@ struct SplitBed : ShellBed {
   // Locks `order` (the sample one by default) as the current order.
   void lock(Json order = splitOrder(Json())) {
     bed.server.store().table("orders")[order["id"].get<std::string>()] = order;
-    ASSERT_TRUE(waitFor(context->orderServiceProvider()->getOrderById(order["id"].get<std::string>())));
+    ASSERT_TRUE(::kelth::testing::waitFor(context->orderServiceProvider()->getOrderById(order["id"].get<std::string>())));
     bed.server.clearRequests();
   }
   // The opener's await of "/split-check"; the page on top.

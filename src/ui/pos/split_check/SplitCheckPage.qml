@@ -49,9 +49,9 @@ PosMainContent {
                 const file = page.controller.selected === "evenly" ? "SplitEvenlyView.qml"
                            : page.controller.selected === "seat" ? "SplitSeatView.qml" : ""
                 if (view && file !== "")
-                    setSource(file, { controller: view })
+                    setSource(Qt.resolvedUrl(file), { controller: view })
                 else
-                    setSource("SplitLaterView.qml", { method: page.controller.selected })
+                    setSource(Qt.resolvedUrl("SplitLaterView.qml"), { method: page.controller.selected })
             }
             Component.onCompleted: show()
         }

@@ -69,6 +69,7 @@ SplitCheckPageController::SplitCheckPageController(SplitCheckDeps deps, QObject*
 
 SplitCheckPageController::~SplitCheckPageController() {
   m_view.reset();
+  m_retired.clear();
   if (m_printFlag) m_printFlag->pageClosed();
 }
 
@@ -82,7 +83,8 @@ QVariantList SplitCheckPageController::tabs() const {
 }
 
 void SplitCheckPageController::tabHeader(const QString& method) {
-  if (!m_tabs.contains(method)) return;
+  // The selected tab again changes nothing.
+  if (!m_tabs.contains(method) || method == m_selected) return;
   m_selected = method;
   showView();
 }
@@ -95,8 +97,8 @@ void SplitCheckPageController::showView() {
   v.dialogs = &m_dialogs;
   v.translator = m_deps.translator;
   v.guard = m_guard.get();
-  // The old view goes first, with whatever dialog it had open.
-  m_view.reset();
+  // The old view stops here, with whatever dialog it had open.
+  if (m_view) m_retired.push_back(std::move(m_view));
   m_dialogs.closeAll();
   if (m_selected == nameOf(ESplitMethod::evenly)) {
     m_view = std::make_unique<SplitEvenlyController>(std::move(v));

@@ -16,6 +16,7 @@
 #include <QCoroTask>
 
 #include <memory>
+#include <vector>
 
 #include "ui/controls/body_dialogs.h"
 #include "ui/controls/future_action.h"
@@ -88,6 +89,9 @@ class SplitCheckPageController : public QObject {
   QStringList m_tabs;
   QString m_selected;
   std::unique_ptr<SplitView> m_view;
+  // Views left by a tab change: kept until the page goes, since the QML view
+  // they fed may outlive the change by a frame.
+  std::vector<std::unique_ptr<SplitView>> m_retired;
   QPointer<SplitPrintFlag> m_printFlag;
   bool m_closed = false;
 };

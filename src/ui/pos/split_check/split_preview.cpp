@@ -16,9 +16,8 @@ namespace kelth {
 
 namespace {
 
-std::string optionText(std::string name, double amount, std::int64_t quantity) {
-  if (amount > 0) name += " (" + MathUtils::currencyFormat(amount) + ")";
-  return name + quantitySuffix(quantity);
+std::string optionText(const std::string& name, double amount, std::int64_t quantity) {
+  return name + order_text::moneySuffix(amount) + order_text::quantitySuffix(quantity);
 }
 
 bool live(const std::shared_ptr<OrderDetail>& line) { return line && !line->deletedBy; }
