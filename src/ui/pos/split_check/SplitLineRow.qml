@@ -30,7 +30,7 @@ Item {
         visible: !line.row.breakLine
         x: quantity.width
         y: 5 * line.ff
-        width: parent.width - quantity.width - amount.width
+        width: parent.width - quantity.width - amount.width - 6 * line.ff
         KelthText {
             width: parent.width
             wrapMode: Text.Wrap
@@ -54,7 +54,8 @@ Item {
         visible: !line.row.breakLine
         anchors.right: parent.right
         y: 5 * line.ff
-        width: parent.width * line.amountShare
+        // A narrow column still shows the whole amount.
+        width: Math.max(parent.width * line.amountShare, implicitWidth)
         horizontalAlignment: Text.AlignRight
         text: line.row.amount
         font.pixelSize: 24 * line.ff
