@@ -6,6 +6,7 @@
 
 #include "app/dine_in_wiring.h"
 #include "app/payment_wiring.h"
+#include "app/split_check_wiring.h"
 #include "app/taking_order_wiring.h"
 #include "app/window_context.h"
 #include "core/discover_ip_service.h"
@@ -160,6 +161,7 @@ PosShellDeps posShellDeps(WindowContext& c, const PosShellPlatform& platform) {
   d.takingOrder = [c = QPointer(&c)] { return c ? orderTakingServices(*c) : OrderTakingServices{}; };
   d.payment = [c = QPointer(&c)] { return c ? paymentPageDeps(*c) : PaymentPageDeps{}; };
   d.dineIn = [c = QPointer(&c)] { return c ? dineInServices(*c) : DineInServices{}; };
+  d.splitCheck = [c = QPointer(&c)] { return c ? splitCheckDeps(*c) : SplitCheckDeps{}; };
   return d;
 }
 

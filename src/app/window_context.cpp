@@ -54,6 +54,7 @@
 #include "ui/controls/dialog_service.h"
 #include "ui/controls/i18n.h"
 #include "ui/pos/closeout/report_image_provider.h"
+#include "ui/pos/split_check/split_print_flag.h"
 
 Q_LOGGING_CATEGORY(lcErrorReport, "kelth.error")
 
@@ -87,6 +88,7 @@ WindowContext::WindowContext(Endpoint endpoint, QObject* parent)
       m_lastCloseoutReport(std::make_unique<LastCloseoutReport>()),
       m_reportImages(std::make_shared<ReportImages>()),
       m_touchKeyboard(makePlatformTouchKeyboard()) {
+  m_splitPrint = std::make_unique<SplitPrintFlag>();
   m_routingObserver = std::make_unique<RoutingObserver>(*m_touchKeyboard, [this] {
     if (!m_focusWindow) return;
     if (QQuickItem* focused = m_focusWindow->activeFocusItem()) focused->setFocus(false);

@@ -47,6 +47,7 @@ class OrderService;
 struct OrderOptionServices;
 class OrderService2;
 class SplitOrderService;
+class SplitPrintFlag;
 class OrderDetailService;
 class DelaySendService;
 class PartyService;
@@ -154,6 +155,8 @@ class WindowContext : public QObject {
   // The order lists' and split pages' requests, and the line services.
   const OrderService2& orderService2() const { return *m_orderService2; }
   const SplitOrderService& splitOrderService() const { return *m_splitOrderService; }
+  // Whether the split-check page asked for the new checks to be printed.
+  SplitPrintFlag& splitPrintProvider() const { return *m_splitPrint; }
   const OrderDetailService& orderDetailServiceProvider() const { return *m_orderDetailService; }
   const DelaySendService& delaySendServiceProvider() const { return *m_delaySendService; }
   // Parties, floor plan, notifications, reports, the online-order queue.
@@ -219,6 +222,7 @@ class WindowContext : public QObject {
   std::unique_ptr<OrderOptionServices> m_orderOptionServices;
   std::unique_ptr<OrderService2> m_orderService2;
   std::unique_ptr<SplitOrderService> m_splitOrderService;
+  std::unique_ptr<SplitPrintFlag> m_splitPrint;
   std::unique_ptr<OrderDetailService> m_orderDetailService;
   std::unique_ptr<DelaySendService> m_delaySendService;
   std::unique_ptr<PartyService> m_partyService;

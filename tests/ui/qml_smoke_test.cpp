@@ -21,6 +21,7 @@
 #include "ui/order_column_smoke.h"
 #include "ui/payment_fixtures.h"
 #include "ui/qml_engine_setup.h"
+#include "ui/split_check_smoke.h"
 #include "ui/taking_order_fixtures.h"
 #include "ui/terminal_settings_smoke.h"
 
@@ -74,6 +75,7 @@ TEST(QmlSmokeTest, EveryPageLoadsWithoutWarnings) {
     testing::BackOfficeSmoke backOffice;
     testing::CustomerPanelSmoke customerPanel;
     testing::TerminalSettingsSmoke terminalSettings;
+    testing::SplitCheckSmoke splitCheck;
     QQmlEngine engine;
     prepareQmlEngine(engine);
     g_messages.clear();
@@ -93,6 +95,7 @@ TEST(QmlSmokeTest, EveryPageLoadsWithoutWarnings) {
       if (auto page = backOffice.propertiesFor(file)) props = *page;
       if (auto panel = customerPanel.propertiesFor(file)) props = *panel;
       if (auto page = terminalSettings.propertiesFor(file)) props = *page;
+      if (auto split = splitCheck.propertiesFor(file)) props = *split;
       // A component that did not compile is reported, not created (Qt 6.4
       // crashes creating it with initial properties).
       std::unique_ptr<QObject> object(component.isError() ? nullptr : component.createWithInitialProperties(props));

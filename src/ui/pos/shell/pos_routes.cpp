@@ -10,6 +10,7 @@
 #include "ui/pos/shell/pos_navigator.h"
 #include "ui/pos/order_column/order_taking_screen.h"
 #include "ui/pos/payment/payment_page_controller.h"
+#include "ui/pos/split_check/split_check_page_controller.h"
 #include "ui/pos/shell/pos_staff_passcode.h"
 #include "ui/pos/floor_plan/floor_plan_controller.h"
 #include "ui/pos/dine_in/dine_in_page_controller.h"
@@ -118,6 +119,16 @@ ShellMaker takingOrderMaker() {
 ShellMaker paymentMaker() {
   return [](PosShell& shell, const QVariant&) -> std::unique_ptr<QObject> {
     return std::make_unique<PaymentPageController>(shell.deps().payment ? shell.deps().payment() : PaymentPageDeps{});
+  };
+}
+
+// The split-check page splits the terminal's current order; it takes no
+// argument and closes itself with true once a split completed.
+ShellMaker splitCheckMaker() {
+  return [](PosShell& shell, const QVariant&) -> std::unique_ptr<QObject> {
+    SplitCheckDeps d = shell.deps().splitCheck ? shell.deps().splitCheck() : SplitCheckDeps{};
+    d.navigator = &shell.navigator();
+    return std::make_unique<SplitCheckPageController>(std::move(d));
   };
 }
 
@@ -351,7 +362,7 @@ PosRouteTable posRouteTable(PosShell* shell) {
          on(shell, customerInfoMaker())});
   t.add(later("/customer-order-history"));
   t.add({"/payment", posPage("payment/PaymentPage"), {}, false, true, on(shell, paymentMaker())});
-  t.add(later("/split-check"));
+  t.add({"/split-check", posPage("split_check/SplitCheckPage"), {}, false, true, on(shell, splitCheckMaker())});
   t.add(later("/card-order-payment", argumentOf<CardOrderArg>(), true));
   t.add(later("/customer"));
   t.add(later("/card-order-membership", argumentOf<OptionalIdArg>()));

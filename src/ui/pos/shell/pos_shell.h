@@ -64,6 +64,7 @@ struct StoreRequestServices;
 struct OrderTakingServices;
 struct DineInServices;
 struct PaymentPageDeps;
+struct SplitCheckDeps;
 
 // Addresses and texts of the help and back-office pages.
 struct PosShellSettings {
@@ -126,6 +127,8 @@ struct PosShellDeps {
   std::function<PaymentPageDeps()> payment;
   // The dine-in page's services, made for each page; none: taps lead nowhere.
   std::function<DineInServices()> dineIn;
+  // The split-check page's services, made for each page; none: a page that splits nothing.
+  std::function<SplitCheckDeps()> splitCheck;
   QString version;
   PosShellSettings settings;
   // The maker's cloud the floor plan publishes to; "" for the build's own.
