@@ -32,7 +32,7 @@ class PaymentMethodWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_NE(cloud.listen(), 0);
-    cloud.seedSample();
+    cloud.addLoyaltyMember({{"id", "cu-low"}, {"fName", "Lou"}, {"customerMembership", {{"prepaidAmt", 5.0}}}});
     // The manager may take every tender but the gift certificate.
     Json& data = bed.shell().bed.server.store().table("data");
     Json rights = Json::array();
@@ -158,23 +158,24 @@ TEST_F(PaymentMethodWindow, EachTenderQuestionOpensOnThePagesLayerAndAnswersByTa
   // Third party: the unnamed account is offered and sent as "N/A".
   ASSERT_TRUE(bed.tap("tenderButton_8"));
   ASSERT_TRUE(bed.waitFor("selectionDialog"));
+  ASSERT_TRUE(bed.waitFor("selectionOption_2"));
   ASSERT_TRUE(bed.tap("selectionOption_2"));
   ASSERT_TRUE(bed.tap("selectionOk"));
   ASSERT_TRUE(paidWith(3));
   EXPECT_EQ(inputs().thirdPartyAccount.value(), "N/A");
 
-  // Membership: the sample member's 15.00 balance is less than the amount due.
-  ASSERT_GT(due, 15.0);
+  // Membership: the member's 5.00 balance is less than the amount due.
+  ASSERT_GT(due, 5.0);
   ASSERT_TRUE(bed.tap("tenderButton_9"));
   ASSERT_TRUE(bed.waitFor("textInputDialog"));
-  bed.type("cu-sample-1");
+  bed.type("cu-low");
   ASSERT_TRUE(bed.tap("textInputConfirm"));
   ASSERT_TRUE(bed.waitFor("statusAlert"));
-  EXPECT_EQ(textOf("alertText"), "Insufficient funds, Remaining balance of $15.00 is Paid.");
+  EXPECT_EQ(textOf("alertText"), "Insufficient funds, Remaining balance of $5.00 is Paid.");
   bed.shoot("Window_MembershipBalanceAlert");
   ASSERT_TRUE(paidWith(4));
   EXPECT_EQ(method->paymentCalls()[3].typeID, 9);
-  EXPECT_DOUBLE_EQ(method->paymentCalls()[3].amount, 15.0);
+  EXPECT_DOUBLE_EQ(method->paymentCalls()[3].amount, 5.0);
   ASSERT_TRUE(bed.tap("alertOk"));
   ASSERT_TRUE(bed.waitGone("statusAlert"));
 

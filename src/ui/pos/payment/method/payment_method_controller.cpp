@@ -42,6 +42,12 @@ int glyphOfHex(const std::string& hex) {
 void PaymentMethodViewState::setAmount(double dollars) {
   const std::int64_t cents = std::max<std::int64_t>(0, MathUtils::toCents(dollars));
   amount.setText(std::to_string(cents));
+  empty = false;
+}
+
+void PaymentMethodViewState::clearAmount() {
+  amount.clear();
+  empty = true;
 }
 
 PaymentMethodController::PaymentMethodController(PaymentMethodDeps deps, QObject* parent)
@@ -63,7 +69,7 @@ double PaymentMethodController::amountDue() const { return m_deps.notifier ? m_d
 
 double PaymentMethodController::discount() const { return m_deps.surcharge ? m_deps.surcharge->value().discount : 0.0; }
 
-QString PaymentMethodController::tr(const char* key) const {
+QString PaymentMethodController::trKey(const char* key) const {
   return m_deps.translator ? QString::fromStdString(m_deps.translator->tr(key)) : QString::fromLatin1(key);
 }
 
@@ -158,13 +164,22 @@ void PaymentMethodController::reapplySystemUi() {
   if (m_deps.systemUi) m_deps.systemUi->reapply();
 }
 
+void PaymentMethodController::clearAmount() {
+  if (m_state.amountEmpty()) return;
+  m_state.clearAmount();
+  emit amountChanged();
+}
+
 void PaymentMethodController::pressKey(const QVariantMap& key) {
   const VirtualNumberKey k = keyFromVariant(key);
   if (k.isAction(VirtualNumberKey::Action::Backspace)) {
     if (m_state.amountEmpty()) return;
     m_state.amount.backspace();
   } else if (k.isCharacter()) {
-    if (!m_state.amount.type(*k.text)) return;
+    // A refused key (past the cap) still leaves the field as it was.
+    const bool typed = m_state.amount.type(*k.text);
+    if (!typed && !m_state.amountEmpty()) return;
+    m_state.empty = false;
   } else {
     return;  // enter and blank keys
   }
@@ -264,7 +279,7 @@ QCoro::Task<void> PaymentMethodController::giftCard() {
   QPointer<PaymentMethodController> self(this);
   PaymentMethodDialogs* dialogs = m_deps.dialogs;
   if (!dialogs || !m_deps.inputs) co_return;
-  const std::optional<QString> number = co_await dialogs->giftCardNumber(tr("payment.enterGiftCard"));
+  const std::optional<QString> number = co_await dialogs->giftCardNumber(trKey("payment.enterGiftCard"));
   if (!self || !number || number->isEmpty()) co_return;
   m_deps.inputs->giftCardNumber.set(number->toStdString());
   paymentOnClicked(5);
@@ -301,7 +316,7 @@ QCoro::Task<void> PaymentMethodController::membership(double amount) {
   PaymentMethodDialogs* dialogs = m_deps.dialogs;
   if (!dialogs || !m_deps.inputs) co_return;
   const std::optional<QString> typed =
-      co_await dialogs->text(tr("payment.membership"), tr("payment.enterAccountOrPhone"), true);
+      co_await dialogs->text(trKey("payment.membership"), trKey("payment.enterAccountOrPhone"), true);
   if (!self) co_return;
   reapplySystemUi();
   if (!typed || typed->isEmpty()) co_return;
@@ -342,7 +357,7 @@ QCoro::Task<void> PaymentMethodController::houseAccount() {
   PaymentMethodDialogs* dialogs = m_deps.dialogs;
   if (!dialogs || !m_deps.inputs) co_return;
   const std::optional<QString> typed =
-      co_await dialogs->text(tr("payment.houseAccount"), tr("payment.enterAccountOrPhone"), false);
+      co_await dialogs->text(trKey("payment.houseAccount"), trKey("payment.enterAccountOrPhone"), false);
   if (!self) co_return;
   reapplySystemUi();
   if (!typed || typed->isEmpty()) co_return;

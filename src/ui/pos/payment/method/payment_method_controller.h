@@ -44,18 +44,22 @@ struct TenderInputs;
 
 // The view's own state, made with it.
 struct PaymentMethodViewState {
-  // The money-masked amount tendered; empty until a digit is typed.
+  // The money-masked amount tendered. Empty (its hint shows) until a key is
+  // typed or an amount set, and again once cleared; backspace never empties
+  // it, as the mask re-reads what is left ("$ 0.00").
   NumberEntry amount = NumberEntry::cents();
+  bool empty = true;
   // "voucher", "certificate", "coupon" or "ebt" show that view; anything
   // else the number pad.
   QString tenderView;
   // A card payment runs on the customer display.
   bool displayPayment = false;
 
-  bool amountEmpty() const { return amount.digitText().empty(); }
+  bool amountEmpty() const { return empty; }
   // The typed amount in dollars; 0 while empty.
   double amountValue() const { return amount.value(); }
   void setAmount(double dollars);
+  void clearAmount();
 };
 
 // The questions of the tender roads. Each answers none when closed without
@@ -159,6 +163,9 @@ class PaymentMethodController : public QObject {
   QCoro::Task<bool> tender(int typeID);
   QCoro::Task<bool> tenderViewPay(QVariant result);
 
+  // Empties the field (after a successful payment).
+  void clearAmount();
+
   // Starts the payment of tender `typeID` with the tender amount. Until the
   // payment step is here it records what it was given.
   void paymentOnClicked(int typeID, std::optional<std::string> ebtType = std::nullopt);
@@ -175,7 +182,7 @@ class PaymentMethodController : public QObject {
   std::shared_ptr<const Order> order() const;
   double amountDue() const;
   double discount() const;
-  QString tr(const char* key) const;
+  QString trKey(const char* key) const;
   void setTenderView(const QString& name);
   void setAmount(double dollars);
   void reapplySystemUi();
