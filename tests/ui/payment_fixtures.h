@@ -24,7 +24,7 @@ struct PaymentFixtures {
   PaymentCompleteDialogController complete{10, 10, std::nullopt, 0};
   AmountKeypadDialogController amount{"Amount"};
   PaymentMethodController method{PaymentMethodDeps{}};
-  CompInputController comp{30.0, nullptr, nullptr};
+  CompInputController comp{30.0, nullptr};
   CompletedPaymentController completed{CompletedPaymentController::Deps{}};
 
   // Initial properties of a file under :/Kelth/Pos/payment/; empty for others.

@@ -57,12 +57,12 @@ TEST(PaymentMethodScreens, NumberPadTenderSlotAndDialogs) {
   ASSERT_TRUE(method.showCashDiscount());
 
   TenderInputs inputs;
-  CompInputController comp(30.0, &inputs, bed.context().translations());
-  CompInputController refused(12.0, &inputs, bed.context().translations());
+  CompInputController comp(30.0, &inputs);
+  CompInputController refused(12.0, &inputs);
   refused.confirm("   ");
   const auto state = bed.context().paymentNotifierProvider()->value();
   CompletedPaymentController completed({state.order, state.orders.value_or(std::vector<SimpleOrder>{}), false,
-                                        nullptr, nullptr, bed.context().translations()});
+                                        nullptr, nullptr});
 
   for (const char* language : {"en_US", "zh-Hans", "es-MX"}) {
     ASSERT_TRUE(bed.context().i18n().load(language));

@@ -472,8 +472,7 @@ TEST_F(MethodBed, TheCompDialogGetsTheSmallerOfTheAmountDueAndTheTenderAmount) {
 TEST(CompInput, ABlankReasonIsRefusedAndAConfirmedOneIsStoredAsTyped) {
   TenderInputs inputs;
   inputs.compNote.set("earlier");
-  auto tr = std::make_shared<KeyTranslator>();
-  CompInputController comp(30.0, &inputs, tr);
+  CompInputController comp(30.0, &inputs);
   EXPECT_EQ(comp.amountText(), "$30.00");
   int finished = 0;
   QObject::connect(&comp, &CompInputController::finished, [&] { ++finished; });
@@ -487,7 +486,7 @@ TEST(CompInput, ABlankReasonIsRefusedAndAConfirmedOneIsStoredAsTyped) {
   EXPECT_EQ(finished, 1);
   EXPECT_EQ(inputs.compNote.value(), "earlier");  // the close icon leaves it
 
-  CompInputController again(30.0, &inputs, tr);
+  CompInputController again(30.0, &inputs);
   again.confirm(" spilled wine ");
   EXPECT_EQ(inputs.compNote.value(), " spilled wine ");
 }
@@ -536,12 +535,12 @@ TEST(CompletedPayment, TheTenderNameAndTheButtonsFollowTheOrderAndItsGroup) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    CompletedPaymentController view({c.order, c.orders, c.autoClean, nullptr, nullptr, nullptr});
+    CompletedPaymentController view({c.order, c.orders, c.autoClean, nullptr, nullptr});
     if (!c.tender.isEmpty()) EXPECT_EQ(view.tenderName(), c.tender);
     EXPECT_EQ(view.showClearTable(), c.clear);
     EXPECT_EQ(view.showDone(), c.done);
   }
-  CompletedPaymentController view({order("togo", nullptr, 1), checks({"paid"}), false, nullptr, nullptr, nullptr});
+  CompletedPaymentController view({order("togo", nullptr, 1), checks({"paid"}), false, nullptr, nullptr});
   EXPECT_EQ(view.orderNumberText(), "#900");
   EXPECT_EQ(view.totalText(), "$53.41");
   int closed = 0;

@@ -102,7 +102,7 @@ Rectangle {
             visible: view.controller.error.length > 0
             width: parent.width
             wrapMode: Text.Wrap
-            text: view.controller.error
+            text: I18n.tr(view.controller.error)
             color: "#C62828"
             font.pixelSize: DesignScale.readable(16)
         }

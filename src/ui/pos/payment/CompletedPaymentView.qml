@@ -11,7 +11,7 @@ Rectangle {
     signal done(var value)
     readonly property real wf: DesignScale.widthFactor
     readonly property real hf: DesignScale.heightFactor
-    implicitWidth: 500 * wf
+    implicitWidth: Math.max(500 * wf, 380)
     implicitHeight: header.height + rows.implicitHeight + 32 * hf + buttons.height
     radius: 4
     clip: true
@@ -92,7 +92,7 @@ Rectangle {
         id: buttons
         anchors.bottom: parent.bottom
         width: parent.width
-        height: 80 * view.hf
+        height: Math.max(80 * view.hf, 56)
         readonly property int count: 1 + (view.controller.showClearTable ? 2 : 0) + (view.controller.showDone ? 1 : 0)
         readonly property real buttonWidth: width / count
         Rectangle {

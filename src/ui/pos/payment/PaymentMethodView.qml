@@ -36,7 +36,8 @@ Item {
                 Column {
                     id: block
                     objectName: "paymentNumberPad"
-                    width: Math.min(380 * view.wf, view.width - 2 * view.margin)
+                    // Never smaller than a pad staff can hit on a small screen.
+                    width: Math.min(Math.max(380 * view.wf, 320), view.width - 2 * view.margin)
                     spacing: 8 * view.hf
                     Item {
                         width: parent.width
@@ -125,11 +126,11 @@ Item {
                     }
                     Row {
                         width: parent.width
-                        height: 350 * view.hf
+                        height: Math.max(350 * view.hf, 280)
                         Flickable {
                             id: quick
                             objectName: "methodQuickCash"
-                            width: 120 * view.wf
+                            width: Math.max(120 * view.wf, 90)
                             height: parent.height
                             contentHeight: quickColumn.height
                             boundsBehavior: Flickable.StopAtBounds
@@ -142,7 +143,7 @@ Item {
                                     objectName: "cashDiscountButton"
                                     visible: view.controller.showCashDiscount
                                     width: parent.width - 6 * view.wf
-                                    height: visible ? 70 * view.hf : 0
+                                    height: visible ? Math.max(70 * view.hf, 56) : 0
                                     radius: 4
                                     color: discountTap.pressed ? Theme.primaryLight : "#EEEEEE"
                                     Column {
@@ -151,10 +152,11 @@ Item {
                                         KelthText {
                                             width: parent.width
                                             horizontalAlignment: Text.AlignHCenter
-                                            fontSizeMode: Text.HorizontalFit
-                                            minimumPixelSize: 8
+                                            wrapMode: Text.Wrap
+                                            maximumLineCount: 2
+                                            elide: Text.ElideRight
                                             text: I18n.tr("cashDiscount")
-                                            font.pixelSize: DesignScale.readable(10)
+                                            font.pixelSize: Math.min(DesignScale.readable(10), 11)
                                         }
                                         KelthText {
                                             width: parent.width
@@ -177,7 +179,7 @@ Item {
                                         required property var modelData
                                         objectName: "quickCash_" + modelData.amount
                                         width: quickColumn.width - 6 * view.wf
-                                        height: 66 * view.hf
+                                        height: Math.max(66 * view.hf, 52)
                                         radius: 4
                                         color: quickTap.pressed ? Theme.primaryLight : "#EEEEEE"
                                         KelthText {
@@ -212,7 +214,7 @@ Item {
                     Button {
                         objectName: "payCashButton"
                         width: parent.width
-                        height: 65 * view.hf
+                        height: Math.max(65 * view.hf, 52)
                         text: I18n.tr("payCash")
                         fontSize: DesignScale.readable(22)
                         bold: true
@@ -241,7 +243,7 @@ Item {
         x: view.margin
         y: view.height - view.margin - height
         width: view.width - 2 * view.margin
-        height: 60 * view.hf
+        height: Math.max(60 * view.hf, 56)
         orientation: ListView.Horizontal
         spacing: 5 * view.wf
         clip: true
@@ -261,17 +263,17 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     codePoint: parent.parent.modelData.glyph
                     color: "black"
-                    font.pixelSize: DesignScale.readable(28) * Math.min(1, strip.height / 60)
+                    font.pixelSize: Math.min(DesignScale.readable(28), strip.height * 0.42)
                 }
                 KelthText {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 8
+                    minimumPixelSize: 9
                     elide: Text.ElideRight
                     text: parent.parent.modelData.label
                     color: "black"
-                    font.pixelSize: DesignScale.readable(14)
+                    font.pixelSize: Math.min(DesignScale.readable(14), strip.height * 0.26)
                 }
             }
             MouseArea {

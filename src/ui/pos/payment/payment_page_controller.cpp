@@ -38,7 +38,7 @@ PaymentPageController::PaymentPageController(PaymentPageDeps deps, QObject* pare
       m_lines(std::make_unique<OrderDetailPreview>(m_deps.lookup, paymentPreviewOptions(m_deps.showSendTime))),
       m_totals(std::make_unique<PaymentInfoView>(m_deps.translator, true, m_deps.i18n)),
       m_dialogs(m_deps.dialogs),
-      m_methodDialogs(std::make_unique<BodyPaymentMethodDialogs>(&m_dialogs, m_deps.alerts, m_deps.translator)),
+      m_methodDialogs(std::make_unique<BodyPaymentMethodDialogs>(&m_dialogs, m_deps.alerts)),
       m_method(std::make_unique<PaymentMethodController>(methodDeps(m_deps, m_methodDialogs.get()))) {
   if (m_deps.notifier) connect(m_deps.notifier, &Holder::changed, this, &PaymentPageController::follow);
   if (m_deps.i18n) connect(m_deps.i18n, &I18n::languageChanged, this, &PaymentPageController::paymentsChanged);

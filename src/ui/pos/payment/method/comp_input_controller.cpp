@@ -29,16 +29,14 @@ QCoro::Task<void> openUntilFinished(BodyDialogs& dialogs, Controller* controller
 
 }  // namespace
 
-CompInputController::CompInputController(double amount, TenderInputs* inputs,
-                                         std::shared_ptr<const Translator> translator, QObject* parent)
-    : QObject(parent), m_amountText(summaryMoney(amount)), m_inputs(inputs), m_translator(std::move(translator)) {}
+CompInputController::CompInputController(double amount, TenderInputs* inputs, QObject* parent)
+    : QObject(parent), m_amountText(summaryMoney(amount)), m_inputs(inputs) {}
 
 void CompInputController::confirm(const QString& note) {
   if (note.trimmed().isEmpty()) {
-    const char* key = "kiosk.memberJoinCreate.reuiredField";
-    const QString error = m_translator ? QString::fromStdString(m_translator->tr(key)) : QString::fromLatin1(key);
-    if (error != m_error) {
-      m_error = error;
+    const QString key = QStringLiteral("kiosk.memberJoinCreate.reuiredField");
+    if (key != m_error) {
+      m_error = key;
       emit errorChanged();
     }
     return;
@@ -113,9 +111,8 @@ void CompletedPaymentController::_dismiss() {
   emit finished();
 }
 
-QCoro::Task<void> askCompReason(BodyDialogs& dialogs, double amount, TenderInputs& inputs,
-                                std::shared_ptr<const Translator> translator) {
-  auto controller = std::make_unique<CompInputController>(amount, &inputs, std::move(translator));
+QCoro::Task<void> askCompReason(BodyDialogs& dialogs, double amount, TenderInputs& inputs) {
+  auto controller = std::make_unique<CompInputController>(amount, &inputs);
   BodyDialog d;
   d.body = QStringLiteral("Pos/payment/CompInputView.qml");
   d.horizontalInset = 500;
@@ -127,7 +124,6 @@ QCoro::Task<void> showCompletedPayment(BodyDialogs& dialogs, CompletedPaymentCon
   BodyDialog d;
   d.body = QStringLiteral("Pos/payment/CompletedPaymentView.qml");
   d.barrierDismissible = false;
-  d.width = 500;
   co_await openUntilFinished(dialogs, controller.get(), std::move(d));
 }
 

@@ -22,7 +22,6 @@ namespace kelth {
 class BodyDialogs;
 class PartyService;
 class PrintService;
-class Translator;
 struct Order;
 struct TenderInputs;
 
@@ -36,10 +35,9 @@ class CompInputController : public QObject {
   Q_PROPERTY(QString error READ error NOTIFY errorChanged)
 
  public:
-  CompInputController(double amount, TenderInputs* inputs, std::shared_ptr<const Translator> translator,
-                      QObject* parent = nullptr);
+  CompInputController(double amount, TenderInputs* inputs, QObject* parent = nullptr);
   QString amountText() const { return m_amountText; }
-  // "" while the note passed or was not submitted yet.
+  // The translation key of the note's error; "" while none.
   QString error() const { return m_error; }
 
   // The note as typed.
@@ -53,7 +51,6 @@ class CompInputController : public QObject {
  private:
   QString m_amountText;
   TenderInputs* m_inputs;
-  std::shared_ptr<const Translator> m_translator;
   QString m_error;
 };
 
@@ -80,7 +77,6 @@ class CompletedPaymentController : public QObject {
     bool autoCleanTable = false;         // the branch's setting; absent counts as off
     PrintService* printer = nullptr;     // none: print only closes
     const PartyService* party = nullptr; // none: clear table only closes
-    std::shared_ptr<const Translator> translator;
   };
   explicit CompletedPaymentController(Deps deps, QObject* parent = nullptr);
 
@@ -113,8 +109,7 @@ class CompletedPaymentController : public QObject {
 
 // The comp dialog (inset 500 from either side): a confirmed reason lands in
 // the comp note of `inputs`.
-QCoro::Task<void> askCompReason(BodyDialogs& dialogs, double amount, TenderInputs& inputs,
-                                std::shared_ptr<const Translator> translator);
+QCoro::Task<void> askCompReason(BodyDialogs& dialogs, double amount, TenderInputs& inputs);
 // The completed-payment dialog, not closed by a tap beside it.
 QCoro::Task<void> showCompletedPayment(BodyDialogs& dialogs, CompletedPaymentController::Deps deps);
 

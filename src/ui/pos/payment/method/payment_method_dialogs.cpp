@@ -8,9 +8,8 @@
 
 namespace kelth {
 
-BodyPaymentMethodDialogs::BodyPaymentMethodDialogs(BodyDialogs* host, std::shared_ptr<Dialogs> alerts,
-                                                   std::shared_ptr<const Translator> translator)
-    : m_host(host), m_alerts(std::move(alerts)), m_translator(std::move(translator)) {}
+BodyPaymentMethodDialogs::BodyPaymentMethodDialogs(BodyDialogs* host, std::shared_ptr<Dialogs> alerts)
+    : m_host(host), m_alerts(std::move(alerts)) {}
 
 QCoro::Task<std::optional<QString>> BodyPaymentMethodDialogs::giftCardNumber(QString title) {
   BodyDialogs* host = m_host;
@@ -32,7 +31,7 @@ QCoro::Task<std::optional<QString>> BodyPaymentMethodDialogs::giftCardNumber(QSt
 QCoro::Task<void> BodyPaymentMethodDialogs::compReason(double amount, TenderInputs& inputs) {
   BodyDialogs* host = m_host;
   if (!host) co_return;
-  co_await askCompReason(*host, amount, inputs, m_translator);
+  co_await askCompReason(*host, amount, inputs);
 }
 
 QCoro::Task<std::optional<int>> BodyPaymentMethodDialogs::choose(QString title, QStringList options) {

@@ -12,13 +12,11 @@ namespace kelth {
 
 class BodyDialogs;
 class Dialogs;
-class Translator;
 
 class BodyPaymentMethodDialogs : public PaymentMethodDialogs {
  public:
   // `host` none: every question answers none.
-  BodyPaymentMethodDialogs(BodyDialogs* host, std::shared_ptr<Dialogs> alerts,
-                           std::shared_ptr<const Translator> translator);
+  BodyPaymentMethodDialogs(BodyDialogs* host, std::shared_ptr<Dialogs> alerts);
 
   QCoro::Task<std::optional<QString>> giftCardNumber(QString title) override;
   QCoro::Task<void> compReason(double amount, TenderInputs& inputs) override;
@@ -29,7 +27,6 @@ class BodyPaymentMethodDialogs : public PaymentMethodDialogs {
  private:
   BodyDialogs* m_host;
   std::shared_ptr<Dialogs> m_alerts;
-  std::shared_ptr<const Translator> m_translator;
 };
 
 }  // namespace kelth
