@@ -16,6 +16,11 @@ PaymentPageDeps paymentPageDeps(WindowContext& c) {
     d.showSendTime = settings->value().generalSetting.order.showSendTime;
   d.reporter = c.dialogPort();
   d.dialogs = &c.bodyDialogs();
+  d.alerts = c.dialogPort();
+  d.method.surcharge = c.surchargeDiscountNotifierProvider();
+  d.method.store = c.storeData();
+  d.method.inputs = c.tenderInputs();
+  d.method.env = c.httpEnvironment();
   return d;
 }
 

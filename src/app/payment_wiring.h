@@ -9,7 +9,8 @@ namespace kelth {
 class WindowContext;
 
 // The window's payment state, texts and line lookup; the terminal's
-// send-time setting as it is now.
+// send-time setting as it is now; the method view's holders and the build
+// flavour's cloud. The shell adds its rights gate.
 PaymentPageDeps paymentPageDeps(WindowContext& context);
 
 }  // namespace kelth

@@ -9,6 +9,8 @@
 #include <map>
 
 #include "ui/pos/payment/complete/payment_complete_dialog.h"
+#include "ui/pos/payment/method/comp_input_controller.h"
+#include "ui/pos/payment/method/payment_method_controller.h"
 #include "ui/pos/payment/payment_dialogs.h"
 #include "ui/pos/payment/payment_page_controller.h"
 
@@ -21,13 +23,17 @@ struct PaymentFixtures {
   TextInputDialogController text{"Title", "Message", "Hint"};
   PaymentCompleteDialogController complete{10, 10, std::nullopt, 0};
   AmountKeypadDialogController amount{"Amount"};
+  PaymentMethodController method{PaymentMethodDeps{}};
+  CompInputController comp{30.0, nullptr};
+  CompletedPaymentController completed{CompletedPaymentController::Deps{}};
 
   // Initial properties of a file under :/Kelth/Pos/payment/; empty for others.
   QVariantMap propsFor(const QString& file) {
     if (!file.startsWith(":/Kelth/Pos/payment/")) return {};
     const std::map<QString, QObject*> controllers = {
         {"PaymentPage", &page},         {"NoticeDialog", &notice},       {"SelectionDialog", &selection},
-        {"TextInputDialog", &text},     {"PaymentCompleteDialog", &complete}, {"AmountKeypadDialog", &amount}};
+        {"TextInputDialog", &text},     {"PaymentCompleteDialog", &complete}, {"AmountKeypadDialog", &amount},
+        {"PaymentMethodView", &method}, {"CompInputView", &comp},        {"CompletedPaymentView", &completed}};
     const auto it = controllers.find(file.section('/', -1).chopped(4));
     if (it == controllers.end()) return {};
     return {{"controller", QVariant::fromValue(it->second)}};

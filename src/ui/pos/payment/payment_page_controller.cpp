@@ -8,10 +8,21 @@
 #include "records/order/order.h"
 #include "services/holders/holder.h"
 #include "ui/controls/i18n.h"
+#include "ui/pos/payment/method/payment_method_dialogs.h"
 
 namespace kelth {
 
 namespace {
+PaymentMethodDeps methodDeps(const PaymentPageDeps& page, PaymentMethodDialogs* dialogs) {
+  PaymentMethodDeps d = page.method;
+  d.notifier = page.notifier;
+  if (!d.translator) d.translator = page.translator;
+  if (!d.i18n) d.i18n = page.i18n;
+  if (!d.reporter) d.reporter = page.reporter;
+  if (!d.dialogs) d.dialogs = dialogs;
+  return d;
+}
+
 PreviewOptions paymentPreviewOptions(bool showSendTime) {
   PreviewOptions o;
   o.showNote = false;
@@ -26,7 +37,9 @@ PaymentPageController::PaymentPageController(PaymentPageDeps deps, QObject* pare
       m_deps(std::move(deps)),
       m_lines(std::make_unique<OrderDetailPreview>(m_deps.lookup, paymentPreviewOptions(m_deps.showSendTime))),
       m_totals(std::make_unique<PaymentInfoView>(m_deps.translator, true, m_deps.i18n)),
-      m_dialogs(m_deps.dialogs) {
+      m_dialogs(m_deps.dialogs),
+      m_methodDialogs(std::make_unique<BodyPaymentMethodDialogs>(&m_dialogs, m_deps.alerts)),
+      m_method(std::make_unique<PaymentMethodController>(methodDeps(m_deps, m_methodDialogs.get()))) {
   if (m_deps.notifier) connect(m_deps.notifier, &Holder::changed, this, &PaymentPageController::follow);
   if (m_deps.i18n) connect(m_deps.i18n, &I18n::languageChanged, this, &PaymentPageController::paymentsChanged);
 }

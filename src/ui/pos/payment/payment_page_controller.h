@@ -17,10 +17,13 @@
 #include <memory>
 
 #include "ui/controls/body_dialogs.h"
+#include "ui/pos/payment/method/payment_method_controller.h"
 #include "ui/pos/taking_order/order_rows.h"
 
 namespace kelth {
 
+class BodyPaymentMethodDialogs;
+class Dialogs;
 class FailureReporter;
 class I18n;
 class OrderLookup;
@@ -36,6 +39,10 @@ struct PaymentPageDeps {
   bool showSendTime = false;            // the terminal's setting, read when the page opens
   std::shared_ptr<FailureReporter> reporter;  // an unexpected failure of the load
   BodyDialogs* dialogs = nullptr;       // the window's host; none: questions answer none
+  std::shared_ptr<Dialogs> alerts;      // the method view's information alerts
+  // The method view's services; its payment state, texts and questions are
+  // the page's.
+  PaymentMethodDeps method;
 };
 
 class PaymentPageController : public QObject {
@@ -56,6 +63,7 @@ class PaymentPageController : public QObject {
   Q_PROPERTY(bool showSplitStrip READ showSplitStrip NOTIFY paymentsChanged)
   Q_PROPERTY(OrderDetailPreview* lines READ lines CONSTANT)
   Q_PROPERTY(PaymentInfoView* totals READ totals CONSTANT)
+  Q_PROPERTY(PaymentMethodController* method READ method CONSTANT)
 
  public:
   explicit PaymentPageController(PaymentPageDeps deps, QObject* parent = nullptr);
@@ -73,6 +81,7 @@ class PaymentPageController : public QObject {
   bool showSplitStrip() const;
   OrderDetailPreview* lines() const { return m_lines.get(); }
   PaymentInfoView* totals() const { return m_totals.get(); }
+  PaymentMethodController* method() const { return m_method.get(); }
   // Where the page's dialogs open.
   BodyDialogs& dialogs() { return m_dialogs; }
 
@@ -95,6 +104,8 @@ class PaymentPageController : public QObject {
   std::unique_ptr<OrderDetailPreview> m_lines;
   std::unique_ptr<PaymentInfoView> m_totals;
   BodyDialogScope m_dialogs;
+  std::unique_ptr<BodyPaymentMethodDialogs> m_methodDialogs;
+  std::unique_ptr<PaymentMethodController> m_method;
   bool m_opened = false;
   bool m_loaded = false;
 };

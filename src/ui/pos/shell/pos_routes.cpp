@@ -118,7 +118,9 @@ ShellMaker takingOrderMaker() {
 // The payment page pays the terminal's current order; it takes no argument.
 ShellMaker paymentMaker() {
   return [](PosShell& shell, const QVariant&) -> std::unique_ptr<QObject> {
-    return std::make_unique<PaymentPageController>(shell.deps().payment ? shell.deps().payment() : PaymentPageDeps{});
+    PaymentPageDeps deps = shell.deps().payment ? shell.deps().payment() : PaymentPageDeps{};
+    deps.method.gate = &shell.gate();
+    return std::make_unique<PaymentPageController>(std::move(deps));
   };
 }
 

@@ -2,7 +2,7 @@
 
 // What the staff POS shell needs of the platform, behind small interfaces so
 // that tests fake them: the screens and the second window, the web view,
-// the Windows registry and the shell's program start.
+// the Windows registry, the shell's program start and the system UI mode.
 
 #include <QObject>
 #include <QRect>
@@ -48,6 +48,20 @@ class RegistryReader {
   // ("unknown error").
   virtual std::optional<RegistryKeyValuePair> enumerateKey(int handle, int index) = 0;
   virtual void closeKey(int handle) = 0;
+};
+
+// The system's own bars and overlays around the full-screen terminal. A
+// dialog may let them show; the screen puts its mode back once it closes.
+class SystemUiMode {
+ public:
+  virtual ~SystemUiMode() = default;
+  virtual void reapply() = 0;
+};
+
+// Desktop platforms draw no system bars over the window: nothing to put back.
+class NoSystemUiMode : public SystemUiMode {
+ public:
+  void reapply() override {}
 };
 
 class ProcessStarter {

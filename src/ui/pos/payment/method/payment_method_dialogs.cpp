@@ -1,0 +1,54 @@
+#include "ui/pos/payment/method/payment_method_dialogs.h"
+
+#include "core/http/dialogs.h"
+#include "ui/controls/body_dialogs.h"
+#include "ui/controls/popups/number_input_popup_controller.h"
+#include "ui/pos/payment/method/comp_input_controller.h"
+#include "ui/pos/payment/payment_dialogs.h"
+
+namespace kelth {
+
+BodyPaymentMethodDialogs::BodyPaymentMethodDialogs(BodyDialogs* host, std::shared_ptr<Dialogs> alerts)
+    : m_host(host), m_alerts(std::move(alerts)) {}
+
+QCoro::Task<std::optional<QString>> BodyPaymentMethodDialogs::giftCardNumber(QString title) {
+  BodyDialogs* host = m_host;
+  if (!host) co_return std::nullopt;
+  auto popup = std::make_unique<NumberInputPopupController>(std::move(title), NumberInputPopupController::Type::Text);
+  BodyDialog d;
+  d.body = QStringLiteral("Controls/popups/NumberInputPopup.qml");
+  d.properties = {{"controller", QVariant::fromValue<QObject*>(popup.get())}};
+  // A tap beside it must not lose the number half typed.
+  d.barrierDismissible = false;
+  OpenedDialog opened = host->open(std::move(d));
+  QObject::connect(popup.get(), &NumberInputPopupController::finished, popup.get(),
+                   [handle = opened.handle](const QVariant& value) { handle.close(value); });
+  const std::optional<QVariant> value = co_await opened;
+  if (!value || !value->isValid()) co_return std::nullopt;
+  co_return value->toString();
+}
+
+QCoro::Task<void> BodyPaymentMethodDialogs::compReason(double amount, TenderInputs& inputs) {
+  BodyDialogs* host = m_host;
+  if (!host) co_return;
+  co_await askCompReason(*host, amount, inputs);
+}
+
+QCoro::Task<std::optional<int>> BodyPaymentMethodDialogs::choose(QString title, QStringList options) {
+  BodyDialogs* host = m_host;
+  if (!host) co_return std::nullopt;
+  co_return co_await askSelection(*host, std::move(title), std::move(options), false);
+}
+
+QCoro::Task<std::optional<QString>> BodyPaymentMethodDialogs::text(QString title, QString message,
+                                                                   bool barrierDismissible) {
+  BodyDialogs* host = m_host;
+  if (!host) co_return std::nullopt;
+  co_return co_await askText(*host, std::move(title), std::move(message), QString(), barrierDismissible);
+}
+
+void BodyPaymentMethodDialogs::infoAlert(const std::string& text) {
+  if (m_alerts) m_alerts->showInfoAlert(text);
+}
+
+}  // namespace kelth
