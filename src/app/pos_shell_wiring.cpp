@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "app/payment_wiring.h"
+#include "app/online_order_wiring.h"
 #include "app/taking_order_wiring.h"
 #include "app/window_context.h"
 #include "core/discover_ip_service.h"
@@ -156,6 +157,7 @@ PosShellDeps posShellDeps(WindowContext& c, const PosShellPlatform& platform) {
   };
   d.takingOrder = [c = QPointer(&c)] { return c ? orderTakingServices(*c) : OrderTakingServices{}; };
   d.payment = [c = QPointer(&c)] { return c ? paymentPageDeps(*c) : PaymentPageDeps{}; };
+  d.onlineOrder = [c = QPointer(&c)] { return c ? onlineOrderPageDeps(*c) : OnlineOrderPageDeps{}; };
   return d;
 }
 

@@ -17,6 +17,7 @@
 #include "app/qml_setup.h"
 #include "ui/floor_plan_smoke.h"
 #include "ui/back_office_smoke.h"
+#include "ui/online_order_smoke.h"
 #include "ui/order_column_smoke.h"
 #include "ui/payment_fixtures.h"
 #include "ui/qml_engine_setup.h"
@@ -70,6 +71,7 @@ TEST(QmlSmokeTest, EveryPageLoadsWithoutWarnings) {
     testing::OrderColumnSmoke orderColumn;
     testing::FloorPlanSmoke floorPlan;
     testing::BackOfficeSmoke backOffice;
+    testing::OnlineOrderSmoke onlineOrder;
     QQmlEngine engine;
     prepareQmlEngine(engine);
     g_messages.clear();
@@ -87,6 +89,7 @@ TEST(QmlSmokeTest, EveryPageLoadsWithoutWarnings) {
         props = *column;
       if (auto floor = floorPlan.propertiesFor(file)) props = *floor;
       if (auto page = backOffice.propertiesFor(file)) props = *page;
+      if (auto online = onlineOrder.propertiesFor(file)) props = *online;
       // A component that did not compile is reported, not created (Qt 6.4
       // crashes creating it with initial properties).
       std::unique_ptr<QObject> object(component.isError() ? nullptr : component.createWithInitialProperties(props));

@@ -62,6 +62,7 @@ struct Holders;
 struct StoreRequestServices;
 struct OrderTakingServices;
 struct PaymentPageDeps;
+struct OnlineOrderPageDeps;
 
 // Addresses and texts of the help and back-office pages.
 struct PosShellSettings {
@@ -122,6 +123,8 @@ struct PosShellDeps {
   // The payment page's state and texts, made for each page; none: a page
   // that stays loading.
   std::function<PaymentPageDeps()> payment;
+  // The online-order page's services, made for each page; none: an empty queue.
+  std::function<OnlineOrderPageDeps()> onlineOrder;
   QString version;
   PosShellSettings settings;
   // The maker's cloud the floor plan publishes to; "" for the build's own.
