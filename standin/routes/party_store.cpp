@@ -97,6 +97,7 @@ Json onlineOrderRecord(const Json& row) {
   order["customerPhone"] = row["customerPhone"];
   order["customerAddress"] = delivery ? Json("12 Harbor St, Unit 4") : Json(nullptr);
   order["created"] = row["created"];
+  order["createdTimeForDisplay"] = row["created"];
   order["timeDue"] = row["timeDue"];
   order["note"] = id == "oo-1" ? "Leave at the door" : "";
   order["deliveryFee"] = delivery ? 3.5 : 0.0;

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include <map>
 
 #include "core/event/udp_event_manager.h"
@@ -198,7 +201,7 @@ TEST_F(OnlineOrderPageTest, CateringRowLeavesWithItsLastOrderAndItsCardsOnlyPrev
   for (Json& row : standin::onlineOrders(http.server.store()))
     if (row["id"] == "oo-6") row["originStatus"] = "completed";
   page->selectGroup(5);
-  ASSERT_TRUE(waitUntil([&] { return loads() == 3; }));
+  ASSERT_TRUE(waitUntil([&] { return holder->value().cateringOrders.empty(); }));
   EXPECT_EQ(page->sidebarRows().size(), 9);
   ASSERT_EQ(page->sections().size(), 1);
   EXPECT_EQ(page->sections()[0].toMap()["section"].toInt(), int(OnlineSection::Catering));

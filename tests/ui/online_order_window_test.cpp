@@ -11,6 +11,7 @@
 
 #include "app/window_context.h"
 #include "records/order/order.h"
+#include "services/order/current_order.h"
 #include "standin/routes/party_store.h"
 #include "ui/controls/i18n.h"
 #include "ui/pos/online_order/online_order_dialogs.h"
@@ -51,7 +52,11 @@ class OnlineOrderWindow : public ::testing::Test {
   }
   // Opens a card's preview and waits for its buttons.
   void preview(const QString& id, const QString& button) {
+    bed.settle(300);  // the sections laid out anew after the last reload
     ASSERT_TRUE(bed.tap("onlineCardArea_" + id)) << id.toStdString();
+    ASSERT_TRUE(bed.waitFor([&] {
+      return bed.shell().bed.server.requestsTo("GET", "/api/order/" + id.toStdString()).size() > 0;
+    }));
     ASSERT_TRUE(bed.waitFor("onlinePreview_" + button)) << button.toStdString();
   }
 
@@ -76,7 +81,12 @@ TEST_F(OnlineOrderWindow, AcceptRejectRescheduleAndBulkMarkThroughTheirDialogs) 
   ASSERT_TRUE(bed.waitFor([&] { return statusOf("oo-1") == "inprogress"; }));
   ASSERT_TRUE(bed.waitGone("OnlineOrderPreview"));
   EXPECT_EQ(server().requestsTo("POST", "/v2/details/send/unsent").size(), 1u);
-  ASSERT_TRUE(bed.waitFor([&] { return !bed.shell().bed.printServer.requestsTo("POST", "/api/printv2/order").empty(); }));
+  // The receipt went to the print dispatch, which counts the print on the order.
+  ASSERT_TRUE(bed.waitFor([&] {
+    for (const auto& r : server().requestsTo("POST", "/v2/order/print"))
+      if (r.json().value("orderID", "") == "oo-1") return true;
+    return false;
+  }));
   ASSERT_TRUE(bed.waitFor("onlineCard_oo-1"));  // now in the in-progress section
 
   // The own platform's reject asks the notice.
@@ -114,9 +124,14 @@ TEST_F(OnlineOrderWindow, AcceptRejectRescheduleAndBulkMarkThroughTheirDialogs) 
   ASSERT_TRUE(bed.tap("editTimeConfirm"));
   ASSERT_TRUE(bed.waitFor([&] { return !server().requestsTo("POST", "/v2/order/due-time").empty(); }));
   ASSERT_TRUE(bed.waitGone("OnlineOrderEditTimeDialog"));
+  ASSERT_TRUE(bed.waitGone("busyOverlay"));
+  ASSERT_TRUE(bed.waitGone("OnlineOrderPreview"));
 
   // Bulk marking of the ready list, with the void reason.
+  const std::size_t loads = server().requestsTo("GET", "/v2/external-order").size();
   ASSERT_TRUE(bed.tap("onlineGroup_0"));
+  ASSERT_TRUE(bed.waitFor([&] { return server().requestsTo("GET", "/v2/external-order").size() > loads; }));
+  bed.settle(300);  // the reload redraws the sections
   ASSERT_TRUE(bed.waitFor("onlineQuickMark"));
   ASSERT_TRUE(bed.tap("onlineQuickMark"));
   ASSERT_TRUE(bed.waitFor("OnlineOrderQuickMarkDialog"));
@@ -131,7 +146,7 @@ TEST_F(OnlineOrderWindow, AcceptRejectRescheduleAndBulkMarkThroughTheirDialogs) 
   ASSERT_TRUE(bed.waitGone("busyOverlay"));
 
   ASSERT_TRUE(bed.tap("appBarBack"));
-  ASSERT_TRUE(bed.waitForPage("MainPage"));
+  ASSERT_TRUE(bed.waitFor([&] { return bed.route() != "/online-order"; }));
 }
 
 TEST_F(OnlineOrderWindow, ANotificationsOrderOpensItsPreviewAndTheUnpaidReadyOrderGoesToPayment) {

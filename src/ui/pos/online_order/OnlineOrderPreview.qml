@@ -85,8 +85,8 @@ Rectangle {
                     textFormat: Text.StyledText
                     font.pixelSize: DesignScale.readable(15)
                     // The label and value are escaped: outside texts stay plain.
-                    text: "<b>" + escape(modelData.label) + " : </b>" + escape(modelData.value)
-                    function escape(s) {
+                    text: "<b>" + plain(modelData.label) + " : </b>" + plain(modelData.value)
+                    function plain(s) {
                         return String(s).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
                     }
                 }
@@ -159,12 +159,16 @@ Rectangle {
             width: parent.width - 28 * panel.wf
             Repeater {
                 model: panel.controller.previewTotals
-                delegate: Item {
+                // The total on a white strip, so its dark colour reads on the band.
+                delegate: Rectangle {
                     required property var modelData
                     width: totalColumn.width
                     height: amount.implicitHeight + 4 * panel.hf
+                    radius: 4
+                    color: modelData.total ? "white" : "transparent"
                     KelthText {
-                        width: parent.width - amount.implicitWidth - 10 * panel.wf
+                        x: parent.modelData.total ? 6 * panel.wf : 0
+                        width: parent.width - amount.implicitWidth - 16 * panel.wf
                         elide: Text.ElideRight
                         text: parent.modelData.label
                         font.pixelSize: DesignScale.readable(parent.modelData.total ? 22 : 16)
@@ -174,6 +178,7 @@ Rectangle {
                     KelthText {
                         id: amount
                         anchors.right: parent.right
+                        anchors.rightMargin: parent.modelData.total ? 6 * panel.wf : 0
                         text: parent.modelData.amount
                         font.pixelSize: DesignScale.readable(parent.modelData.total ? 22 : 16)
                         font.weight: parent.modelData.total ? Font.Bold : Font.Normal

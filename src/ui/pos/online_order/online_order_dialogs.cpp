@@ -1,5 +1,7 @@
 #include "ui/pos/online_order/online_order_dialogs.h"
 
+#include <QJSValue>
+
 #include <memory>
 
 #include "core/format/date_time_extension.h"
@@ -22,8 +24,14 @@ BodyDialog onlineDialogOf(const char* file, QObject* controller, bool barrierDis
   return d;
 }
 
+// A map answered from QML may arrive as a script value.
 QVariantMap answerMap(const QVariant& v) {
-  return v.typeId() == QMetaType::QVariantMap ? v.toMap() : QVariantMap();
+  if (v.typeId() == QMetaType::QVariantMap) return v.toMap();
+  if (v.metaType() == QMetaType::fromType<QJSValue>()) {
+    const QVariant plain = v.value<QJSValue>().toVariant();
+    if (plain.typeId() == QMetaType::QVariantMap) return plain.toMap();
+  }
+  return {};
 }
 
 }  // namespace

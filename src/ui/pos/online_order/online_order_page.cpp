@@ -54,6 +54,16 @@ QCoro::Task<std::optional<std::string>> askVoidReason(BodyDialogs& dialogs, std:
   co_return reason->toString().toStdString();
 }
 
+// The locked order; none when the server refused the lock (the interceptor
+// showed it).
+QCoro::Task<std::shared_ptr<Order>> lockOrNone(const OrderService2& orders, std::string orderId) {
+  try {
+    co_return co_await orders.subscribeToOrder(std::move(orderId));
+  } catch (const RequestError&) {
+  }
+  co_return std::shared_ptr<Order>();
+}
+
 }  // namespace
 
 void OnlineOrderCardList::setRows(std::vector<Row> rows) {
@@ -126,7 +136,7 @@ void OnlineOrderPageController::onOnlineOrderEvent() {
   startDetached(loadOrders(), "online order reload", m_deps.dialogs);
 }
 
-QString OnlineOrderPageController::tr(const char* key) const {
+QString OnlineOrderPageController::textOf(const char* key) const {
   return m_deps.translator ? qstr(m_deps.translator->tr(key)) : QString::fromLatin1(key);
 }
 
@@ -175,7 +185,7 @@ QVariantList OnlineOrderPageController::sidebarRows() const {
   QVariantList out;
   for (const OnlineGroupRow& r : onlineGroupRows(m_deps.holder ? m_deps.holder->value() : kEmpty)) {
     out.push_back(QVariantMap{{"group", r.group},
-                              {"label", tr(r.labelKey)},
+                              {"label", textOf(r.labelKey)},
                               {"count", qint64(r.count)},
                               {"red", r.red},
                               {"marked", r.group == m_group}});
@@ -187,7 +197,7 @@ QVariantList OnlineOrderPageController::sections() const {
   QVariantList out;
   for (OnlineSection s : sectionsOfGroup(m_group)) {
     out.push_back(QVariantMap{{"section", int(s)},
-                              {"title", tr(sectionTitleKey(s))},
+                              {"title", textOf(sectionTitleKey(s))},
                               {"quickMark", s == OnlineSection::Ready},
                               {"cards", QVariant::fromValue(static_cast<QObject*>(cardsOf(s)))}});
   }
@@ -221,7 +231,7 @@ QVariantList OnlineOrderPageController::previewButtonList() const {
   QVariantList out;
   if (!m_previewed) return out;
   for (const PreviewButton& b : previewButtons(*m_previewed))
-    out.push_back(QVariantMap{{"kind", qstr(b.kind)}, {"text", tr(b.textKey.c_str())}, {"filled", b.filled}});
+    out.push_back(QVariantMap{{"kind", qstr(b.kind)}, {"text", textOf(b.textKey.c_str())}, {"filled", b.filled}});
   return out;
 }
 
@@ -324,7 +334,7 @@ QCoro::Task<void> OnlineOrderPageController::handleAction(std::string orderId, b
   const OrderService2 orders(m_deps.env);
   const ExternalOrderService external(m_deps.env);
   const std::shared_ptr<Dialogs> dialogs = m_deps.dialogs;
-  std::shared_ptr<Order> locked = co_await orders.subscribeToOrder(std::move(orderId));
+  std::shared_ptr<Order> locked = co_await lockOrNone(orders, std::move(orderId));
   if (!self || !locked) co_return;
   const std::string staff = staffName();
   if (dialogs) dialogs->showLoading(std::nullopt, MaskType::Black);
@@ -404,8 +414,8 @@ QCoro::Task<bool> OnlineOrderPageController::rejectOrder(std::string staff, std:
     explanation = answer->explanation;
   } else {
     if (!m_deps.bodyDialogs) co_return false;
-    const std::optional<bool> yes = co_await askNotice(m_scope, tr("onlineOrderPage.rejectOrderConfirm"),
-                                                       tr("onlineOrderPage.cancel"), tr("onlineOrderPage.confirm"),
+    const std::optional<bool> yes = co_await askNotice(m_scope, textOf("onlineOrderPage.rejectOrderConfirm"),
+                                                       textOf("onlineOrderPage.cancel"), textOf("onlineOrderPage.confirm"),
                                                        false);
     if (!self || yes != true) co_return false;
   }
@@ -454,7 +464,7 @@ QCoro::Task<void> OnlineOrderPageController::showQuickMarkDialog() {
     if (choice->markPaidComplete) {
       for (const OnlineOrder& o : lists.readyOrders) {
         if (o.orderStatus != "paid") continue;
-        if (!co_await orders.subscribeToOrder(o.id)) continue;
+        if (!co_await lockOrNone(orders, o.id)) continue;
         try {
           co_await external.markCompleted();
         } catch (const RequestError&) {
@@ -465,7 +475,7 @@ QCoro::Task<void> OnlineOrderPageController::showQuickMarkDialog() {
     if (reason) {
       for (const OnlineOrder& o : lists.readyOrders) {
         if (o.orderStatus != "open") continue;
-        if (!co_await orders.subscribeToOrder(o.id)) continue;
+        if (!co_await lockOrNone(orders, o.id)) continue;
         try {
           co_await orders.voidOrder(o.id, staff, *reason, staff);
         } catch (const RequestError&) {

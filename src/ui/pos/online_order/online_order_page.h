@@ -192,7 +192,7 @@ class OnlineOrderPageController : public QObject {
   QCoro::Task<bool> acceptOrder(std::string staff, std::shared_ptr<Order> order);
   QCoro::Task<bool> rejectOrder(std::string staff, std::shared_ptr<Order> order);
   QCoro::Task<bool> rescheduleOrder(std::shared_ptr<Order> order);
-  QString tr(const char* key) const;
+  QString textOf(const char* key) const;
   DateTime now() const;
   std::string staffName() const;
   const Data* storeData() const;

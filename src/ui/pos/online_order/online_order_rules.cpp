@@ -187,14 +187,14 @@ std::vector<PreviewTotalRow> previewTotals(const Order& order, const Translator&
   for (const auto& p : order.promotionList) rows.push_back({p.name, "-" + money(p.amount)});
   for (const auto& d : order.discountList) rows.push_back({d.name, "-" + money(d.amount)});
   for (const auto& s : order.surchargeList) rows.push_back({s.name, money(s.amount)});
-  const std::pair<const char*, double> optional[] = {
+  const std::pair<const char*, double> extras[] = {
       {"onlineOrderPage.serviceCharge", order.serviceChargeAmount},
       {"onlineOrderPage.gratuity", order.gratutityAmount},
       {"onlineOrderPage.tax", order.totalTaxAmount},
       {"onlineOrderPage.deliveryFee", order.deliveryFee},
       {"onlineOrderPage.tips", order.tipsAmount},
   };
-  for (const auto& [key, amount] : optional)
+  for (const auto& [key, amount] : extras)
     if (amount > 0) rows.push_back({tr.tr(key), money(amount)});
   rows.push_back({tr.tr("onlineOrderPage.total"), money(order.totalAmount), true});
   return rows;
