@@ -342,7 +342,6 @@ TEST_F(WindowRoads, EveryPageNotBuiltYetHasAWayBack) {
       {"/customer", {}},
       {"/card-order-hub", {}},
       {"/cc-transaction", {}},
-      {"/online-order", {}},
       {"/dtw", {}},
       {"/terminal", {}},
   };
@@ -458,8 +457,8 @@ TEST_F(WindowRoads, ANotificationTappedTwiceActsOnce) {
   EXPECT_EQ(requestsTo(bed, "PATCH", "/v2/notification/mark-read/n-1"), 1u);
   const auto names = bed.shell().nav().names();
   EXPECT_EQ(std::count(names.begin(), names.end(), "/online-order"), 1);
-  // The queue is not built yet; its placeholder leads back.
-  ASSERT_TRUE(bed.waitFor("placeholderText"));
+  // The queue leads back.
+  ASSERT_TRUE(bed.waitForPage("OnlineOrderPage"));
   ASSERT_TRUE(bed.tap("appBarBack"));
   ASSERT_TRUE(bed.waitForPage("OrderTakingScreen"));
 }

@@ -20,6 +20,8 @@ Rectangle {
     component Label: KelthText {
         width: 80 * dialog.wf
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 9
         elide: Text.ElideRight
         font.pixelSize: DesignScale.readable(16)
         font.weight: Font.DemiBold
@@ -39,7 +41,7 @@ Rectangle {
             color: Theme.primary
         }
         Row {
-            height: 40 * dialog.hf
+            height: Math.max(40 * dialog.hf, 36)
             spacing: 8 * dialog.wf
             Label { text: I18n.tr("onlineOrderPage.date") + ":" }
             PopOverDatePicker {
@@ -55,7 +57,7 @@ Rectangle {
             }
         }
         Row {
-            height: 40 * dialog.hf
+            height: Math.max(40 * dialog.hf, 36)
             spacing: 8 * dialog.wf
             Label { text: I18n.tr("onlineOrderPage.time") + ":" }
             ThreeSectionTimePicker {

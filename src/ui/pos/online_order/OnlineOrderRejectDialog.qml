@@ -13,7 +13,8 @@ Rectangle {
     readonly property real wf: DesignScale.widthFactor
     readonly property real hf: DesignScale.heightFactor
     implicitWidth: 540 * wf
-    implicitHeight: 680 * hf
+    // Grows past its design height where large text needs it.
+    implicitHeight: Math.max(680 * hf, body.y + body.height + buttons.height + 44 * hf)
     radius: 4
     clip: true
     color: "white"
@@ -133,6 +134,7 @@ Rectangle {
         }
     }
     Row {
+        id: buttons
         anchors.right: parent.right
         anchors.rightMargin: 24 * dialog.wf
         anchors.bottom: parent.bottom
