@@ -434,7 +434,7 @@ TEST_F(WindowRoads, PanelsKeepTheirTapsFromThePageBelow) {
 TEST_F(WindowRoads, ANotificationTappedTwiceActsOnce) {
   bed.shell().bed.server.store().table("notifications") = Json::array({
       {{"id", "n-1"}, {"title", "New online order"}, {"description", "#12"}, {"time", "2026-03-14T07:30:00Z"},
-       {"isRead", false}, {"notificationType", "ONLINE_ORDER"}, {"orderID", "o-77"}},
+       {"isRead", false}, {"notificationType", "ONLINE_ORDER"}, {"orderID", "oo-1"}},
       {{"id", "n-2"}, {"title", "Kitchen"}, {"description", "Out of rice"}, {"time", "2026-03-14T07:31:00Z"},
        {"isRead", false}, {"notificationType", "CUSTOM"}},
   });
