@@ -7,6 +7,7 @@
 #include "app/dine_in_wiring.h"
 #include "app/payment_wiring.h"
 #include "app/split_check_wiring.h"
+#include "app/online_order_wiring.h"
 #include "app/taking_order_wiring.h"
 #include "app/window_context.h"
 #include "core/discover_ip_service.h"
@@ -162,6 +163,7 @@ PosShellDeps posShellDeps(WindowContext& c, const PosShellPlatform& platform) {
   d.payment = [c = QPointer(&c)] { return c ? paymentPageDeps(*c) : PaymentPageDeps{}; };
   d.dineIn = [c = QPointer(&c)] { return c ? dineInServices(*c) : DineInServices{}; };
   d.splitCheck = [c = QPointer(&c)] { return c ? splitCheckDeps(*c) : SplitCheckDeps{}; };
+  d.onlineOrder = [c = QPointer(&c)] { return c ? onlineOrderPageDeps(*c) : OnlineOrderPageDeps{}; };
   return d;
 }
 

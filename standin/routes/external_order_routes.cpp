@@ -1,10 +1,11 @@
 // The online-order queue: rows of the "onlineOrders" table (see
-// party_store.h) listed by their "orderStatus". The status routes change the
-// row of the terminal's current order.
+// party_store.h) listed by their online status, "originStatus". The status
+// routes change the row and the order of the terminal's current order.
 
 #include <string>
 
 #include "standin/route_table.h"
+#include "standin/routes/order_store.h"
 #include "standin/routes/party_store.h"
 
 using kelth::Json;
@@ -43,7 +44,8 @@ StandinReply mark(const RouteContext& c, const char* status, Needs needs) {
   if (!orderId) return StandinReply::text("No current order", 404);
   for (Json& row : st::onlineOrders(c.store)) {
     if (row.value("id", Json()) != Json(*orderId)) continue;
-    row["orderStatus"] = status;
+    row["originStatus"] = status;
+    if (Json* order = kelth::standin::orders::findOrder(c.store, *orderId)) (*order)["originStatus"] = status;
     return StandinReply::empty(200);
   }
   return StandinReply::text("Online order not found", 404);
@@ -57,7 +59,7 @@ KELTH_STANDIN_ROUTES(external_order) {
     for (const auto& [status, key] : kQueues) queue[key] = Json::array();
     for (const Json& row : st::onlineOrders(c.store))
       for (const auto& [status, key] : kQueues)
-        if (row.value("orderStatus", Json()) == Json(status)) queue[key].push_back(row);
+        if (row.value("originStatus", Json()) == Json(status)) queue[key].push_back(row);
     return StandinReply::json(queue);
   });
   routes.add("PATCH", "/v2/external-order/status/inprogress",

@@ -1,5 +1,6 @@
 #include "standin/routes/party_store.h"
 
+#include "standin/routes/order_store.h"
 #include "standin/sample_store_data.h"
 
 namespace kelth::standin {
@@ -29,37 +30,84 @@ Json sampleParties() {
   ])");
 }
 
+// One queued order of each online status; payment states "paid", "open"
+// and "void"; the own platform, QR ordering, catering and outside platforms.
 Json onlineRow(const char* id, const char* platform, const char* number, const char* type, const char* status,
-               const char* customer, double total, const char* due) {
+               const char* payment, const char* customer, const char* due) {
   return Json{{"id", id},
               {"platform", platform},
               {"orderNumber", number},
               {"orderType", type},
-              {"orderStatus", status},
+              {"orderStatus", payment},
               {"originStatus", status},
               {"serverName", ""},
               {"customerName", customer},
-              {"customerPhone", "555-0100"},
+              {"customerPhone", "(555) 010-0" + std::string(id).substr(3)},
               {"restaurantDelivery", false},
               {"itemCount", 2},
-              {"totalAmount", total},
+              {"totalAmount", 0.0},
               {"created", "2026-12-15T17:30:00.000Z"},
               {"timeDue", due ? Json(due) : Json(nullptr)}};
 }
 
 Json sampleOnlineOrders() {
   Json rows = Json::array();
-  rows.push_back(onlineRow("oo-1", "DOORDASH", "DD-311", "delivery", "new", "Sam Lee", 31.2, nullptr));
-  rows.push_back(onlineRow("oo-2", "KELTH", "K-12", "pickup", "new", "Ava Park", 18.0, nullptr));
-  rows.push_back(onlineRow("oo-3", "UBEREATS", "UE-77", "delivery", "inprogress", "Noah Kim", 24.5, nullptr));
-  rows.push_back(onlineRow("oo-4", "QR", "Q-5", "dinein", "ready", "Table T2", 15.75, nullptr));
-  rows.push_back(onlineRow("oo-5", "KELTH", "K-13", "pickup", "scheduled", "Mila Diaz", 40.0,
-                           "2026-12-16T19:00:00.000Z"));
-  rows.push_back(onlineRow("oo-6", "CATERING", "C-2", "delivery", "catering", "Office Co", 420.0,
-                           "2026-12-18T12:00:00.000Z"));
-  rows.push_back(onlineRow("oo-7", "GRUBHUB", "GH-9", "pickup", "completed", "Eli Moss", 22.1, nullptr));
-  rows.push_back(onlineRow("oo-8", "DOORDASH", "DD-305", "delivery", "rejected", "Ivy Chen", 12.9, nullptr));
+  rows.push_back(onlineRow("oo-1", "DOORDASH", "DD-311", "delivery", "new", "open", "Sam Lee", nullptr));
+  rows.push_back(onlineRow("oo-2", "KELTHPOS", "K-12", "pickup", "new", "paid", "Ava Park", nullptr));
+  rows.push_back(onlineRow("oo-3", "UBER_EATS", "UE-77", "delivery", "inprogress", "paid", "Noah Kim", nullptr));
+  rows.push_back(onlineRow("oo-4", "QR ORDER", "Q-5", "pickup", "ready", "open", "Table T2", nullptr));
+  rows.push_back(onlineRow("oo-9", "GRUBHUB", "GH-12", "pickup", "ready", "paid", "Zoe Ward", nullptr));
+  rows.push_back(
+      onlineRow("oo-5", "KELTHPOS", "K-13", "pickup", "scheduled", "paid", "Mila Diaz", "2026-12-16T19:00:00.000Z"));
+  rows.push_back(
+      onlineRow("oo-6", "CATERING", "C-2", "delivery", "catering", "open", "Office Co", "2026-12-18T12:00:00.000Z"));
+  rows.push_back(onlineRow("oo-7", "GRUBHUB", "GH-9", "pickup", "completed", "paid", "Eli Moss", nullptr));
+  rows.push_back(onlineRow("oo-8", "DOORDASH", "DD-305", "delivery", "rejected", "open", "Ivy Chen", nullptr));
+  rows.push_back(onlineRow("oo-10", "FANTUAN", "", "delivery", "missed", "open", "Kai Wong", nullptr));
+  rows.push_back(onlineRow("oo-11", "HUNGRY_PANDA", "HP-4", "pickup", "void", "void", "Lu Yan", nullptr));
+  rows[7]["restaurantDelivery"] = true;
   return rows;
+}
+
+// The full order of a queued row, as the lock and the order routes answer
+// it: two unsent lines priced from the sample store.
+Json onlineOrderRecord(const Json& row) {
+  const std::string id = row["id"];
+  const std::string platform = row["platform"];
+  const bool outside = platform != "KELTHPOS" && platform != "QR ORDER" && platform != "CATERING";
+  const bool delivery = row["orderType"] == "delivery";
+  auto line = [&](const char* n, std::int64_t item, const char* name, std::int64_t quantity, double price) {
+    return Json{{"id", id + "-l" + n}, {"menuItemID", item},   {"menuItemName", name},
+                {"quantity", quantity}, {"price", price},       {"sendStatus", "new"},
+                {"orderType", row["orderType"]}};
+  };
+  Json order = Json::object();
+  order["id"] = id;
+  order["orderNumber"] = row["orderNumber"];
+  order["numOfGuest"] = platform == "CATERING" ? 12 : 1;
+  order["orderType"] = row["orderType"];
+  order["orderStatus"] = row["orderStatus"];
+  order["serverName"] = "";
+  order["terminal"] = "";
+  order["originPlatform"] = platform;
+  order["originOrderNumber"] = outside ? Json("P" + id.substr(3) + "X7") : Json(nullptr);
+  order["originStatus"] = row["originStatus"];
+  order["originPayment"] = row["orderStatus"] == "paid" ? "Card" : "Cash";
+  order["customerName"] = row["customerName"];
+  order["customerPhone"] = row["customerPhone"];
+  order["customerAddress"] = delivery ? Json("12 Harbor St, Unit 4") : Json(nullptr);
+  order["created"] = row["created"];
+  order["createdTimeForDisplay"] = row["created"];
+  order["timeDue"] = row["timeDue"];
+  order["note"] = id == "oo-1" ? "Leave at the door" : "";
+  order["deliveryFee"] = delivery ? 3.5 : 0.0;
+  order["tipsAmount"] = row["orderStatus"] == "paid" ? 2.0 : 0.0;
+  order["paidAmount"] = 0.0;
+  order["seatList"] = Json::array({{{"seat", 1},
+                                    {"name", nullptr},
+                                    {"detailsList", Json::array({line("1", 1001, "Spring Rolls", 1, 5.95),
+                                                                 line("2", 1003, "Beef Noodle Soup", 1, 12.95)})}}});
+  return order;
 }
 
 Json sampleNotifications() {
@@ -92,7 +140,22 @@ Json& floorSections(LocalStore& store) {
 }
 
 Json& parties(LocalStore& store) { return seededList(store, "parties", sampleParties); }
-Json& onlineOrders(LocalStore& store) { return seededList(store, "onlineOrders", sampleOnlineOrders); }
+Json& onlineOrders(LocalStore& store) {
+  const bool seeding = store.table("onlineOrders").is_null();
+  Json& rows = seededList(store, "onlineOrders", sampleOnlineOrders);
+  if (!seeding) return rows;
+  // Each sample row gets its full order, and the row its total.
+  Json& records = orders::tableOf(store, "orders");
+  for (Json& row : rows) {
+    const std::string id = row.value("id", "");
+    if (id.empty() || records.contains(id)) continue;
+    Json order = onlineOrderRecord(row);
+    orders::recompute(order, store);
+    row["totalAmount"] = order.value("totalAmount", 0.0);
+    records[id] = std::move(order);
+  }
+  return rows;
+}
 Json& notifications(LocalStore& store) { return seededList(store, "notifications", sampleNotifications); }
 
 std::optional<std::string> currentOrderId(const RouteContext& c) {

@@ -5,7 +5,8 @@
 // parties at the sample floor plan's tables; tests may set any table first.
 //   "data"           the store data set; its "floorSections" are the plan
 //   "parties"        list of party JSON ("tableType" "dinein" or "bar")
-//   "onlineOrders"   list of online-order rows, queued by "orderStatus"
+//   "onlineOrders"   list of online-order rows, queued by "originStatus"; each
+//                    sample row has its full order in the order routes' "orders"
 //   "notifications"  list of notification JSON with "posIDs" (empty: all)
 
 #include <optional>

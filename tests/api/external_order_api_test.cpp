@@ -15,7 +15,7 @@ using testing::runTask;
 
 std::string statusOf(standin::LocalServer& server, const std::string& id) {
   for (const auto& row : standin::onlineOrders(server.store()))
-    if (row["id"] == id) return row["orderStatus"];
+    if (row["id"] == id) return row["originStatus"];
   return "?";
 }
 
@@ -61,14 +61,14 @@ TEST(ExternalOrderApi, QueueByStateAndStatusChangesOfTheCurrentOrder) {
   EXPECT_EQ(queue.newOrders.size(), 2u);
   ASSERT_EQ(queue.inprogressOrders.size(), 1u);
   EXPECT_EQ(queue.inprogressOrders[0].id, "oo-3");
-  EXPECT_EQ(queue.readyOrders.size(), 1u);
+  EXPECT_EQ(queue.readyOrders.size(), 2u);
   EXPECT_EQ(queue.scheduledOrders.size(), 1u);
   EXPECT_TRUE(queue.scheduledOrders[0].timeDue.has_value());
   EXPECT_EQ(queue.cateringOrders.size(), 1u);
   EXPECT_EQ(queue.completedOrders.size(), 1u);
   EXPECT_EQ(queue.rejectedOrders.size(), 1u);
-  EXPECT_TRUE(queue.missedOrders.empty());
-  EXPECT_TRUE(queue.voidOrders.empty());
+  EXPECT_EQ(queue.missedOrders.size(), 1u);
+  EXPECT_EQ(queue.voidOrders.size(), 1u);
 
   bed.server.store().table("currentOrders") = {{"till-7", "oo-2"}};
   EXPECT_TRUE(runTask(api.markInprogress("Mia", 15)));

@@ -18,6 +18,7 @@
 #include "ui/floor_plan_smoke.h"
 #include "ui/back_office_smoke.h"
 #include "ui/customer_panel_smoke.h"
+#include "ui/online_order_smoke.h"
 #include "ui/order_column_smoke.h"
 #include "ui/payment_fixtures.h"
 #include "ui/qml_engine_setup.h"
@@ -76,6 +77,7 @@ TEST(QmlSmokeTest, EveryPageLoadsWithoutWarnings) {
     testing::CustomerPanelSmoke customerPanel;
     testing::TerminalSettingsSmoke terminalSettings;
     testing::SplitCheckSmoke splitCheck;
+    testing::OnlineOrderSmoke onlineOrder;
     QQmlEngine engine;
     prepareQmlEngine(engine);
     g_messages.clear();
@@ -96,6 +98,7 @@ TEST(QmlSmokeTest, EveryPageLoadsWithoutWarnings) {
       if (auto panel = customerPanel.propertiesFor(file)) props = *panel;
       if (auto page = terminalSettings.propertiesFor(file)) props = *page;
       if (auto split = splitCheck.propertiesFor(file)) props = *split;
+      if (auto online = onlineOrder.propertiesFor(file)) props = *online;
       // A component that did not compile is reported, not created (Qt 6.4
       // crashes creating it with initial properties).
       std::unique_ptr<QObject> object(component.isError() ? nullptr : component.createWithInitialProperties(props));

@@ -340,7 +340,6 @@ TEST_F(WindowRoads, EveryPageNotBuiltYetHasAWayBack) {
       {"/customer", {}},
       {"/card-order-hub", {}},
       {"/cc-transaction", {}},
-      {"/online-order", {}},
       {"/dtw", {}},
   };
   for (const auto& [name, argument] : routes) {
@@ -432,7 +431,7 @@ TEST_F(WindowRoads, PanelsKeepTheirTapsFromThePageBelow) {
 TEST_F(WindowRoads, ANotificationTappedTwiceActsOnce) {
   bed.shell().bed.server.store().table("notifications") = Json::array({
       {{"id", "n-1"}, {"title", "New online order"}, {"description", "#12"}, {"time", "2026-03-14T07:30:00Z"},
-       {"isRead", false}, {"notificationType", "ONLINE_ORDER"}, {"orderID", "o-77"}},
+       {"isRead", false}, {"notificationType", "ONLINE_ORDER"}, {"orderID", "oo-1"}},
       {{"id", "n-2"}, {"title", "Kitchen"}, {"description", "Out of rice"}, {"time", "2026-03-14T07:31:00Z"},
        {"isRead", false}, {"notificationType", "CUSTOM"}},
   });
@@ -455,8 +454,8 @@ TEST_F(WindowRoads, ANotificationTappedTwiceActsOnce) {
   EXPECT_EQ(requestsTo(bed, "PATCH", "/v2/notification/mark-read/n-1"), 1u);
   const auto names = bed.shell().nav().names();
   EXPECT_EQ(std::count(names.begin(), names.end(), "/online-order"), 1);
-  // The queue is not built yet; its placeholder leads back.
-  ASSERT_TRUE(bed.waitFor("placeholderText"));
+  // The queue leads back.
+  ASSERT_TRUE(bed.waitForPage("OnlineOrderPage"));
   ASSERT_TRUE(bed.tap("appBarBack"));
   ASSERT_TRUE(bed.waitForPage("OrderTakingScreen"));
 }

@@ -11,12 +11,15 @@
 #include "ui/pos/order_column/order_taking_screen.h"
 #include "ui/pos/payment/payment_page_controller.h"
 #include "ui/pos/split_check/split_check_page_controller.h"
+#include "ui/pos/online_order/online_order_page.h"
 #include "ui/pos/shell/pos_staff_passcode.h"
 #include "ui/pos/floor_plan/floor_plan_controller.h"
 #include "ui/pos/dine_in/dine_in_page_controller.h"
 #include "ui/controls/dialog_service.h"
 #include "ui/controls/i18n.h"
 #include "services/holders/holders.h"
+#include "services/order/current_order.h"
+#include "records/order/order.h"
 #include "ui/pos/payout_page/payout_page_controller.h"
 #include "ui/pos/summary_page/summary_page_controller.h"
 #include "ui/pos/closeout/closeout_page.h"
@@ -331,6 +334,24 @@ ShellMaker terminalMaker() {
   };
 }
 
+// The online-order queue; a notification's order id opens its preview once.
+// The unpaid ready order goes to "/payment" as the current order, locked.
+ShellMaker onlineOrderMaker() {
+  return [](PosShell& shell, const QVariant& argument) -> std::unique_ptr<QObject> {
+    const PosShellDeps& d = shell.deps();
+    const QPointer<PosShell> guard(&shell);
+    OnlineOrderPageDeps o = d.onlineOrder ? d.onlineOrder() : OnlineOrderPageDeps{};
+    o.clock = [guard] { return DateTime::fromQDateTime(guard ? guard->now() : QDateTime::currentDateTime()); };
+    o.openPayment = [guard, current = d.currentOrder](std::shared_ptr<Order> order) {
+      if (current) current->set(std::move(order));
+      if (guard) guard->navigator().push("/payment");
+    };
+    auto c = std::make_unique<OnlineOrderPageController>();
+    c->open(std::move(o), argument.value<OptionalIdArg>().id);
+    return c;
+  };
+}
+
 // A route whose page comes later: the placeholder with the route's name.
 PosRoute later(const char* name, QMetaType argument = {}, bool required = false) {
   return PosRoute{name, kPlaceholder, argument, required, true, {}, true, true};
@@ -374,7 +395,8 @@ PosRouteTable posRouteTable(PosShell* shell) {
   t.add(later("/card-order-house-account"));
   t.add(later("/card-order-certificate"));
   t.add(later("/cc-transaction"));
-  t.add(later("/online-order", argumentOf<OptionalIdArg>()));
+  t.add({"/online-order", posPage("online_order/OnlineOrderPage"), argumentOf<OptionalIdArg>(), false, true,
+         on(shell, onlineOrderMaker())});
   t.add(later("/dtw"));
   t.add({"/payout", posPage("payout_page/PayoutPage"), {}, false, true, on(shell, payoutMaker())});
   t.add({"/terminal", posPage("terminal_settings/TerminalPage"), {}, false, true, on(shell, terminalMaker())});

@@ -65,6 +65,7 @@ struct OrderTakingServices;
 struct DineInServices;
 struct PaymentPageDeps;
 struct SplitCheckDeps;
+struct OnlineOrderPageDeps;
 
 // Addresses and texts of the help and back-office pages.
 struct PosShellSettings {
@@ -129,6 +130,8 @@ struct PosShellDeps {
   std::function<DineInServices()> dineIn;
   // The split-check page's services, made for each page; none: a page that splits nothing.
   std::function<SplitCheckDeps()> splitCheck;
+  // The online-order page's services, made for each page; none: an empty queue.
+  std::function<OnlineOrderPageDeps()> onlineOrder;
   QString version;
   PosShellSettings settings;
   // The maker's cloud the floor plan publishes to; "" for the build's own.
