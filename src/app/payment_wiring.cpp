@@ -1,6 +1,8 @@
 #include "app/payment_wiring.h"
 
 #include "app/window_context.h"
+#include "core/http/dialogs.h"
+#include "core/translations.h"
 #include "records/settings/pos_terminal_setting.h"
 #include "services/terminal/pos_terminal_settings.h"
 

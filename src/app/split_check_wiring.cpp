@@ -1,6 +1,8 @@
 #include "app/split_check_wiring.h"
 
 #include "app/window_context.h"
+#include "core/http/dialogs.h"
+#include "core/translations.h"
 
 namespace kelth {
 

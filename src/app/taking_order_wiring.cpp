@@ -2,6 +2,7 @@
 
 #include "app/order_column_wiring.h"
 #include "app/window_context.h"
+#include "core/translations.h"
 #include "services/order/order_option_services.h"
 #include "ui/pos/order_column/service_line_actions.h"
 #include "ui/controls/options/service_option_actions.h"

@@ -6,14 +6,15 @@
 
 #include <QQmlEngine>
 
+#include "ui/screenshot_support.h"
 #include "app/window_context.h"
+#include "ui/controls/i18n.h"
 #include "ui/controls/scale.h"
 #include "ui/customer_panel_support.h"
 
 namespace kelth {
 namespace {
 
-QString sized(QSize s) { return QString("%1x%2").arg(s.width()).arg(s.height()); }
 
 TEST(CustomerPanelScreenshots, SuggestionsAndMap) {
   testing::PanelBed bed;
@@ -40,7 +41,7 @@ TEST(CustomerPanelScreenshots, SuggestionsAndMap) {
     ASSERT_TRUE(bed.context().i18n().load(language));
     for (QSize size : {Scale::kStaffPosSize, QSize(1024, 768)})
       bed.bench.keep(bed.bench.shoot(page, size, testing::withController(panel.get())),
-                     QString("CustomerInfo_suggestions_%1_%2").arg(language, sized(size)));
+                     QString("CustomerInfo_suggestions_%1_%2").arg(language, testing::sizeName(size)));
   }
   panel->chooseSuggestion(0);
   testing::runTask(panel->onOpenMap());
@@ -49,7 +50,7 @@ TEST(CustomerPanelScreenshots, SuggestionsAndMap) {
     ASSERT_TRUE(bed.context().i18n().load(language));
     for (QSize size : {Scale::kStaffPosSize, QSize(1024, 768)})
       bed.bench.keep(bed.bench.shoot(page, size, testing::withController(panel.get())),
-                     QString("CustomerInfo_map_%1_%2").arg(language, sized(size)));
+                     QString("CustomerInfo_map_%1_%2").arg(language, testing::sizeName(size)));
   }
   bed.context().i18n().load("en_US");
   EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();

@@ -8,6 +8,7 @@
 
 #include <QQmlEngine>
 
+#include "ui/screenshot_support.h"
 #include "app/payment_wiring.h"
 #include "app/window_context.h"
 #include "payments/notifier/payment_notifier.h"
@@ -27,7 +28,6 @@ namespace {
 using testing::ColumnBed;
 
 QUrl methodQml(const char* name) { return QUrl(QString("qrc:/Kelth/Pos/payment/%1.qml").arg(name)); }
-QString sizeText(QSize size) { return QString("%1x%2").arg(size.width()).arg(size.height()); }
 
 Authorisation anyone() {
   Staff s;
@@ -67,7 +67,7 @@ TEST(PaymentMethodScreens, NumberPadTenderSlotAndDialogs) {
   for (const char* language : {"en_US", "zh-Hans", "es-MX"}) {
     ASSERT_TRUE(bed.context().i18n().load(language));
     for (QSize size : {Scale::kStaffPosSize, QSize(1024, 768)}) {
-      const QString suffix = QString("_%1_%2").arg(language, sizeText(size));
+      const QString suffix = QString("_%1_%2").arg(language, testing::sizeName(size));
       bed.bench.keep(bed.bench.shoot(methodQml("PaymentPage"), size, testing::withController(&page)),
                      "PaymentMethod_numberPad" + suffix);
       bed.bench.keep(bed.bench.shootDialog(methodQml("CompInputView"), size, testing::withController(&comp)),

@@ -7,6 +7,7 @@
 
 #include <QQmlEngine>
 
+#include "ui/screenshot_support.h"
 #include "app/payment_wiring.h"
 #include "app/window_context.h"
 #include "payments/notifier/payment_notifier.h"
@@ -23,7 +24,6 @@ namespace {
 using testing::ColumnBed;
 
 QUrl paymentQml(const char* name) { return QUrl(QString("qrc:/Kelth/Pos/payment/%1.qml").arg(name)); }
-QString sized(QSize size) { return QString("%1x%2").arg(size.width()).arg(size.height()); }
 
 TEST(PaymentScreens, PageInEveryLanguageAndBothSizes) {
   ColumnBed bed;
@@ -43,7 +43,7 @@ TEST(PaymentScreens, PageInEveryLanguageAndBothSizes) {
     ASSERT_TRUE(bed.context().i18n().load(language));
     for (QSize size : {Scale::kStaffPosSize, QSize(1024, 768)})
       bed.bench.keep(bed.bench.shoot(paymentQml("PaymentPage"), size, testing::withController(&page)),
-                     QString("PaymentPage_%1_%2").arg(language, sized(size)));
+                     QString("PaymentPage_%1_%2").arg(language, testing::sizeName(size)));
   }
   bed.context().i18n().load("en_US");
 
@@ -78,7 +78,7 @@ TEST(PaymentScreens, Dialogs) {
   for (const char* language : {"en_US", "zh-Hans"}) {
     ASSERT_TRUE(bed.context().i18n().load(language));
     for (QSize size : {Scale::kStaffPosSize, QSize(1024, 768)}) {
-      const QString suffix = QString("_%1_%2").arg(language, sized(size));
+      const QString suffix = QString("_%1_%2").arg(language, testing::sizeName(size));
       bed.bench.keep(bed.bench.shootDialog(paymentQml("NoticeDialog"), size, testing::withController(&notice)),
                      "NoticeDialog" + suffix);
       bed.bench.keep(bed.bench.shootDialog(paymentQml("SelectionDialog"), size, testing::withController(&selection)),

@@ -26,6 +26,9 @@
 
 namespace kelth::testing {
 
+// "2048x1536": the size part of a screenshot's name.
+inline QString sizeName(QSize size) { return QString("%1x%2").arg(size.width()).arg(size.height()); }
+
 class ScreenshotBench {
  public:
   // `mode`: the stored posMode, which also gives the design size.

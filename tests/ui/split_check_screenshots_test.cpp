@@ -7,6 +7,7 @@
 
 #include <QQmlEngine>
 
+#include "ui/screenshot_support.h"
 #include "app/split_check_wiring.h"
 #include "app/window_context.h"
 #include "ui/controls/i18n.h"
@@ -19,7 +20,6 @@ namespace {
 using testing::ColumnBed;
 
 QUrl splitQml(const char* name) { return QUrl(QString("qrc:/Kelth/Pos/split_check/%1.qml").arg(name)); }
-QString sized(QSize size) { return QString("%1x%2").arg(size.width()).arg(size.height()); }
 
 TEST(SplitCheckScreens, BothPreviewsInTwoLanguagesAndBothSizes) {
   ColumnBed bed;
@@ -38,7 +38,7 @@ TEST(SplitCheckScreens, BothPreviewsInTwoLanguagesAndBothSizes) {
       ASSERT_NE(page.view(), nullptr) << method;
       for (QSize size : {Scale::kStaffPosSize, QSize(1024, 768)})
         bed.bench.keep(bed.bench.shoot(splitQml("SplitCheckPage"), size, testing::withController(&page)),
-                       QString("SplitCheckPage_%1_%2_%3").arg(method, language, sized(size)));
+                       QString("SplitCheckPage_%1_%2_%3").arg(method, language, testing::sizeName(size)));
     }
   }
 

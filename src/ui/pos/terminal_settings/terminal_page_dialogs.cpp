@@ -16,6 +16,8 @@ bool dialogOpen(const DialogService& window, int id) {
 
 }  // namespace
 
+WindowTerminalPageDialogs::WindowTerminalPageDialogs(DialogService* window) : m_window(window) {}
+
 void WindowTerminalPageDialogs::showFailedAlert(const QString& text) {
   if (m_window) m_window->showFailedAlert(text);
 }

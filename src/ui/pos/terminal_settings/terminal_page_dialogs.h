@@ -27,7 +27,7 @@ class TerminalPageDialogs {
 
 class WindowTerminalPageDialogs : public TerminalPageDialogs {
  public:
-  explicit WindowTerminalPageDialogs(DialogService* window) : m_window(window) {}
+  explicit WindowTerminalPageDialogs(DialogService* window);
   void showFailedAlert(const QString& text) override;
   void showSuccessAlert(const QString& text, std::function<void()> closed) override;
   void showReloadPOS() override;
