@@ -16,6 +16,7 @@
 #include "ui/pos/payment/payment_page_controller.h"
 #include "ui/pos/shell/pos_navigator.h"
 #include "ui/pos_shell_support.h"
+#include "ui/payment_window_support.h"
 #include "ui/window_test_bed.h"
 
 namespace kelth {
@@ -29,23 +30,8 @@ class PaymentWindowRoads : public ::testing::Test {
   // Signs in on the order tile, adds a line and pays: the payment page on
   // that order, loaded.
   void openPayment() {
-    ASSERT_TRUE(bed.open());
-    ASSERT_TRUE(bed.tap("homeTile_6"));
-    ASSERT_TRUE(bed.waitFor("PosStaffPasscode"));
-    for (char c : std::string("1111")) ASSERT_TRUE(bed.tap(QString("gateKey_") + c));
-    ASSERT_TRUE(bed.tap("gateEnter"));
-    bed.advance(300ms);
-    ASSERT_TRUE(bed.waitForPage("OrderTakingScreen"));
-    ASSERT_TRUE(bed.waitFor("sendButton"));
-    ASSERT_TRUE(bed.tap("category_Appetizers"));
-    ASSERT_TRUE(bed.waitFor("itemTile_Spring Rolls"));
-    ASSERT_TRUE(bed.tap("itemTile_Spring Rolls"));
-    ASSERT_TRUE(bed.waitFor([&] { return !bed.findAll("lineRow").isEmpty(); }));
-    bed.settle();
-    ASSERT_TRUE(bed.tap("payButton"));
-    ASSERT_TRUE(bed.waitFor([&] { return bed.route() == "/payment"; }));
-    ASSERT_TRUE(bed.waitForPage("PaymentPage"));
-    ASSERT_TRUE(bed.waitFor("paymentOrderNumber"));
+    testing::openPaymentOfOneLine(bed);
+    if (HasFatalFailure()) return;
     page = bed.shell().nav().top<PaymentPageController>();
     ASSERT_NE(page, nullptr);
   }

@@ -156,25 +156,32 @@ class FakeProcesses : public ProcessStarter {
   }
 };
 
+// A window context against the bed's stand-ins with the sample store, its
+// settings opened, in English; with the sample branch stored unless asked not to.
+inline std::unique_ptr<WindowContext> sampleWindowContext(HttpTestBed& bed, bool storeBranch) {
+  Endpoint endpoint;
+  endpoint.host = "127.0.0.1";
+  endpoint.port = bed.server.port();
+  endpoint.printPort = bed.printServer.port();
+  auto context = std::make_unique<WindowContext>(endpoint);
+  context->i18n().load(Translations::kFallbackLanguage);
+  bed.server.store().table("data") = standin::sampleStoreData();
+  if (storeBranch) {
+    bed.storage->setBranchId("b-2001");
+    Branch branch;
+    branch.id = "b-2001";
+    branch.companyID = "c-1001";
+    branch.name = "Harbor Lantern Downtown";
+    StoredRecords(*bed.storage).setBranch(branch);
+  }
+  context->storeOpened(bed.storage);
+  return context;
+}
+
 class ShellBed {
  public:
   explicit ShellBed(bool storeBranch = true) {
-    Endpoint endpoint;
-    endpoint.host = "127.0.0.1";
-    endpoint.port = bed.server.port();
-    endpoint.printPort = bed.printServer.port();
-    context = std::make_unique<WindowContext>(endpoint);
-    context->i18n().load(Translations::kFallbackLanguage);
-    bed.server.store().table("data") = standin::sampleStoreData();
-    if (storeBranch) {
-      bed.storage->setBranchId("b-2001");
-      Branch branch;
-      branch.id = "b-2001";
-      branch.companyID = "c-1001";
-      branch.name = "Harbor Lantern Downtown";
-      StoredRecords(*bed.storage).setBranch(branch);
-    }
-    context->storeOpened(bed.storage);
+    context = sampleWindowContext(bed, storeBranch);
     PosShellPlatform platform;
     platform.windows = &windows;
     platform.web = &web;

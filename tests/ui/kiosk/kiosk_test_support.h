@@ -36,21 +36,7 @@ namespace kelth::testing {
 class KioskBed {
  public:
   explicit KioskBed(bool storeBranch = true) : bed("kiosk") {
-    Endpoint endpoint;
-    endpoint.host = "127.0.0.1";
-    endpoint.port = bed.server.port();
-    endpoint.printPort = bed.printServer.port();
-    context = std::make_unique<WindowContext>(endpoint);
-    context->i18n().load(Translations::kFallbackLanguage);
-    bed.server.store().table("data") = standin::sampleStoreData();
-    if (storeBranch) {
-      bed.storage->setBranchId("b-2001");
-      Branch branch;
-      branch.id = "b-2001";
-      branch.companyID = "c-1001";
-      StoredRecords(*bed.storage).setBranch(branch);
-    }
-    context->storeOpened(bed.storage);
+    context = sampleWindowContext(bed, storeBranch);
     deps = kioskShellDeps(*context, &timers);
     deps.watchTouches = false;
   }

@@ -1,0 +1,37 @@
+#pragma once
+
+// The road to the payment page in the real window, shared by the payment
+// window tests: the manager signs in on the order tile, adds one line and
+// taps pay, which opens the payment page on that order, loaded.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "ui/window_test_bed.h"
+
+namespace kelth::testing {
+
+inline void openPaymentOfOneLine(WindowTestBed& bed) {
+  using namespace std::chrono_literals;
+  ASSERT_TRUE(bed.open());
+  ASSERT_TRUE(bed.tap("homeTile_6"));
+  ASSERT_TRUE(bed.waitFor("PosStaffPasscode"));
+  for (char c : std::string("1111")) ASSERT_TRUE(bed.tap(QString("gateKey_") + c));
+  ASSERT_TRUE(bed.tap("gateEnter"));
+  bed.advance(300ms);
+  ASSERT_TRUE(bed.waitForPage("OrderTakingScreen"));
+  ASSERT_TRUE(bed.waitFor("sendButton"));
+  ASSERT_TRUE(bed.tap("category_Appetizers"));
+  ASSERT_TRUE(bed.waitFor("itemTile_Spring Rolls"));
+  ASSERT_TRUE(bed.tap("itemTile_Spring Rolls"));
+  ASSERT_TRUE(bed.waitFor([&] { return !bed.findAll("lineRow").isEmpty(); }));
+  bed.settle();
+  ASSERT_TRUE(bed.tap("payButton"));
+  ASSERT_TRUE(bed.waitFor([&] { return bed.route() == "/payment"; }));
+  ASSERT_TRUE(bed.waitForPage("PaymentPage"));
+  ASSERT_TRUE(bed.waitFor("paymentOrderNumber"));
+}
+
+}  // namespace kelth::testing
