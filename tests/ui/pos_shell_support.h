@@ -156,6 +156,24 @@ class FakeProcesses : public ProcessStarter {
   }
 };
 
+// Runs what waits on the event loop and on the virtual clock up to `by`.
+inline void settleOn(VirtualTimers& timers, std::chrono::milliseconds by = std::chrono::milliseconds(0)) {
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  timers.advance(by);
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+}
+
+// Settles until `done` holds or `ms` of real time went (requests to the
+// stand-in need the event loop).
+inline bool settleUntilOn(VirtualTimers& timers, const std::function<bool()>& done, int ms = 5000) {
+  for (int waited = 0; waited < ms; waited += 10) {
+    settleOn(timers);
+    if (done()) return true;
+    QThread::msleep(10);
+  }
+  return done();
+}
+
 // A window context against the bed's stand-ins with the sample store, its
 // settings opened, in English; with the sample branch stored unless asked not to.
 inline std::unique_ptr<WindowContext> sampleWindowContext(HttpTestBed& bed, bool storeBranch) {
@@ -205,20 +223,9 @@ class ShellBed {
   // Signs in the sample member with this PIN.
   void signIn(const char* pin) { ASSERT_TRUE(testing::waitFor(staff().loginStaff(pin))); }
   // Runs what waits on the event loop and on the clock up to `by`.
-  void settle(std::chrono::milliseconds by = std::chrono::milliseconds(0)) {
-    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-    timers.advance(by);
-    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-  }
+  void settle(std::chrono::milliseconds by = std::chrono::milliseconds(0)) { settleOn(timers, by); }
   // Until `done` holds (requests to the stand-in need the event loop).
-  bool settleUntil(const std::function<bool()>& done, int ms = 5000) {
-    for (int waited = 0; waited < ms; waited += 10) {
-      settle();
-      if (done()) return true;
-      QThread::msleep(10);
-    }
-    return done();
-  }
+  bool settleUntil(const std::function<bool()>& done, int ms = 5000) { return settleUntilOn(timers, done, ms); }
   // Types a PIN into the open gate and presses Enter; the check runs 300 ms later.
   void enterPin(const char* pin) {
     PosStaffPasscodeController* dialog = (**this).gate().dialog();

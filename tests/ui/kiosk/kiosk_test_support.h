@@ -97,19 +97,8 @@ class KioskBed {
     return all.isEmpty() ? QString() : all.back().toMap().value("url").toString();
   }
 
-  void settle(std::chrono::milliseconds by = std::chrono::milliseconds(0)) {
-    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-    timers.advance(by);
-    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-  }
-  bool settleUntil(const std::function<bool()>& done, int ms = 5000) {
-    for (int waited = 0; waited < ms; waited += 10) {
-      settle();
-      if (done()) return true;
-      QThread::msleep(10);
-    }
-    return done();
-  }
+  void settle(std::chrono::milliseconds by = std::chrono::milliseconds(0)) { settleOn(timers, by); }
+  bool settleUntil(const std::function<bool()>& done, int ms = 5000) { return settleUntilOn(timers, done, ms); }
 
   HttpTestBed bed;
   std::unique_ptr<WindowContext> context;

@@ -35,6 +35,11 @@
 namespace kelth {
 
 namespace {
+// The shell's clock (virtual in tests); the machine's once the shell went.
+std::function<DateTime()> shellClock(QPointer<PosShell> shell) {
+  return [shell] { return DateTime::fromQDateTime(shell ? shell->now() : QDateTime::currentDateTime()); };
+}
+
 // A controller made on the shell.
 using ShellMaker = std::function<std::unique_ptr<QObject>(PosShell& shell, const QVariant& argument)>;
 
@@ -92,7 +97,7 @@ ShellMaker takingOrderMaker() {
     OrderTakingServices s = shell.deps().takingOrder ? shell.deps().takingOrder() : OrderTakingServices{};
     const QPointer<PosShell> guard(&shell);
     if (!s.page.clock) {
-      s.page.clock = [guard] { return DateTime::fromQDateTime(guard ? guard->now() : QDateTime::currentDateTime()); };
+      s.page.clock = shellClock(guard);
     }
     if (s.page.backOfficeHost.empty()) s.page.backOfficeHost = originOf(shell.deps().settings.backOffice).toStdString();
     if (!s.page.web) s.page.web = shell.deps().platform.web;
@@ -268,7 +273,7 @@ ShellMaker payoutMaker() {
     p.gate = &shell.gate();
     p.refreshKey = d.holders ? &d.holders->commonRefreshKey : nullptr;
     p.timers = &shell.timers();
-    p.clock = [guard] { return DateTime::fromQDateTime(guard ? guard->now() : QDateTime::currentDateTime()); };
+    p.clock = shellClock(guard);
     p.translator = translatorOf(shell);
     p.dialogs = windowBackOfficeDialogs(d.dialogs);
     auto c = std::make_unique<PayoutPageController>();
@@ -285,9 +290,7 @@ ShellMaker closeoutMaker() {
     const QPointer<PosShell> guard(&shell);
     CloseoutPageController::Deps deps;
     deps.report.env = d.env;
-    deps.report.clock = [guard] {
-      return DateTime::fromQDateTime(guard ? guard->now() : QDateTime::currentDateTime());
-    };
+    deps.report.clock = shellClock(guard);
     deps.report.signedIn = [staff = d.staff]() -> std::optional<Staff> {
       return staff ? staff->staff() : std::nullopt;
     };
@@ -341,7 +344,7 @@ ShellMaker onlineOrderMaker() {
     const PosShellDeps& d = shell.deps();
     const QPointer<PosShell> guard(&shell);
     OnlineOrderPageDeps o = d.onlineOrder ? d.onlineOrder() : OnlineOrderPageDeps{};
-    o.clock = [guard] { return DateTime::fromQDateTime(guard ? guard->now() : QDateTime::currentDateTime()); };
+    o.clock = shellClock(guard);
     o.openPayment = [guard, current = d.currentOrder](std::shared_ptr<Order> order) {
       if (current) current->set(std::move(order));
       if (guard) guard->navigator().push("/payment");
