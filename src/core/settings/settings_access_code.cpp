@@ -113,12 +113,16 @@ int SettingsAccessCode::failures() const {
 
 std::optional<std::int64_t> SettingsAccessCode::waitingUntil() const {
   if (!m_store) return std::nullopt;
-  const std::int64_t until = m_store->getInt(waitKey());
+  std::int64_t until = m_store->getInt(waitKey());
   const std::int64_t at = now();
   if (until <= at) return std::nullopt;
   // A clock set back must not stretch a wait past the longest one.
   const std::int64_t longest = std::chrono::milliseconds(kLongestWait).count();
-  return std::min(until, at + longest);
+  if (until > at + longest) {
+    until = at + longest;
+    m_store->putInt(waitKey(), until);
+  }
+  return until;
 }
 
 SettingsAccessCode::Check SettingsAccessCode::check(const QString& entry) {
