@@ -26,7 +26,7 @@ Rectangle {
         elide: Text.ElideRight
         text: dropdown.hasSelection ? dropdown.items[dropdown.currentIndex] : dropdown.hint
         color: dropdown.hasSelection ? "#212121" : "#757575"
-        font.pixelSize: 26 * dropdown.u
+        font.pixelSize: Math.max(26 * dropdown.u, 14)
     }
     KelthIcon {
         anchors.right: parent.right
@@ -34,7 +34,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         codePoint: 0xF0D7  // caret down
         rotation: popup.visible ? 180 : 0
-        font.pixelSize: 26 * dropdown.u
+        font.pixelSize: Math.max(26 * dropdown.u, 14)
         color: Theme.primary
     }
     MouseArea { anchors.fill: parent; onClicked: popup.open() }
@@ -54,7 +54,7 @@ Rectangle {
                 required property int index
                 objectName: dropdown.objectName + "_item_" + index
                 width: ListView.view.width
-                height: 64 * dropdown.u
+                height: Math.max(64 * dropdown.u, 44)
                 color: index === dropdown.currentIndex ? Theme.primaryLight : "white"
                 KelthText {
                     x: 20 * dropdown.u
@@ -62,7 +62,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     elide: Text.ElideRight
                     text: modelData
-                    font.pixelSize: 26 * dropdown.u
+                    font.pixelSize: Math.max(26 * dropdown.u, 14)
                 }
                 MouseArea {
                     anchors.fill: parent

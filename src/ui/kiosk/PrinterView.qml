@@ -14,7 +14,7 @@ Item {
         property alias label: caption.text
         default property alias control: slot.data
         width: column.width
-        height: 90 * view.u
+        height: Math.max(90 * view.u, 60)
         KelthText {
             id: caption
             anchors.left: parent.left
@@ -23,14 +23,14 @@ Item {
             elide: Text.ElideRight
             color: "#212121"
             font.weight: Font.Bold
-            font.pixelSize: 26 * view.u
+            font.pixelSize: Math.max(26 * view.u, 14)
         }
         Item {
             id: slot
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width * 0.55
-            height: 60 * view.u
+            height: Math.max(60 * view.u, 44)
         }
     }
 

@@ -14,6 +14,8 @@ Rectangle {
     readonly property real hf: DesignScale.heightFactor
     readonly property real u: Math.min(wf, hf)
     readonly property int selected: dialog.controller ? dialog.controller.selectedTab : 0
+    // The least height of a row a finger taps, on a small screen too.
+    readonly property real touch: 44
     implicitWidth: DesignScale.windowWidth
     implicitHeight: 1024 * hf
     radius: 20 * u
@@ -76,7 +78,7 @@ Rectangle {
                     readonly property bool chosen: index === dialog.selected
                     objectName: "settingsTab_" + index
                     width: side.width
-                    height: 70 * dialog.u
+                    height: Math.max(70 * dialog.u, dialog.touch)
                     color: chosen ? Theme.secondary : "transparent"
                     KelthText {
                         anchors.left: parent.left
@@ -87,7 +89,7 @@ Rectangle {
                         text: modelData
                         color: parent.chosen ? "white" : Theme.secondary
                         font.weight: parent.chosen ? Font.Bold : Font.Normal
-                        font.pixelSize: 30 * dialog.u
+                        font.pixelSize: Math.max(30 * dialog.u, 15)
                     }
                     MouseArea {
                         anchors.fill: parent
@@ -105,7 +107,7 @@ Rectangle {
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 20 * dialog.u
             width: parent.width
-            height: 80 * dialog.u
+            height: Math.max(80 * dialog.u, dialog.touch)
             color: "transparent"
             Row {
                 anchors.left: parent.left

@@ -33,7 +33,7 @@ Item {
             text: tab.label
             color: tab.chosen ? Theme.primary : "#9E9E9E"
             font.weight: Font.Bold
-            font.pixelSize: 30 * footer.u
+            font.pixelSize: Math.max(30 * footer.u, 15)
         }
         Rectangle {
             objectName: tab.objectName + "_bar"
@@ -51,7 +51,7 @@ Item {
     Row {
         id: bar
         width: parent.width
-        height: 30 * footer.u + 40 * footer.u + 11 * footer.u
+        height: Math.max(30 * footer.u + 40 * footer.u + 11 * footer.u, 48)
         LanguageTab {
             objectName: "footerEnglish"
             index: 0
