@@ -431,16 +431,22 @@ TEST_F(KioskWindow, Screenshots) {
   }
 }
 
-// The screenshot bench at the design size, with the sample store's banners.
-TEST(KioskScreenshots, StayTogoAndTheDialogsAtTheDesignSize) {
-  testing::ScreenshotBench bench("kiosk");
+// The bench's store: the sample store of the stored sample branch, loaded.
+void loadSampleStore(testing::ScreenshotBench& bench) {
   bench.bed().server.store().table("data") = standin::sampleStoreData();
   bench.bed().storage->setBranchId("b-2001");
   Branch branch;
   branch.id = "b-2001";
   branch.companyID = "c-1001";
+  branch.name = "Harbor Lantern Downtown";
   StoredRecords(*bench.bed().storage).setBranch(branch);
   ASSERT_TRUE(testing::waitFor(bench.context().dataService()->getDataFromPos()));
+}
+
+// The screenshot bench at the design size, with the sample store's banners.
+TEST(KioskScreenshots, StayTogoAndTheDialogsAtTheDesignSize) {
+  testing::ScreenshotBench bench("kiosk");
+  loadSampleStore(bench);
   KioskShellDeps deps;
   deps.store = bench.context().storeData();
   KioskShell shell(deps);
@@ -456,14 +462,7 @@ TEST(KioskScreenshots, StayTogoAndTheDialogsAtTheDesignSize) {
 // languages, the access code dialog and the Printers tab, from the sample store.
 TEST(KioskScreenshots, StartScreenAndSettingsAtTheDesignSize) {
   testing::ScreenshotBench bench("kiosk");
-  bench.bed().server.store().table("data") = standin::sampleStoreData();
-  bench.bed().storage->setBranchId("b-2001");
-  Branch branch;
-  branch.id = "b-2001";
-  branch.companyID = "c-1001";
-  branch.name = "Harbor Lantern Downtown";
-  StoredRecords(*bench.bed().storage).setBranch(branch);
-  ASSERT_TRUE(testing::waitFor(bench.context().dataService()->getDataFromPos()));
+  loadSampleStore(bench);
   KioskShellDeps deps;
   deps.store = bench.context().storeData();
   deps.storage = bench.bed().storage;

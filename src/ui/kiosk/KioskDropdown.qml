@@ -32,7 +32,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: 20 * dropdown.u
         anchors.verticalCenter: parent.verticalCenter
-        codePoint: 0xF0D7  // caret down
+        codePoint: 0xF33D  // chevron down
         rotation: popup.visible ? 180 : 0
         font.pixelSize: Math.max(26 * dropdown.u, 14)
         color: Theme.primary

@@ -120,7 +120,7 @@ Rectangle {
                 anchors.right: parent.right
                 anchors.topMargin: 20 * page.u
                 anchors.rightMargin: 20 * page.u
-                codePoint: 0xF013  // gear
+                codePoint: 0xF30D  // the settings symbol
                 color: Theme.textSelection
                 font.pixelSize: 72 * page.u
                 MouseArea {
