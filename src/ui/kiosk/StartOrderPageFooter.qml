@@ -61,7 +61,7 @@ Item {
         Rectangle {
             id: divider
             anchors.verticalCenter: parent.verticalCenter
-            width: 2 * footer.u
+            width: Math.max(1, 2 * footer.u)
             height: 40 * footer.u
             color: "#D6D6D6"
         }
