@@ -67,6 +67,12 @@ else
 JSON
 fi
 
+# The kiosk's settings access code: a fresh random one per run, set by the
+# installation's setup step.
+DEMO_ACCESS_CODE="$(printf '%04d' "$(( $(od -An -N2 -tu2 /dev/urandom) % 10000 ))")"
+printf '%s\n' "$DEMO_ACCESS_CODE" | "$BUILD_DIR/src/app/kelth-terminal" --set-access-code kiosk
+echo "demo: kiosk settings access code $DEMO_ACCESS_CODE"
+
 STANDIN="$BUILD_DIR/standin/kelth-standin"
 if [ ! -x "$STANDIN" ]; then
   echo "demo: $STANDIN is not built" >&2

@@ -28,6 +28,8 @@ KioskShellDeps kioskShellDeps(WindowContext& c, TimerSource* timers) {
       return completeCardPayment(payments, std::move(signature));
     };
   }
+  d.dataService = c.dataService();
+  d.staffService = c.staffServiceProvider();
   d.observer = &c.routingObserver();
   d.timers = timers;
   // The same steps as the staff POS's start-up page; its end names the route.

@@ -9,8 +9,12 @@
 #include <QSysInfo>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <iostream>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "app/body_controller.h"
 #include "app/customer_display_host.h"
@@ -27,6 +31,8 @@
 #include "core/flavor_utils.h"
 #include "core/http/http_environment.h"
 #include "core/settings/local_storage.h"
+#include "core/settings/settings_access_code.h"
+#include "core/settings/sp_util.h"
 #include "core/theme/theme_service.h"
 #include "core/translations.h"
 #include "services/display/customer_facing_display_relay.h"
@@ -245,6 +251,36 @@ int runCustomerDisplay(QGuiApplication& app, const QStringList& arguments) {
   return app.exec();
 }
 
+// The setup step of a settings gate's access code (the gate named by the
+// argument, "kiosk" for the kiosk's settings): the four digits come from the
+// first line of standard input, never from the command line, and only their
+// salted derivation is written, beside the settings store.
+int runSetAccessCode(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  app.setApplicationName("kelth-terminal");
+  app.setOrganizationName("KelthPOS");
+  const std::string gate = argc >= 3 ? std::string(argv[2]) : std::string();
+  const bool named = !gate.empty() && std::all_of(gate.begin(), gate.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+  if (!named) {
+    std::fprintf(stderr, "kelth-terminal: usage: kelth-terminal --set-access-code <gate> < code\n");
+    return 2;
+  }
+  std::string line;
+  std::getline(std::cin, line);
+  QString code = QString::fromStdString(line).trimmed();
+  QString error;
+  const bool ok = SettingsAccessCode::install(SpUtil::storePath(), gate, code, &error);
+  code.fill(QLatin1Char('0'));
+  std::fill(line.begin(), line.end(), '0');
+  if (!ok) {
+    std::fprintf(stderr, "kelth-terminal: access code not set: %s\n", qPrintable(error));
+    return 1;
+  }
+  std::fprintf(stderr, "kelth-terminal: access code of %s set in %s\n", gate.c_str(),
+               qPrintable(SettingsAccessCode::codeFilePath(SpUtil::storePath(), gate)));
+  return 0;
+}
+
 }  // namespace
 
 const QString& appVersion() {
@@ -252,6 +288,7 @@ const QString& appVersion() {
 }
 
 int runTerminal(int argc, char** argv, WebPageHost* web) {
+  if (argc >= 2 && std::string_view(argv[1]) == "--set-access-code") return runSetAccessCode(argc, argv);
   QGuiApplication app(argc, argv);
   app.setApplicationName("kelth-terminal");
   app.setOrganizationName("KelthPOS");

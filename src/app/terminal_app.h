@@ -1,7 +1,8 @@
 #pragma once
 
 // Process entry: the main window without arguments, the customer-display
-// window with [window id, JSON text].
+// window with [window id, JSON text], and with [--set-access-code, gate] the
+// setup step of that settings gate's access code (read from standard input).
 //
 // Environment:
 //   KELTH_SETTINGS_FILE      the settings store file (default: per user)

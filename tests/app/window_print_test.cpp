@@ -53,7 +53,8 @@ TEST(WindowPrint, TheHandheldLogoIsFetchedOnceAndAgainAfterAStoreDataLoad) {
   self.selfOrderPrinter = true;
   self.virtualReceiptID = "vr-1";
   self.languages = {PrinterLanguage{std::nullopt, 1, std::nullopt}};
-  data["printers"].push_back(toJson(self));
+  // Ahead of the sample's kiosk printers: the receipt takes the first self-order printer.
+  data["printers"].insert(data["printers"].begin(), toJson(self));
   VirtualReceipt set;
   set.id = "vr-1";
   set.salesReceiptID = "sr-1";

@@ -445,7 +445,8 @@ TEST_F(KioskShellTest, BackGoesToTheStartWithoutARequestAndAFailedCreationStays)
   k.nav().top<StayTogoController>()->backClick();
   k.settle();
   EXPECT_EQ(k.nav().names(), std::vector<std::string>{"/start-order"});
-  EXPECT_TRUE(k.bed.server.requests().empty());
+  // No request of its own: only the start screen's store load.
+  for (const auto& r : k.bed.server.requests()) EXPECT_EQ(r.method + " " + r.path, "GET /api/data");
 
   k.nav().replaceAll("/stay-togo");
   k.bed.server.replyWith("POST", "/api/order", StandinReply::text("down", 500));

@@ -6,13 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 
 #include "app/window_context.h"
+#include "core/settings/settings_access_code.h"
+#include "services/holders/holders.h"
+#include "services/staff/staff_service.h"
+#include "ui/controls/dialog_service.h"
 #include "records/order/order.h"
 #include "records/org/branch.h"
 #include "records/stored_records.h"
@@ -26,7 +32,9 @@
 #include "ui/controls/scale.h"
 #include "ui/kiosk/kiosk_idle.h"
 #include "ui/kiosk/kiosk_routes.h"
+#include "ui/kiosk/kiosk_settings_controller.h"
 #include "ui/kiosk/kiosk_shell.h"
+#include "ui/kiosk/start_order_controller.h"
 #include "ui/pos_shell_support.h"
 #include "ui/screenshot_support.h"
 #include "ui/window_test_bed.h"
@@ -77,12 +85,238 @@ Rectangle {
     ASSERT_TRUE(bed.waitForPage("PaymentRoadPage"));
   }
 
+  Json& data() { return bed.shell().bed.server.store().table("data"); }
+  // The start screen afresh, its load ended.
+  void reloadStart() {
+    nav().replaceAll("/start-order");
+    ASSERT_TRUE(bed.waitForPage("StartOrderPage"));
+    ASSERT_TRUE(bed.waitFor([&] {
+      auto* page = nav().top<StartOrderController>();
+      return page && !page->loading() && bed.find("startBody");
+    }));
+  }
+  void startPictures(std::vector<std::pair<std::string, int>> pictures) {
+    Json list = Json::array();
+    for (const auto& [url, type] : pictures) list.push_back({{"url", url}, {"type", type}});
+    data()["selfOrderSetting"]["kioskADImagesList"] = list;
+    reloadStart();
+  }
+  int carouselIndex() { return bed.find("startCarousel")->property("currentIndex").toInt(); }
+  void installCode(const char* code) {
+    ASSERT_TRUE(SettingsAccessCode::install(bed.shell().bed.storage->store().filePath(), "kiosk", code));
+  }
+  // Taps the digits on the passcode control's round keys.
+  void tapDigits(const char* digits) {
+    for (const char* c = digits; *c; ++c) {
+      QQuickItem* key = nullptr;
+      for (QQuickItem* k : bed.findAll("pinpadNumber")) {
+        if (k->property("text").toString() == QString(QChar(*c))) key = k;
+      }
+      ASSERT_NE(key, nullptr) << *c;
+      ASSERT_TRUE(bed.tap(key));
+    }
+  }
+  void pressKey(Qt::Key key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(&bed.window(), &press);
+    QCoreApplication::sendEvent(&bed.window(), &release);
+    bed.settle();
+  }
+  std::size_t dataLoads() { return bed.shell().bed.server.requestsTo("GET", "/api/data").size(); }
+  LocalStorage& storage() { return *bed.shell().bed.storage; }
+
   WindowTestBed bed{WindowTestBed::Front::Kiosk};
   QTemporaryDir folder;
 };
 
+TEST_F(KioskWindow, TheStartScreenStartsFromThePicturesAndFromThePoweredByLine) {
+  reloadStart();
+  ASSERT_TRUE(bed.tap("footerPoweredBy"));
+  ASSERT_TRUE(bed.waitFor([&] { return bed.route() == "/stay-togo" && !bed.pageMoving(); }));
+  ASSERT_TRUE(bed.tap("stayTogoBack"));
+  ASSERT_TRUE(bed.waitFor([&] { return bed.route() == "/start-order" && !bed.pageMoving(); }));
+  reloadStart();
+  ASSERT_TRUE(bed.tap("startDisplayTap"));
+  ASSERT_TRUE(bed.waitFor([&] { return bed.route() == "/stay-togo" && !bed.pageMoving(); }));
+
+  // The language tabs switch the texts and the menu language.
+  reloadStart();
+  ASSERT_TRUE(bed.tap("footerSecond"));
+  ASSERT_TRUE(bed.waitFor("footerSecond_bar"));
+  EXPECT_EQ(bed.shell().context->i18n().language(), "zh-Hans");
+  EXPECT_EQ(bed.shell().context->holders()->languageCode.value(), 2);
+  EXPECT_FALSE(bed.find("footerEnglish_bar"));
+  ASSERT_TRUE(bed.tap("footerEnglish"));
+  ASSERT_TRUE(bed.waitFor("footerEnglish_bar"));
+  EXPECT_EQ(bed.shell().context->i18n().language(), "en_US");
+  EXPECT_EQ(bed.shell().context->holders()->languageCode.value(), 1);
+}
+
+TEST_F(KioskWindow, ThreePicturesTurnEveryThreeSecondsOneStandsStillAndNoneShowsTheLogo) {
+  startPictures({{"qrc:/assets/kiosk/start_1.png", 1},
+                 {"qrc:/assets/kiosk/banner_1.png", 2},
+                 {"qrc:/assets/kiosk/start_2.png", 1},
+                 {"qrc:/assets/kiosk/banner_3.png", 1}});
+  ASSERT_TRUE(bed.waitFor("startDot_2"));
+  for (const QQuickItem* picture : bed.findAll("startPicture_"))
+    EXPECT_NE(picture->property("source").toString(), "qrc:/assets/kiosk/banner_1.png");
+  EXPECT_EQ(carouselIndex(), 0);
+  for (int expected : {1, 2, 0, 1}) {
+    bed.advance(std::chrono::milliseconds(2900));
+    EXPECT_EQ(carouselIndex(), (expected + 2) % 3);
+    bed.advance(std::chrono::milliseconds(100));
+    EXPECT_EQ(carouselIndex(), expected);
+  }
+
+  startPictures({{"qrc:/assets/kiosk/start_2.png", 1}, {"qrc:/assets/kiosk/banner_1.png", 2}});
+  ASSERT_TRUE(bed.waitFor("startBar"));
+  EXPECT_FALSE(bed.find("startDot_0"));
+  bed.advance(std::chrono::seconds(9));
+  EXPECT_EQ(carouselIndex(), 0);
+
+  startPictures({{"qrc:/assets/kiosk/banner_1.png", 2}});
+  ASSERT_TRUE(bed.waitFor("startLogo"));
+  QQuickItem* logo = bed.find("startLogo");
+  EXPECT_EQ(logo->property("source").toUrl(), QUrl("qrc:/assets/kiosk/logo.png"));  // stored with backslashes
+  ASSERT_TRUE(bed.waitFor([&] { return logo->property("status").toInt() == 1; }));  // Image.Ready
+  EXPECT_NEAR(logo->width(), 400, 1);
+  EXPECT_FALSE(bed.find("startCarousel"));
+}
+
+TEST_F(KioskWindow, TheAccessCodeOpensTheSettingsWherePrinterAndPaperAreChosen) {
+  installCode("0427");
+  reloadStart();
+  // A wrong digit, then a tap beside the dialog: nothing opens.
+  ASSERT_TRUE(bed.tap("startSettings"));
+  ASSERT_TRUE(bed.waitFor("KioskAccessCodeDialog"));
+  const QRectF card = WindowTestBed::frameOf(bed.find("KioskAccessCodeDialog"));
+  EXPECT_NEAR(card.width(), 800, 1);
+  EXPECT_NEAR(card.height(), 1300, 1);
+  tapDigits("0428");
+  ASSERT_TRUE(bed.tap("passcodeEnter"));
+  ASSERT_TRUE(bed.waitGone("KioskAccessCodeDialog"));
+  bed.settle(300);
+  EXPECT_FALSE(bed.find("SettingPage"));
+  ASSERT_TRUE(bed.tap("startSettings"));
+  ASSERT_TRUE(bed.waitFor("KioskAccessCodeDialog"));
+  bed.tapAt(QPointF(540, 120));
+  ASSERT_TRUE(bed.waitGone("KioskAccessCodeDialog"));
+  bed.settle(300);
+  EXPECT_FALSE(bed.find("SettingPage"));
+
+  ASSERT_TRUE(bed.tap("startSettings"));
+  ASSERT_TRUE(bed.waitFor("KioskAccessCodeDialog"));
+  tapDigits("0427");
+  ASSERT_TRUE(bed.tap("passcodeEnter"));
+  ASSERT_TRUE(bed.waitFor("SettingPage"));
+  const QRectF settings = WindowTestBed::frameOf(bed.find("SettingPage"));
+  EXPECT_NEAR(settings.width(), 1080, 1);
+  EXPECT_NEAR(settings.height(), 1024, 1);
+  EXPECT_TRUE(WindowTestBed::texts(bed.find("settingsHeader")).contains("System Settings (Harbor Lantern Downtown)"));
+  // Neither Escape nor the back key closes it, nor a tap beside it.
+  pressKey(Qt::Key_Escape);
+  pressKey(Qt::Key_Back);
+  bed.tapAt(QPointF(540, 200));
+  bed.settle(200);
+  ASSERT_TRUE(bed.find("SettingPage"));
+
+  ASSERT_TRUE(bed.tap("settingsTab_1"));
+  ASSERT_TRUE(bed.waitFor("PrinterView"));
+  QQuickItem* strip = bed.find("settingsStrip");
+  const qreal pageWidth = bed.find("settingsPages")->width();
+  ASSERT_TRUE(bed.waitFor([&] { return std::abs(strip->x() + pageWidth) < 0.5; }));
+  EXPECT_EQ(bed.find("receiptPrinter_text")->property("text").toString(), "Kiosk Front Counter");
+  EXPECT_EQ(storage().printerId(), "p-kiosk-front");
+  ASSERT_TRUE(bed.tap("receiptPrinter"));
+  ASSERT_TRUE(bed.waitFor("receiptPrinter_item_1"));
+  ASSERT_TRUE(bed.tap("receiptPrinter_item_1"));
+  ASSERT_TRUE(bed.waitFor([&] { return storage().printerId() == "p-kiosk-side"; }));
+  EXPECT_EQ(storage().printerName(), "Kiosk Side Counter");
+  ASSERT_TRUE(bed.waitFor([&] { return bed.find("receiptPrinter_text")->property("text") == "Kiosk Side Counter"; }));
+  ASSERT_TRUE(bed.waitGone("receiptPrinter_item_1"));
+  ASSERT_TRUE(bed.tap("receiptSize"));
+  ASSERT_TRUE(bed.waitFor("receiptSize_item_1"));
+  ASSERT_TRUE(bed.tap("receiptSize_item_1"));
+  ASSERT_TRUE(bed.waitFor([&] { return storage().receiptPaperSize() == "58mm"; }));
+  ASSERT_TRUE(bed.waitGone("receiptSize_item_1"));
+
+  // The exit row opens its dialog and waits for it.
+  ASSERT_TRUE(bed.tap("settingsExit"));
+  ASSERT_TRUE(bed.waitFor("KioskPlaceholderDialog"));
+  ASSERT_TRUE(bed.tap("placeholderDialogClose"));
+  ASSERT_TRUE(bed.waitGone("KioskPlaceholderDialog"));
+  EXPECT_TRUE(bed.find("SettingPage"));
+
+  // The header icon: a freshly loaded start screen.
+  const std::size_t loads = dataLoads();
+  ASSERT_TRUE(bed.tap("settingsHome"));
+  ASSERT_TRUE(bed.waitGone("SettingPage"));
+  ASSERT_TRUE(bed.waitFor([&] {
+    auto* page = nav().top<StartOrderController>();
+    return page && !page->loading() && dataLoads() == loads + 1 && !bed.pageMoving();
+  }));
+  EXPECT_EQ(nav().names(), std::vector<std::string>{"/start-order"});
+}
+
+TEST_F(KioskWindow, WithoutACodeTheGearAsksForAStaffPasscode) {
+  reloadStart();
+  ASSERT_TRUE(bed.tap("startSettings"));
+  ASSERT_TRUE(bed.waitFor("passcodeDialog"));
+  for (const char* key : {"1", "1", "1", "1"}) bed.shell().context->dialogs().passcodeKey(key);
+  ASSERT_TRUE(bed.tap("passcodeEnter"));
+  ASSERT_TRUE(bed.waitFor("SettingPage"));
+  EXPECT_EQ(bed.shell().context->staffServiceProvider()->nickNameText(), "Self order");
+  ASSERT_TRUE(bed.tap("settingsHome"));
+  ASSERT_TRUE(bed.waitGone("SettingPage"));
+}
+
+TEST_F(KioskWindow, StartAndSettingsScreenshots) {
+  installCode("0427");
+  for (const char* language : {"en_US", "zh-Hant"}) {
+    for (const QSize size : {Scale::kKioskSize, QSize(1024, 768)}) {
+      const QString tag = QString("%1_%2x%3").arg(language).arg(size.width()).arg(size.height());
+      bed.shell().context->i18n().load(language);
+      bed.window().resize(size);
+      data()["selfOrderSetting"]["kioskADImagesList"] = standin::sampleStoreData()["selfOrderSetting"]["kioskADImagesList"];
+      reloadStart();
+      bed.settle(300);
+      bed.shoot("kiosk_StartOrderPage_" + tag);
+      ASSERT_TRUE(bed.tap("footerSecond"));
+      ASSERT_TRUE(bed.waitFor("footerSecond_bar"));
+      bed.settle(100);
+      bed.shoot("kiosk_StartOrderPage_second_" + tag);
+      ASSERT_TRUE(bed.tap("footerEnglish"));
+      bed.shell().context->i18n().load(language);
+      startPictures({{"qrc:/assets/kiosk/banner_1.png", 2}});
+      bed.settle(300);
+      bed.shoot("kiosk_StartOrderPage_logo_" + tag);
+      ASSERT_TRUE(bed.tap("startSettings"));
+      ASSERT_TRUE(bed.waitFor("KioskAccessCodeDialog"));
+      tapDigits("04");
+      bed.settle(100);
+      bed.shoot("kiosk_AccessCode_" + tag);
+      tapDigits("27");
+      ASSERT_TRUE(bed.tap("passcodeEnter"));
+      ASSERT_TRUE(bed.waitFor("SettingPage"));
+      ASSERT_TRUE(bed.tap("settingsTab_1"));
+      ASSERT_TRUE(bed.waitFor("PrinterView"));
+      bed.settle(700);
+      bed.shoot("kiosk_SettingPrinters_" + tag);
+      ASSERT_TRUE(bed.tap("receiptSize"));
+      ASSERT_TRUE(bed.waitFor("receiptSize_item_2"));
+      bed.settle(200);
+      bed.shoot("kiosk_SettingPrintersSizes_" + tag);
+      ASSERT_TRUE(bed.tap("receiptSize_item_0"));
+      ASSERT_TRUE(bed.waitGone("receiptSize_item_2"));
+      ASSERT_TRUE(bed.tap("settingsHome"));
+      ASSERT_TRUE(bed.waitGone("SettingPage"));
+    }
+  }
+}
+
 TEST_F(KioskWindow, StartsAtTheStartScreenAndAGuestChoosesStayOrToGo) {
-  EXPECT_EQ(bed.topPage(), "PlaceholderPage");
+  EXPECT_EQ(bed.topPage(), "StartOrderPage");
   EXPECT_EQ(nav().names(), std::vector<std::string>{"/start-order"});
   ASSERT_TRUE(nav().push("/stay-togo"));
   ASSERT_TRUE(bed.waitForPage("StayTogoPage"));
@@ -197,16 +431,22 @@ TEST_F(KioskWindow, Screenshots) {
   }
 }
 
-// The screenshot bench at the design size, with the sample store's banners.
-TEST(KioskScreenshots, StayTogoAndTheDialogsAtTheDesignSize) {
-  testing::ScreenshotBench bench("kiosk");
+// The bench's store: the sample store of the stored sample branch, loaded.
+void loadSampleStore(testing::ScreenshotBench& bench) {
   bench.bed().server.store().table("data") = standin::sampleStoreData();
   bench.bed().storage->setBranchId("b-2001");
   Branch branch;
   branch.id = "b-2001";
   branch.companyID = "c-1001";
+  branch.name = "Harbor Lantern Downtown";
   StoredRecords(*bench.bed().storage).setBranch(branch);
   ASSERT_TRUE(testing::waitFor(bench.context().dataService()->getDataFromPos()));
+}
+
+// The screenshot bench at the design size, with the sample store's banners.
+TEST(KioskScreenshots, StayTogoAndTheDialogsAtTheDesignSize) {
+  testing::ScreenshotBench bench("kiosk");
+  loadSampleStore(bench);
   KioskShellDeps deps;
   deps.store = bench.context().storeData();
   KioskShell shell(deps);
@@ -216,6 +456,43 @@ TEST(KioskScreenshots, StayTogoAndTheDialogsAtTheDesignSize) {
   bench.keep(bench.shootDialog(page("KioskIdleQuestion"), Scale::kKioskSize), "kiosk_bench_IdleQuestion_1080x1920");
   bench.keep(bench.shootDialog(page("KioskConfirmDialog"), Scale::kKioskSize, {{"question", "kiosk.menu.deleteWholeOrder"}}),
              "kiosk_bench_NewOrderConfirm_1080x1920");
+}
+
+// The start screen with its pictures and with the logo, its footer in both
+// languages, the access code dialog and the Printers tab, from the sample store.
+TEST(KioskScreenshots, StartScreenAndSettingsAtTheDesignSize) {
+  testing::ScreenshotBench bench("kiosk");
+  loadSampleStore(bench);
+  KioskShellDeps deps;
+  deps.store = bench.context().storeData();
+  deps.storage = bench.bed().storage;
+  deps.holders = bench.context().holders();
+  deps.i18n = &bench.context().i18n();
+  KioskShell shell(deps);
+  shell.attachTo(bench.engine());
+  const auto page = [](const char* name) { return QUrl(QString("qrc:/Kelth/Kiosk/%1.qml").arg(name)); };
+  StartOrderController start;
+  start.open(shell);
+  ASSERT_FALSE(start.loading());
+  const QVariantMap withStart{{"controller", QVariant::fromValue<QObject*>(&start)}};
+  const QImage carousel = bench.shoot(page("StartOrderPage"), Scale::kKioskSize, withStart);
+  bench.keep(carousel, "kiosk_bench_StartOrderPage_1080x1920");
+  start.footer()->chooseSecond();
+  bench.keep(bench.shoot(page("StartOrderPage"), Scale::kKioskSize, withStart), "kiosk_bench_StartOrderPage_second_1080x1920");
+  start.footer()->chooseEnglish();
+  Json& data = bench.bed().server.store().table("data");
+  data["selfOrderSetting"]["kioskADImagesList"] = Json::array();
+  ASSERT_TRUE(testing::waitFor(bench.context().dataService()->getDataFromPos()));
+  start.open(shell);
+  const QImage logo = bench.shoot(page("StartOrderPage"), Scale::kKioskSize, withStart);
+  bench.keep(logo, "kiosk_bench_StartOrderPage_logo_1080x1920");
+  EXPECT_NE(carousel, logo);
+  bench.keep(bench.shootDialog(page("KioskAccessCodeDialog"), Scale::kKioskSize), "kiosk_bench_AccessCode_1080x1920");
+  KioskSettingsController settings(shell);
+  settings.selectTab(1);
+  bench.keep(bench.shootDialog(page("SettingPage"), Scale::kKioskSize,
+                               {{"controller", QVariant::fromValue<QObject*>(&settings)}}),
+             "kiosk_bench_SettingPrinters_1080x1920");
 }
 
 }  // namespace

@@ -63,6 +63,8 @@ struct Holders {
   CreditCardTerminalService creditCardTerminalService;
   TabletOrderMode tabletOrderMode;
   ReceiptSize receiptSize;
+  // The kiosk's chosen receipt printer id; first the stored "printerId".
+  TextHolder selectPrinter;
   ServerIp serverIp;
   TextHolder localServerIp;
   FlagHolder enableLocalServer;

@@ -3,6 +3,7 @@
 #include "ui/controls/start_up_controller.h"
 #include "ui/kiosk/kiosk_pages.h"
 #include "ui/kiosk/kiosk_shell.h"
+#include "ui/kiosk/start_order_controller.h"
 
 namespace kelth {
 
@@ -84,7 +85,7 @@ PageRouteTable kioskRouteTable(KioskShell* shell) {
   PageRouteTable t;
   t.add({PageRouteTable::kHome, kioskPage("Home"), {}, false, false, on(shell, opened<KioskHomeController>())});
   t.add({"/start-up", QUrl("qrc:/Kelth/Controls/StartUpPage.qml"), {}, false, true, on(shell, startUp())});
-  t.add(later("/start-order"));
+  t.add({"/start-order", kioskPage("StartOrderPage"), {}, false, true, on(shell, opened<StartOrderController>())});
   t.add({"/stay-togo", kioskPage("StayTogoPage"), {}, false, true, on(shell, opened<StayTogoController>())});
   t.add(built("/member-join"));
   t.add(later("/menu"));

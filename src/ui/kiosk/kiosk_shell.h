@@ -12,6 +12,7 @@
 
 #include <QCoroTask>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +26,7 @@ class QQmlEngine;
 namespace kelth {
 
 class CurrentOrder;
+class DataService;
 class DialogService;
 class I18n;
 class KioskIdle;
@@ -33,6 +35,7 @@ class LocalStorage;
 class Navigator;
 class OrderService;
 class RoutingObserver;
+class StaffService;
 class StoreData;
 class TimerSource;
 struct Holders;
@@ -49,6 +52,11 @@ struct KioskShellDeps {
   // Completes the card payment that waits for its signature (the payment
   // service's); none: nothing to complete.
   std::function<QCoro::Task<bool>(std::string signature)> completeCardPayment;
+  // The start screen's store load and its self-order staff sign-in.
+  DataService* dataService = nullptr;
+  StaffService* staffService = nullptr;
+  // The settings access code's clock (ms since the epoch); none: the system's.
+  std::function<std::int64_t()> clock;
   RoutingObserver* observer = nullptr;
   // None: the Qt event loop's waits.
   TimerSource* timers = nullptr;
