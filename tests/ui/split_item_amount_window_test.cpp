@@ -42,12 +42,19 @@ class SplitMethodsWindow : public ::testing::Test {
     QQuickItem* item = bed.find(name);
     return item && WindowTestBed::texts(item).contains(text);
   }
-  // A tap on the check column below its lines: places the selection.
+  // A tap on the check column below its lines: places the selection. Every
+  // change lays the rows out anew on the next frame; staff tap no faster.
   bool tapCheck(int position) {
+    bed.settle();
     QQuickItem* column = bed.find(QString("splitDishCheck_%1").arg(position));
     return column && bed.tap(column, QPointF(column->width() / 2, column->height() - 20));
   }
+  bool tapNow(const QString& name) {
+    bed.settle();
+    return bed.tap(name);
+  }
   bool key(const QString& text) {
+    bed.settle();
     for (QQuickItem* k : bed.findAll("pinpadNumber"))
       if (WindowTestBed::texts(k).contains(text)) return bed.tap(k);
     return false;
@@ -73,45 +80,46 @@ TEST_F(SplitMethodsWindow, ByItemPlaceShareRemoveAndConfirmTheRemainder) {
   EXPECT_EQ(bed.shell().bed.server.requestsTo("POST", "/v2/order/unmerge-items").size(), 1u);
 
   // Into check 1, then shared with check 2.
-  ASSERT_TRUE(bed.tap("splitDishRow_l-a"));
+  ASSERT_TRUE(tapNow("splitDishRow_l-a"));
   ASSERT_TRUE(tapCheck(0));
   ASSERT_TRUE(bed.waitFor("splitDishCheckLine_1_l-a"));
-  ASSERT_TRUE(bed.tap("splitDishRow_l-a"));
+  ASSERT_TRUE(tapNow("splitDishRow_l-a"));
   ASSERT_TRUE(tapCheck(1));
   ASSERT_TRUE(bed.waitFor("splitDishCheckLine_2_l-a"));
   EXPECT_TRUE(shows("splitDishRow_l-a", "Split: 2"));
   EXPECT_TRUE(shows("splitDishCheckLine_1_l-a", "1/2"));
-  ASSERT_TRUE(bed.tap("splitDishRow_l-c"));
+  ASSERT_TRUE(tapNow("splitDishRow_l-c"));
   bed.shoot("Window_SplitDishView");
 
   // A tap on a placed line takes it out of that check only.
-  ASSERT_TRUE(bed.tap("splitDishCheckLine_2_l-a"));
+  ASSERT_TRUE(tapNow("splitDishCheckLine_2_l-a"));
   ASSERT_TRUE(bed.waitGone("splitDishCheckLine_2_l-a"));
   EXPECT_TRUE(shows("splitDishRow_l-a", "Split: 1"));
   EXPECT_TRUE(shows("splitDishCheckLine_1_l-a", "1"));
 
   // A third check, jumped to and deleted.
-  ASSERT_TRUE(bed.tap("splitDishAdd"));
+  ASSERT_TRUE(tapNow("splitDishAdd"));
   ASSERT_TRUE(bed.waitFor("splitDishJump_2"));
-  ASSERT_TRUE(bed.tap("splitDishJump_2"));
+  ASSERT_TRUE(tapNow("splitDishJump_2"));
   QQuickItem* strip = bed.find("splitDishStrip");
   ASSERT_NE(strip, nullptr);
   ASSERT_TRUE(bed.waitFor([&] { return strip->property("contentX").toReal() > 0; }));
-  ASSERT_TRUE(bed.tap("splitDishDelete_2"));
+  bed.settle(150);  // the 100 ms scroll
+  ASSERT_TRUE(tapNow("splitDishDelete_2"));
   ASSERT_TRUE(bed.waitGone("splitDishJump_2"));
 
   // Confirm: the lines in no check are asked about on the real layer.
-  ASSERT_TRUE(bed.tap("confirmSplit"));
+  ASSERT_TRUE(tapNow("confirmSplit"));
   ASSERT_TRUE(bed.waitFor("confirmAlert"));
   EXPECT_TRUE(shows("confirmAlertText", QString::fromStdString(tr("splitRemainingItems"))));
   bed.shoot("Window_SplitRemainderQuestion");
-  ASSERT_TRUE(bed.tap("confirmAlertNo"));
+  ASSERT_TRUE(tapNow("confirmAlertNo"));
   ASSERT_TRUE(bed.waitGone("confirmAlert"));
   bed.settle();
   EXPECT_TRUE(bodies("item").empty());
-  ASSERT_TRUE(bed.tap("confirmSplit"));
+  ASSERT_TRUE(tapNow("confirmSplit"));
   ASSERT_TRUE(bed.waitFor("confirmAlert"));
-  ASSERT_TRUE(bed.tap("confirmAlertYes"));
+  ASSERT_TRUE(tapNow("confirmAlertYes"));
   ASSERT_TRUE(bed.waitFor([&] { return outcome.has_value(); }));
   EXPECT_TRUE(outcome->split);
   const std::vector<Json> sent = bodies("item");
@@ -134,44 +142,44 @@ TEST_F(SplitMethodsWindow, ByAmountKeysAlertsRemainderAndConfirm) {
   // Too much: the information alert, nothing added.
   for (const char* k : {"9", "9", "9", "9", "9"}) ASSERT_TRUE(key(k));
   EXPECT_TRUE(shows("splitAmountField", "$ 999.99"));
-  ASSERT_TRUE(bed.tap("splitAdd"));
+  ASSERT_TRUE(tapNow("splitAdd"));
   ASSERT_TRUE(bed.waitFor("statusAlert"));
   EXPECT_TRUE(shows("alertText", "The split amount you entered exceeds the amount available"));
-  ASSERT_TRUE(bed.tap("alertOk"));
+  ASSERT_TRUE(tapNow("alertOk"));
   ASSERT_TRUE(bed.waitGone("statusAlert"));
   EXPECT_TRUE(bed.findAll("splitCustomCard_").isEmpty());
 
   // Backspace, then 10.00 as a check.
-  for (int i = 0; i < 5; ++i) ASSERT_TRUE(bed.tap("backSpaceButton"));
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(tapNow("backSpaceButton"));
   EXPECT_TRUE(shows("splitAmountField", "$ 0.00"));
   for (const char* k : {"1", "0", "00"}) ASSERT_TRUE(key(k));
-  ASSERT_TRUE(bed.tap("splitAdd"));
+  ASSERT_TRUE(tapNow("splitAdd"));
   ASSERT_TRUE(bed.waitFor("splitCustomCard_0"));
   EXPECT_TRUE(shows("splitCustomCard_0", "Check # 1"));
   EXPECT_TRUE(shows("splitCustomCard_0", "$10.00"));
 
   // Short of the total: refused with the alert, nothing sent.
-  ASSERT_TRUE(bed.tap("confirmSplit"));
+  ASSERT_TRUE(tapNow("confirmSplit"));
   ASSERT_TRUE(bed.waitFor("statusAlert"));
   EXPECT_TRUE(shows("alertText", QString::fromStdString(tr("splitAmountsNotCovered"))));
   bed.shoot("Window_SplitAmountsNotCovered");
-  ASSERT_TRUE(bed.tap("alertOk"));
+  ASSERT_TRUE(tapNow("alertOk"));
   ASSERT_TRUE(bed.waitGone("statusAlert"));
   EXPECT_TRUE(bodies("custom").empty());
 
-  ASSERT_TRUE(bed.tap("splitRemainder"));
+  ASSERT_TRUE(tapNow("splitRemainder"));
   ASSERT_TRUE(bed.waitFor("splitCustomCard_1"));
   EXPECT_TRUE(shows("splitRemaining", "$0.00"));
   bed.shoot("Window_SplitCustomView");
-  ASSERT_TRUE(bed.tap("splitCustomDelete_0"));
+  ASSERT_TRUE(tapNow("splitCustomDelete_0"));
   ASSERT_TRUE(bed.waitGone("splitCustomCard_1"));
   EXPECT_TRUE(shows("splitCustomCard_0", "Check # 1"));
   EXPECT_TRUE(shows("splitRemaining", "$10.00"));
   for (const char* k : {"1", "0", "00"}) ASSERT_TRUE(key(k));
-  ASSERT_TRUE(bed.tap("splitAdd"));
+  ASSERT_TRUE(tapNow("splitAdd"));
   ASSERT_TRUE(bed.waitFor("splitCustomCard_1"));
 
-  ASSERT_TRUE(bed.tap("confirmSplit"));
+  ASSERT_TRUE(tapNow("confirmSplit"));
   ASSERT_TRUE(bed.waitFor([&] { return outcome.has_value(); }));
   EXPECT_TRUE(outcome->split);
   const std::vector<Json> sent = bodies("custom");
@@ -183,12 +191,12 @@ TEST_F(SplitMethodsWindow, ByAmountKeysAlertsRemainderAndConfirm) {
 TEST_F(SplitMethodsWindow, LeavingTheItemTabAndComingBackStartsAfresh) {
   openSplit("item");
   ASSERT_TRUE(bed.waitFor("splitDishRow_l-a"));
-  ASSERT_TRUE(bed.tap("splitDishRow_l-a"));
+  ASSERT_TRUE(tapNow("splitDishRow_l-a"));
   ASSERT_TRUE(tapCheck(0));
   ASSERT_TRUE(bed.waitFor("splitDishCheckLine_1_l-a"));
-  ASSERT_TRUE(bed.tap("splitTab_custom"));
+  ASSERT_TRUE(tapNow("splitTab_custom"));
   ASSERT_TRUE(bed.waitFor("SplitCustomView"));
-  ASSERT_TRUE(bed.tap("splitTab_item"));
+  ASSERT_TRUE(tapNow("splitTab_item"));
   ASSERT_TRUE(bed.waitFor("splitDishRow_l-a"));
   EXPECT_EQ(bed.find("splitDishCheckLine_1_l-a"), nullptr);
   EXPECT_EQ(bed.shell().bed.server.requestsTo("POST", "/v2/order/unmerge-items").size(), 2u);

@@ -10,7 +10,8 @@ Rectangle {
     signal tapped(string id)
     readonly property real ff: DesignScale.fontFactor
     objectName: lineRow.row.breakLine ? "splitDishBreak" : "splitDishRow_" + lineRow.row.id
-    implicitHeight: lineRow.row.breakLine ? 12 * ff : Math.max(names.implicitHeight, amount.implicitHeight) + 20 * ff
+    implicitHeight: lineRow.row.breakLine ? 12 * ff
+                                       : Math.max(split.implicitHeight, names.implicitHeight, amount.implicitHeight) + 20 * ff
     height: implicitHeight
     color: !lineRow.row.breakLine && lineRow.row.selected ? Theme.primaryLight : "transparent"
 
