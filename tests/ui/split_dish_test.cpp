@@ -335,6 +335,10 @@ TEST(SplitDish, TheTabUnmergesOnEntryAndMergesOnLeavingOnlyWhenTheStoreGroups) {
     page->tabHeader("evenly");
     t.settleUntil([&] { return t.posts("/v2/order/merge-items") > 0; }, grouped ? 5000 : 200);
     EXPECT_EQ(t.posts("/v2/order/merge-items"), grouped ? 1u : 0u);
+    // Merged, the dumplings are one line of two again; unmerged they stay two.
+    const Json& seat = t.bed.server.store().table("orders")["order-900"]["seatList"][0];
+    EXPECT_EQ(seat["detailsList"].size(), grouped ? 4u : 5u);
+    EXPECT_EQ(seat["detailsList"][1]["quantity"], grouped ? 2 : 1);
     // Back on the tab: a new view, a new unmerge, nothing of the old checks.
     page->tabHeader("item");
     view = qobject_cast<SplitDishController*>(page->view());

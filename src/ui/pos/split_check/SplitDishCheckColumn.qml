@@ -71,7 +71,7 @@ Rectangle {
                     required property var modelData
                     objectName: "splitDishCheckLine_" + column.check.number + "_" + modelData.id
                     width: lines.width
-                    height: Math.max(names.implicitHeight, quantity.implicitHeight) + 20 * column.ff
+                    height: Math.max(names.implicitHeight, quantity.implicitHeight, 24) + 20 * column.ff
                     Rectangle {
                         anchors.bottom: parent.bottom
                         width: parent.width

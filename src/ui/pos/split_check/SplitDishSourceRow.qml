@@ -11,7 +11,7 @@ Rectangle {
     readonly property real ff: DesignScale.fontFactor
     objectName: lineRow.row.breakLine ? "splitDishBreak" : "splitDishRow_" + lineRow.row.id
     implicitHeight: lineRow.row.breakLine ? 12 * ff
-                                       : Math.max(split.implicitHeight, names.implicitHeight, amount.implicitHeight) + 20 * ff
+                                       : Math.max(split.implicitHeight, names.implicitHeight, amount.implicitHeight, 24) + 20 * ff
     height: implicitHeight
     color: !lineRow.row.breakLine && lineRow.row.selected ? Theme.primaryLight : "transparent"
 
