@@ -1,9 +1,9 @@
 #pragma once
 
-// The split by item: the order's lines as the server answers them unmerged
-// (one line per unit), selected on the left and placed into checks built on
-// this terminal. A line placed into several checks is shared by them. Only
-// the ids of each check's lines are sent; the server makes the checks.
+// The split by item: the order's lines as the server answers them unmerged,
+// selected on the left and placed into checks built on this terminal. A line
+// placed into several checks is shared by them. Only the ids of each check's
+// lines are sent; the server makes the checks.
 
 #include <QString>
 #include <QStringList>
@@ -40,7 +40,6 @@ class SplitDishController : public SplitView {
   };
   // A check column's width in design units; the strip scrolls by it.
   static constexpr int kCheckWidth = 500;
-  static constexpr int kScrollMs = 100;
 
   // Starts the unmerge without waiting for it.
   explicit SplitDishController(SplitViewDeps deps, QObject* parent = nullptr);
