@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "app/pos_shell_wiring.h"
+#include "app/window_alerts.h"
 #include "app/window_context.h"
 #include "core/translations.h"
 #include "payments/card_order/card_order_services.h"
@@ -17,11 +18,6 @@ namespace {
 QCoro::Task<std::optional<bool>> askWindowDialog(QPointer<DialogService> dialogs, std::string title, std::string text) {
   if (!dialogs) co_return std::nullopt;
   co_return co_await dialogs->confirmDialog(QString::fromStdString(title), QString::fromStdString(text), false);
-}
-
-QCoro::Task<std::optional<bool>> askWindowAlert(QPointer<DialogService> dialogs, std::string text) {
-  if (!dialogs) co_return std::nullopt;
-  co_return co_await dialogs->confirmAlert(QString::fromStdString(text));
 }
 
 }  // namespace
@@ -51,7 +47,7 @@ DineInServices dineInServices(WindowContext& c) {
   s.confirmDialog = [dialogs](std::string title, std::string text) {
     return askWindowDialog(dialogs, std::move(title), std::move(text));
   };
-  s.confirmAlert = [dialogs](std::string text) { return askWindowAlert(dialogs, std::move(text)); };
+  s.confirmAlert = confirmAlertPort(c.dialogs());
   return s;
 }
 

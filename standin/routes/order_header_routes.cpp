@@ -1,6 +1,6 @@
-// The header of the current order, the order lists, splits, line
-// replacement and delayed sends: enough that each answer stays a coherent
-// order for the service tests and the demo.
+// The header of the current order, the order lists, splits with the
+// unmerge and merge around them, line replacement and delayed sends: enough
+// that each answer stays a coherent order for the service tests and the demo.
 
 #include <cstdint>
 #include <optional>
@@ -273,6 +273,55 @@ KELTH_STANDIN_ROUTES(order_header) {
       auto lines = linesOf(parent);
       for (auto& entry : lines) entry.line["splitRatio"] = amounts[i].get<double>() / total;
       keepLines(order, lines);
+      return std::nullopt;
+    });
+  });
+  // One line per unit: a line of quantity n becomes n lines of one, the
+  // copies remembering the line they came from so that a merge folds them
+  // back.
+  routes.add("POST", "/v2/order/unmerge-items", [](const RouteContext& c) {
+    return onCurrent(c, [&](Json& o) -> Refusal {
+      for (auto& seat : o["seatList"]) {
+        Json lines = Json::array();
+        for (const auto& line : seat.value("detailsList", Json::array())) {
+          const std::int64_t quantity = line.value("quantity", std::int64_t(1));
+          const bool live = line.value("deletedBy", Json()).is_null() && !line.value("breakLine", false);
+          if (!live || quantity < 2) {
+            lines.push_back(line);
+            continue;
+          }
+          Json one = line;
+          one["quantity"] = 1;
+          lines.push_back(one);
+          for (std::int64_t n = 1; n < quantity; ++n) {
+            Json copy = one;
+            copy["id"] = nextId(c.store, "line-");
+            copy["unmergedFrom"] = line.value("id", Json());
+            lines.push_back(std::move(copy));
+          }
+        }
+        seat["detailsList"] = std::move(lines);
+      }
+      return std::nullopt;
+    });
+  });
+  routes.add("POST", "/v2/order/merge-items", [](const RouteContext& c) {
+    return onCurrent(c, [&](Json& o) -> Refusal {
+      for (auto& seat : o["seatList"]) {
+        Json lines = Json::array();
+        for (const auto& line : seat.value("detailsList", Json::array())) {
+          const Json from = line.value("unmergedFrom", Json());
+          Json* into = nullptr;
+          for (auto& kept : lines)
+            if (!from.is_null() && kept.value("id", Json()) == from) into = &kept;
+          if (into && line.value("deletedBy", Json()).is_null()) {
+            (*into)["quantity"] = into->value("quantity", std::int64_t(1)) + line.value("quantity", std::int64_t(1));
+            continue;
+          }
+          lines.push_back(line);
+        }
+        seat["detailsList"] = std::move(lines);
+      }
       return std::nullopt;
     });
   });

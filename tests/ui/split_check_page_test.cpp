@@ -7,6 +7,7 @@
 #include "payments/notifier/payment_notifier.h"
 #include "ui/controls/dialog_service.h"
 #include "ui/controls/future_action.h"
+#include "ui/pos/split_check/amount/split_custom_controller.h"
 #include "ui/pos/payment/payment_page_controller.h"
 #include "ui/split_check_support.h"
 
@@ -75,7 +76,7 @@ TEST(SplitCheckPage, OpensOnTheEvenSplitWhateverTheTabsAndSwitchesViewsAfresh) {
   EXPECT_EQ(page->selected(), "evenly");
   page->tabHeader("custom");
   EXPECT_EQ(page->selected(), "custom");
-  EXPECT_EQ(page->view(), nullptr);  // built with the item and amount splits
+  EXPECT_NE(qobject_cast<SplitCustomController*>(page->view()), nullptr);
 
   SplitBed u;
   u.lock();  // seats 2, 0 and 1: the seat tab is offered

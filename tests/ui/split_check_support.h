@@ -41,6 +41,20 @@ inline Json splitOrder(Json seats, const std::function<void(Json&)>& edit = {}) 
   return order;
 }
 
+// Seat 0: one soup, two dumplings (one line), a divider and a deleted line;
+// seat 1: a coke.
+inline Json splitDishOrder() {
+  Json two = splitLine("l-b", 1002, 18.0);
+  two["quantity"] = 2;
+  two["price"] = 9.0;
+  Json divider = splitLine("l-break", 0, 0.0);
+  divider["breakLine"] = true;
+  Json gone = splitLine("l-gone", 1004, 11.0);
+  gone["deletedBy"] = "Mia";
+  return splitOrder(Json::array({splitSeat(0, Json::array({splitLine("l-a", 1003, 16.5), two, divider, gone})),
+                                 splitSeat(1, Json::array({splitLine("l-c", 1005, 2.5)}))}));
+}
+
 inline QCoro::Task<> awaitSplitCheck(Navigator* nav, SplitPrintFlag* flag, std::optional<SplitCheckOutcome>* out) {
   *out = co_await openSplitCheck(*nav, flag);
 }

@@ -92,7 +92,7 @@ TEST_F(SplitCheckWindow, CountPickerTabsAndConfirmAndPrint) {
   EXPECT_EQ(bed.findAll("splitGuestColumn_").size(), 2);
   bed.shoot("Window_SplitSeatView");
   ASSERT_TRUE(bed.tap("splitTab_item"));
-  ASSERT_TRUE(bed.waitFor("splitViewPlaceholder"));
+  ASSERT_TRUE(bed.waitFor("SplitDishView"));
   ASSERT_TRUE(bed.tap("splitTab_evenly"));
   ASSERT_TRUE(bed.waitFor("SplitEvenlyView"));
   EXPECT_EQ(bed.find("splitCount")->property("text").toString(), "3");  // afresh

@@ -46,12 +46,13 @@ PosMainContent {
             width: parent.width
             function show() {
                 const view = page.controller.view
-                const file = page.controller.selected === "evenly" ? "SplitEvenlyView.qml"
-                           : page.controller.selected === "seat" ? "SplitSeatView.qml" : ""
-                if (view && file !== "")
+                const files = { evenly: "SplitEvenlyView.qml", seat: "SplitSeatView.qml",
+                                item: "SplitDishView.qml", custom: "SplitCustomView.qml" }
+                const file = files[page.controller.selected]
+                if (view && file)
                     setSource(Qt.resolvedUrl(file), { controller: view })
                 else
-                    setSource(Qt.resolvedUrl("SplitLaterView.qml"), { method: page.controller.selected })
+                    setSource("")
             }
             Component.onCompleted: show()
         }

@@ -9,6 +9,8 @@
 #include "services/order/current_order.h"
 #include "ui/controls/future_action.h"
 #include "ui/controls/navigator.h"
+#include "ui/pos/split_check/amount/split_custom_controller.h"
+#include "ui/pos/split_check/split_dish_controller.h"
 
 namespace kelth {
 
@@ -68,6 +70,7 @@ SplitCheckPageController::SplitCheckPageController(SplitCheckDeps deps, QObject*
 }
 
 SplitCheckPageController::~SplitCheckPageController() {
+  if (m_view) m_view->leave();
   m_view.reset();
   m_retired.clear();
   if (m_printFlag) m_printFlag->pageClosed();
@@ -97,13 +100,24 @@ void SplitCheckPageController::showView() {
   v.dialogs = &m_dialogs;
   v.translator = m_deps.translator;
   v.guard = m_guard.get();
+  v.mergeItem = m_deps.mergeItem;
+  v.confirmAlert = m_deps.confirmAlert;
+  v.infoAlert = m_deps.infoAlert;
+  v.reporter = m_deps.reporter;
   // The old view stops here, with whatever dialog it had open.
-  if (m_view) m_retired.push_back(std::move(m_view));
+  if (m_view) {
+    m_view->leave();
+    m_retired.push_back(std::move(m_view));
+  }
   m_dialogs.closeAll();
   if (m_selected == nameOf(ESplitMethod::evenly)) {
     m_view = std::make_unique<SplitEvenlyController>(std::move(v));
   } else if (m_selected == nameOf(ESplitMethod::seat)) {
     m_view = std::make_unique<SplitSeatController>(std::move(v));
+  } else if (m_selected == nameOf(ESplitMethod::item)) {
+    m_view = std::make_unique<SplitDishController>(std::move(v));
+  } else if (m_selected == nameOf(ESplitMethod::custom)) {
+    m_view = std::make_unique<SplitCustomController>(std::move(v));
   }
   Q_EMIT selectedChanged();
 }

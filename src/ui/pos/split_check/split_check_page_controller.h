@@ -37,6 +37,9 @@ struct SplitCheckDeps {
   SplitPrintFlag* printFlag = nullptr;  // the window's
   std::shared_ptr<FailureReporter> reporter;  // an unexpected failure
   Navigator* navigator = nullptr;             // closes the route; none: the page stays
+  const MergeItemService* mergeItem = nullptr;  // the window's
+  std::function<QCoro::Task<std::optional<bool>>(std::string text)> confirmAlert;
+  std::function<void(const std::string& text)> infoAlert;
 };
 
 class SplitCheckPageController : public QObject {
@@ -46,7 +49,7 @@ class SplitCheckPageController : public QObject {
   // Each {method, key}: the method's name ("evenly" ...) and its label's key.
   Q_PROPERTY(QVariantList tabs READ tabs CONSTANT)
   Q_PROPERTY(QString selected READ selected NOTIFY selectedChanged)
-  // The view of the selected method; none while it is a placeholder.
+  // The view of the selected method.
   Q_PROPERTY(QObject* view READ view NOTIFY selectedChanged)
   Q_PROPERTY(FutureAction* guard READ guard CONSTANT)
 

@@ -14,13 +14,18 @@
 
 #include <QCoroTask>
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace kelth {
 
 class BodyDialogs;
 class CurrentOrder;
+class FailureReporter;
 class FutureAction;
+class MergeItemService;
 class OrderLookup;
 class SplitOrderService;
 class Translator;
@@ -33,6 +38,11 @@ struct SplitViewDeps {
   BodyDialogs* dialogs = nullptr;             // the page's; none: the count picker answers none
   std::shared_ptr<const Translator> translator;
   FutureAction* guard = nullptr;  // the page's one-action guard
+  const MergeItemService* mergeItem = nullptr;  // none: the item split has no source order
+  // The "Notice" with "Yes" and "NO": true for Yes. None: answers none.
+  std::function<QCoro::Task<std::optional<bool>>(std::string text)> confirmAlert;
+  std::function<void(const std::string& text)> infoAlert;  // none: shown nowhere
+  std::shared_ptr<FailureReporter> reporter;                // an unexpected failure of a task nobody awaits
 };
 
 class SplitView : public QObject {
@@ -44,6 +54,9 @@ class SplitView : public QObject {
   explicit SplitView(SplitViewDeps deps, QObject* parent = nullptr) : QObject(parent), m_deps(std::move(deps)) {}
   // True once the server answered the split.
   virtual QCoro::Task<bool> confirmSplitOnClicked() = 0;
+  // The view is left (a tab change, the page closing); it may still be
+  // drawn for a frame after.
+  virtual void leave() {}
 
  protected:
   std::shared_ptr<const Order> order() const;
