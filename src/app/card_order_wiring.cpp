@@ -1,6 +1,8 @@
 #include "app/card_order_wiring.h"
 
 #include "app/window_context.h"
+#include "core/http/dialogs.h"
+#include "core/translations.h"
 #include "payments/card_order/card_order_services.h"
 #include "ui/pos/payment/card_order_completion_dialogs.h"
 

@@ -12,8 +12,9 @@ Rectangle {
     signal done(var value)
     readonly property real wf: DesignScale.widthFactor
     readonly property real hf: DesignScale.heightFactor
-    implicitWidth: 470 * wf
-    implicitHeight: 650 * hf
+    // On a small window it keeps room for the card numbers and touch-sized buttons.
+    implicitWidth: Math.max(470 * wf, 420)
+    implicitHeight: Math.max(650 * hf, 520)
     radius: 4
     clip: true
     color: "white"
@@ -29,8 +30,8 @@ Rectangle {
         property string label
         property int glyph
         objectName: "cardOrderPreviewAction_" + action
-        width: 80 * dialog.wf
-        height: 80 * dialog.hf
+        width: sideBar.width - 1
+        height: Math.max(80 * dialog.hf, 72)
         color: tap.pressed ? "#EEEEEE" : "white"
         opacity: button.action === "print" && dialog.controller.printing ? 0.4 : 1
         Column {
@@ -48,8 +49,8 @@ Rectangle {
                 text: button.label
                 color: "black"
                 font.pixelSize: DesignScale.readable(14)
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 10
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
             }
         }
@@ -156,7 +157,7 @@ Rectangle {
         Rectangle {
             id: sideBar
             anchors.right: parent.right
-            width: 80 * dialog.wf + 1
+            width: Math.max(80 * dialog.wf, 72) + 1
             height: parent.height
             color: "white"
             Rectangle { width: 1; height: parent.height; color: Theme.primary }

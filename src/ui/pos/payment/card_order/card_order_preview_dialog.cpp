@@ -101,7 +101,6 @@ QCoro::Task<std::optional<OrderPreviewDialogSelection>> showCardOrderPreview(Bod
   d.body = QStringLiteral("Pos/payment/card_order/CardOrderPreviewDialog.qml");
   d.properties = {{"controller", QVariant::fromValue(static_cast<QObject*>(c.get()))}};
   d.barrierDismissible = barrierDismissible;
-  d.width = 470;
   const std::optional<QVariant> v = co_await dialogs.open(std::move(d));
   if (!v || (v->typeId() != QMetaType::Int && v->typeId() != QMetaType::Double)) co_return std::nullopt;
   const int answer = v->toInt();
