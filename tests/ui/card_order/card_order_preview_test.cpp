@@ -13,6 +13,7 @@
 #include "printing/print_service.h"
 #include "support/log_capture.h"
 #include "support/wait_for.h"
+#include "ui/card_order/card_order_support.h"
 #include "ui/controls/body_dialogs.h"
 #include "ui/pos/payment/card_order/card_order_preview_dialog.h"
 #include "ui/pos/payment/card_order/card_order_rows.h"
@@ -66,13 +67,8 @@ TEST(CardOrderPreview, LinesAndTotalsRows) {
   // No tips row without tips.
   EXPECT_EQ(kinds(o), (std::vector<Kind>{Kind::Subtotal, Kind::Total}));
   o.tipsAmount = 3;
-  PaymentDetail cash;
-  cash.paymentType = "cash";
-  cash.paidAmount = 1000;
-  PaymentDetail card;
-  card.paymentType = "credit card";
-  card.paidAmount = 287.5;
-  o.paymentList = {cash, card};
+  const PaymentDetail cash = testing::tenderOf("cash", 1000);
+  o.paymentList = {cash, testing::tenderOf("credit card", 287.5)};
   const auto rows = cardOrderTotalRows(o);
   EXPECT_EQ(kinds(o), (std::vector<Kind>{Kind::Subtotal, Kind::Tips, Kind::Total, Kind::Payment, Kind::Payment}));
   EXPECT_EQ(rows[1].labelKey, "tips");

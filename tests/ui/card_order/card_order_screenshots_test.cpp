@@ -6,6 +6,7 @@
 
 #include <QQmlEngine>
 
+#include "ui/card_order/card_order_support.h"
 #include "ui/controls/i18n.h"
 #include "ui/pos/payment/card_order/card_order_preview_dialog.h"
 #include "ui/screenshot_support.h"
@@ -30,13 +31,7 @@ CardOrder sampleCardOrder(std::string status) {
   o.subtotalAmount = 1310.5;
   o.tipsAmount = 5;
   o.totalAmount = 1315.5;
-  PaymentDetail cash;
-  cash.paymentType = "cash";
-  cash.paidAmount = 1000;
-  PaymentDetail card;
-  card.paymentType = "credit card";
-  card.paidAmount = 315.5;
-  o.paymentList = {cash, card};
+  o.paymentList = {testing::tenderOf("cash", 1000), testing::tenderOf("credit card", 315.5)};
   return o;
 }
 

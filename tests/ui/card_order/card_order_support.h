@@ -25,6 +25,14 @@ namespace kelth::testing {
 
 using CardOrderPtr = std::shared_ptr<CardOrder>;
 
+// A tender of the card order as the server lists it.
+inline PaymentDetail tenderOf(std::string type, double amount) {
+  PaymentDetail p;
+  p.paymentType = std::move(type);
+  p.paidAmount = amount;
+  return p;
+}
+
 // Paid in cash, whole: the server marks it paid.
 inline CardOrderPtr payInCash(CardOrderService& cards, CardOrderPtr order) {
   if (!order) return nullptr;
