@@ -119,6 +119,30 @@ TEST_F(CardOrderCompletionTest, AGiftCardOrderSendsOneAdjustOfTopUpsAndReleasesO
   EXPECT_FALSE(completion->pending());
 }
 
+TEST_F(CardOrderCompletionTest, WithoutAutomaticReceiptsTheCardOrdersSlipsPrintWithItsSubtotal) {
+  start();
+  auto order = testing::payInCash(cards(), testing::certificateOrder(cards()));
+  ASSERT_NE(order, nullptr);
+  // Two card slips of this card order and one of another.
+  Json& slips = shell.bed.server.store().table("ccTransactions");
+  slips = Json::array({{{"orderID", *order->id}, {"POSReferenceNumber", "r-1"}, {"totalAmount", 10.0}},
+                       {{"orderID", "co-other"}, {"POSReferenceNumber", "r-2"}, {"totalAmount", 7.0}},
+                       {{"orderID", *order->id}, {"POSReferenceNumber", "r-3"}, {"totalAmount", 15.0}}});
+  dialogs->selections.push_back(PaymentCompleteDialogSelection::DONE);
+  ASSERT_TRUE(complete(order));
+  auto printed = [&] { return shell.bed.printServer.requestsTo("POST", "/api/printv2/credit/transaction"); };
+  ASSERT_TRUE(shell.settleUntil([&] { return printed().size() == 2 && unlocks() == 1; }));
+  std::set<std::string> references;
+  for (const auto& job : printed()) {
+    const Json body = job.json();
+    references.insert(body["transaction"]["POSReferenceNumber"].get<std::string>());
+    EXPECT_EQ(body["orderSubtotalAmount"], order->subtotalAmount);
+    EXPECT_EQ(body["orderTaxAmount"], 0);
+  }
+  EXPECT_EQ(references, (std::set<std::string>{"r-1", "r-3"}));
+  EXPECT_EQ(printLines(), 0u);
+}
+
 TEST_F(CardOrderCompletionTest, MembershipAndHouseAccountOrdersSendOneRequestEach) {
   start();
   auto member = testing::payInCash(cards(), testing::membershipOrder(cards(), "cu-7", {20, 30}));
