@@ -263,14 +263,13 @@ void PrintService::printCreditCardTransactionSummary(std::vector<BatchSummaryDet
                 "card summary print");
 }
 
-void PrintService::printCardOrder() {
+void PrintService::printCardOrder() { startDetached(printCurrentCardOrder(), "card order print"); }
+
+QCoro::Task<bool> PrintService::printCurrentCardOrder() {
   const auto state = m_state;
-  auto job = [](std::shared_ptr<State> state) -> QCoro::Task<> {
-    const ApiService api(state->deps.env);
-    co_await api.creditCard().getCurrentCardOrderCreditCardTransactions();
-    co_await state->printer().printCardOrder();
-  };
-  startDetached(job(state), "card order print");
+  const ApiService api(state->deps.env);
+  co_await api.creditCard().getCurrentCardOrderCreditCardTransactions();
+  co_return co_await state->printer().printCardOrder();
 }
 
 QCoro::Task<> PrintService::printKitchenReceipt(std::shared_ptr<const Order> order) {

@@ -83,6 +83,10 @@ class PrintService {
   // The card order's transactions are fetched; the print service has no
   // card-order receipt, so nothing is printed.
   void printCardOrder();
+  // The same, awaited: it ends once the terminal's current card order was
+  // read, so a caller may release that card order afterwards. False when
+  // nothing printed (always, for now); a failed request ends it with its error.
+  QCoro::Task<bool> printCurrentCardOrder();
   // Straight to the print service on the stored printer id, in every mode.
   void printOrderToServer(std::shared_ptr<const Order> order);
   // The handheld's kitchen ticket of the order's unsent lines that print on

@@ -8,6 +8,7 @@
 
 #include <map>
 
+#include "ui/pos/payment/card_order/card_order_preview_dialog.h"
 #include "ui/pos/payment/complete/payment_complete_dialog.h"
 #include "ui/pos/payment/method/comp_input_controller.h"
 #include "ui/pos/payment/method/payment_method_controller.h"
@@ -26,6 +27,7 @@ struct PaymentFixtures {
   PaymentMethodController method{PaymentMethodDeps{}};
   CompInputController comp{30.0, nullptr};
   CompletedPaymentController completed{CompletedPaymentController::Deps{}};
+  CardOrderPreviewDialogController cardOrderPreview{CardOrderPreviewDeps{}, CardOrder{}};
 
   // Initial properties of a file under :/Kelth/Pos/payment/; empty for others.
   QVariantMap propsFor(const QString& file) {
@@ -33,7 +35,8 @@ struct PaymentFixtures {
     const std::map<QString, QObject*> controllers = {
         {"PaymentPage", &page},         {"NoticeDialog", &notice},       {"SelectionDialog", &selection},
         {"TextInputDialog", &text},     {"PaymentCompleteDialog", &complete}, {"AmountKeypadDialog", &amount},
-        {"PaymentMethodView", &method}, {"CompInputView", &comp},        {"CompletedPaymentView", &completed}};
+        {"PaymentMethodView", &method}, {"CompInputView", &comp},        {"CompletedPaymentView", &completed},
+        {"CardOrderPreviewDialog", &cardOrderPreview}};
     const auto it = controllers.find(file.section('/', -1).chopped(4));
     if (it == controllers.end()) return {};
     return {{"controller", QVariant::fromValue(it->second)}};

@@ -9,6 +9,8 @@ Item {
     property real fontSize: 16
     property color color: "#222222"
     property bool bold: false
+    // A weight of its own (Font.DemiBold ...) in place of `bold`.
+    property int weight: bold ? Font.Bold : Font.Normal
     property real padding: 0
 
     implicitWidth: left.implicitWidth + right.implicitWidth + 16 + 2 * padding
@@ -24,7 +26,7 @@ Item {
         text: row.leftText
         color: row.color
         font.pixelSize: row.fontSize
-        font.bold: row.bold
+        font.weight: row.weight
     }
     KelthText {
         id: right
@@ -34,6 +36,6 @@ Item {
         text: row.rightText
         color: row.color
         font.pixelSize: row.fontSize
-        font.bold: row.bold
+        font.weight: row.weight
     }
 }

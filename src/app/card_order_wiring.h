@@ -1,0 +1,26 @@
+#pragma once
+
+// The card-order preview's and the card-order completion's services from the
+// window's context.
+
+#include <functional>
+#include <string>
+
+#include "ui/pos/payment/card_order/card_order_completion.h"
+#include "ui/pos/payment/card_order/card_order_preview_dialog.h"
+
+namespace kelth {
+
+class BodyDialogs;
+class WindowContext;
+
+// The window's card-order services and print service; the clock is now.
+CardOrderPreviewDeps cardOrderPreviewDeps(WindowContext& context);
+
+// The window's card-order services, printer, store data, signed-in member,
+// settings and translations; the questions open on `dialogs` (the page's),
+// the alerts on the window's. `cloudHost` "": the build's back-office cloud.
+CardOrderCompletionDeps cardOrderCompletionDeps(WindowContext& context, BodyDialogs* dialogs, std::string cloudHost,
+                                                std::function<void()> openMain);
+
+}  // namespace kelth

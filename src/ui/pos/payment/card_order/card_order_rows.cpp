@@ -1,0 +1,65 @@
+#include "ui/pos/payment/card_order/card_order_rows.h"
+
+#include <QString>
+#include <QVariantMap>
+
+#include "core/math_utils.h"
+#include "records/payment/card_order.h"
+
+namespace kelth {
+
+namespace {
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+const char* kindName(CardOrderTotalRow::Kind kind) {
+  switch (kind) {
+    case CardOrderTotalRow::Kind::Subtotal: return "subtotal";
+    case CardOrderTotalRow::Kind::Tips: return "tips";
+    case CardOrderTotalRow::Kind::Total: return "total";
+    case CardOrderTotalRow::Kind::Payment: return "payment";
+  }
+  return "";
+}
+
+}  // namespace
+
+std::vector<CardOrderDetailRow> cardOrderDetailRows(const CardOrder& order) {
+  std::vector<CardOrderDetailRow> rows;
+  for (const auto& line : order.detailsList) {
+    if (!line) continue;
+    rows.push_back({std::to_string(line->quantity), line->displayedCardNumber,
+                    MathUtils::currencyFormat(line->totalAmount)});
+  }
+  return rows;
+}
+
+std::vector<CardOrderTotalRow> cardOrderTotalRows(const CardOrder& order) {
+  using Kind = CardOrderTotalRow::Kind;
+  std::vector<CardOrderTotalRow> rows;
+  rows.push_back({Kind::Subtotal, "subTotal", {}, MathUtils::currencyFormat(order.subtotalAmount)});
+  if (order.tipsAmount > 0) rows.push_back({Kind::Tips, "tips", {}, MathUtils::currencyFormat(order.tipsAmount)});
+  rows.push_back({Kind::Total, "total", {}, MathUtils::currencyFormat(order.totalAmount)});
+  for (const PaymentDetail& p : order.paymentList)
+    rows.push_back({Kind::Payment, {}, p.getPaymentName(), MathUtils::currencyFormat(p.paidAmount)});
+  return rows;
+}
+
+QVariantList detailRowsForQml(const std::vector<CardOrderDetailRow>& rows) {
+  QVariantList out;
+  for (const auto& r : rows)
+    out.push_back(QVariantMap{{"quantity", qs(r.quantity)}, {"number", qs(r.number)}, {"amount", qs(r.amount)}});
+  return out;
+}
+
+QVariantList totalRowsForQml(const std::vector<CardOrderTotalRow>& rows) {
+  QVariantList out;
+  for (const auto& r : rows)
+    out.push_back(QVariantMap{{"kind", QString(kindName(r.kind))},
+                              {"labelKey", qs(r.labelKey)},
+                              {"label", qs(r.label)},
+                              {"amount", qs(r.amount)}});
+  return out;
+}
+
+}  // namespace kelth
