@@ -13,6 +13,7 @@
 #include "ui/pos/payment/method/payment_method_controller.h"
 #include "ui/pos/payment/payment_dialogs.h"
 #include "ui/pos/payment/payment_page_controller.h"
+#include "ui/pos/payment/split/payment_split_controller.h"
 
 namespace kelth::testing {
 
@@ -26,6 +27,8 @@ struct PaymentFixtures {
   PaymentMethodController method{PaymentMethodDeps{}};
   CompInputController comp{30.0, nullptr};
   CompletedPaymentController completed{CompletedPaymentController::Deps{}};
+  PaymentSplitController split{PaymentSplitDeps{}};
+  ShowSplitOrderController picker{{}};
 
   // Initial properties of a file under :/Kelth/Pos/payment/; empty for others.
   QVariantMap propsFor(const QString& file) {
@@ -33,7 +36,8 @@ struct PaymentFixtures {
     const std::map<QString, QObject*> controllers = {
         {"PaymentPage", &page},         {"NoticeDialog", &notice},       {"SelectionDialog", &selection},
         {"TextInputDialog", &text},     {"PaymentCompleteDialog", &complete}, {"AmountKeypadDialog", &amount},
-        {"PaymentMethodView", &method}, {"CompInputView", &comp},        {"CompletedPaymentView", &completed}};
+        {"PaymentMethodView", &method}, {"CompInputView", &comp},        {"CompletedPaymentView", &completed},
+        {"PaymentSplitView", &split},   {"ShowSplitOrder", &picker}};
     const auto it = controllers.find(file.section('/', -1).chopped(4));
     if (it == controllers.end()) return {};
     return {{"controller", QVariant::fromValue(it->second)}};
