@@ -1,0 +1,387 @@
+// The payment step and what follows it, on the payment page the route makes
+// against the stand-in local server: the customer-display road and its
+// conditions, partial and full payments with their receipts, drawer and card
+// slips, the next open check of a split group, the order-saved event of a
+// display payment (debounced on the shell's virtual clock), the way home and
+// the guest's cancel. The window bus records what the display is sent; the
+// completion's dialogs and alerts are scripted.
+
+#include <gtest/gtest.h>
+
+#include "core/translations.h"
+#include "payments/notifier/payment_notifier.h"
+#include "payments/notifier/payment_service.h"
+#include "records/order/order.h"
+#include "records/settings/pos_terminal_setting.h"
+#include "services/display/customer_facing_display_relay.h"
+#include "services/display/secondary_screen_service.h"
+#include "services/order/current_order.h"
+#include "services/order/order_list_services.h"
+#include "services/order/order_service.h"
+#include "services/terminal/pos_terminal_settings.h"
+#include "support/recording_window_bus.h"
+#include "support/scripted_dialogs.h"
+#include "ui/order_column_fixture.h"
+#include "ui/pos/payment/method/payment_completion.h"
+#include "ui/pos/payment/payment_page_controller.h"
+#include "ui/pos/payment/split/payment_split_controller.h"
+#include "ui/pos/shell/pos_navigator.h"
+#include "ui/pos_shell_support.h"
+
+namespace kelth {
+namespace {
+
+using namespace std::chrono_literals;
+
+class ScriptedCompletionDialogs : public PaymentCompletionDialogs {
+ public:
+  QCoro::Task<void> completed(CompletedPaymentController::Deps deps) override {
+    summaries.push_back(std::move(deps));
+    co_return;
+  }
+  void cancelPayment() override {
+    ++cancels;
+    open = true;
+  }
+  bool cancelPaymentOpen() const override { return open; }
+
+  std::vector<CompletedPaymentController::Deps> summaries;
+  int cancels = 0;
+  bool open = false;
+};
+
+struct Options {
+  bool autoSalesReceipt = false;
+  bool autoCleanTable = false;
+};
+
+struct CompletionBed : testing::ShellBed {
+  explicit CompletionBed(Options o = {}) {
+    Json& data = bed.server.store().table("data");
+    data["printerSetting"]["autoSalesReceipt"] = o.autoSalesReceipt;
+    data["posOtherSetting"]["autoCleanTable"] = o.autoCleanTable;
+    loadStore();
+    signIn("2222");
+    context->displayRelay().setMessageBus(&bus);
+    context->displayRelay().setDisplayWindow(2);
+    PosTerminalSettings& settings = *context->posTerminalSettingsProvider();
+    PosTerminalGeneralSettingOther other = settings.value().generalSetting.other;
+    other.destinationAfterOrder = "Home";
+    settings.setGeneralSettingOther(other);
+    auto base = deps.payment;
+    deps.payment = [this, base] {
+      PaymentPageDeps d = base ? base() : PaymentPageDeps{};
+      d.method.completion.dialogs = &dialogs;
+      d.method.completion.alerts = alerts;
+      return d;
+    };
+    make();
+    nav().push("/main");
+  }
+  // The display runs card payments: signature on, tips asked, no terminal
+  // type that keeps them.
+  void displaySignature(bool on, bool requestTip = true) {
+    PosTerminalSettings& settings = *context->posTerminalSettingsProvider();
+    PosTerminalDeviceSetting device = settings.value().deviceSetting;
+    device.secondDisplaySignature = on;
+    settings.setDeviceSetting(device);
+    PosTerminalPaymentSetting payment = settings.value().paymentSetting;
+    payment.requestTip = requestTip;
+    settings.setPaymentSetting(payment);
+  }
+  void lockOrder(const std::function<void(Json&)>& edit = {}) {
+    Json order = testing::sampleOrderJson("order-900", "900");
+    order["sequenceNumber"] = 1;
+    order["createdTimeForDisplay"] = order["created"];
+    if (edit) edit(order);
+    bed.server.store().table("orders")["order-900"] = order;
+    ASSERT_TRUE(testing::waitFor(context->orderServiceProvider()->getOrderById("order-900")));
+  }
+  // "/payment" pushed, loaded; the recordings start here.
+  void openPage() {
+    ASSERT_TRUE(nav().push("/payment"));
+    page = nav().top<PaymentPageController>();
+    ASSERT_NE(page, nullptr);
+    page->open();
+    ASSERT_TRUE(settleUntil([&] { return !page->loading(); }));
+    method = page->method();
+    completion = method->completion();
+    bed.server.clearRequests();
+    bed.printServer.clearRequests();
+    bus.sent.clear();
+    alerts->calls.clear();
+  }
+  void type(const char* digits) {
+    for (const char* k = digits; *k; ++k) method->pressKey({{"keyType", "string"}, {"text", QString(QChar(*k))}});
+  }
+  // The payment step of `typeID` run to its end.
+  void pay(int typeID) {
+    method->paymentOnClicked(typeID);
+    ASSERT_TRUE(settleUntil([&] { return !completion->running(); }));
+    settle();
+  }
+  const Order& check() { return *notifier().value().order; }
+  PaymentNotifier& notifier() { return *context->paymentNotifierProvider(); }
+  Json& stored(const std::string& id = "order-900") { return bed.server.store().table("orders")[id]; }
+  std::size_t posts(const char* path) { return bed.server.requestsTo("POST", path).size(); }
+  std::size_t prints(const char* path) { return bed.printServer.requestsTo("POST", path).size(); }
+  std::string insertCard() { return context->translations()->tr("kiosk.creditCard.insertCard"); }
+  std::vector<std::string> shown() {
+    std::vector<std::string> out;
+    for (const auto& c : alerts->calls) out.push_back(c.kind + (c.text.empty() ? "" : ":" + c.text));
+    return out;
+  }
+
+  testing::RecordingWindowBus bus;
+  ScriptedCompletionDialogs dialogs;
+  std::shared_ptr<testing::ScriptedDialogs> alerts = std::make_shared<testing::ScriptedDialogs>();
+  PaymentPageController* page = nullptr;
+  PaymentMethodController* method = nullptr;
+  PaymentCompletion* completion = nullptr;
+};
+
+TEST(PaymentCompletion, ACardTenderGoesToTheDisplayOnlyWithEveryCondition) {
+  struct Case {
+    const char* name;
+    bool signature;
+    bool requestTip;
+    double tip;
+    const char* typed;  // "" for the amount due
+    bool onDisplay;
+    bool swipePrompt;
+  };
+  const std::vector<Case> cases = {
+      {"every condition", true, true, 0, "", true, false},
+      {"a partial amount", true, true, 0, "1000", false, true},
+      {"a tip on the order", true, true, 2.5, "", false, true},
+      {"no tip asked on the display", true, false, 0, "", false, true},
+      {"display signature off", false, true, 0, "", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CompletionBed t;
+    t.displaySignature(c.signature, c.requestTip);
+    t.lockOrder([&](Json& o) { o["tipsAmount"] = c.tip; });
+    t.openPage();
+    t.type(c.typed);
+    t.pay(3);
+    const std::vector<std::string> sent = t.bus.methods();
+    const auto has = [&](const char* m) { return std::find(sent.begin(), sent.end(), m) != sent.end(); };
+    EXPECT_EQ(has(CustomerFacingDisplayRelay::kCreditCardPayment), c.onDisplay);
+    EXPECT_EQ(has(CustomerFacingDisplayRelay::kSwipeCard), c.swipePrompt);
+    EXPECT_EQ(t.method->displayPayment(), c.onDisplay);
+    if (c.onDisplay) {
+      // The POS only waits under the insert-card overlay: nothing charged.
+      EXPECT_EQ(t.shown(), std::vector<std::string>{"loading:" + t.insertCard()});
+      EXPECT_EQ(t.alerts->calls.back().mask, MaskType::Black);
+      EXPECT_EQ(t.posts("/v2/payment/credit-card"), 0u);
+      EXPECT_EQ(t.check().orderStatus, "open");
+    } else {
+      EXPECT_EQ(t.shown().front(), "loading:" + t.insertCard());
+      EXPECT_EQ(t.shown().back(), "dismiss");
+      EXPECT_EQ(t.posts("/v2/payment/credit-card"), 1u);
+    }
+  }
+}
+
+TEST(PaymentCompletion, APaidCheckIsRefusedWithItsAlertAndNothingSent) {
+  CompletionBed t;
+  t.lockOrder();
+  t.openPage();
+  t.stored()["orderStatus"] = "paid";
+  t.pay(1);
+  EXPECT_EQ(t.shown(), std::vector<std::string>{"infoAlert:Order has been paid!"});
+  EXPECT_EQ(t.posts("/v2/payment/cash"), 0u);
+  EXPECT_TRUE(t.bus.sent.empty());
+}
+
+TEST(PaymentCompletion, APartialCashPaymentEmptiesTheFieldWithNoReceiptDrawerOrDialog) {
+  CompletionBed t;
+  t.lockOrder();
+  t.openPage();
+  t.type("1000");
+  t.pay(1);
+  EXPECT_EQ(t.posts("/v2/payment/cash"), 1u);
+  EXPECT_EQ(t.check().orderStatus, "open");
+  EXPECT_TRUE(t.method->state().amountEmpty());
+  EXPECT_EQ(t.shown(), (std::vector<std::string>{"loading", "dismiss"}));  // a cash overlay has no text
+  EXPECT_TRUE(t.dialogs.summaries.empty());
+  EXPECT_TRUE(t.bed.printServer.requests().empty());
+  EXPECT_EQ(t.nav().currentRoute().value_or(""), "/payment");
+}
+
+TEST(PaymentCompletion, AFullPaymentWithChangeOpensTheDrawerAndPrintsEachCardSlipUnlessReceiptsPrintThemselves) {
+  for (const bool autoReceipt : {false, true}) {
+    SCOPED_TRACE(autoReceipt ? "automatic receipts" : "no automatic receipts");
+    CompletionBed t({autoReceipt, false});
+    t.lockOrder();
+    Json& cards = t.bed.server.store().table("ccTransactions");
+    cards = Json::array();
+    for (const char* ref : {"ref-1", "ref-2"})
+      cards.push_back({{"orderID", "order-900"}, {"POSReferenceNumber", ref}, {"status", "Approved"}, {"totalAmount", 5.0}});
+    t.openPage();
+    t.type("10000");  // 100.00 of 53.41
+    t.pay(1);
+    ASSERT_EQ(t.check().orderStatus, "paid");
+    ASSERT_GT(t.check().changeAmount, 0);
+    ASSERT_TRUE(t.settleUntil([&] { return autoReceipt ? t.prints("/api/printv2/order-cc") == 1 : t.prints("/api/printv2/credit/transaction") == 2; }));
+    EXPECT_EQ(t.prints("/api/printv2/open-drawer"), autoReceipt ? 0u : 1u);
+    EXPECT_EQ(t.prints("/api/printv2/credit/transaction"), autoReceipt ? 0u : 2u);
+    EXPECT_EQ(t.prints("/api/printv2/order-cc"), autoReceipt ? 1u : 0u);
+    if (autoReceipt) {
+      // The receipt asks the printer for the drawer itself.
+      const auto job = t.bed.printServer.requestsTo("POST", "/api/printv2/order-cc");
+      ASSERT_EQ(job.size(), 1u);
+      EXPECT_EQ(Json::parse(job[0].body).value("cashDrawer", false), true);
+    }
+    // A cash-paid check goes to the display, the summary opens, and the
+    // whole group being paid the order is unlocked and the page left.
+    EXPECT_NE(t.bus.methods().end(), std::find(t.bus.methods().begin(), t.bus.methods().end(), "order"));
+    EXPECT_EQ(t.dialogs.summaries.size(), 1u);
+    EXPECT_EQ(t.bed.server.requestsTo("GET", "/api/order/unlock").size(), 1u);
+    EXPECT_EQ(t.nav().names(), (std::vector<std::string>{"/main"}));
+  }
+}
+
+TEST(PaymentCompletion, ACheckPaidBySingleCardTenderIsNotSentToTheDisplay) {
+  CompletionBed t;
+  t.lockOrder();
+  t.openPage();
+  t.pay(3);
+  ASSERT_EQ(t.check().orderStatus, "paid");
+  EXPECT_EQ(t.check().getPaymentString(), "Credit Card");
+  for (const auto& m : t.bus.methods()) EXPECT_NE(m, CustomerFacingDisplayRelay::kOrder);
+  EXPECT_EQ(t.dialogs.summaries.size(), 1u);
+}
+
+TEST(PaymentCompletion, AGroupOfThreeWithAnOpenCheckLeftLocksThatCheckAndStays) {
+  CompletionBed t;
+  t.lockOrder();
+  ASSERT_TRUE(testing::waitFor(t.context->splitOrderService().evenlySplit(3)));
+  t.openPage();
+  const std::vector<SimpleOrder> group = *t.notifier().value().orders;
+  ASSERT_EQ(group.size(), 3u);
+  ASSERT_EQ(t.check().id, group[0].id);
+  t.stored(group[1].id)["orderStatus"] = "paid";
+  t.pay(1);
+  ASSERT_EQ(t.dialogs.summaries.size(), 1u);
+  ASSERT_TRUE(t.settleUntil([&] { return t.check().id == group[2].id; }));
+  EXPECT_EQ(t.bed.server.requestsTo("GET", "/api/order/lock/" + group[2].id).size(), 1u);
+  EXPECT_TRUE(t.bed.server.requestsTo("GET", "/api/order/unlock").empty());
+  EXPECT_EQ(t.nav().currentRoute().value_or(""), "/payment");
+}
+
+TEST(PaymentCompletion, AGroupWithNoCheckLeftOpenIsFinishedAsAPaidOne) {
+  CompletionBed t;
+  t.lockOrder();
+  ASSERT_TRUE(testing::waitFor(t.context->splitOrderService().evenlySplit(2)));
+  t.openPage();
+  const std::vector<SimpleOrder> group = *t.notifier().value().orders;
+  t.stored(group[1].id)["orderStatus"] = "void";
+  t.pay(1);
+  ASSERT_TRUE(t.settleUntil([&] { return t.nav().currentRoute() == std::optional<std::string>("/main"); }));
+  EXPECT_EQ(t.bed.server.requestsTo("GET", "/api/order/unlock").size(), 1u);
+}
+
+// The display's card payment as the local server records it.
+void payOnTheDisplay(CompletionBed& t) {
+  ASSERT_TRUE(testing::waitFor(t.context->paymentServiceProvider()->makeCashPayment(t.check().balanceAmount)));
+}
+
+TEST(PaymentCompletion, PaidEventsOfADisplayPaymentRunTheSuccessFlowOnceASecondAfterTheLastReload) {
+  CompletionBed t;
+  t.displaySignature(true);
+  t.lockOrder();
+  t.openPage();
+  t.pay(3);
+  ASSERT_TRUE(t.method->displayPayment());
+  const std::size_t reloads = t.bed.server.requestsTo("GET", "/api/order").size();
+  payOnTheDisplay(t);
+  const auto reloaded = [&](std::size_t n) {
+    // Each paid event fetches the order, then reloads the payment state.
+    return t.settleUntil([&] { return t.bed.server.requestsTo("GET", "/api/order").size() >= reloads + 2 * n; });
+  };
+  t.completion->orderChangedEvent("order-900");
+  ASSERT_TRUE(reloaded(1));
+  t.settle(300ms);
+  t.completion->orderChangedEvent("order-900");
+  ASSERT_TRUE(reloaded(2));
+  t.settle(999ms);
+  EXPECT_TRUE(t.dialogs.summaries.empty());
+  EXPECT_TRUE(t.method->displayPayment());
+  t.settle(1ms);
+  ASSERT_TRUE(t.settleUntil([&] { return !t.dialogs.summaries.empty(); }));
+  t.settle(2000ms);
+  EXPECT_EQ(t.dialogs.summaries.size(), 1u);
+  EXPECT_FALSE(t.method->displayPayment());
+  EXPECT_EQ(t.shown().back(), "dismiss");
+  EXPECT_EQ(t.posts("/v2/payment/credit-card"), 0u);
+}
+
+TEST(PaymentCompletion, AnOrderSavedEventForAnotherOrderOrWithoutADisplayPaymentChangesNothing) {
+  for (const bool display : {false, true}) {
+    SCOPED_TRACE(display ? "another order" : "no display payment");
+    CompletionBed t;
+    t.displaySignature(display);
+    t.lockOrder();
+    t.openPage();
+    if (display) t.pay(3);
+    payOnTheDisplay(t);
+    t.bed.server.clearRequests();
+    t.completion->orderChangedEvent(display ? "order-other" : "order-900");
+    t.settle(50ms);
+    t.settleUntil([] { return false; }, 200);
+    t.settle(2000ms);
+    EXPECT_TRUE(t.dialogs.summaries.empty());
+    EXPECT_EQ(t.method->displayPayment(), display);
+    // Only the fetch of the order that is not being paid on the display.
+    EXPECT_LE(t.bed.server.requests().size(), display ? 0u : 1u);
+  }
+}
+
+TEST(PaymentCompletion, ReturnHomeLeavesMainAloneOnTheStack) {
+  CompletionBed t;
+  t.lockOrder();
+  t.openPage();
+  t.completion->returnHomeEvent();
+  t.settle();
+  EXPECT_EQ(t.nav().names(), (std::vector<std::string>{"/main"}));
+}
+
+TEST(PaymentCompletion, AGuestCancelRemovesTheOverlayAndOpensTheCancelQuestionKeepingTheFlag) {
+  CompletionBed t;
+  t.displaySignature(true);
+  t.lockOrder();
+  t.openPage();
+  t.pay(3);
+  ASSERT_TRUE(t.method->displayPayment());
+  t.alerts->calls.clear();
+  t.context->displayRelay().cancelPaymentRequested();
+  t.settle();
+  EXPECT_EQ(t.shown(), std::vector<std::string>{"dismiss"});
+  EXPECT_EQ(t.dialogs.cancels, 1);
+  EXPECT_TRUE(t.method->displayPayment());
+  // A later paid event still runs the success flow.
+  t.context->secondaryScreenServiceProvider()->resetRequestCancelPayment();
+  payOnTheDisplay(t);
+  t.completion->orderChangedEvent("order-900");
+  ASSERT_TRUE(t.settleUntil([&] { return t.notifier().value().order->orderStatus == "paid"; }));
+  t.settle(1000ms);
+  ASSERT_TRUE(t.settleUntil([&] { return !t.dialogs.summaries.empty(); }));
+  EXPECT_EQ(t.dialogs.cancels, 1);
+}
+
+TEST(PaymentCompletion, ASecondTenderWhileOneRunsIsRefused) {
+  CompletionBed t;
+  t.lockOrder();
+  t.openPage();
+  t.type("1000");
+  t.method->paymentOnClicked(1);
+  t.method->paymentOnClicked(1);
+  ASSERT_TRUE(t.settleUntil([&] { return !t.completion->running(); }));
+  t.settle();
+  EXPECT_EQ(t.posts("/v2/payment/cash"), 1u);
+}
+
+}  // namespace
+}  // namespace kelth
