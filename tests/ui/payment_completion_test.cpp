@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/format/date_time_extension.h"
+#include "core/math_utils.h"
 #include "core/translations.h"
 #include "payments/notifier/payment_notifier.h"
 #include "payments/notifier/payment_service.h"
@@ -20,6 +22,7 @@
 #include "services/order/order_service.h"
 #include "services/terminal/pos_terminal_settings.h"
 #include "support/recording_window_bus.h"
+#include "support/scoped_zone.h"
 #include "support/scripted_dialogs.h"
 #include "ui/order_column_fixture.h"
 #include "ui/pos/payment/method/payment_completion.h"
@@ -381,6 +384,123 @@ TEST(PaymentCompletion, ASecondTenderWhileOneRunsIsRefused) {
   ASSERT_TRUE(t.settleUntil([&] { return !t.completion->running(); }));
   t.settle();
   EXPECT_EQ(t.posts("/v2/payment/cash"), 1u);
+}
+
+// ---- the split strip and its picker
+
+struct StripBed : CompletionBed {
+  // A group of `checks`, the first paid through the page (the page then
+  // takes the second).
+  void splitAndPayFirst(std::int64_t checks) {
+    lockOrder();
+    ASSERT_TRUE(testing::waitFor(context->splitOrderService().evenlySplit(checks)));
+    openPage();
+    group = *notifier().value().orders;
+    pay(1);
+    ASSERT_TRUE(settleUntil([&] { return check().id == group[1].id; }));
+  }
+  PaymentSplitController& strip() {
+    if (!m_strip) {
+      PaymentSplitDeps d;
+      d.notifier = &notifier();
+      d.dialogs = &bodies;
+      d.translator = context->translations();
+      m_strip = std::make_unique<PaymentSplitController>(d);
+    }
+    return *m_strip;
+  }
+  testing::ScriptedBodyDialogs bodies;
+  std::vector<SimpleOrder> group;
+  std::unique_ptr<PaymentSplitController> m_strip;
+};
+
+TEST(PaymentSplitStrip, AGroupOfTwoStampsThePaidCheckAndATapMakesItCurrentAgain) {
+  StripBed t;
+  t.splitAndPayFirst(2);
+  const QVariantList tiles = t.strip().tiles();
+  ASSERT_EQ(tiles.size(), 2);
+  const QVariantMap first = tiles[0].toMap(), second = tiles[1].toMap();
+  EXPECT_EQ(first.value("numberText").toString(), "#900 - 1");
+  EXPECT_EQ(first.value("amountText").toString().toStdString(), MathUtils::currencyFormat(t.group[0].totalAmount));
+  EXPECT_TRUE(first.value("paid").toBool());
+  EXPECT_FALSE(first.value("current").toBool());
+  EXPECT_FALSE(second.value("paid").toBool());
+  EXPECT_TRUE(second.value("current").toBool());
+  testing::waitFor(t.strip().select(0));
+  EXPECT_EQ(t.check().id, t.group[0].id);
+  EXPECT_TRUE(t.strip().tiles()[0].toMap().value("current").toBool());
+}
+
+TEST(PaymentSplitStrip, ViewAllShowsTheCountAndThePickerSwitchesOrKeepsTheCheck) {
+  StripBed t;
+  t.splitAndPayFirst(3);
+  EXPECT_EQ(t.strip().viewAllText().toStdString(), t.context->translations()->tr("pos.paymentPage.viewAll") + " (3)");
+
+  // Closed by its button: the current check stays.
+  t.bodies.answers.push_back([](const BodyDialog& d) -> std::optional<QVariant> {
+    testing::ScriptedBodyDialogs::controllerOf<ShowSplitOrderController>(d)->close();
+    return std::nullopt;
+  });
+  testing::waitFor(t.strip().pick());
+  ASSERT_EQ(t.bodies.bodies(), std::vector<QString>{"Pos/payment/ShowSplitOrder.qml"});
+  EXPECT_EQ(t.check().id, t.group[1].id);
+
+  // A choice: the check of that id becomes current.
+  std::vector<QVariantMap> shown;
+  QString table;
+  t.bodies.answers.push_back([&](const BodyDialog& d) -> std::optional<QVariant> {
+    auto* picker = testing::ScriptedBodyDialogs::controllerOf<ShowSplitOrderController>(d);
+    table = picker->tableName();
+    for (const QVariant& tile : picker->tiles()) shown.push_back(tile.toMap());
+    return QVariant(QString::fromStdString(t.group[2].id));
+  });
+  testing::waitFor(t.strip().pick());
+  EXPECT_EQ(t.check().id, t.group[2].id);
+  EXPECT_EQ(table, "T4");
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[0].value("numberText").toString(), "# 900 - 1");
+  EXPECT_EQ(shown[0].value("color").toString(), "#56D02B");  // paid
+  EXPECT_FALSE(shown[0].value("open").toBool());
+  EXPECT_EQ(shown[1].value("color").toString(), "#FFE600");  // open
+  EXPECT_TRUE(shown[1].value("open").toBool());
+  EXPECT_EQ(shown[1].value("serverName").toString().toStdString(), t.group[1].serverName);
+  // The hour and minute with AM or PM, as ICU writes them for US English.
+  EXPECT_EQ(shown[1].value("timeText").toString().replace(QChar(0x202F), ' ').toStdString(),
+            DateTimeExtension::format(t.group[1].created.toLocal(), "h:mm a", "en_US"));
+}
+
+TEST(PaymentSplitStrip, PickerTilesByStatusWithAGreyForStatusesWithoutATableColour) {
+  struct Case {
+    const char* status;
+    const char* color;
+    bool open;
+  };
+  const std::vector<Case> cases = {
+      {"open", "#FFE600", true}, {"paid", "#56D02B", false}, {"void", ShowSplitOrderController::kNeutralColor, false},
+      {"closed", ShowSplitOrderController::kNeutralColor, false}};
+  std::vector<SimpleOrder> rows;
+  for (const Case& c : cases) {
+    SimpleOrder o;
+    o.id = c.status;
+    o.orderStatus = c.status;
+    o.orderNumber = "77";
+    o.totalAmount = 12.5;
+    o.created = DateTime::parseIso("2026-03-14T07:05:00.000Z").value();
+    rows.push_back(o);
+  }
+  testing::ScopedZone zone("Australia/Adelaide");
+  ShowSplitOrderController picker(rows);
+  const QVariantList tiles = picker.tiles();
+  ASSERT_EQ(tiles.size(), int(cases.size()));
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].status);
+    EXPECT_EQ(tiles[int(i)].toMap().value("color").toString(), cases[i].color);
+    EXPECT_EQ(tiles[int(i)].toMap().value("open").toBool(), cases[i].open);
+  }
+  // 07:05 UTC is 17:35 in Adelaide (summer, +10:30).
+  const QString time = tiles[0].toMap().value("timeText").toString();
+  EXPECT_TRUE(time.startsWith("5:35") && time.endsWith("PM")) << time.toStdString();
+  EXPECT_EQ(picker.tableName(), "");
 }
 
 }  // namespace
