@@ -97,7 +97,7 @@ Rectangle {
                             minimumPixelSize: 11
                             text: modelData.text
                             color: tile.ink
-                            font.pixelSize: DesignScale.readable(24)
+                            font.pixelSize: Math.max(28 * DesignScale.fontFactor, 16)
                             font.weight: modelData.bold ? Font.Bold : Font.Normal
                         }
                     }
