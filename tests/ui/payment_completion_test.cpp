@@ -10,6 +10,7 @@
 
 #include "core/format/date_time_extension.h"
 #include "core/math_utils.h"
+#include "core/event/udp_event_manager.h"
 #include "core/translations.h"
 #include "payments/notifier/payment_notifier.h"
 #include "payments/notifier/payment_service.h"
@@ -21,6 +22,8 @@
 #include "services/order/order_list_services.h"
 #include "services/order/order_service.h"
 #include "services/terminal/pos_terminal_settings.h"
+#include "standin/event_packing.h"
+#include "standin/event_standin.h"
 #include "support/recording_window_bus.h"
 #include "support/scoped_zone.h"
 #include "support/scripted_dialogs.h"
@@ -29,6 +32,7 @@
 #include "ui/pos/payment/payment_page_controller.h"
 #include "ui/pos/payment/split/payment_split_controller.h"
 #include "ui/pos/shell/pos_navigator.h"
+#include "ui/payment_window_support.h"
 #include "ui/pos_shell_support.h"
 
 namespace kelth {
@@ -76,6 +80,7 @@ struct CompletionBed : testing::ShellBed {
       PaymentPageDeps d = base ? base() : PaymentPageDeps{};
       d.method.completion.dialogs = &dialogs;
       d.method.completion.alerts = alerts;
+      if (channel) d.method.completion.events = channel.get();
       return d;
     };
     make();
@@ -83,15 +88,7 @@ struct CompletionBed : testing::ShellBed {
   }
   // The display runs card payments: signature on, tips asked, no terminal
   // type that keeps them.
-  void displaySignature(bool on, bool requestTip = true) {
-    PosTerminalSettings& settings = *context->posTerminalSettingsProvider();
-    PosTerminalDeviceSetting device = settings.value().deviceSetting;
-    device.secondDisplaySignature = on;
-    settings.setDeviceSetting(device);
-    PosTerminalPaymentSetting payment = settings.value().paymentSetting;
-    payment.requestTip = requestTip;
-    settings.setPaymentSetting(payment);
-  }
+  void displaySignature(bool on, bool requestTip = true) { testing::setDisplayCardPayments(*context, on, requestTip); }
   void lockOrder(const std::function<void(Json&)>& edit = {}) {
     Json order = testing::sampleOrderJson("order-900", "900");
     order["sequenceNumber"] = 1;
@@ -135,6 +132,30 @@ struct CompletionBed : testing::ShellBed {
     return out;
   }
 
+  // The pages go before the channel and the fakes they hold.
+  ~CompletionBed() { shell.reset(); }
+  // The event channel open on the stand-in, for the page made after it.
+  void openChannel() {
+    events.attachTo(bed.server);
+    inputs = {QStringLiteral("127.0.0.1"), bed.server.port(), QString::fromStdString(bed.storage->deviceId()),
+              QStringLiteral("c-1001"), QStringLiteral("b-2001")};
+    channel = std::make_unique<UdpEventManager>([this] { return inputs; }, events.key(), timers);
+    testing::waitFor(channel->startWebSocket());
+    ASSERT_TRUE(channel->isOpen());
+    ASSERT_TRUE(settleUntil([&] { return events.clientCount() == 1; }));
+  }
+  // An event of the local server, handled.
+  void push(const char* kind, const std::string& text) {
+    int handled = 0;
+    const auto c = QObject::connect(channel.get(), &UdpEventManager::messageHandled, [&](bool) { ++handled; });
+    events.pushEvent(kind, "c-1001", {bed.storage->deviceId()}, text);
+    EXPECT_TRUE(settleUntil([&] { return handled > 0; }));
+    QObject::disconnect(c);
+  }
+
+  standin::EventStandin events{standin::randomEventKey()};
+  EventChannelInputs inputs;
+  std::unique_ptr<UdpEventManager> channel;
   testing::RecordingWindowBus bus;
   ScriptedCompletionDialogs dialogs;
   std::shared_ptr<testing::ScriptedDialogs> alerts = std::make_shared<testing::ScriptedDialogs>();
@@ -293,6 +314,7 @@ void payOnTheDisplay(CompletionBed& t) {
 
 TEST(PaymentCompletion, PaidEventsOfADisplayPaymentRunTheSuccessFlowOnceASecondAfterTheLastReload) {
   CompletionBed t;
+  t.openChannel();
   t.displaySignature(true);
   t.lockOrder();
   t.openPage();
@@ -300,14 +322,21 @@ TEST(PaymentCompletion, PaidEventsOfADisplayPaymentRunTheSuccessFlowOnceASecondA
   ASSERT_TRUE(t.method->displayPayment());
   const std::size_t reloads = t.bed.server.requestsTo("GET", "/api/order").size();
   payOnTheDisplay(t);
+  const std::size_t rows = t.bed.server.requestsTo("GET", "/v2/order/simple/order-900").size();
   const auto reloaded = [&](std::size_t n) {
-    // Each paid event fetches the order, then reloads the payment state.
-    return t.settleUntil([&] { return t.bed.server.requestsTo("GET", "/api/order").size() >= reloads + 2 * n; });
+    // Each paid event fetches the order, then reloads the payment state,
+    // whose last request is the paid order's row; its reply starts the wait.
+    const bool asked = t.settleUntil([&] {
+      return t.bed.server.requestsTo("GET", "/api/order").size() >= reloads + 2 * n &&
+             t.bed.server.requestsTo("GET", "/v2/order/simple/order-900").size() >= rows + n;
+    });
+    t.settleUntil([] { return false; }, 100);
+    return asked;
   };
-  t.completion->orderChangedEvent("order-900");
+  t.push("ORDER_SAVED", "order-900");
   ASSERT_TRUE(reloaded(1));
   t.settle(300ms);
-  t.completion->orderChangedEvent("order-900");
+  t.push("ORDER_SAVED", "order-900");
   ASSERT_TRUE(reloaded(2));
   t.settle(999ms);
   EXPECT_TRUE(t.dialogs.summaries.empty());
@@ -344,9 +373,10 @@ TEST(PaymentCompletion, AnOrderSavedEventForAnotherOrderOrWithoutADisplayPayment
 
 TEST(PaymentCompletion, ReturnHomeLeavesMainAloneOnTheStack) {
   CompletionBed t;
+  t.openChannel();
   t.lockOrder();
   t.openPage();
-  t.completion->returnHomeEvent();
+  t.push("REMOVED_FROM_ORDER", "");
   t.settle();
   EXPECT_EQ(t.nav().names(), (std::vector<std::string>{"/main"}));
 }

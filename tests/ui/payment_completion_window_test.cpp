@@ -65,13 +65,7 @@ TEST_F(PaymentEndWindow, AGuestCancelOnTheDisplayOpensTheCancelQuestionOnThePage
   WindowContext& context = *bed.shell().context;
   context.displayRelay().setMessageBus(&bus);
   context.displayRelay().setDisplayWindow(2);
-  PosTerminalSettings& settings = *context.posTerminalSettingsProvider();
-  PosTerminalDeviceSetting device = settings.value().deviceSetting;
-  device.secondDisplaySignature = true;
-  settings.setDeviceSetting(device);
-  PosTerminalPaymentSetting payment = settings.value().paymentSetting;
-  payment.requestTip = true;
-  settings.setPaymentSetting(payment);
+  testing::setDisplayCardPayments(context, true);
   openPayment();
   ASSERT_TRUE(bed.tap("tenderButton_3"));
   ASSERT_TRUE(bed.waitFor([&] { return page->method()->displayPayment(); }));
