@@ -25,6 +25,7 @@
 #include "standin/event_packing.h"
 #include "standin/event_standin.h"
 #include "support/recording_window_bus.h"
+#include "ui/controls/dialog_service.h"
 #include "support/scoped_zone.h"
 #include "support/scripted_dialogs.h"
 #include "ui/order_column_fixture.h"
@@ -232,6 +233,22 @@ TEST(PaymentCompletion, APartialCashPaymentEmptiesTheFieldWithNoReceiptDrawerOrD
   EXPECT_TRUE(t.dialogs.summaries.empty());
   EXPECT_TRUE(t.bed.printServer.requests().empty());
   EXPECT_EQ(t.nav().currentRoute().value_or(""), "/payment");
+}
+
+TEST(PaymentCompletion, ARefusedTenderRemovesTheOverlayAndKeepsTheAmountAndTheNumberPad) {
+  CompletionBed t;
+  t.lockOrder();
+  t.openPage();
+  t.type("1000");
+  t.bed.server.replyOnce("POST", "/v2/payment/cash", standin::StandinReply::text("Drawer closed", 500));
+  t.pay(1);
+  EXPECT_EQ(t.shown(), (std::vector<std::string>{"loading", "dismiss"}));
+  EXPECT_EQ(t.method->amountText(), "$ 10.00");
+  EXPECT_EQ(t.method->tenderView(), "");
+  EXPECT_EQ(t.check().orderStatus, "open");
+  EXPECT_TRUE(t.dialogs.summaries.empty());
+  // The client's own alert said why, once.
+  EXPECT_EQ(t.context->dialogs().alertCount(), 1);
 }
 
 TEST(PaymentCompletion, AFullPaymentWithChangeOpensTheDrawerAndPrintsEachCardSlipUnlessReceiptsPrintThemselves) {

@@ -35,7 +35,8 @@ Item {
                 required property var modelData
                 objectName: "splitTile_" + modelData.position
                 readonly property color ink: modelData.current ? "white" : Theme.primary
-                width: Math.max(190 * view.wf, 140)
+                // A whole tile fits a narrow strip.
+                width: Math.min(Math.max(190 * view.wf, 120), tiles.width)
                 height: tiles.height
                 radius: 4
                 color: modelData.current ? Theme.primary : "white"
