@@ -324,6 +324,28 @@ TEST(PaymentCompletion, AGroupWithNoCheckLeftOpenIsFinishedAsAPaidOne) {
   EXPECT_EQ(t.bed.server.requestsTo("GET", "/api/order/unlock").size(), 1u);
 }
 
+TEST(PaymentCompletion, AFailedUnlockStillLeavesThePageAndALockWithoutOrderKeepsTheCheck) {
+  {
+    CompletionBed t;
+    t.lockOrder();
+    t.openPage();
+    t.bed.server.replyOnce("GET", "/api/order/unlock", standin::StandinReply::text("Busy", 500));
+    t.pay(1);
+    ASSERT_TRUE(t.settleUntil([&] { return t.nav().currentRoute() == std::optional<std::string>("/main"); }));
+  }
+  CompletionBed t;
+  t.lockOrder();
+  ASSERT_TRUE(testing::waitFor(t.context->splitOrderService().evenlySplit(2)));
+  t.openPage();
+  const std::vector<SimpleOrder> group = *t.notifier().value().orders;
+  t.bed.server.replyOnce("GET", "/api/order/lock/" + group[1].id, standin::StandinReply::text("Locked elsewhere", 409));
+  t.pay(1);
+  ASSERT_EQ(t.dialogs.summaries.size(), 1u);
+  t.settleUntil([] { return false; }, 200);
+  EXPECT_EQ(t.check().id, group[0].id);
+  EXPECT_EQ(t.nav().currentRoute().value_or(""), "/payment");
+}
+
 // The display's card payment as the local server records it.
 void payOnTheDisplay(CompletionBed& t) {
   ASSERT_TRUE(testing::waitFor(t.context->paymentServiceProvider()->makeCashPayment(t.check().balanceAmount)));
