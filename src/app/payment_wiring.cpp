@@ -3,6 +3,7 @@
 #include "app/window_context.h"
 #include "core/http/dialogs.h"
 #include "core/translations.h"
+#include "payments/card_order/card_order_services.h"
 #include "records/settings/pos_terminal_setting.h"
 #include "services/terminal/pos_terminal_settings.h"
 
@@ -23,6 +24,18 @@ PaymentPageDeps paymentPageDeps(WindowContext& c) {
   d.method.store = c.storeData();
   d.method.inputs = c.tenderInputs();
   d.method.env = c.httpEnvironment();
+  PaymentCompletionDeps& done = d.method.completion;
+  done.orders = c.orderServiceProvider();
+  done.currentOrder = c.currentOrder();
+  done.terminalSettings = c.posTerminalSettingsProvider();
+  done.secondaryScreen = c.secondaryScreenServiceProvider();
+  done.displayRelay = &c.displayRelay();
+  done.alerts = c.dialogPort();
+  done.printer = c.printService();
+  if (CardOrderServices* cards = c.cardOrderServices()) done.cards = &cards->creditCards;
+  if (c.holders()) done.party = &c.partyServiceProvider();
+  done.env = c.httpEnvironment();
+  done.events = c.eventManager();
   return d;
 }
 

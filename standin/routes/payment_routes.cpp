@@ -134,7 +134,7 @@ KELTH_STANDIN_ROUTES(payment) {
     extra["cardNumber"] = t["cardNum"];
     extra["paymentTypeNote"] = t["cardType"];
     extra["tipsAmount"] = t["tipAmount"];
-    pay::addTender(*order, "credit card", t["totalAmount"].get<double>(), extra);
+    pay::addTender(*order, "credit", t["totalAmount"].get<double>(), extra);
     pay::transactions(c.store).push_back(std::move(t));
     return StandinReply::json(*order);
   });

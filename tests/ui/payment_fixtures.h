@@ -14,6 +14,7 @@
 #include "ui/pos/payment/method/payment_method_controller.h"
 #include "ui/pos/payment/payment_dialogs.h"
 #include "ui/pos/payment/payment_page_controller.h"
+#include "ui/pos/payment/split/payment_split_controller.h"
 
 namespace kelth::testing {
 
@@ -28,6 +29,8 @@ struct PaymentFixtures {
   CompInputController comp{30.0, nullptr};
   CompletedPaymentController completed{CompletedPaymentController::Deps{}};
   CardOrderPreviewDialogController cardOrderPreview{CardOrderPreviewDeps{}, CardOrder{}};
+  PaymentSplitController split{PaymentSplitDeps{}};
+  ShowSplitOrderController picker{{}};
 
   // Initial properties of a file under :/Kelth/Pos/payment/; empty for others.
   QVariantMap propsFor(const QString& file) {
@@ -36,7 +39,8 @@ struct PaymentFixtures {
         {"PaymentPage", &page},         {"NoticeDialog", &notice},       {"SelectionDialog", &selection},
         {"TextInputDialog", &text},     {"PaymentCompleteDialog", &complete}, {"AmountKeypadDialog", &amount},
         {"PaymentMethodView", &method}, {"CompInputView", &comp},        {"CompletedPaymentView", &completed},
-        {"CardOrderPreviewDialog", &cardOrderPreview}};
+        {"CardOrderPreviewDialog", &cardOrderPreview}, {"PaymentSplitView", &split},
+        {"ShowSplitOrder", &picker}};
     const auto it = controllers.find(file.section('/', -1).chopped(4));
     if (it == controllers.end()) return {};
     return {{"controller", QVariant::fromValue(it->second)}};

@@ -46,6 +46,9 @@ class PaymentMethodWindow : public ::testing::Test {
     bed.shell().deps.payment = [base, host = cloud.baseUrl().toStdString()] {
       PaymentPageDeps d = base ? base() : PaymentPageDeps{};
       d.method.cloudHost = host;
+      // These roads end where a payment starts: the step itself has its
+      // own window test, so the page here only records what it was given.
+      d.method.completion.orders = nullptr;
       return d;
     };
   }

@@ -9,9 +9,24 @@
 #include <chrono>
 #include <string>
 
+#include "app/window_context.h"
+#include "records/settings/pos_terminal_setting.h"
+#include "services/terminal/pos_terminal_settings.h"
 #include "ui/window_test_bed.h"
 
 namespace kelth::testing {
+
+// The customer display runs card payments (signature on the display, tips
+// asked there, no terminal type that keeps them), or not.
+inline void setDisplayCardPayments(WindowContext& context, bool signature, bool requestTip = true) {
+  PosTerminalSettings& settings = *context.posTerminalSettingsProvider();
+  PosTerminalDeviceSetting device = settings.value().deviceSetting;
+  device.secondDisplaySignature = signature;
+  settings.setDeviceSetting(device);
+  PosTerminalPaymentSetting payment = settings.value().paymentSetting;
+  payment.requestTip = requestTip;
+  settings.setPaymentSetting(payment);
+}
 
 inline void openPaymentOfOneLine(WindowTestBed& bed) {
   using namespace std::chrono_literals;

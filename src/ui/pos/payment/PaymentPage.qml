@@ -19,7 +19,7 @@ PosMainContent {
     // The columns the action panel and the payment method view fill.
     property Component actionPanelSlot: ColumnSlotPlaceholder { title: "PaymentActionPanel" }
     property Component methodViewSlot: PaymentMethodView { controller: page.controller.method }
-    property Component splitStripSlot: ColumnSlotPlaceholder { title: "PaymentSplitView"; implicitHeight: 80 * page.hf }
+    property Component splitStripSlot: PaymentSplitView { controller: page.controller.split }
 
     showBackButton: true
     showCustomerAction: true

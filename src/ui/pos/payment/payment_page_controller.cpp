@@ -8,18 +8,46 @@
 #include "records/order/order.h"
 #include "services/holders/holder.h"
 #include "ui/controls/i18n.h"
+#include "services/display/secondary_screen_service.h"
+#include "ui/pos/payment/method/payment_completion_dialogs.h"
 #include "ui/pos/payment/method/payment_method_dialogs.h"
 
 namespace kelth {
 
 namespace {
-PaymentMethodDeps methodDeps(const PaymentPageDeps& page, PaymentMethodDialogs* dialogs) {
+PaymentMethodDeps methodDeps(const PaymentPageDeps& page, PaymentMethodDialogs* dialogs,
+                              PaymentCompletionDialogs* completionDialogs) {
   PaymentMethodDeps d = page.method;
+  if (!d.completion.dialogs) d.completion.dialogs = completionDialogs;
+  if (!d.completion.alerts) d.completion.alerts = page.alerts;
   d.notifier = page.notifier;
   if (!d.translator) d.translator = page.translator;
   if (!d.i18n) d.i18n = page.i18n;
   if (!d.reporter) d.reporter = page.reporter;
   if (!d.dialogs) d.dialogs = dialogs;
+  return d;
+}
+
+BodyPaymentCompletionDialogs::Deps completionDialogDeps(const PaymentPageDeps& page, BodyDialogs* host) {
+  BodyPaymentCompletionDialogs::Deps d;
+  d.host = host;
+  d.translator = page.method.translator ? page.method.translator : page.translator;
+  d.timers = page.method.completion.timers;
+  d.alerts = page.method.completion.alerts ? page.method.completion.alerts : page.alerts;
+  if (SecondaryScreenService* screen = page.method.completion.secondaryScreen)
+    d.resetRequestCancelPayment = [screen = QPointer<SecondaryScreenService>(screen)] {
+      if (screen) screen->resetRequestCancelPayment();
+    };
+  return d;
+}
+
+PaymentSplitDeps splitDeps(const PaymentPageDeps& page, BodyDialogs* host) {
+  PaymentSplitDeps d;
+  d.notifier = page.notifier;
+  d.dialogs = host;
+  d.translator = page.translator;
+  d.i18n = page.i18n;
+  d.reporter = page.reporter;
   return d;
 }
 
@@ -39,13 +67,18 @@ PaymentPageController::PaymentPageController(PaymentPageDeps deps, QObject* pare
       m_totals(std::make_unique<PaymentInfoView>(m_deps.translator, true, m_deps.i18n)),
       m_dialogs(m_deps.dialogs),
       m_methodDialogs(std::make_unique<BodyPaymentMethodDialogs>(&m_dialogs, m_deps.alerts)),
-      m_method(std::make_unique<PaymentMethodController>(methodDeps(m_deps, m_methodDialogs.get()))) {
+      m_completionDialogs(std::make_unique<BodyPaymentCompletionDialogs>(completionDialogDeps(m_deps, &m_dialogs))),
+      m_method(std::make_unique<PaymentMethodController>(
+          methodDeps(m_deps, m_methodDialogs.get(), m_completionDialogs.get()))),
+      m_split(std::make_unique<PaymentSplitController>(splitDeps(m_deps, &m_dialogs))) {
   if (m_deps.notifier) connect(m_deps.notifier, &Holder::changed, this, &PaymentPageController::follow);
   if (m_deps.i18n) connect(m_deps.i18n, &I18n::languageChanged, this, &PaymentPageController::paymentsChanged);
 }
 
 PaymentPageController::~PaymentPageController() {
-  // Open questions answer none while the page is still whole.
+  // Open questions answer none while the page is still whole; the payment
+  // flow waiting on them stops there.
+  m_method->completion()->dispose();
   m_dialogs.closeAll();
 }
 

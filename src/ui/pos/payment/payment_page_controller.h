@@ -18,10 +18,12 @@
 
 #include "ui/controls/body_dialogs.h"
 #include "ui/pos/payment/method/payment_method_controller.h"
+#include "ui/pos/payment/split/payment_split_controller.h"
 #include "ui/pos/taking_order/order_rows.h"
 
 namespace kelth {
 
+class BodyPaymentCompletionDialogs;
 class BodyPaymentMethodDialogs;
 class Dialogs;
 class FailureReporter;
@@ -64,6 +66,7 @@ class PaymentPageController : public QObject {
   Q_PROPERTY(OrderDetailPreview* lines READ lines CONSTANT)
   Q_PROPERTY(PaymentInfoView* totals READ totals CONSTANT)
   Q_PROPERTY(PaymentMethodController* method READ method CONSTANT)
+  Q_PROPERTY(PaymentSplitController* split READ split CONSTANT)
 
  public:
   explicit PaymentPageController(PaymentPageDeps deps, QObject* parent = nullptr);
@@ -82,6 +85,7 @@ class PaymentPageController : public QObject {
   OrderDetailPreview* lines() const { return m_lines.get(); }
   PaymentInfoView* totals() const { return m_totals.get(); }
   PaymentMethodController* method() const { return m_method.get(); }
+  PaymentSplitController* split() const { return m_split.get(); }
   // Where the page's dialogs open.
   BodyDialogs& dialogs() { return m_dialogs; }
 
@@ -105,7 +109,9 @@ class PaymentPageController : public QObject {
   std::unique_ptr<PaymentInfoView> m_totals;
   BodyDialogScope m_dialogs;
   std::unique_ptr<BodyPaymentMethodDialogs> m_methodDialogs;
+  std::unique_ptr<BodyPaymentCompletionDialogs> m_completionDialogs;
   std::unique_ptr<PaymentMethodController> m_method;
+  std::unique_ptr<PaymentSplitController> m_split;
   bool m_opened = false;
   bool m_loaded = false;
 };

@@ -127,7 +127,15 @@ ShellMaker takingOrderMaker() {
 ShellMaker paymentMaker() {
   return [](PosShell& shell, const QVariant&) -> std::unique_ptr<QObject> {
     PaymentPageDeps deps = shell.deps().payment ? shell.deps().payment() : PaymentPageDeps{};
+    const QPointer<PosShell> guard(&shell);
     deps.method.gate = &shell.gate();
+    deps.method.completion.timers = &shell.timers();
+    deps.method.completion.afterOrder = [guard] {
+      if (guard) guard->jumpToAfterOrder();
+    };
+    deps.method.completion.returnHome = [guard] {
+      if (guard) guard->navigator().replaceAll("/main");
+    };
     return std::make_unique<PaymentPageController>(std::move(deps));
   };
 }

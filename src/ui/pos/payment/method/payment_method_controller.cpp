@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/constants/payment_constants.h"
+#include "core/detached_task.h"
 #include "core/http/request_error.h"
 #include "core/math_utils.h"
 #include "core/translations.h"
@@ -57,6 +58,8 @@ PaymentMethodController::PaymentMethodController(PaymentMethodDeps deps, QObject
   if (m_deps.store)
     connect(m_deps.store.get(), &StoreData::cachedDataChanged, this, &PaymentMethodController::changed);
   if (m_deps.i18n) connect(m_deps.i18n, &I18n::languageChanged, this, &PaymentMethodController::changed);
+  m_completion = std::make_unique<PaymentCompletion>(m_deps.completion, *this, m_deps.notifier, m_deps.store,
+                                                     m_deps.translator);
 }
 
 PaymentMethodController::~PaymentMethodController() = default;
@@ -187,8 +190,16 @@ void PaymentMethodController::pressKey(const QVariantMap& key) {
 }
 
 void PaymentMethodController::paymentOnClicked(int typeID, std::optional<std::string> ebtType) {
-  m_calls.push_back({typeID, MathUtils::roundDouble(tenderAmount()), std::move(ebtType)});
+  m_calls.push_back({typeID, MathUtils::roundDouble(tenderAmount()), ebtType});
   emit paymentStarted(typeID, m_calls.back().amount);
+  if (m_completion->hasServices())
+    startDetached(m_completion->paymentOnClicked(typeID, std::move(ebtType)), "payment step", m_deps.reporter);
+}
+
+QCoro::Task<void> PaymentMethodController::thenPayment(QCoro::Task<void> tap) {
+  QPointer<PaymentCompletion> completion(m_completion.get());
+  co_await std::move(tap);
+  if (completion) co_await completion->idle();
 }
 
 QCoro::Task<bool> PaymentMethodController::allowed(int typeID) {
@@ -201,36 +212,36 @@ QCoro::Task<bool> PaymentMethodController::allowed(int typeID) {
 // ---- the taps
 
 void PaymentMethodController::tapPayCash() {
-  m_guard.trigger([this] { return runCash(std::nullopt); }, "pay cash");
+  m_guard.trigger([this] { return thenPayment(runCash(std::nullopt)); }, "pay cash");
 }
 void PaymentMethodController::tapCashDiscount() {
-  m_guard.trigger([this] { return runCashDiscount(); }, "cash discount");
+  m_guard.trigger([this] { return thenPayment(runCashDiscount()); }, "cash discount");
 }
 void PaymentMethodController::tapQuickCash(qint64 dollars) {
-  m_guard.trigger([this, dollars] { return runCash(double(dollars)); }, "quick cash");
+  m_guard.trigger([this, dollars] { return thenPayment(runCash(double(dollars))); }, "quick cash");
 }
 void PaymentMethodController::tapTender(int typeID) {
-  m_guard.trigger([this, typeID] { return runTender(typeID); }, "payment tender");
+  m_guard.trigger([this, typeID] { return thenPayment(runTender(typeID)); }, "payment tender");
 }
 void PaymentMethodController::tenderViewPaid(const QVariant& result) {
-  m_guard.trigger([this, result] { return runTenderView(result); }, "tender view payment");
+  m_guard.trigger([this, result] { return thenPayment(runTenderView(result)); }, "tender view payment");
 }
 void PaymentMethodController::cancelTenderView() { setTenderView(QString()); }
 
 QCoro::Task<bool> PaymentMethodController::payCash() {
-  return m_guard.run([this] { return runCash(std::nullopt); });
+  return m_guard.run([this] { return thenPayment(runCash(std::nullopt)); });
 }
 QCoro::Task<bool> PaymentMethodController::cashDiscount() {
-  return m_guard.run([this] { return runCashDiscount(); });
+  return m_guard.run([this] { return thenPayment(runCashDiscount()); });
 }
 QCoro::Task<bool> PaymentMethodController::quickCashTap(std::int64_t dollars) {
-  return m_guard.run([this, dollars] { return runCash(double(dollars)); });
+  return m_guard.run([this, dollars] { return thenPayment(runCash(double(dollars))); });
 }
 QCoro::Task<bool> PaymentMethodController::tender(int typeID) {
-  return m_guard.run([this, typeID] { return runTender(typeID); });
+  return m_guard.run([this, typeID] { return thenPayment(runTender(typeID)); });
 }
 QCoro::Task<bool> PaymentMethodController::tenderViewPay(QVariant result) {
-  return m_guard.run([this, result] { return runTenderView(result); });
+  return m_guard.run([this, result] { return thenPayment(runTenderView(result)); });
 }
 
 // Pay cash and the quick-cash amounts: the right of tender 1, then the

@@ -27,6 +27,7 @@
 #include "core/http/http_environment.h"
 #include "ui/controls/future_action.h"
 #include "ui/controls/number_entry.h"
+#include "ui/pos/payment/method/payment_completion.h"
 
 namespace kelth {
 
@@ -92,6 +93,9 @@ struct PaymentMethodDeps {
   HttpEnvironmentPtr env;                        // the membership look-up
   std::string cloudHost;                         // "": the build flavour's
   std::shared_ptr<FailureReporter> reporter;     // an unexpected failure of a tap
+  // The payment step and what follows it; without its order service a
+  // payment is only recorded.
+  PaymentCompletionDeps completion;
 };
 
 class PaymentMethodController : public QObject {
@@ -166,10 +170,11 @@ class PaymentMethodController : public QObject {
   // Empties the field (after a successful payment).
   void clearAmount();
 
-  // Starts the payment of tender `typeID` with the tender amount. Until the
-  // payment step is here it records what it was given.
+  // Starts the payment step of tender `typeID` with the tender amount (the
+  // tap that started it ends with it) and records what it was given.
   void paymentOnClicked(int typeID, std::optional<std::string> ebtType = std::nullopt);
   const std::vector<PaymentCall>& paymentCalls() const { return m_calls; }
+  PaymentCompletion* completion() const { return m_completion.get(); }
 
  Q_SIGNALS:
   void changed();
@@ -179,8 +184,11 @@ class PaymentMethodController : public QObject {
   void paymentStarted(int typeID, double amount);
 
  private:
+  friend class PaymentCompletion;
   std::shared_ptr<const Order> order() const;
   double amountDue() const;
+  // The tap, then the payment step it started.
+  QCoro::Task<void> thenPayment(QCoro::Task<void> tap);
   double discount() const;
   QString trKey(const char* key) const;
   void setTenderView(const QString& name);
@@ -202,6 +210,8 @@ class PaymentMethodController : public QObject {
   PaymentMethodViewState m_state;
   FutureAction m_guard;
   std::vector<PaymentCall> m_calls;
+  // Last: it goes first, while the view is whole.
+  std::unique_ptr<PaymentCompletion> m_completion;
 };
 
 }  // namespace kelth

@@ -1,0 +1,316 @@
+#include "ui/pos/payment/method/payment_completion.h"
+
+#include <QCoroSignal>
+#include <QDebug>
+
+#include <algorithm>
+#include <exception>
+
+#include "core/detached_task.h"
+#include "core/event/timer_source.h"
+#include "core/event/udp_event_manager.h"
+#include "core/http/dialogs.h"
+#include "core/http/request_error.h"
+#include "core/math_utils.h"
+#include "core/translations.h"
+#include "payments/card_order/credit_card_service.h"
+#include "payments/notifier/payment_notifier.h"
+#include "printing/print_service.h"
+#include "records/catalog/data.h"
+#include "records/order/order.h"
+#include "records/settings/pos_terminal_setting.h"
+#include "services/display/customer_facing_display_relay.h"
+#include "services/display/secondary_screen_service.h"
+#include "services/order/current_order.h"
+#include "services/order/lock_service.h"
+#include "services/order/order_list_services.h"
+#include "services/order/order_service.h"
+#include "services/store/store_data.h"
+#include "services/tables/table_services.h"
+#include "services/terminal/pos_terminal_settings.h"
+#include "ui/pos/payment/method/payment_method_controller.h"
+
+namespace kelth {
+
+namespace {
+
+constexpr int kCardTender = 3;
+constexpr int kEbtTender = 12;
+
+// Clears the running flag and tells the waiting taps, however the step ends.
+struct StepScope {
+  QPointer<PaymentCompletion> owner;
+  bool& running;
+  ~StepScope() {
+    if (!owner) return;
+    running = false;
+    Q_EMIT owner->stepEnded();
+  }
+};
+
+bool completionAutoSalesReceipt(const Data* data) {
+  return data && data->printerSetting && data->printerSetting->autoSalesReceipt;
+}
+
+bool completionAutoCleanTable(const Data* data) {
+  return data && data->posOtherSetting && data->posOtherSetting->autoCleanTable.value_or(false);
+}
+
+}  // namespace
+
+PaymentCompletion::PaymentCompletion(PaymentCompletionDeps deps, PaymentMethodController& view,
+                                     PaymentNotifier* notifier, std::shared_ptr<const StoreData> store,
+                                     std::shared_ptr<const Translator> translator)
+    : QObject(&view),
+      m_deps(std::move(deps)),
+      m_view(view),
+      m_notifier(notifier),
+      m_store(std::move(store)),
+      m_translator(std::move(translator)),
+      m_ownTimers(m_deps.timers ? nullptr : std::make_unique<QtTimerSource>(this)),
+      m_debouncer(m_deps.timers ? *m_deps.timers : *m_ownTimers) {
+  if (m_deps.events) {
+    m_deps.events->AddAnOrderSomewhereUpdatedEventHandler({this, &PaymentCompletion::orderChangedEvent});
+    m_deps.events->AddReturnHomeEventHandler({this, &PaymentCompletion::returnHomeEvent});
+    m_orderHandler = true;
+  }
+  if (m_deps.secondaryScreen)
+    connect(m_deps.secondaryScreen, &SecondaryScreenService::valueChanged, this,
+            &PaymentCompletion::showRequestCancelPayment);
+}
+
+PaymentCompletion::~PaymentCompletion() {
+  // A tap waiting for the step ends with the view.
+  if (m_running) {
+    m_running = false;
+    Q_EMIT stepEnded();
+  }
+  if (!m_deps.events) return;
+  if (m_orderHandler)
+    m_deps.events->RemoveAnOrderSomewhereUpdatedEventHandler({this, &PaymentCompletion::orderChangedEvent});
+  m_deps.events->RemoveReturnHomeEventHandler({this, &PaymentCompletion::returnHomeEvent});
+}
+
+QString PaymentCompletion::insertCardText() const {
+  static const char* key = "kiosk.creditCard.insertCard";
+  return m_translator ? QString::fromStdString(m_translator->tr(key)) : QString::fromLatin1(key);
+}
+
+QCoro::Task<void> PaymentCompletion::idle() {
+  QPointer<PaymentCompletion> self(this);
+  while (self && m_running) co_await qCoro(this, &PaymentCompletion::stepEnded);
+}
+
+QCoro::Task<void> PaymentCompletion::paymentOnClicked(int typeID, std::optional<std::string> ebtType) {
+  // A second tender must not start while one is being charged.
+  if (m_running || !hasServices()) co_return;
+  QPointer<PaymentCompletion> self(this);
+  m_running = true;
+  StepScope scope{self, m_running};
+  PaymentNotifier* notifier = m_notifier;
+  OrderService* orders = m_deps.orders;
+  const std::shared_ptr<Dialogs> alerts = m_deps.alerts;
+  const auto check = notifier->value().order;
+  if (!check) co_return;
+
+  bool paid = false;
+  try {
+    paid = co_await orders->isOrderPaid(check->id);
+  } catch (const std::exception& e) {
+    // No order came back (the client showed why): not paid.
+    qInfo("payment: paid test of %s failed: %s", check->id.c_str(), e.what());
+  }
+  if (!live(self)) co_return;
+  if (paid) {
+    if (alerts) alerts->showInfoAlert("Order has been paid!");
+    co_return;
+  }
+
+  const double amount = MathUtils::roundDouble(m_view.tenderAmount());
+  const QString insertCard = insertCardText();
+  CustomerFacingDisplayRelay* relay = m_deps.displayRelay;
+  if (typeID == kCardTender && m_deps.terminalSettings &&
+      m_deps.terminalSettings->value().deviceSetting.secondDisplaySignature) {
+    const auto held = m_deps.currentOrder ? m_deps.currentOrder->value() : nullptr;
+    const bool onDisplay = m_deps.secondaryScreen && m_deps.secondaryScreen->doPaymentOnSecondaryScreen() && held &&
+                           MathUtils::toCents(held->tipsAmount) == 0 &&
+                           MathUtils::toCents(amount) == MathUtils::toCents(held->totalAmount);
+    if (onDisplay) {
+      m_view.setDisplayPayment(true);
+      if (relay) co_await relay->initCCPaymentOnSecondDisplay(check);
+      if (!live(self)) co_return;
+      // The display charges; the order-saved event ends the wait.
+      if (alerts) alerts->showLoading(insertCard.toStdString(), MaskType::Black);
+      co_return;
+    }
+    if (relay) co_await relay->showSwipeCardOnSecondDisplay();
+    if (!live(self)) co_return;
+  }
+
+  if (alerts) {
+    const bool card = typeID == kCardTender || typeID == kEbtTender;
+    alerts->showLoading(card ? std::optional<std::string>(insertCard.toStdString()) : std::nullopt, MaskType::Black);
+  }
+  bool done = false;
+  try {
+    done = co_await notifier->completePayment(typeID, std::nullopt, amount, std::move(ebtType));
+  } catch (const RequestError&) {
+    done = false;  // the interceptor showed it
+  } catch (...) {
+    if (live(self)) {
+      m_view.setTenderView(QString());
+      if (alerts) alerts->dismiss();
+    }
+    throw;
+  }
+  if (!live(self)) co_return;
+  m_view.setTenderView(QString());
+  if (alerts) alerts->dismiss();
+  if (done) co_await paymentSuccessful();
+}
+
+QCoro::Task<void> PaymentCompletion::paymentSuccessful() {
+  QPointer<PaymentCompletion> self(this);
+  m_view.clearAmount();
+  const auto check = m_notifier ? m_notifier->value().order : nullptr;
+  // A partial payment: the page shows the new balance.
+  if (!check || check->orderStatus != "paid") co_return;
+  const auto data = m_store ? m_store->cachedData() : nullptr;
+  PrintService* printer = m_deps.printer;
+  if (completionAutoSalesReceipt(data.get())) {
+    startDetached(m_notifier->printInvoice(), "sales receipt of a paid check");
+  } else {
+    if (printer && check->changeAmount > 0) printer->openCashDrawer();
+    std::vector<CcTransactionResponse> transactions;
+    if (CreditCardService* cards = m_deps.cards) {
+      try {
+        transactions = co_await cards->getOrderCreditCardTransactions();
+      } catch (const RequestError&) {
+        // Reported by the client; no card slips.
+      }
+      if (!live(self)) co_return;
+    }
+    if (printer)
+      for (const CcTransactionResponse& t : transactions)
+        printer->printCreditCardTransaction(t, false, check->subtotalAmount, check->totalTaxAmount);
+  }
+  // A single card tender was shown by the display's own road.
+  if (m_deps.displayRelay && check->getPaymentString() != "Credit Card")
+    startDetached(m_deps.displayRelay->showOrderOnSecondDisplay(check), "paid check on the display");
+  co_await showCompleteDialog();
+}
+
+QCoro::Task<void> PaymentCompletion::showCompleteDialog() {
+  QPointer<PaymentCompletion> self(this);
+  const auto data = m_store ? m_store->cachedData() : nullptr;
+  const bool autoClean = completionAutoCleanTable(data.get());
+  if (autoClean && m_deps.party) {
+    const PartyService* party = m_deps.party;
+    try {
+      co_await party->clearTable();
+    } catch (const RequestError&) {
+      // Reported by the interceptor; the summary shows all the same.
+    }
+    if (!live(self)) co_return;
+  }
+  if (PaymentCompletionDialogs* dialogs = m_deps.dialogs) {
+    CompletedPaymentController::Deps summary;
+    summary.order = m_notifier ? m_notifier->value().order : nullptr;
+    if (m_notifier && m_notifier->value().orders) summary.orders = *m_notifier->value().orders;
+    summary.autoCleanTable = autoClean;
+    summary.printer = m_deps.printer;
+    summary.party = m_deps.party;
+    co_await dialogs->completed(std::move(summary));
+    if (!live(self)) co_return;
+  }
+
+  std::vector<SimpleOrder> group;
+  if (m_notifier && m_notifier->value().orders) group = *m_notifier->value().orders;
+  const auto open = std::find_if(group.begin(), group.end(), [](const SimpleOrder& o) { return o.orderStatus == "open"; });
+  const LockService locks(m_deps.env);
+  if (open == group.end()) {
+    // Every check paid, or none left open to take (a voided one): the page is done.
+    if (m_deps.events && m_orderHandler) {
+      m_deps.events->RemoveAnOrderSomewhereUpdatedEventHandler({this, &PaymentCompletion::orderChangedEvent});
+      m_orderHandler = false;
+    }
+    try {
+      co_await locks.unlockOrder();
+    } catch (const std::exception& e) {
+      qInfo("payment: unlock failed: %s", e.what());  // the way off the page still runs
+    }
+    if (!live(self)) co_return;
+    if (m_deps.afterOrder) m_deps.afterOrder();
+    co_return;
+  }
+  std::shared_ptr<Order> next;
+  try {
+    next = co_await locks.lockOrder(open->id);
+  } catch (const std::exception& e) {
+    qInfo("payment: lock of the next check failed: %s", e.what());
+  }
+  if (!live(self) || !next || !m_notifier) co_return;
+  m_notifier->setPayment(*next);
+}
+
+bool PaymentCompletion::live(const QPointer<PaymentCompletion>& self) { return self && !self->m_disposed; }
+
+void PaymentCompletion::dispose() {
+  m_disposed = true;
+  m_debouncer.cancel(QString::fromLatin1(kDisplayPaymentTag));
+}
+
+void PaymentCompletion::orderChangedEvent(const std::string& orderId) {
+  if (m_disposed) return;
+  startDetached(onOrderChanged(orderId), "order saved elsewhere");
+}
+
+QCoro::Task<void> PaymentCompletion::onOrderChanged(std::string orderId) {
+  QPointer<PaymentCompletion> self(this);
+  const auto held = m_deps.currentOrder ? m_deps.currentOrder->value() : nullptr;
+  if (!held || held->id.empty() || orderId != held->id || !m_deps.env) co_return;
+  const OrderService2 orders(m_deps.env);
+  std::shared_ptr<Order> saved;
+  try {
+    saved = co_await orders.getOrder();
+  } catch (const std::exception& e) {
+    qInfo("payment: the saved order could not be fetched: %s", e.what());
+    co_return;
+  }
+  if (!live(self) || !saved || saved->orderStatus != "paid" || !m_view.displayPayment() || !m_notifier) co_return;
+  PaymentNotifier* notifier = m_notifier;
+  co_await notifier->reloadOrder();
+  if (!live(self)) co_return;
+  m_debouncer.debounce(QString::fromLatin1(kDisplayPaymentTag), kDisplayPaymentQuiet,
+                       [self] {
+                         if (live(self)) self->finishDisplayPayment();
+                       });
+}
+
+void PaymentCompletion::finishDisplayPayment() {
+  QPointer<PaymentCompletion> self(this);
+  auto finish = [](QPointer<PaymentCompletion> self) -> QCoro::Task<void> {
+    PaymentNotifier* notifier = self->m_notifier;
+    co_await notifier->finalizePayment();
+    if (!live(self)) co_return;
+    if (self->m_deps.alerts) self->m_deps.alerts->dismiss();
+    self->m_view.setDisplayPayment(false);
+    co_await self->paymentSuccessful();
+  };
+  startDetached(finish(self), "card payment on the customer display", m_deps.alerts);
+}
+
+void PaymentCompletion::returnHomeEvent() {
+  if (!m_disposed && m_deps.returnHome) m_deps.returnHome();
+}
+
+void PaymentCompletion::showRequestCancelPayment() {
+  SecondaryScreenService* screen = m_deps.secondaryScreen;
+  if (m_disposed || !screen || !screen->requestCancelPayment() || !m_deps.dialogs) return;
+  // One question per request: a further change of the state while it is open asks nothing.
+  if (m_deps.dialogs->cancelPaymentOpen()) return;
+  if (m_deps.alerts) m_deps.alerts->dismiss();
+  m_deps.dialogs->cancelPayment();
+}
+
+}  // namespace kelth
