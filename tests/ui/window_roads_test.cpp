@@ -312,25 +312,21 @@ TEST_F(WindowRoads, ASecondFastTapOnCompSendsOneComp) {
   ASSERT_TRUE(bed.waitFor([&] { return comps() == 2; }));
 }
 
-TEST_F(WindowRoads, PlaceholderDialogsSayNotYetAndClose) {
+// The switch-staff dialog: centred over its mask, a tap on its card keeps it,
+// one beside it answers nothing and the server stays.
+TEST_F(WindowRoads, SwitchStaffDialogClosedBesideChangesNothing) {
   grant(bed, "Manager", "changeServer");
   startOrder();
   addItem("Appetizers", "Spring Rolls");
-  const QString notYet = QString::fromStdString(bed.shell().context->translations()->tr("notAvailableYet"));
-  ASSERT_NE(notYet, "notAvailableYet");
-  // Switch staff (delay send is for dine-in orders, and the table chooser
-  // for "stay" is opened with the order types).
-  for (const char* control : {"serverLink"}) {
-    ASSERT_TRUE(bed.tap(control)) << control;
-    ASSERT_TRUE(bed.waitFor("placeholderClose")) << control;
-    QQuickItem* text = bed.find("placeholderText");
-    ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->property("text").toString(), notYet);
-    expectCentredOverMask(bed, text->parentItem(), "bodyDialogMask");
-    if (std::string(control) == "serverLink") bed.shoot("Window_PlaceholderDialog");
-    ASSERT_TRUE(bed.tap("placeholderClose"));
-    ASSERT_TRUE(bed.waitGone("placeholderClose")) << control;
-  }
+  const std::string server = bed.shell().context->currentOrder()->value()->serverName;
+  QQuickItem* staff = opens("serverLink", "AssignNewStaffView");
+  ASSERT_NE(staff, nullptr);
+  tapOnCardKeepsItOpen(bed, staff);
+  ASSERT_TRUE(bed.tap("tableDialogRow_0"));
+  dismissBeside("AssignNewStaffView");
+  bed.settle(200);
+  EXPECT_EQ(requestsTo(bed, "POST", "/api/order/staff"), 0u);
+  EXPECT_EQ(bed.shell().context->currentOrder()->value()->serverName, server);
 }
 
 TEST_F(WindowRoads, EveryPageNotBuiltYetHasAWayBack) {

@@ -11,6 +11,7 @@
 #include "services/order/order_detail_service.h"
 #include "ui/controls/body_dialogs.h"
 #include "ui/controls/future_action.h"
+#include "ui/controls/tap_selection.h"
 
 namespace kelth {
 
@@ -47,11 +48,7 @@ void DelaySendPopupController::toggle(const QString& detailId) {
     for (const auto& l : category.list)
       if (!line && l.detailId == id) line = &l;
   if (!line || !isDelaySelectable(*line)) return;
-  const auto it = std::find(m_selected.begin(), m_selected.end(), id);
-  if (it != m_selected.end())
-    m_selected.erase(it);
-  else
-    m_selected.push_back(id);
+  toggleInTapOrder(m_selected, id);
   emit changed();
 }
 

@@ -19,6 +19,7 @@
 #include "services/tables/table_services.h"
 #include "ui/controls/body_dialogs.h"
 #include "ui/controls/future_action.h"
+#include "ui/controls/tap_selection.h"
 
 namespace kelth {
 
@@ -129,18 +130,11 @@ QVariantList SelectNewTableController::rows() const {
 QCoro::Task<> SelectNewTableController::load() {
   const QPointer<SelectNewTableController> self(this);
   const FloorPlanService floor(m_deps.env);
-  std::vector<std::string> names;
-  try {
-    names = co_await floor.getFloorPlanTables(m_args.area.value_or("dinein"));
-  } catch (...) {
-    if (!self) co_return;
-    toastFailure(std::current_exception());
-    setLoaded();
-    co_return;
-  }
-  if (!self) co_return;
+  const std::optional<std::vector<std::string>> names =
+      co_await listOrToast(floor.getFloorPlanTables(m_args.area.value_or("dinein")));
+  if (!self || !names) co_return;
   m_tables.clear();
-  for (const std::string& name : names)
+  for (const std::string& name : *names)
     if (!m_args.tableName || name != *m_args.tableName) m_tables.push_back(qs(name));
   // By UTF-16 code units, as the names compare on the other terminals: "T10" before "T2".
   std::sort(m_tables.begin(), m_tables.end(), [](const QString& a, const QString& b) { return a.compare(b) < 0; });
@@ -198,30 +192,17 @@ QVariantList CombineOrderController::rows() const {
 
 QCoro::Task<> CombineOrderController::load() {
   const QPointer<CombineOrderController> self(this);
-  std::vector<Party> parties;
-  try {
-    // Every party, also for a bar order.
-    parties = co_await ApiService(m_deps.env).party().getParties();
-  } catch (...) {
-    if (!self) co_return;
-    toastFailure(std::current_exception());
-    setLoaded();
-    co_return;
-  }
-  if (!self) co_return;
-  m_rows = dineInOrdersFor(parties, m_order->id);
+  // Every party, also for a bar order.
+  const std::optional<std::vector<Party>> parties = co_await listOrToast(ApiService(m_deps.env).party().getParties());
+  if (!self || !parties) co_return;
+  m_rows = dineInOrdersFor(*parties, m_order->id);
   setLoaded();
 }
 
 void CombineOrderController::tap(int row) {
   if (row < 0 || std::size_t(row) >= m_rows.size()) return;
-  const DineInOrder& tapped = m_rows[std::size_t(row)];
-  const auto it = std::find_if(m_selected.begin(), m_selected.end(),
-                               [&](const DineInOrder& s) { return s.orderID == tapped.orderID; });
-  if (it != m_selected.end())
-    m_selected.erase(it);
-  else
-    m_selected.push_back(tapped);
+  toggleInTapOrder(m_selected, m_rows[std::size_t(row)],
+                   [](const DineInOrder& a, const DineInOrder& b) { return a.orderID == b.orderID; });
   emit changed();
 }
 
@@ -284,31 +265,17 @@ QCoro::Task<> CombinePartyController::load() {
     setLoaded();
     co_return;
   }
-  const PartyService* service = m_deps.parties;
-  std::vector<Party> parties;
-  try {
-    parties = co_await service->getParties();
-  } catch (...) {
-    if (!self) co_return;
-    toastFailure(std::current_exception());
-    setLoaded();
-    co_return;
-  }
-  if (!self) co_return;
+  std::optional<std::vector<Party>> parties = co_await listOrToast(m_deps.parties->getParties());
+  if (!self || !parties) co_return;
   m_parties.clear();
-  for (Party& party : parties)
+  for (Party& party : *parties)
     if (party.id.value_or("") != m_partyId) m_parties.push_back(std::move(party));
   setLoaded();
 }
 
 void CombinePartyController::tap(int row) {
   if (row < 0 || std::size_t(row) >= m_parties.size()) return;
-  const std::string id = m_parties[std::size_t(row)].id.value_or("");
-  const auto it = std::find(m_selected.begin(), m_selected.end(), id);
-  if (it != m_selected.end())
-    m_selected.erase(it);
-  else
-    m_selected.push_back(id);
+  toggleInTapOrder(m_selected, m_parties[std::size_t(row)].id.value_or(""));
   emit changed();
 }
 

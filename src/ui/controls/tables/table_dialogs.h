@@ -6,6 +6,7 @@
 // selection in tap order and decides when it closes; QML only draws.
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -14,6 +15,7 @@
 
 #include <QCoroTask>
 
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -87,6 +89,10 @@ class TableDialogController : public QObject {
   void setLoaded();
   // A failure's toast: none for one the client showed, else the general text.
   void toastFailure(std::exception_ptr failure) const;
+  // The list, or none after a failure (its toast shown, the list left empty
+  // and loaded). Callers check they still exist before reading it.
+  template <class T>
+  QCoro::Task<std::optional<T>> listOrToast(QCoro::Task<T> list);
 
   TableDialogDeps m_deps;
 
@@ -95,6 +101,22 @@ class TableDialogController : public QObject {
   bool m_loaded = false;
   std::optional<QVariant> m_closedWith;
 };
+
+template <class T>
+QCoro::Task<std::optional<T>> TableDialogController::listOrToast(QCoro::Task<T> list) {
+  const QPointer<TableDialogController> self(this);
+  std::exception_ptr failure;
+  try {
+    co_return co_await std::move(list);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (self) {
+    toastFailure(failure);
+    setLoaded();
+  }
+  co_return std::nullopt;
+}
 
 // Switches the server of the current order to another staff member.
 class AssignNewStaffController : public TableDialogController {
