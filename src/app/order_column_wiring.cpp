@@ -21,6 +21,7 @@ OrderColumnDeps orderColumnDeps(WindowContext& context) {
   d.env = context.httpEnvironment();
   d.parties = &context.partyServiceProvider();
   d.kitchen = context.kitchenServiceProvider();
+  d.delaySend = &context.delaySendServiceProvider();
   return d;
 }
 

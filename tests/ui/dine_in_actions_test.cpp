@@ -213,8 +213,8 @@ TEST(DineInActions, ShareTableWithAnEmptyEntrySeatsZeroGuests) {
 }
 
 TEST(DineInActions, CombineAndChangeServerOpenTheirDialogUnderTheLock) {
-  for (auto [action, body, width] : {std::tuple{A::combine, "Pos/order_column/CombineOrderView.qml", 400},
-                                     std::tuple{A::changeServer, "Pos/order_column/AssignNewStaffView.qml", 360}}) {
+  for (auto [action, body, width] : {std::tuple{A::combine, "Controls/tables/CombineOrderView.qml", 400},
+                                     std::tuple{A::changeServer, "Controls/tables/AssignNewStaffView.qml", 360}}) {
     DineInBed bed;
     bed.preview(actionOrder("order-611", "open"));
     auto page = bed.page();

@@ -26,6 +26,9 @@ using testing::WindowTestBed;
 class DineInWindow : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Every role of the sample store may combine orders.
+    for (auto& staff : bed.shell().bed.server.store().table("data")["staffs"])
+      for (auto& entry : staff["permissionsList"]) entry["staffType"]["combineOrder"] = true;
     ASSERT_TRUE(bed.open());
     ASSERT_TRUE(bed.shell().nav().push("/dine-in", QVariant::fromValue(DineInArgs{"dinein"})));
     ASSERT_TRUE(bed.waitForPage("DineInPage"));
@@ -82,6 +85,60 @@ TEST_F(DineInWindow, SeatedTablePreviewSendsUnderTheLock) {
   EXPECT_EQ(trail.front(), "GET /api/order/lock/o-101");
   EXPECT_EQ(trail[1], "POST /v2/details/send/new");
   EXPECT_FALSE(bed.shell().context->holders()->showOrderPreview.value());
+}
+
+
+// The preview's combine dialogs on the page's layer: the orders' combine and
+// its table copy reach the server before the unlock; the parties' combine
+// closes on the server's yes. (The action is started as the preview's answer
+// would start it: its button may lie below a short window's edge.)
+TEST_F(DineInWindow, PreviewCombinesOrdersAndPartiesThroughTheirDialogs) {
+  Json order = testing::sampleOrderJson("o-101", "101");
+  order["orderStatus"] = "open";
+  order["tableName"] = "T1";
+  bed.shell().bed.server.store().table("orders")["o-101"] = order;
+  bed.shell().bed.server.store().table("orders")["o-102"] = testing::sampleOrderJson("o-102", "102");
+  ASSERT_TRUE(bed.tap("floorTable_0"));  // T1: one party, one order
+  enterPin("1111");
+  ASSERT_TRUE(bed.waitFor("previewAction_send"));  // o-101 is the current order now
+  bed.tapAt(QPointF(20, bed.window().height() - 20));
+  ASSERT_TRUE(bed.waitGone("OrderPreview"));
+  DineInPageController* page = bed.shell().nav().top<DineInPageController>();
+  ASSERT_NE(page, nullptr);
+  Party party;
+  party.id = "p-1";
+  using A = DineInPageController::DineinAction;
+
+  bed.shell().bed.server.clearRequests();
+  bool combined = false;
+  auto combine = [&]() -> QCoro::Task<> {
+    co_await page->handleOrderPreviewResponse(A::combine, "T1", party);
+    combined = true;
+  }();
+  ASSERT_TRUE(bed.waitFor("CombineOrderView"));
+  ASSERT_TRUE(bed.waitFor("tableDialogRow_0"));
+  bed.shoot("Window_CombineOrder");
+  ASSERT_TRUE(bed.tap("tableDialogRow_0"));
+  ASSERT_TRUE(bed.tap("tableDialogDone"));
+  ASSERT_TRUE(bed.waitGone("CombineOrderView"));
+  ASSERT_TRUE(bed.waitFor([&] { return combined; }));
+  EXPECT_EQ(paths(), (std::vector<std::string>{"GET /api/order/lock/o-101", "GET /v2/party", "POST /v2/order/combine",
+                                               "POST /v2/party/table/copy", "GET /api/order/unlock"}));
+
+  bed.shell().bed.server.clearRequests();
+  bool joined = false;
+  auto combineParty = [&]() -> QCoro::Task<> {
+    co_await page->handleOrderPreviewResponse(A::combineParty, "T1", party);
+    joined = true;
+  }();
+  ASSERT_TRUE(bed.waitFor("CombinePartyView"));
+  ASSERT_TRUE(bed.waitFor("tableDialogRow_0"));
+  bed.shoot("Window_CombineParty");
+  ASSERT_TRUE(bed.tap("tableDialogRow_0"));
+  ASSERT_TRUE(bed.tap("tableDialogDone"));
+  ASSERT_TRUE(bed.waitGone("CombinePartyView"));
+  ASSERT_TRUE(bed.waitFor([&] { return joined; }));
+  EXPECT_EQ(paths(), (std::vector<std::string>{"GET /v2/party", "POST /v2/party/combine"}));
 }
 
 }  // namespace

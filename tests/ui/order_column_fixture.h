@@ -45,9 +45,18 @@ class ScriptedBodyDialogs : public BodyDialogs {
  public:
   using Answer = std::function<std::optional<QVariant>(const BodyDialog&)>;
 
+  // An answer that works the dialog's controller through its own awaited
+  // steps (a request under "done") before answering; taken before `answers`.
+  using Driven = std::function<QCoro::Task<std::optional<QVariant>>(const BodyDialog&)>;
+
   OpenedDialog open(BodyDialog dialog) override { return {DialogHandle{}, answerOf(std::move(dialog))}; }
   QCoro::Task<std::optional<QVariant>> answerOf(BodyDialog dialog) {
     opened.push_back(dialog);
+    if (!driven.empty()) {
+      Driven next = std::move(driven.front());
+      driven.pop_front();
+      co_return co_await next(dialog);
+    }
     if (answers.empty()) co_return std::nullopt;
     Answer next = std::move(answers.front());
     answers.pop_front();
@@ -67,6 +76,7 @@ class ScriptedBodyDialogs : public BodyDialogs {
   }
 
   std::deque<Answer> answers;
+  std::deque<Driven> driven;
   std::vector<BodyDialog> opened;
 };
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/qtestsupport_core.h>
+
 #include <QSignalSpy>
 
 #include "records/order/order_seat.h"
@@ -397,7 +399,7 @@ TEST(OrderHeader, GuestAndServerLinksAskTheirRightFirst) {
   bed.gate.answers.push_back({true, std::nullopt});
   bed.dialogs.answer(QVariant(true));
   testing::waitFor(header.changeServer());
-  EXPECT_EQ(bed.dialogs.opened.back().body, "Pos/order_column/AssignNewStaffView.qml");
+  EXPECT_EQ(bed.dialogs.opened.back().body, "Controls/tables/AssignNewStaffView.qml");
   EXPECT_EQ(bed.requestLines(), (std::vector<std::string>{"GET /api/order/order-500", "GET /api/order/lock/order-500"}));
 }
 
@@ -412,7 +414,10 @@ TEST(OrderHeader, OrderTypeRoads) {
   bed.dialogs.answer(QVariant(QString("stay")));
   bed.dialogs.answer(std::nullopt);
   testing::waitFor(header.changeOrderType());
-  EXPECT_TRUE(bed.requestLines().empty());
+  // Only the table dialog's list went out.
+  for (int i = 0; i < 1000 && bed.requestLines().empty(); ++i) QTest::qWait(2);
+  EXPECT_EQ(bed.requestLines(), std::vector<std::string>{"GET /api/floor/tables"});
+  bed.bench.bed().server.clearRequests();
 
   bed.dialogs.answers.push_back([](const BodyDialog& d) -> std::optional<QVariant> {
     auto* chooser = ScriptedBodyDialogs::controllerOf<ChoiceController>(d);

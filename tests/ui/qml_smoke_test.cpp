@@ -23,6 +23,7 @@
 #include "ui/payment_fixtures.h"
 #include "ui/qml_engine_setup.h"
 #include "ui/split_check_smoke.h"
+#include "ui/table_dialogs_smoke.h"
 #include "ui/taking_order_fixtures.h"
 #include "ui/terminal_settings_smoke.h"
 
@@ -78,6 +79,7 @@ TEST(QmlSmokeTest, EveryPageLoadsWithoutWarnings) {
     testing::TerminalSettingsSmoke terminalSettings;
     testing::SplitCheckSmoke splitCheck;
     testing::OnlineOrderSmoke onlineOrder;
+    testing::TableDialogsSmoke tableDialogs;
     QQmlEngine engine;
     prepareQmlEngine(engine);
     g_messages.clear();
@@ -99,6 +101,7 @@ TEST(QmlSmokeTest, EveryPageLoadsWithoutWarnings) {
       if (auto page = terminalSettings.propertiesFor(file)) props = *page;
       if (auto split = splitCheck.propertiesFor(file)) props = *split;
       if (auto online = onlineOrder.propertiesFor(file)) props = *online;
+      if (auto dialog = tableDialogs.propertiesFor(file)) props = *dialog;
       // A component that did not compile is reported, not created (Qt 6.4
       // crashes creating it with initial properties).
       std::unique_ptr<QObject> object(component.isError() ? nullptr : component.createWithInitialProperties(props));

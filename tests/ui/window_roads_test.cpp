@@ -22,6 +22,7 @@
 #include "ui/pos/taking_order/taking_order_params.h"
 #include "ui/pos/taking_order/taking_order_controller.h"
 #include "ui/pos_shell_support.h"
+#include "standin/routes/party_store.h"
 #include "ui/window_test_bed.h"
 
 namespace kelth {
@@ -311,25 +312,21 @@ TEST_F(WindowRoads, ASecondFastTapOnCompSendsOneComp) {
   ASSERT_TRUE(bed.waitFor([&] { return comps() == 2; }));
 }
 
-TEST_F(WindowRoads, PlaceholderDialogsSayNotYetAndClose) {
+// The switch-staff dialog: centred over its mask, a tap on its card keeps it,
+// one beside it answers nothing and the server stays.
+TEST_F(WindowRoads, SwitchStaffDialogClosedBesideChangesNothing) {
   grant(bed, "Manager", "changeServer");
   startOrder();
   addItem("Appetizers", "Spring Rolls");
-  const QString notYet = QString::fromStdString(bed.shell().context->translations()->tr("notAvailableYet"));
-  ASSERT_NE(notYet, "notAvailableYet");
-  // Switch staff (delay send is for dine-in orders, and the table chooser
-  // for "stay" is opened with the order types).
-  for (const char* control : {"serverLink"}) {
-    ASSERT_TRUE(bed.tap(control)) << control;
-    ASSERT_TRUE(bed.waitFor("placeholderClose")) << control;
-    QQuickItem* text = bed.find("placeholderText");
-    ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->property("text").toString(), notYet);
-    expectCentredOverMask(bed, text->parentItem(), "bodyDialogMask");
-    if (std::string(control) == "serverLink") bed.shoot("Window_PlaceholderDialog");
-    ASSERT_TRUE(bed.tap("placeholderClose"));
-    ASSERT_TRUE(bed.waitGone("placeholderClose")) << control;
-  }
+  const std::string server = bed.shell().context->currentOrder()->value()->serverName;
+  QQuickItem* staff = opens("serverLink", "AssignNewStaffView");
+  ASSERT_NE(staff, nullptr);
+  tapOnCardKeepsItOpen(bed, staff);
+  ASSERT_TRUE(bed.tap("tableDialogRow_0"));
+  dismissBeside("AssignNewStaffView");
+  bed.settle(200);
+  EXPECT_EQ(requestsTo(bed, "POST", "/api/order/staff"), 0u);
+  EXPECT_EQ(bed.shell().context->currentOrder()->value()->serverName, server);
 }
 
 TEST_F(WindowRoads, EveryPageNotBuiltYetHasAWayBack) {
@@ -493,11 +490,16 @@ TEST_F(WindowRoads, ColumnAndPageDialogsOpenCentredAndAnswer) {
   bed.shoot("Window_Discount");
   dismissBeside("DiscountDialog");
 
-  // "stay" asks for the table (not built yet).
+  // "stay" asks for the table: the one picked becomes the order's.
   chooseOrderType("stay");
   ASSERT_TRUE(bed.waitFor("SelectNewTableView"));
-  ASSERT_TRUE(bed.tap("placeholderClose"));
+  ASSERT_TRUE(bed.waitFor("tableDialogRow_3"));
+  tapOnCardKeepsItOpen(bed, bed.find("SelectNewTableView"));
+  bed.shoot("Window_SelectNewTable");
+  ASSERT_TRUE(bed.tap("tableDialogRow_3"));  // P1, P2, T1, "T10": the names sort by character
+  ASSERT_TRUE(bed.tap("tableDialogDone"));
   ASSERT_TRUE(bed.waitGone("SelectNewTableView"));
+  ASSERT_TRUE(bed.waitFor([&] { return bed.shell().context->currentOrder()->value()->tableName == "T10"; }));
 }
 
 // A dine-in order, opened as the dine-in page will open it: its own
@@ -507,6 +509,7 @@ TEST_F(WindowRoads, DineInDialogsOpenCentredAndAnswer) {
   data["posDisplaySetting"]["delaySend"] = true;
   data["posDisplaySetting"]["orderBySeat"] = true;
   grant(bed, "Manager", "changeGuestNumber");
+  grant(bed, "Manager", "changeServer");
   ASSERT_TRUE(bed.open());
   bed.shell().signIn("1111");
   TakingOrderParams table;
@@ -518,18 +521,51 @@ TEST_F(WindowRoads, DineInDialogsOpenCentredAndAnswer) {
   ASSERT_TRUE(bed.waitFor("sendButton"));
   ASSERT_TRUE(bed.waitFor([&] { return !orderId().empty(); }));
   addItem("Appetizers", "Spring Rolls");
-  const QString notYet = QString::fromStdString(bed.shell().context->translations()->tr("notAvailableYet"));
+  const std::string lineId = bed.shell().context->currentOrder()->value()->seatList.front()->detailsList.front()->id.value_or("");
 
-  // Delay send and the table move are not built yet: they say so and close.
-  for (const char* control : {"action_delaySend", "tableLink"}) {
-    ASSERT_TRUE(bed.tap(control)) << control;
-    ASSERT_TRUE(bed.waitFor("placeholderText")) << control;
-    QQuickItem* text = bed.find("placeholderText");
-    EXPECT_EQ(text->property("text").toString(), notYet);
-    expectCentredOverMask(bed, text->parentItem(), "bodyDialogMask");
-    ASSERT_TRUE(bed.tap("placeholderClose"));
-    ASSERT_TRUE(bed.waitGone("placeholderText")) << control;
-  }
+  // Delay send: not closed by a tap beside it; a line picked, a custom time
+  // left untouched, ten minutes, confirmed.
+  QQuickItem* delay = opens("action_delaySend", "DineInPageDelaySendPopup");
+  ASSERT_NE(delay, nullptr);
+  tapOutside(bed);
+  bed.settle();
+  ASSERT_NE(bed.find("DineInPageDelaySendPopup"), nullptr);
+  ASSERT_TRUE(bed.tap(QString::fromStdString("delayLine_" + lineId)));
+  bed.shoot("Window_DelaySend");
+  ASSERT_TRUE(opens("delayCustomTime", "DineInPageDelaySendCustomTime"));
+  bed.shoot("Window_DelaySendCustomTime");
+  ASSERT_TRUE(bed.tap("customTimeConfirm"));  // the picker untouched: nothing
+  ASSERT_TRUE(bed.waitGone("DineInPageDelaySendCustomTime"));
+  ASSERT_TRUE(bed.tap("delayMinutes_10"));
+  ASSERT_TRUE(bed.waitFor([&] {
+    QQuickItem* text = bed.find(QString::fromStdString("delaySendText_" + lineId));
+    return text && text->property("text").toString() == "in 10 mins";
+  }));
+  ASSERT_TRUE(bed.tap("delaySendConfirm"));
+  ASSERT_TRUE(bed.waitGone("DineInPageDelaySendPopup"));
+  ASSERT_TRUE(bed.waitFor([&] { return requestsTo(bed, "POST", "/v2/details/delay-send") == 1; }));
+  const Json sent = Json::parse(bed.shell().bed.server.requestsTo("POST", "/v2/details/delay-send").front().body);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]["detailId"], lineId);
+  EXPECT_EQ(sent[0]["delayTime"], 10);
+
+  // The table move: the order's party goes to the table picked.
+  standin::parties(bed.shell().bed.server.store())[0]["orders"].push_back({{"orderID", orderId()}, {"orderStatus", "seated"}});
+  QQuickItem* move = opens("tableLink", "SelectNewTableView");
+  ASSERT_NE(move, nullptr);
+  ASSERT_TRUE(bed.waitFor("tableDialogRow_0"));
+  ASSERT_TRUE(bed.tap("tableDialogRow_0"));
+  ASSERT_TRUE(bed.tap("tableDialogDone"));
+  ASSERT_TRUE(bed.waitGone("SelectNewTableView"));
+  ASSERT_TRUE(bed.waitFor([&] { return requestsTo(bed, "POST", "/v2/party/table") == 1; }));
+
+  // The server: another member serves the order.
+  ASSERT_TRUE(opens("serverLink", "AssignNewStaffView"));
+  bed.shoot("Window_AssignNewStaff");
+  ASSERT_TRUE(bed.tap("tableDialogRow_0"));
+  ASSERT_TRUE(bed.tap("tableDialogDone"));
+  ASSERT_TRUE(bed.waitGone("AssignNewStaffView"));
+  ASSERT_TRUE(bed.waitFor([&] { return requestsTo(bed, "POST", "/api/order/staff") == 1; }));
 
   // The guest count.
   ASSERT_TRUE(opens("guestLink", "GuestNumberPicker"));

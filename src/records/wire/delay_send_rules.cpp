@@ -31,7 +31,7 @@ DelaySendItemList delaySendItemListOf(const Order& order, const DateTime& now, c
   for (const auto& seat : order.seatList) {
     if (!seat) continue;
     for (const auto& line : seat->detailsList) {
-      if (!line) continue;
+      if (!line || line->breakLine) continue;
       const std::string category = line->menuCategory.value_or("");
       auto it = std::find_if(categories.begin(), categories.end(),
                              [&](const DelaySendCategory& c) { return c.name == category; });

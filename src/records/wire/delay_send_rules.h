@@ -25,8 +25,9 @@ using DelayLineName = std::function<std::string(const OrderDetail&)>;
 // line whose send time lies ahead, "sent"/"hold" from its send status.
 DelaySendReq delaySendReqOf(const OrderDetail& line, std::string name, const DateTime& now);
 
-// Every line of every seat in order, grouped by menu category (a line joins
-// the first category of its name), the categories sorted by name.
+// Every line of every seat in order but the break lines (deleted ones stay),
+// grouped by menu category (a line joins the first category of its name),
+// the categories sorted by name.
 DelaySendItemList delaySendItemListOf(const Order& order, const DateTime& now, const DelayLineName& nameOf);
 
 // Lines already sent cannot be chosen again.

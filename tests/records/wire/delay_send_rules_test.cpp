@@ -74,7 +74,9 @@ TEST(DelaySendRules, GroupsLinesOfAllSeatsByCategorySortedByName) {
   Order order;
   auto seat1 = std::make_shared<OrderSeat>();
   seat1->seat = 1;
-  seat1->detailsList = {line("soup", "Starters"), line("steak", "Mains", "sent"), nullptr};
+  auto breakLine = line("break", "Mains");
+  breakLine->breakLine = true;  // a divider, never a line to delay
+  seat1->detailsList = {line("soup", "Starters"), line("steak", "Mains", "sent"), nullptr, breakLine};
   auto seat2 = std::make_shared<OrderSeat>();
   seat2->seat = 2;
   seat2->detailsList = {line("salad", "Starters", "hold"), line("wine", "Drinks"), line("open", std::nullopt)};

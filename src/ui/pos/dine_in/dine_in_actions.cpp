@@ -26,6 +26,7 @@
 #include "services/store/store_data.h"
 #include "services/tables/table_services.h"
 #include "ui/controls/discount_surcharge_controller.h"
+#include "ui/controls/tables/table_dialogs.h"
 #include "ui/pos/dine_in/void_workflow.h"
 #include "ui/pos/order_column/choice_controller.h"
 #include "ui/pos/order_column/delete_reason_controller.h"
@@ -38,9 +39,6 @@ namespace {
 const char* const kDineinActionNames[] = {"load",  "send",       "discount",   "split",      "check", "pay",
                                           "print", "shareTable", "clearTable", "void_order", "tip",   "combine",
                                           "combineParty", "switchTable", "changeServer", "orderType"};
-
-// Where the table dialogs' bodies are; they move together.
-QString tableDialogBody(const QString& name) { return QStringLiteral("Pos/order_column/%1.qml").arg(name); }
 
 constexpr const char* kSendBeforeCheck = "Not all items have been sent. Would you like to send items and print check?";
 
@@ -55,12 +53,16 @@ std::optional<DineInPageController::DineinAction> DineInPageController::actionOf
   return std::nullopt;
 }
 
-QCoro::Task<> DineInPageController::tableDialog(QString name, qreal width, QVariantMap properties) {
-  BodyDialog dialog;
-  dialog.body = tableDialogBody(name);
-  dialog.properties = std::move(properties);
-  dialog.width = width;
-  co_await m_scope.open(std::move(dialog));
+TableDialogDeps DineInPageController::tableDialogDeps() const {
+  TableDialogDeps d;
+  d.env = m_deps.services.env;
+  d.store = m_deps.services.store;
+  d.currentOrder = m_deps.services.currentOrder;
+  d.orders = m_deps.services.orders;
+  d.parties = m_deps.services.parties;
+  d.alerts = m_deps.services.dialogs;
+  d.translator = m_deps.services.translator;
+  return d;
 }
 
 QCoro::Task<> DineInPageController::handleOrderPreviewResponse(DineinAction action, std::string tableName, Party party) {
@@ -122,37 +124,32 @@ QCoro::Task<> DineInPageController::handleOrderPreviewResponse(DineinAction acti
     case A::combine: {
       const bool allowed = co_await checkPermission({StaffPermission::combineOrder});
       if (!self || !allowed) co_return;
-      const QVariantMap props{{"orderId", QString::fromStdString(orderId)},
-                              {"partyId", QString::fromStdString(party.id.value_or(""))},
-                              {"tableName", QString::fromStdString(tableName)}};
-      co_await lock.run(orderId, [self, props]() -> QCoro::Task<> {
-        if (self) co_await self->tableDialog(QStringLiteral("CombineOrderView"), 400, props);
+      // The combine acts on the locked order; the dialog answers only once it
+      // and the table copy completed, so the unlock follows them.
+      const std::string partyId = party.id.value_or("");
+      co_await lock.run(orderId, [self, partyId]() -> QCoro::Task<> {
+        if (self) co_await showCombineOrder(self->m_scope, self->tableDialogDeps(), partyId);
       });
       co_return;
     }
     case A::combineParty: {
       const bool allowed = co_await checkPermission({StaffPermission::combineOrder});
       if (!self || !allowed) co_return;
-      co_await tableDialog(QStringLiteral("CombinePartyView"), 400,
-                           {{"partyId", QString::fromStdString(party.id.value_or(""))},
-                            {"tableName", QString::fromStdString(tableName)}});
+      co_await showCombineParty(m_scope, tableDialogDeps(), party.id.value_or(""), tableName);
       co_return;
     }
     case A::switchTable: {
       const bool allowed = co_await checkPermission({StaffPermission::switchTable});
       if (!self || !allowed) co_return;
-      co_await tableDialog(QStringLiteral("SelectNewTableView"), 360,
-                           {{"tableName", QString::fromStdString(tableName)},
-                            {"partyId", QString::fromStdString(party.id.value_or(""))},
-                            {"partyType", areaType()}});
+      co_await showSelectNewTable(m_scope, tableDialogDeps(),
+                                  {tableName, party.id.value_or(""), m_deps.floor.areaType});
       co_return;
     }
     case A::changeServer: {
       const bool allowed = co_await checkPermission({StaffPermission::changeServer});
       if (!self || !allowed) co_return;
-      const QVariantMap props{{"orderId", QString::fromStdString(orderId)}};
-      co_await lock.run(orderId, [self, props]() -> QCoro::Task<> {
-        if (self) co_await self->tableDialog(QStringLiteral("AssignNewStaffView"), 360, props);
+      co_await lock.run(orderId, [self]() -> QCoro::Task<> {
+        if (self) co_await showAssignNewStaff(self->m_scope, self->tableDialogDeps());
       });
       co_return;
     }

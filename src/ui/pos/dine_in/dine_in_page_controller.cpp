@@ -28,6 +28,7 @@
 #include "services/tables/table_services.h"
 #include "ui/controls/future_action.h"
 #include "ui/controls/popups/number_input_popup_controller.h"
+#include "ui/controls/tables/table_dialogs.h"
 #include "ui/pos/floor_plan/share_pickers.h"
 #include "ui/pos/taking_order/taking_order_params.h"
 
@@ -274,16 +275,13 @@ QCoro::Task<> DineInPageController::handlePartyAction(Party party, std::string a
     if (!self || !allowed) co_return;
     std::string table;
     if (!party.tables.empty()) table = party.tables.front().value_or("");
-    co_await tableDialog(QStringLiteral("CombinePartyView"), 400,
-                         {{"partyId", QString::fromStdString(partyId)}, {"tableName", QString::fromStdString(table)}});
+    co_await showCombineParty(m_scope, tableDialogDeps(), partyId, table);
   } else if (action == "undoSplit") {
     co_await undoSplit(std::move(party));
   } else if (action == "switchTable") {
     const bool allowed = co_await checkPermission({StaffPermission::switchTable});
     if (!self || !allowed) co_return;
-    co_await tableDialog(QStringLiteral("SelectNewTableView"), 360,
-                         {{"tableName", QString::fromStdString(party.name.value_or(""))},
-                          {"partyId", QString::fromStdString(partyId)}});
+    co_await showSelectNewTable(m_scope, tableDialogDeps(), {party.name.value_or(""), partyId, std::nullopt});
   } else if (action == "check") {
     co_await checkParty(std::move(party));
   }

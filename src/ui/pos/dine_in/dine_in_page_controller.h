@@ -47,6 +47,7 @@ class TimerSource;
 struct DiscountSurcharge;
 struct FloorSectionTable;
 struct Order;
+struct TableDialogDeps;
 
 // What the tip dialog is opened with.
 struct TipAdjustRequest {
@@ -153,7 +154,7 @@ class DineInPageController : public QObject {
   QCoro::Task<> voidOrder();
   QCoro::Task<> tip();
   QCoro::Task<> orderType();
-  QCoro::Task<> tableDialog(QString body, qreal width, QVariantMap properties);
+  TableDialogDeps tableDialogDeps() const;
   // Sends unsent lines under the lock of `orderId`, prints and asks the check.
   QCoro::Task<> printAndRequestCheck(std::string orderId, bool sendFirst);
   void onTableTapped(std::shared_ptr<FloorSectionTable> table);

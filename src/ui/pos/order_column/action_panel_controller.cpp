@@ -26,6 +26,7 @@
 #include "ui/controls/future_action.h"
 #include "ui/controls/discount_surcharge_controller.h"
 #include "ui/controls/body_dialogs.h"
+#include "ui/controls/delay_send/delay_send_controller.h"
 #include "ui/pos/order_column/delete_reason_controller.h"
 #include "ui/pos/order_column/item_transfer_controller.h"
 #include "ui/pos/order_column/order_column_text.h"
@@ -333,10 +334,16 @@ QCoro::Task<> ActionPanelController::delaySend() {
     if (m_deps.alerts) m_deps.alerts->showFailedAlert(valid.message.value_or(""));
     co_return;
   }
-  BodyDialog popup;
-  popup.body = "Pos/order_column/DineInPageDelaySendPopup.qml";
-  popup.barrierDismissible = false;
-  co_await m_deps.dialogs->open(popup);
+  DelaySendDeps popup;
+  popup.order = m_deps.currentOrder->value();
+  popup.clock = m_deps.clock;
+  if (const OrderLookup* lookup = m_deps.lookup)
+    popup.nameOf = [lookup](const OrderDetail& line) { return line.getName(*lookup); };
+  popup.service = m_deps.delaySend;
+  popup.dialogs = m_deps.dialogs;
+  popup.askNumber = m_deps.askNumber;
+  popup.reporter = m_deps.alerts;
+  co_await showDelaySend(*m_deps.dialogs, std::move(popup));
 }
 
 QCoro::Task<> ActionPanelController::assignSeat() {

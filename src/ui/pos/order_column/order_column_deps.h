@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "core/date_time.h"
 #include "core/http/http_environment.h"
 #include "ui/pos/shell/pos_route_args.h"  // CustomerInfoEntree, shared with the route
 
@@ -22,6 +23,7 @@ namespace kelth {
 class BodyDialogs;
 class FutureAction;
 class CurrentOrder;
+class DelaySendService;
 class Dialogs;
 class LocalStorage;
 class OrderLookup;
@@ -75,6 +77,8 @@ struct OrderColumnDeps {
   HttpEnvironmentPtr env;  // for requests of a fresh API handle (the other order of a transfer)
   const PartyService* parties = nullptr;
   KitchenService* kitchen = nullptr;
+  const DelaySendService* delaySend = nullptr;  // none: the delayed-send dialog sends nothing
+  std::function<DateTime()> clock;               // none: the local clock
   const RoutingSubscribe* routing = nullptr;
   AfterOrderNavigator* navigator = nullptr;
   // Pushes a route of the shell ("/payment").

@@ -19,6 +19,7 @@
 #include "services/tables/table_services.h"
 #include "ui/controls/future_action.h"
 #include "ui/controls/body_dialogs.h"
+#include "ui/controls/tables/table_dialogs.h"
 #include "ui/pos/order_column/choice_controller.h"
 
 namespace kelth {
@@ -29,6 +30,18 @@ namespace {
 std::shared_ptr<const Translator> sharedTranslator(const OrderLookup* lookup) {
   if (!lookup) return {};
   return std::shared_ptr<const Translator>(std::shared_ptr<const Translator>(), &lookup->translator());
+}
+
+TableDialogDeps tableDialogDeps(const OrderColumnDeps& deps) {
+  TableDialogDeps d;
+  d.env = deps.env;
+  d.store = deps.store;
+  d.currentOrder = deps.currentOrder;
+  d.orders = deps.orders;
+  d.parties = deps.parties;
+  d.alerts = deps.alerts;
+  d.translator = sharedTranslator(deps.lookup);
+  return d;
 }
 }  // namespace
 
@@ -127,11 +140,8 @@ QCoro::Task<> OrderHeaderController::changeTable() {
     }
   }
   if (holding != 1) partyId.clear();
-  BodyDialog move;
-  move.body = "Pos/order_column/SelectNewTableView.qml";
-  move.properties = {{"tableName", qs(tableName)}, {"partyId", qs(partyId)}, {"partyType", qs(partyType)}};
-  move.horizontalInset = 680;
-  const std::optional<QVariant> moved = co_await dialogs->open(move);
+  const std::optional<QVariant> moved =
+      co_await showSelectNewTable(*dialogs, tableDialogDeps(m_deps), {tableName, partyId, partyType}, {0, 680});
   if (!self || !moved || moved->toBool() != true || moved->typeId() != QMetaType::Bool) co_return;
   co_await orders->getOrderById(order->id);
 }
@@ -143,11 +153,7 @@ QCoro::Task<> OrderHeaderController::changeServer() {
   const Authorisation granted = co_await m_deps.gate->allow(StaffPermission::changeServer);
   if (!self || !granted) co_return;
   const std::string orderId = m_deps.currentOrder->value()->id;
-  BodyDialog assign;
-  assign.body = "Pos/order_column/AssignNewStaffView.qml";
-  assign.properties = {{"orderId", qs(orderId)}};
-  assign.width = 360;
-  const std::optional<QVariant> changedServer = co_await dialogs->open(assign);
+  const std::optional<QVariant> changedServer = co_await showAssignNewStaff(*dialogs, tableDialogDeps(m_deps));
   if (!self || !changedServer || changedServer->typeId() != QMetaType::Bool || !changedServer->toBool()) co_return;
   co_await orders->getOrderById(orderId);
 }
@@ -168,10 +174,7 @@ QCoro::Task<> OrderHeaderController::changeOrderType() {
   if (type.empty()) co_return;
 
   if (type == "stay") {
-    BodyDialog table;
-    table.body = "Pos/order_column/SelectNewTableView.qml";
-    table.horizontalInset = 680;
-    const std::optional<QVariant> picked = co_await dialogs->open(table);
+    const std::optional<QVariant> picked = co_await showSelectNewTable(*dialogs, tableDialogDeps(m_deps), {}, {0, 680});
     if (!self || !picked || picked->typeId() != QMetaType::QString) co_return;
     const std::string tableName = picked->toString().toStdString();
     if (tableName.empty()) co_return;

@@ -99,6 +99,7 @@ ShellMaker takingOrderMaker() {
     if (!s.page.clock) {
       s.page.clock = shellClock(guard);
     }
+    if (!s.column.clock) s.column.clock = shellClock(guard);
     if (s.page.backOfficeHost.empty()) s.page.backOfficeHost = originOf(shell.deps().settings.backOffice).toStdString();
     if (!s.page.web) s.page.web = shell.deps().platform.web;
     s.column.gate = &shell.gate();

@@ -1,0 +1,75 @@
+import QtQuick
+import Kelth.Controls
+
+// The column of time choices under "Delay (mins)".
+Item {
+    id: choices
+    required property DelaySendPopupController controller
+    readonly property bool off: !controller.hasSelection
+    readonly property real ff: DesignScale.fontFactor
+    readonly property real hf: DesignScale.heightFactor
+
+    KelthText {
+        id: heading
+        width: parent.width
+        height: 50 * choices.hf
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        text: "Delay (mins)"
+        font.bold: true
+        font.pixelSize: 24 * choices.ff
+    }
+    Column {
+        y: heading.height
+        width: parent.width
+        height: 680 * choices.hf
+        spacing: (height - 8 * 78.5 * choices.hf) / 7
+        Repeater {
+            model: [5, 10, 15, 20]
+            DineInPageDelaySendTimeSelectionButton {
+                required property int modelData
+                objectName: "delayMinutes_" + modelData
+                anchors.horizontalCenter: parent.horizontalCenter
+                label: String(modelData)
+                disabled: choices.off
+                onTriggered: choices.controller.applyMinutes(modelData)
+            }
+        }
+        DineInPageDelaySendTimeSelectionButton {
+            objectName: "delayCustomMinutes"
+            anchors.horizontalCenter: parent.horizontalCenter
+            label: "Custom Minutes"
+            textColor: Theme.primaryDark
+            textSize: 24
+            disabled: choices.off
+            onTriggered: choices.controller.customMinutes()
+        }
+        DineInPageDelaySendTimeSelectionButton {
+            objectName: "delayCustomTime"
+            anchors.horizontalCenter: parent.horizontalCenter
+            label: "Custom Time"
+            textColor: Theme.primaryDark
+            textSize: 24
+            disabled: choices.off
+            onTriggered: choices.controller.customTime()
+        }
+        DineInPageDelaySendTimeSelectionButton {
+            objectName: "delayHold"
+            anchors.horizontalCenter: parent.horizontalCenter
+            label: "Hold"
+            textColor: "grey"
+            disabled: choices.off
+            onTriggered: choices.controller.hold()
+        }
+        DineInPageDelaySendTimeSelectionButton {
+            objectName: "delayClear"
+            anchors.horizontalCenter: parent.horizontalCenter
+            label: "Clear"
+            textColor: "white"
+            fill: "grey"
+            edge: "grey"
+            disabled: choices.off
+            onTriggered: choices.controller.clear()
+        }
+    }
+}
