@@ -2,6 +2,7 @@
 
 #include "app/dine_in_wiring.h"
 #include "app/window_context.h"
+#include "core/translations.h"
 #include "services/tables/all_order_provider.h"
 
 namespace kelth {
