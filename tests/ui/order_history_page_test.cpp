@@ -107,7 +107,7 @@ TEST(OrderHistory, RowsDateSortAndColumns) {
     EXPECT_EQ(sorted.back().id, "a");  // no date: last either way
   }
   EXPECT_EQ(historyColumns(2048, 1), 7);
-  EXPECT_EQ(historyColumns(1024, 0.5), 3);
+  EXPECT_EQ(historyColumns(1024, 0.5), 4);  // floor(732 / 175)
 
   HistoryBed bed;
   auto page = bed.page();

@@ -59,6 +59,12 @@ struct OverviewBed : DineInBed {
     auto p = std::make_unique<OrdersOverviewPageController>();
     p->open(overviewDeps());
     EXPECT_TRUE(testing::waitUntil([&] { return dateQueries().size() > before; }));
+    // The reset publishes once its load has come back.
+    EXPECT_TRUE(testing::waitUntil([&] {
+      const OrdersOverviewDTO& v = provider.value();
+      return v.searchText.empty() && v.typeFilter == "all" && v.statusFilter == "all" && v.dateRange == "now" &&
+             (!listed || !provider.allOrders().empty());
+    }));
     settle();
     return p;
   }
@@ -66,6 +72,7 @@ struct OverviewBed : DineInBed {
     for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
   }
   void rows(std::vector<Json> list) {
+    listed = true;
     for (Json& r : list) store().table("orders")[r["id"].get<std::string>()] = r;
   }
   std::vector<std::string> cardIds(const OrdersOverviewPageController& p) {
@@ -86,6 +93,7 @@ struct OverviewBed : DineInBed {
   const Translator& tr() { return *context().translations(); }
 
   AllOrderProvider provider;
+  bool listed = false;  // rows the list reads were put into the store
   OrderCardFormats formats;
   testing::RecordingWindowBus bus;
 };
@@ -358,11 +366,11 @@ TEST(OrdersOverviewPreview, APrintOfUnsentLinesAsksToSendThemFirst) {
   testing::runTask(page->handleAction(A::print, order));
   ASSERT_EQ(bed.questions.size(), 1u);
   EXPECT_EQ(bed.questions[0], "alert|Not all items have been sent. Would you like to send items and print check?");
-  EXPECT_TRUE(bed.http().server.requestsTo("POST", "/v2/details/send/new").empty());
+  EXPECT_TRUE(bed.http().server.requestsTo("POST", "/v2/details/send/unsent").empty());
 
   bed.confirms.push_back(true);
   testing::runTask(page->handleAction(A::print, order));
-  EXPECT_EQ(bed.http().server.requestsTo("POST", "/v2/details/send/new").size(), 1u);
+  EXPECT_EQ(bed.http().server.requestsTo("POST", "/v2/details/send/unsent").size(), 1u);
   EXPECT_EQ(bed.lockedOrder(), "");
   EXPECT_TRUE(bed.displaysRested());
 }

@@ -12,28 +12,32 @@ Item {
     readonly property real hf: DesignScale.heightFactor
     readonly property int columns: controller.columns(DesignScale.windowWidth, sf)
 
-    component SortToggle: Row {
+    component SortToggle: Item {
         id: toggle
         property string caption
         property int glyph
         signal tapped()
-        spacing: 6 * content.sf
-        KelthText {
+        implicitWidth: line.implicitWidth
+        implicitHeight: 48 * content.hf
+        Row {
+            id: line
             anchors.verticalCenter: parent.verticalCenter
-            text: toggle.caption
-            font.pixelSize: DesignScale.readable(18)
-            color: Theme.primaryDark
-        }
-        KelthIcon {
-            anchors.verticalCenter: parent.verticalCenter
-            codePoint: toggle.glyph
-            color: Theme.primaryDark
-            font.pixelSize: DesignScale.readable(18)
+            spacing: 6 * content.sf
+            KelthText {
+                anchors.verticalCenter: parent.verticalCenter
+                text: toggle.caption
+                font.pixelSize: DesignScale.readable(18)
+                color: Theme.primaryDark
+            }
+            KelthIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                codePoint: toggle.glyph
+                color: Theme.primaryDark
+                font.pixelSize: DesignScale.readable(18)
+            }
         }
         MouseArea {
-            width: parent.width
-            height: 48 * content.hf
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.fill: parent
             onClicked: toggle.tapped()
         }
     }
