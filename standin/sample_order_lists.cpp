@@ -1,5 +1,6 @@
 #include "standin/sample_order_lists.h"
 
+#include <cmath>
 #include <string>
 
 namespace kelth::standin {
@@ -26,7 +27,6 @@ struct Sample {
   const char* type;
   const char* status;
   int hoursAgo;
-  double total;
   const char* table = nullptr;
   const char* platform = nullptr;
   const char* customer = nullptr;
@@ -49,6 +49,9 @@ Json orderOf(const Sample& s, const DateTime& now) {
   Json dumplings = line((std::string(s.id) + "-dumplings").c_str(), 1002, 2, 15.0);
   dumplings["discountList"] = Json::array({{{"name", "Happy hour"}, {"amount", 1.5}}});
   const double subtotal = 12.95 + 3.0 + 15.0 - 1.5;
+  const bool empty = std::string(s.status) == "combined";
+  const double tax = empty ? 0.0 : double(std::llround(subtotal * 8.75)) / 100;
+  const double total = empty ? 0.0 : subtotal + tax;
   Json o = {{"id", s.id},
             {"orderNumber", s.number},
             {"numOfGuest", 2},
@@ -59,11 +62,11 @@ Json orderOf(const Sample& s, const DateTime& now) {
             {"note", ""},
             {"sequenceNumber", std::stoi(s.number)},
             {"subtotalAmount", subtotal},
-            {"totalTaxAmount", s.total - subtotal > 0 ? s.total - subtotal : 0.0},
-            {"taxList", Json::array({{{"name", "Sales Tax"}, {"amount", s.total - subtotal > 0 ? s.total - subtotal : 0.0}}})},
-            {"totalAmount", s.total},
-            {"paidAmount", std::string(s.status) == "paid" ? s.total : 0.0},
-            {"balanceAmount", std::string(s.status) == "paid" ? 0.0 : s.total},
+            {"totalTaxAmount", tax},
+            {"taxList", Json::array({{{"name", "Sales Tax"}, {"amount", tax}}})},
+            {"totalAmount", total},
+            {"paidAmount", std::string(s.status) == "paid" ? total : 0.0},
+            {"balanceAmount", std::string(s.status) == "paid" ? 0.0 : total},
             {"created", created},
             {"createdTimeForDisplay", created},
             {"origin", s.platform ? "Online Order" : "POS"},
@@ -81,7 +84,7 @@ Json orderOf(const Sample& s, const DateTime& now) {
     o["orderGroupSequenceNumber"] = s.groupSequence;
   }
   if (std::string(s.status) == "paid")
-    o["paymentList"] = Json::array({{{"paymentType", "cash"}, {"paidAmount", s.total}}});
+    o["paymentList"] = Json::array({{{"paymentType", "cash"}, {"paidAmount", total}}});
   o["seatList"] = Json::array({{{"seat", 1}, {"detailsList", Json::array({soup, dumplings})}}});
   return o;
 }
@@ -90,19 +93,19 @@ Json orderOf(const Sample& s, const DateTime& now) {
 
 void seedOrderLists(LocalStore& store, const DateTime& now) {
   const Sample samples[] = {
-      {"ol-101", "101", "stay", "open", 1, 33.27, "12"},
-      {"ol-102", "102", "stay", "paid", 2, 33.27},
-      {"ol-103", "103", "to go", "open", 2, 32.10, nullptr, nullptr, "Ava Chen", "(555) 123-4567", nullptr, kSampleHistoryCustomerId},
-      {"ol-104", "104", "delivery", "open", 3, 41.80, nullptr, "DOORDASH", "Leo Park", "(555) 987-1100", "4417 8th Avenue"},
-      {"ol-105", "105", "pickup", "paid", 4, 30.95, nullptr, "UBER_EATS", "Noor Haddad", "(555) 222-3300"},
-      {"ol-106", "106", "pickup", "void", 5, 30.95, nullptr, nullptr, "Ava Chen", "(555) 123-4567", nullptr, kSampleHistoryCustomerId},
-      {"ol-107", "107", "stay", "combined", 6, 0.0, "7"},
-      {"ol-108", "108", "stay", "paid", 7, 16.64, "9", nullptr, nullptr, nullptr, nullptr, nullptr, "108", 1},
-      {"ol-109", "109", "stay", "paid", 7, 16.63, "9", nullptr, nullptr, nullptr, nullptr, nullptr, "108", 2},
-      {"ol-110", "110", "delivery", "paid", 26, 45.20, nullptr, "KELTHPOS", "Ava Chen", "(555) 123-4567", "12 Harbour Road", kSampleHistoryCustomerId},
-      {"ol-111", "111", "to go", "paid", 50, 29.40, nullptr, "GRUBHUB", "Sam Ortiz", "(555) 404-0042"},
-      {"ol-112", "112", "bar", "open", 75, 18.75},
-      {"ol-113", "113", "pickup", "paid", 100, 27.30, nullptr, nullptr, "Ava Chen", "(555) 123-4567", nullptr, kSampleHistoryCustomerId},
+      {"ol-101", "101", "stay", "open", 1, "12"},
+      {"ol-102", "102", "stay", "paid", 2},
+      {"ol-103", "103", "to go", "open", 2, nullptr, nullptr, "Ava Chen", "(555) 123-4567", nullptr, kSampleHistoryCustomerId},
+      {"ol-104", "104", "delivery", "open", 3, nullptr, "DOORDASH", "Leo Park", "(555) 987-1100", "4417 8th Avenue"},
+      {"ol-105", "105", "pickup", "paid", 4, nullptr, "UBER_EATS", "Noor Haddad", "(555) 222-3300"},
+      {"ol-106", "106", "pickup", "void", 5, nullptr, nullptr, "Ava Chen", "(555) 123-4567", nullptr, kSampleHistoryCustomerId},
+      {"ol-107", "107", "stay", "combined", 6, "7"},
+      {"ol-108", "108", "stay", "paid", 7, "9", nullptr, nullptr, nullptr, nullptr, nullptr, "108", 1},
+      {"ol-109", "109", "stay", "paid", 7, "9", nullptr, nullptr, nullptr, nullptr, nullptr, "108", 2},
+      {"ol-110", "110", "delivery", "paid", 26, nullptr, "KELTHPOS", "Ava Chen", "(555) 123-4567", "12 Harbour Road", kSampleHistoryCustomerId},
+      {"ol-111", "111", "to go", "paid", 50, nullptr, "GRUBHUB", "Sam Ortiz", "(555) 404-0042"},
+      {"ol-112", "112", "bar", "open", 75},
+      {"ol-113", "113", "pickup", "paid", 100, nullptr, nullptr, "Ava Chen", "(555) 123-4567", nullptr, kSampleHistoryCustomerId},
   };
   Json& orders = store.table("orders");
   if (!orders.is_object()) orders = Json::object();

@@ -12,10 +12,14 @@
 #include "records/customer/customer.h"
 #include "records/order/order.h"
 #include "standin/sample_order_lists.h"
+#include "standin/sample_store_data.h"
+#include "records/catalog/data.h"
+#include "services/store/store_data.h"
 #include "ui/controls/i18n.h"
 #include "ui/controls/scale.h"
 #include "ui/pos/orders_overview/custom_date_picker.h"
 #include "ui/pos/order_history/order_history_preview.h"
+#include "ui/order_column_fixture.h"
 #include "ui/screenshot_support.h"
 
 namespace kelth {
@@ -24,16 +28,13 @@ namespace {
 QUrl pageQml(const char* path) { return QUrl(QString("qrc:/Kelth/Pos/%1.qml").arg(path)); }
 
 TEST(OrdersOverviewScreens, OverviewDatesAndHistoryInTwoLanguagesAndBothSizes) {
-  testing::ScreenshotBench bench;
+  testing::ColumnBed column;  // the sample store with its menu names
+  testing::ScreenshotBench& bench = column.bench;
   QStringList warnings;
   QObject::connect(&bench.engine(), &QQmlEngine::warnings, [&](const QList<QQmlError>& errors) {
     for (const auto& e : errors) warnings << e.toString();
   });
   standin::seedOrderLists(bench.bed().server.store(), DateTime::nowLocal());
-  OrdersOverviewPageController overview;
-  overview.open(ordersOverviewDeps(bench.context()));
-  ASSERT_TRUE(testing::waitUntil([&] { return overview.cards()->count() >= 10; }));
-  overview.showSearch();
 
   CustomDatePickerController dates;
   dates.chooseFrom(QDate(2027, 3, 1));
@@ -51,6 +52,11 @@ TEST(OrdersOverviewScreens, OverviewDatesAndHistoryInTwoLanguagesAndBothSizes) {
 
   for (const char* language : {"en_US", "es-MX"}) {
     ASSERT_TRUE(bench.context().i18n().load(language));
+    // The cards take the language they were made in.
+    OrdersOverviewPageController overview;
+    overview.open(ordersOverviewDeps(bench.context()));
+    ASSERT_TRUE(testing::waitUntil([&] { return overview.cards()->count() >= 10; }));
+    overview.showSearch();
     for (QSize size : {Scale::kStaffPosSize, QSize(1024, 768)}) {
       const QString suffix = QString("%1_%2").arg(language, testing::sizeName(size));
       bench.keep(bench.shoot(pageQml("orders_overview/OrdersOverviewPage"), size, testing::withController(&overview)),

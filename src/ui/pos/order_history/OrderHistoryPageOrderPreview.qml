@@ -47,11 +47,18 @@ Rectangle {
                 KelthText { anchors.verticalCenter: parent.verticalCenter; text: "Price"; font.pixelSize: DesignScale.readable(16); font.weight: Font.DemiBold; color: Theme.primaryDark }
             }
         }
-        OrderHistoryPageOrderPreviewContent {
+        // The lines read on white inside the panel's colour.
+        Rectangle {
             anchors.top: captions.bottom
             anchors.bottom: totals.top
-            width: parent.width
-            preview: panel.preview
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.margins: 6 * panel.sf
+            color: "white"
+            OrderHistoryPageOrderPreviewContent {
+                anchors.fill: parent
+                preview: panel.preview
+            }
         }
         OrderHistoryPageOrderPreviewCalculation {
             id: totals

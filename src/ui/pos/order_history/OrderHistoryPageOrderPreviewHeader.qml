@@ -21,8 +21,8 @@ Rectangle {
                 required property var modelData
                 width: 100 * header.sf
                 spacing: 4
-                KelthText { width: parent.width; elide: Text.ElideRight; text: parent.modelData.caption; font.pixelSize: DesignScale.readable(13); color: Theme.primaryDark }
-                KelthText { width: parent.width; elide: Text.ElideRight; text: parent.modelData.value; font.pixelSize: DesignScale.readable(18); font.weight: Font.DemiBold; color: Theme.primaryDark }
+                KelthText { width: parent.width; elide: Text.ElideRight; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 8; text: parent.modelData.caption; font.pixelSize: DesignScale.readable(13); color: Theme.primaryDark }
+                KelthText { width: parent.width; elide: Text.ElideRight; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 9; text: parent.modelData.value; font.pixelSize: DesignScale.readable(18); font.weight: Font.DemiBold; color: Theme.primaryDark }
             }
         }
     }

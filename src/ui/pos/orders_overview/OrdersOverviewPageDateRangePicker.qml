@@ -31,7 +31,9 @@ Item {
 
     QQC.Popup {
         id: popover
-        y: picker.height
+        // Below the button, or above it where the window ends first.
+        y: picker.Window.window && picker.mapToItem(null, 0, picker.height).y + height > picker.Window.window.height
+           ? -height : picker.height
         width: 300 * picker.wf
         height: 250 * picker.hf
         padding: 0

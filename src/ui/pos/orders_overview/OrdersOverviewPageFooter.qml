@@ -10,7 +10,7 @@ Rectangle {
     required property OrdersOverviewPageController controller
     readonly property real wf: DesignScale.widthFactor
     readonly property real hf: DesignScale.heightFactor
-    implicitHeight: 74 * hf
+    implicitHeight: Math.max(74 * hf, 60)
     color: Theme.primary
 
     // The page's tap-to-hide stops here.
@@ -23,8 +23,8 @@ Rectangle {
         spacing: 16 * bar.wf
         Item {
             objectName: "overviewSearchButton"
-            width: 60 * bar.wf
-            height: 60 * bar.hf
+            width: Math.max(60 * bar.wf, 48)
+            height: Math.max(60 * bar.hf, 48)
             KelthIcon {
                 anchors.centerIn: parent
                 codePoint: 62162
@@ -35,8 +35,8 @@ Rectangle {
         }
         Item {
             objectName: "overviewSortButton"
-            width: 60 * bar.wf
-            height: 60 * bar.hf
+            width: Math.max(60 * bar.wf, 48)
+            height: Math.max(60 * bar.hf, 48)
             KelthIcon {
                 anchors.centerIn: parent
                 codePoint: 62232
@@ -56,7 +56,7 @@ Rectangle {
             delegate: Rectangle {
                 required property var modelData
                 objectName: "overviewStatus_" + modelData.value
-                width: 50 * Math.min(bar.wf, bar.hf)
+                width: Math.max(50 * Math.min(bar.wf, bar.hf), 52)
                 height: width
                 radius: width / 2
                 color: modelData.ownColor ? modelData.color : Theme.primaryDark

@@ -9,7 +9,7 @@ Item {
     required property OrdersOverviewPageController controller
     readonly property real wf: DesignScale.widthFactor
     readonly property real hf: DesignScale.heightFactor
-    implicitHeight: 74 * hf
+    implicitHeight: Math.max(74 * hf, 56)
 
     Row {
         anchors.centerIn: parent
@@ -20,7 +20,7 @@ Item {
                 required property var modelData
                 objectName: "overviewType_" + modelData.value
                 width: 160 * bar.wf
-                height: 50 * bar.hf
+                height: Math.max(50 * bar.hf, 44)
                 radius: 4
                 color: modelData.selected ? Theme.primaryDark : "white"
                 border.width: 1
@@ -31,6 +31,8 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 10
                     text: parent.modelData.label
                     font.pixelSize: DesignScale.readable(18)
                     font.weight: Font.DemiBold

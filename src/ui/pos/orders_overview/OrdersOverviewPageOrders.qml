@@ -11,6 +11,7 @@ Flickable {
     readonly property real wf: DesignScale.widthFactor
     readonly property real hf: DesignScale.heightFactor
     readonly property real gap: controller.cardGap(DesignScale.windowWidth / Math.max(1, DesignScale.windowHeight)) * wf
+    readonly property real lineFont: DesignScale.readable(controller.fontSize)
     clip: true
     contentHeight: Math.max(height, flow.height + 24 * hf)
     boundsBehavior: Flickable.StopAtBounds
@@ -39,7 +40,8 @@ Flickable {
                 required property var lines
                 objectName: "overviewCard_" + orderId
                 width: 165 * grid.wf
-                height: grid.controller.cardHeight * grid.hf
+                // The card height of the settings, with the lines at a readable size.
+                height: (grid.controller.maxLines * grid.lineFont + 20 * grid.hf) * 1.4 + 24 * grid.hf
                 color: "white"
                 border.width: 2
                 border.color: statusColor
@@ -48,11 +50,13 @@ Flickable {
                 Rectangle {
                     id: strip
                     width: parent.width
-                    height: 26 * grid.hf
+                    height: Math.max(26 * grid.hf, DesignScale.readable(15) + 6)
                     color: card.statusColor
                     radius: 4
                     KelthIcon {
+                        id: platform
                         visible: card.platformGlyph > 0
+                        width: visible ? implicitWidth : 0
                         anchors.left: parent.left
                         anchors.leftMargin: 4
                         anchors.verticalCenter: parent.verticalCenter
@@ -61,8 +65,10 @@ Flickable {
                         font.pixelSize: DesignScale.readable(15)
                     }
                     KelthText {
-                        anchors.centerIn: parent
-                        width: parent.width - 64 * grid.wf
+                        anchors.left: platform.right
+                        anchors.right: sideRow.left
+                        anchors.margins: 2
+                        anchors.verticalCenter: parent.verticalCenter
                         horizontalAlignment: Text.AlignHCenter
                         elide: Text.ElideRight
                         text: card.typeLabel
@@ -71,6 +77,7 @@ Flickable {
                         font.weight: Font.DemiBold
                     }
                     Row {
+                        id: sideRow
                         anchors.right: parent.right
                         anchors.rightMargin: 4
                         anchors.verticalCenter: parent.verticalCenter
@@ -105,7 +112,7 @@ Flickable {
                             icon: modelData.glyph
                             text: modelData.text
                             color: "black"
-                            fontSize: grid.controller.fontSize * DesignScale.fontFactor
+                            fontSize: grid.lineFont
                         }
                     }
                 }

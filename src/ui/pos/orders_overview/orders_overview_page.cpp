@@ -141,10 +141,12 @@ double OrdersOverviewPageController::fontSize() const {
   return s ? s->displayFontSize : PosDisplaySetting{}.displayFontSize;
 }
 
-double OrdersOverviewPageController::cardHeight() const {
+int OrdersOverviewPageController::maxLines() const {
   const PosDisplaySetting* s = displaySetting();
-  return overviewCardHeight(s ? s->getMaxDisplayFormatLines() : 0, fontSize());
+  return s ? int(s->getMaxDisplayFormatLines()) : 0;
 }
+
+double OrdersOverviewPageController::cardHeight() const { return overviewCardHeight(maxLines(), fontSize()); }
 
 QVariantList OrdersOverviewPageController::typeChoices() const {
   const std::string chosen = m_deps.orders ? m_deps.orders->value().typeFilter : "all";

@@ -89,6 +89,7 @@ class OrdersOverviewPageController : public QObject {
   Q_PROPERTY(OrdersOverviewCardList* cards READ cards CONSTANT)
   Q_PROPERTY(double cardHeight READ cardHeight NOTIFY changed)
   Q_PROPERTY(double fontSize READ fontSize NOTIFY changed)
+  Q_PROPERTY(int maxLines READ maxLines NOTIFY changed)
   // Each {value, label, selected}; the statuses also {color, ownColor}.
   Q_PROPERTY(QVariantList typeChoices READ typeChoices NOTIFY changed)
   Q_PROPERTY(QVariantList statusChoices READ statusChoices NOTIFY changed)
@@ -114,6 +115,7 @@ class OrdersOverviewPageController : public QObject {
   OrdersOverviewCardList* cards() const { return m_cards; }
   double cardHeight() const;
   double fontSize() const;
+  int maxLines() const;
   QVariantList typeChoices() const;
   QVariantList statusChoices() const;
   QVariantList rangeChoices() const;
