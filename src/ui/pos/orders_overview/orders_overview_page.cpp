@@ -433,18 +433,7 @@ QCoro::Task<> OrdersOverviewPageController::voidOrReopen(Action action, std::sha
   } else {
     request.end = VoidRequest::End::Reopen;
   }
-  VoidWorkflowDeps deps;
-  deps.env = s.env;
-  deps.orders = s.orders;
-  deps.creditCards = s.creditCards;
-  deps.terminals = s.terminals;
-  deps.print = s.print;
-  deps.storage = s.storage;
-  deps.cloudHost = s.cloudHost;
-  deps.dialogs = s.dialogs;
-  deps.translator = s.translator;
-  deps.clock = s.clock;
-  const bool done = co_await runVoidWorkflow(std::move(deps), std::move(request));
+  const bool done = co_await runVoidWorkflow(voidWorkflowDeps(s), std::move(request));
   if (!self) co_return;
   if (done && !voiding && s.dialogs) s.dialogs->showSuccessAlert(textOf("reopenSuccess"));
   restDisplays();
