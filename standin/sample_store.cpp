@@ -1,5 +1,6 @@
 #include "standin/local_store.h"
 #include "standin/sample_back_office.h"
+#include "standin/sample_order_lists.h"
 
 namespace kelth::standin {
 
@@ -9,6 +10,7 @@ std::shared_ptr<LocalStore> LocalStore::sample() {
   auto store = std::make_shared<LocalStore>();
   store->table("log") = Json::array();
   seedBackOffice(*store, DateTime::nowLocal());
+  seedOrderLists(*store, DateTime::nowLocal());
   return store;
 }
 

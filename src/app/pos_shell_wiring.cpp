@@ -8,6 +8,7 @@
 #include "app/payment_wiring.h"
 #include "app/split_check_wiring.h"
 #include "app/online_order_wiring.h"
+#include "app/orders_overview_wiring.h"
 #include "app/taking_order_wiring.h"
 #include "app/window_context.h"
 #include "core/discover_ip_service.h"
@@ -164,6 +165,8 @@ PosShellDeps posShellDeps(WindowContext& c, const PosShellPlatform& platform) {
   d.dineIn = [c = QPointer(&c)] { return c ? dineInServices(*c) : DineInServices{}; };
   d.splitCheck = [c = QPointer(&c)] { return c ? splitCheckDeps(*c) : SplitCheckDeps{}; };
   d.onlineOrder = [c = QPointer(&c)] { return c ? onlineOrderPageDeps(*c) : OnlineOrderPageDeps{}; };
+  d.ordersOverview = [c = QPointer(&c)] { return c ? ordersOverviewDeps(*c) : OrdersOverviewDeps{}; };
+  d.orderHistory = [c = QPointer(&c)] { return c ? orderHistoryDeps(*c) : OrderHistoryDeps{}; };
   return d;
 }
 

@@ -54,6 +54,7 @@
 #include "ui/controls/dialog_service.h"
 #include "ui/controls/i18n.h"
 #include "ui/pos/closeout/report_image_provider.h"
+#include "ui/pos/orders_overview/orders_overview_rules.h"
 #include "ui/pos/split_check/split_print_flag.h"
 
 Q_LOGGING_CATEGORY(lcErrorReport, "kelth.error")
@@ -187,6 +188,7 @@ void WindowContext::storeOpened(std::shared_ptr<LocalStorage> storage) {
       ExternalOrderService(m_httpEnvironment), MergeItemService(m_httpEnvironment, m_storeData)});
   m_onlineOrders = std::make_unique<OnlineOrderHolder>(m_requestServices->externalOrder);
   m_allOrders = std::make_unique<AllOrderProvider>(m_httpEnvironment);
+  m_orderCardFormats = std::make_unique<OrderCardFormats>();
   m_summaryFilters = std::make_unique<SummaryFilters>();
   m_summaryReport = std::make_unique<SummaryReport>(m_httpEnvironment, m_summaryFilters.get());
   PrintServiceDeps print;

@@ -72,6 +72,7 @@ struct Order;
 class DeviceSettingService;
 class PosTerminalSettings;
 class SecondaryScreenService;
+class OrderCardFormats;
 class StaffService;
 class StoreData;
 class TerminalService;
@@ -165,6 +166,8 @@ class WindowContext : public QObject {
   const StoreRequestServices& requestServices() const { return *m_requestServices; }
   OnlineOrderHolder& onlineOrderProvider() const { return *m_onlineOrders; }
   AllOrderProvider& allOrderProviderProvider() const { return *m_allOrders; }
+  // The orders overview's card lines by order type, filled on first use.
+  OrderCardFormats& orderCardFormats() const { return *m_orderCardFormats; }
   SummaryFilters& summaryFilters() const { return *m_summaryFilters; }
   SummaryReport& summaryReportProvider() const { return *m_summaryReport; }
   // The reply of the latest close-out report request (null before the first).
@@ -230,6 +233,7 @@ class WindowContext : public QObject {
   std::unique_ptr<StoreRequestServices> m_requestServices;
   std::unique_ptr<OnlineOrderHolder> m_onlineOrders;
   std::unique_ptr<AllOrderProvider> m_allOrders;
+  std::unique_ptr<OrderCardFormats> m_orderCardFormats;
   std::unique_ptr<SummaryFilters> m_summaryFilters;
   std::unique_ptr<SummaryReport> m_summaryReport;
   std::unique_ptr<LastCloseoutReport> m_lastCloseoutReport;

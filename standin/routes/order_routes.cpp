@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/date_time.h"
 #include "standin/route_table.h"
@@ -58,6 +59,26 @@ KELTH_STANDIN_ROUTES(order) {
   routes.add("GET", "/api/order", [](const RouteContext& c) {
     Json* order = currentOrder(c);
     return order ? StandinReply::json(*order) : noCurrentOrder();
+  });
+  // A customer's past orders as history rows, in the order they were made.
+  routes.add("GET", "/api/order/customer", [](const RouteContext& c) {
+    const std::optional<std::string> customer = c.request.queryValue("customer_id");
+    if (!customer || customer->empty()) return StandinReply::text("customer_id is missing", 400);
+    std::vector<Json> rows;
+    for (const auto& [id, order] : tableOf(c.store, "orders").items()) {
+      if (order.value("customerID", Json()) != Json(*customer)) continue;
+      Json row = Json::object();
+      for (const char* key : {"id", "orderGroupID", "orderGroupParent", "orderGroupSequenceNumber", "orderStatus",
+                              "orderType", "sequenceNumber", "orderNumber", "created", "createdTimeForDisplay",
+                              "serverName", "customerID", "customerName", "customerPhone", "customerAddress",
+                              "totalAmount", "paidAmount", "origin", "originPlatform", "tableName", "timeDue"})
+        if (order.contains(key)) row[key] = order[key];
+      rows.push_back(std::move(row));
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const Json& a, const Json& b) {
+      return a.value("created", std::string()) < b.value("created", std::string());
+    });
+    return StandinReply::json(Json(rows));
   });
   routes.add("GET", "/api/order/lock/{id}", [](const RouteContext& c) {
     Json* order = findOrder(c.store, c.params.at("id"));

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/dine_in_wiring.h"
+#include "services/staff/staff_service.h"
 #include "payments/card_order/payment_terminal_service.h"
 #include "standin/cloud_standin.h"
 #include "standin/dejavoo_terminal.h"

@@ -73,10 +73,10 @@ TEST_F(NavigatorTest, ArgumentsAreTyped) {
 TEST_F(NavigatorTest, PlaceholderPagesCarryTheirRouteName) {
   nav.push("/");
   QSignalSpy pushed(&nav, &PosNavigator::pushed);
-  nav.push("/dtw");
+  nav.push("/cc-transaction");
   ASSERT_EQ(pushed.size(), 1);
   const QVariantMap props = pushed[0][2].toMap();
-  EXPECT_EQ(props["title"].toString(), "/dtw");
+  EXPECT_EQ(props["title"].toString(), "/cc-transaction");
   EXPECT_TRUE(pushed[0][3].toBool());
 }
 

@@ -20,6 +20,7 @@
 #include "ui/customer_panel_smoke.h"
 #include "ui/online_order_smoke.h"
 #include "ui/order_column_smoke.h"
+#include "ui/orders_overview_smoke.h"
 #include "ui/payment_fixtures.h"
 #include "ui/qml_engine_setup.h"
 #include "ui/split_check_smoke.h"
@@ -80,6 +81,7 @@ TEST(QmlSmokeTest, EveryPageLoadsWithoutWarnings) {
     testing::SplitCheckSmoke splitCheck;
     testing::OnlineOrderSmoke onlineOrder;
     testing::TableDialogsSmoke tableDialogs;
+    testing::OrdersOverviewSmoke ordersOverview;
     QQmlEngine engine;
     prepareQmlEngine(engine);
     g_messages.clear();
@@ -102,6 +104,7 @@ TEST(QmlSmokeTest, EveryPageLoadsWithoutWarnings) {
       if (auto split = splitCheck.propertiesFor(file)) props = *split;
       if (auto online = onlineOrder.propertiesFor(file)) props = *online;
       if (auto dialog = tableDialogs.propertiesFor(file)) props = *dialog;
+      if (auto overview = ordersOverview.propertiesFor(file)) props = *overview;
       // A component that did not compile is reported, not created (Qt 6.4
       // crashes creating it with initial properties).
       std::unique_ptr<QObject> object(component.isError() ? nullptr : component.createWithInitialProperties(props));

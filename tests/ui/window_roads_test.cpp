@@ -333,22 +333,20 @@ TEST_F(WindowRoads, EveryPageNotBuiltYetHasAWayBack) {
   ASSERT_TRUE(bed.open());
   PosNavigator& nav = bed.shell().nav();
   const std::vector<std::pair<std::string, QVariant>> routes = {
-      {"/customer-order-history", {}},
       {"/customer", {}},
       {"/card-order-hub", {}},
       {"/cc-transaction", {}},
-      {"/dtw", {}},
   };
   for (const auto& [name, argument] : routes) {
     ASSERT_TRUE(nav.push(name, argument)) << name;
     ASSERT_TRUE(bed.waitForPage("PlaceholderPage")) << name;
     EXPECT_NE(bed.find("placeholderText"), nullptr) << name;
-    if (name == "/dtw") bed.shoot("Window_PlaceholderPage");
+    if (name == "/customer") bed.shoot("Window_PlaceholderPage");
     ASSERT_TRUE(bed.tap("appBarBack")) << name;
     ASSERT_TRUE(bed.waitForPage("MainPage")) << name;
   }
   // Home leads out too.
-  ASSERT_TRUE(nav.push("/dtw"));
+  ASSERT_TRUE(nav.push("/customer"));
   ASSERT_TRUE(bed.waitForPage("PlaceholderPage"));
   ASSERT_TRUE(bed.tap("appBarHome"));
   ASSERT_TRUE(bed.waitForPage("MainPage"));

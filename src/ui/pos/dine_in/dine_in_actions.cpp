@@ -265,7 +265,15 @@ QCoro::Task<> DineInPageController::voidOrder() {
   if (!self || !reason || !reason->isValid()) co_return;
   const std::shared_ptr<const Order> order = currentOrder();
   if (!order) co_return;
-  const DineInServices& s = m_deps.services;
+  VoidWorkflowDeps deps = voidWorkflowDeps(m_deps.services);
+  VoidRequest request;
+  request.orderId = order->id;
+  request.reason = reason->toString().toStdString();
+  request.authorisedBy = member;
+  co_await runVoidWorkflow(std::move(deps), std::move(request));
+}
+
+VoidWorkflowDeps voidWorkflowDeps(const DineInServices& s) {
   VoidWorkflowDeps deps;
   deps.env = s.env;
   deps.orders = s.orders;
@@ -277,11 +285,7 @@ QCoro::Task<> DineInPageController::voidOrder() {
   deps.dialogs = s.dialogs;
   deps.translator = s.translator;
   deps.clock = s.clock;
-  VoidRequest request;
-  request.orderId = order->id;
-  request.reason = reason->toString().toStdString();
-  request.authorisedBy = member;
-  co_await runVoidWorkflow(std::move(deps), std::move(request));
+  return deps;
 }
 
 QCoro::Task<> DineInPageController::tip() {

@@ -87,6 +87,10 @@ struct DineInServices {
   std::function<DateTime()> clock;
 };
 
+struct VoidWorkflowDeps;
+// The void workflow on these services.
+VoidWorkflowDeps voidWorkflowDeps(const DineInServices& services);
+
 struct DineInPageDeps {
   FloorPlanDeps floor;
   DineInServices services;

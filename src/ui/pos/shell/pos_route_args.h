@@ -42,6 +42,11 @@ struct OptionalIdArg {
   std::optional<std::string> id;
 };
 
+// "/customer-order-history": the customer whose past orders are shown.
+struct OrderHistoryArgs {
+  std::shared_ptr<const Customer> customer;
+};
+
 // "/card-order-payment": the card order to pay.
 struct CardOrderArg {
   std::shared_ptr<const CardOrder> order;
@@ -54,3 +59,4 @@ Q_DECLARE_METATYPE(kelth::CustomerInfoArgs)
 Q_DECLARE_METATYPE(kelth::CustomerInfoResult)
 Q_DECLARE_METATYPE(kelth::OptionalIdArg)
 Q_DECLARE_METATYPE(kelth::CardOrderArg)
+Q_DECLARE_METATYPE(kelth::OrderHistoryArgs)

@@ -15,6 +15,8 @@
 #include "ui/pos/shell/pos_staff_passcode.h"
 #include "ui/pos/floor_plan/floor_plan_controller.h"
 #include "ui/pos/dine_in/dine_in_page_controller.h"
+#include "ui/pos/order_history/order_history_page.h"
+#include "ui/pos/orders_overview/orders_overview_page.h"
 #include "ui/controls/dialog_service.h"
 #include "ui/controls/i18n.h"
 #include "services/holders/holders.h"
@@ -231,8 +233,9 @@ ShellMaker customerInfoMaker() {
     c.openTakingOrder = [guard](const TakingOrderParams& params) {
       if (guard) guard->navigator().push("/taking-order", QVariant::fromValue(params));
     };
-    c.openOrderHistory = [guard](std::shared_ptr<Customer>) {
-      if (guard) guard->navigator().push("/customer-order-history");
+    c.openOrderHistory = [guard, holders = d.holders](std::shared_ptr<Customer> customer) {
+      if (holders) holders->currentCustomer.set(customer);
+      if (guard) guard->navigator().push("/customer-order-history", QVariant::fromValue(OrderHistoryArgs{customer}));
     };
     auto controller = std::make_unique<CustomerInfoController>(std::move(c), args.entree, args.createNewOrder, args.customer);
     const QPointer<CustomerInfoController> page(controller.get());
@@ -364,6 +367,38 @@ ShellMaker onlineOrderMaker() {
   };
 }
 
+// The orders overview: the window's list with the shell's gate and routes.
+ShellMaker ordersOverviewMaker() {
+  return [](PosShell& shell, const QVariant&) -> std::unique_ptr<QObject> {
+    const QPointer<PosShell> guard(&shell);
+    OrdersOverviewDeps o = shell.deps().ordersOverview ? shell.deps().ordersOverview() : OrdersOverviewDeps{};
+    o.services.clock = shellClock(guard);
+    o.askStaff = [guard](std::vector<StaffPermission> permissions, bool checkCurrentStaff) {
+      return askShellGate(guard, std::move(permissions), checkCurrentStaff);
+    };
+    o.push = [guard](const std::string& route, const QVariant& arg) {
+      if (guard) guard->navigator().push(route, arg);
+    };
+    auto c = std::make_unique<OrdersOverviewPageController>();
+    c->open(std::move(o));
+    return c;
+  };
+}
+
+// A customer's order history; its actions replace it with "/taking-order".
+ShellMaker orderHistoryMaker() {
+  return [](PosShell& shell, const QVariant& argument) -> std::unique_ptr<QObject> {
+    const QPointer<PosShell> guard(&shell);
+    OrderHistoryDeps h = shell.deps().orderHistory ? shell.deps().orderHistory() : OrderHistoryDeps{};
+    h.replace = [guard](const std::string& route, const QVariant& arg) {
+      if (guard) guard->navigator().replaceTop(route, arg);
+    };
+    auto c = std::make_unique<OrderHistoryPageController>(std::move(h), argument.value<OrderHistoryArgs>().customer);
+    c->open();
+    return c;
+  };
+}
+
 // A route whose page comes later: the placeholder with the route's name.
 PosRoute later(const char* name, QMetaType argument = {}, bool required = false) {
   return PosRoute{name, kPlaceholder, argument, required, true, {}, true, true};
@@ -395,7 +430,8 @@ PosRouteTable posRouteTable(PosShell* shell) {
   t.add({"/dine-in", posPage("dine_in/DineInPage"), argumentOf<DineInArgs>(), true, true, on(shell, dineInMaker())});
   t.add({"/customer-info", posPage("customer_panel/CustomerInfo"), argumentOf<CustomerInfoArgs>(), true, true,
          on(shell, customerInfoMaker())});
-  t.add(later("/customer-order-history"));
+  t.add({"/customer-order-history", posPage("order_history/OrderHistoryPage"), argumentOf<OrderHistoryArgs>(), true, true,
+         on(shell, orderHistoryMaker())});
   t.add({"/payment", posPage("payment/PaymentPage"), {}, false, true, on(shell, paymentMaker())});
   t.add({"/split-check", posPage("split_check/SplitCheckPage"), {}, false, true, on(shell, splitCheckMaker())});
   t.add(later("/card-order-payment", argumentOf<CardOrderArg>(), true));
@@ -409,7 +445,7 @@ PosRouteTable posRouteTable(PosShell* shell) {
   t.add(later("/cc-transaction"));
   t.add({"/online-order", posPage("online_order/OnlineOrderPage"), argumentOf<OptionalIdArg>(), false, true,
          on(shell, onlineOrderMaker())});
-  t.add(later("/dtw"));
+  t.add({"/dtw", posPage("orders_overview/OrdersOverviewPage"), {}, false, true, on(shell, ordersOverviewMaker())});
   t.add({"/payout", posPage("payout_page/PayoutPage"), {}, false, true, on(shell, payoutMaker())});
   t.add({"/terminal", posPage("terminal_settings/TerminalPage"), {}, false, true, on(shell, terminalMaker())});
   t.add({"/summary", posPage("summary_page/SummaryPage"), {}, false, true, on(shell, summaryMaker())});

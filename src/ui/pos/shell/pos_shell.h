@@ -66,6 +66,8 @@ struct DineInServices;
 struct PaymentPageDeps;
 struct SplitCheckDeps;
 struct OnlineOrderPageDeps;
+struct OrdersOverviewDeps;
+struct OrderHistoryDeps;
 
 // Addresses and texts of the help and back-office pages.
 struct PosShellSettings {
@@ -132,6 +134,10 @@ struct PosShellDeps {
   std::function<SplitCheckDeps()> splitCheck;
   // The online-order page's services, made for each page; none: an empty queue.
   std::function<OnlineOrderPageDeps()> onlineOrder;
+  // The orders overview's and the customer history's services, made for
+  // each page; none: an overview that opens nothing, an empty history.
+  std::function<OrdersOverviewDeps()> ordersOverview;
+  std::function<OrderHistoryDeps()> orderHistory;
   QString version;
   PosShellSettings settings;
   // The maker's cloud the floor plan publishes to; "" for the build's own.
