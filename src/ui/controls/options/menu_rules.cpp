@@ -87,6 +87,11 @@ int applyMet(const std::map<int, bool>& reached, std::size_t count, std::vector<
   return firstShort;
 }
 
+std::string loadableImageUrl(std::string url) {
+  if (url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0) return url;
+  return {};
+}
+
 std::string catalogColor(const std::optional<std::string>& color) {
   if (!color || color->empty()) return "";
   std::string hex = (*color)[0] == '#' ? color->substr(1) : *color;

@@ -46,6 +46,10 @@ std::string limitText(std::int64_t min, std::int64_t max, const std::function<st
 // reached; indexes outside `count` ignored); answers the first short one, -1.
 int applyMet(const std::map<int, bool>& reached, std::size_t count, std::vector<bool>& met);
 
+// The address of a catalog picture that a tile may fetch: a whole http(s)
+// address; "" for a bare path, which names nothing the tile can load.
+std::string loadableImageUrl(std::string url);
+
 // A colour text "#rrggbb" of a catalog colour with or without "#"; "" for none.
 std::string catalogColor(const std::optional<std::string>& color);
 
