@@ -26,8 +26,10 @@ Item {
         border.color: "#E0E0E0"
         clip: true
         Column {
-            anchors.fill: parent
-            anchors.margins: 10 * tile.u
+            // Without a picture the name sits in the middle of the card.
+            x: 10 * tile.u
+            y: picture.visible ? 10 * tile.u : (card.height - height) / 2
+            width: parent.width - 20 * tile.u
             spacing: 8 * tile.u
             Image {
                 id: picture

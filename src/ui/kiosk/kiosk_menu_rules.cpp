@@ -67,50 +67,56 @@ KioskMenu prepareKioskMenu(const std::shared_ptr<const Data>& data, const DateTi
 
   // The first catalog record of an id, as the lookups of the menu take it.
   std::unordered_map<std::int64_t, const MenuCategory*> categoryById;
+  categoryById.reserve(data->menuCategories.size());
   for (const MenuCategory& c : data->menuCategories)
     if (c.id) categoryById.try_emplace(*c.id, &c);
-  std::unordered_map<std::int64_t, std::shared_ptr<const MenuItem>> itemById;
+  std::unordered_map<std::int64_t, const MenuItemPtr*> itemById;
+  itemById.reserve(data->menuItems.size());
   for (const auto& item : data->menuItems)
-    if (item && item->id) itemById.try_emplace(*item->id, item);
+    if (item && item->id) itemById.try_emplace(*item->id, &item);
 
+  // Plain entries while sorting; the shared pointers are copied once at the end.
   struct Kept {
-    KioskMenuItem entry;
-    std::size_t category;
+    std::int64_t order;
+    const MenuMenuItemPtr* placed;
+    const MenuItemPtr* item;
   };
   std::vector<Kept> kept;
+  kept.reserve(data->menuItems.size());
   for (const auto& menu : out.menus) {
-    std::vector<std::shared_ptr<const MenuMenuCategory>> placements(menu->menuCategories.begin(),
-                                                                     menu->menuCategories.end());
-    sortByOrder(placements);
-    for (const auto& placement : placements) {
+    std::vector<const MenuMenuCategoryPtr*> placements;
+    placements.reserve(menu->menuCategories.size());
+    for (const auto& p : menu->menuCategories) placements.push_back(&p);
+    std::stable_sort(placements.begin(), placements.end(),
+                     [](const MenuMenuCategoryPtr* a, const MenuMenuCategoryPtr* b) { return orderOf(*a) < orderOf(*b); });
+    for (const MenuMenuCategoryPtr* slot : placements) {
+      const auto& placement = *slot;
       if (!placement || !placement->menuCategoryID) continue;
       const auto found = categoryById.find(*placement->menuCategoryID);
       if (found == categoryById.end()) continue;
       const MenuCategory* category = found->second;
       if (!on(category->active) || !on(category->isForSelfOrder)) continue;
-      const std::size_t position = out.categories.size();
       out.categories.push_back({placement, category});
       for (const auto& placed : placement->items) {
         if (!placed || !placed->menuItemId) continue;
         const auto item = itemById.find(*placed->menuItemId);
         if (item == itemById.end()) continue;
-        const MenuItem& m = *item->second;
+        const MenuItem& m = **item->second;
         if (!on(m.active) || !on(m.isForSelfOrder) || on(m.useScale) || on(m.isSoldOut)) continue;
-        kept.push_back({{placed, item->second}, position});
+        kept.push_back({placed->orderIndex.value_or(0), &placed, item->second});
       }
     }
   }
-  std::stable_sort(kept.begin(), kept.end(),
-                   [](const Kept& a, const Kept& b) { return orderOf(a.entry.placed) < orderOf(b.entry.placed); });
+  std::stable_sort(kept.begin(), kept.end(), [](const Kept& a, const Kept& b) { return a.order < b.order; });
 
   // An item counts for every placement of its own menu and category id, as
   // the category change filters them.
   std::map<std::pair<std::int64_t, std::int64_t>, std::vector<std::size_t>> byPlace;
   out.items.reserve(kept.size());
   for (const Kept& k : kept) {
-    const MenuMenuItem& p = *k.entry.placed;
+    const MenuMenuItem& p = **k.placed;
     byPlace[{p.menuId.value_or(0), p.menuCategoryId.value_or(0)}].push_back(out.items.size());
-    out.items.push_back(k.entry);
+    out.items.push_back({*k.placed, *k.item});
   }
   out.itemsByCategory.resize(out.categories.size());
   for (std::size_t i = 0; i < out.categories.size(); ++i) {
