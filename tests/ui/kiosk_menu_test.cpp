@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QNetworkAccessManager>
+#include <QNetworkDiskCache>
+#include <QQmlEngine>
+#include <QQmlNetworkAccessManagerFactory>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include "records/catalog/data.h"
 #include "records/catalog/menu.h"
@@ -15,6 +20,8 @@
 #include "services/order/current_order.h"
 #include "services/store/store_data.h"
 #include "standin/standin_reply.h"
+#include "ui/controls/image_cache.h"
+#include "ui/controls/options/menu_rules.h"
 #include "ui/kiosk/footer_view.h"
 #include "ui/kiosk/kiosk_menu_fixture.h"
 #include "ui/kiosk/kiosk_menu_rules.h"
@@ -101,6 +108,21 @@ TEST(KioskMenuRules, CountsTheFirstSeatOnly) {
   EXPECT_EQ(itemCountOnFirstSeat(seatless, 100), 0);
   EXPECT_EQ(firstSeatQuantity(seatless), 0);
   EXPECT_FALSE(firstSeatHasLines(seatless));
+}
+
+TEST(KioskMenuRules, EveryManagerOfTheEngineKeepsPicturesInTheOneFolder) {
+  QTemporaryDir dir;
+  QQmlEngine engine;
+  useImageCache(engine, dir.path());
+  ASSERT_TRUE(engine.networkAccessManagerFactory());
+  for (int i = 0; i < 2; ++i) {
+    std::unique_ptr<QNetworkAccessManager> manager(engine.networkAccessManagerFactory()->create(nullptr));
+    auto* cache = qobject_cast<QNetworkDiskCache*>(manager->cache());
+    ASSERT_TRUE(cache);
+    EXPECT_EQ(cache->cacheDirectory(), dir.path() + "/");
+  }
+  EXPECT_EQ(loadableImageUrl("images/items/a.png"), "");
+  EXPECT_EQ(loadableImageUrl("https://cdn.example/a.png"), "https://cdn.example/a.png");
 }
 
 // Records the load would refuse or leave unlinked still make a menu.

@@ -85,10 +85,6 @@ std::string capitalised(const std::string& text);
 // An amount with exactly two decimals and no grouping ("2500.00").
 std::string twoDecimals(double amount);
 
-// "(a, b, c)"; past 80 characters the middle labels give way to "...", the
-// first three and the last two always staying.
-std::string shortListText(const std::vector<std::string>& labels);
-
 // The options summary of a line: one text per modifier group on it, in the
 // order of its first modifier ("Group: a, b* 2").
 std::vector<std::string> modifierGroupLines(const OrderDetail& line, const MenuTables& tables,
