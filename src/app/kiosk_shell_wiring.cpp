@@ -3,6 +3,7 @@
 #include "app/pos_shell_wiring.h"
 #include "app/window_context.h"
 #include "payments/notifier/payment_service.h"
+#include "services/order/order_option_services.h"
 
 namespace kelth {
 
@@ -23,6 +24,7 @@ KioskShellDeps kioskShellDeps(WindowContext& c, TimerSource* timers) {
   d.holders = c.holders();
   d.currentOrder = c.currentOrder();
   d.orderService = c.orderServiceProvider();
+  if (OrderOptionServices* options = c.orderOptionServices()) d.variants = &options->variants;
   if (PaymentService* payments = c.paymentServiceProvider()) {
     d.completeCardPayment = [payments = QPointer(payments)](std::string signature) {
       return completeCardPayment(payments, std::move(signature));

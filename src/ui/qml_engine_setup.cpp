@@ -3,6 +3,8 @@
 #include <QFontDatabase>
 #include <QQmlEngine>
 
+#include "ui/controls/image_cache.h"
+
 namespace kelth {
 
 void importUiQmlPlugins();
@@ -22,6 +24,7 @@ void prepareUiQmlEngine(QQmlEngine& engine) {
   if (!registerIconFont()) qWarning("ui: the icon font %s did not load", kIconFontResource);
   // Modules keep their qmldir at qrc:/<uri path>/.
   engine.addImportPath("qrc:/");
+  useImageCache(engine);
 }
 
 }  // namespace kelth

@@ -332,7 +332,10 @@ TEST_F(KioskWindow, StartsAtTheStartScreenAndAGuestChoosesStayOrToGo) {
   const auto created = bed.shell().bed.server.requestsTo("POST", "/api/order");
   ASSERT_EQ(created.size(), 1u);
   EXPECT_EQ(created[0].queryValue("order_type"), "stay");
-  // The placeholder's way home.
+  ASSERT_TRUE(bed.waitForPage("MenuPage"));
+  // A placeholder's way home.
+  ASSERT_TRUE(nav().push("/vieworder"));
+  ASSERT_TRUE(bed.waitFor([&] { return bed.route() == "/vieworder" && !bed.pageMoving(); }));
   ASSERT_TRUE(bed.tap("placeholderHome"));
   ASSERT_TRUE(bed.waitFor([&] { return nav().names() == std::vector<std::string>{"/start-order"} && !bed.pageMoving(); }));
 

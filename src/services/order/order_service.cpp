@@ -135,7 +135,7 @@ QCoro::Task<> OrderService::reopenOrder() {
   if (self) store(reply);
 }
 
-QCoro::Task<> OrderService::deleteOrder(std::string voidReason, bool doPrint, std::optional<Staff> authorisedBy) {
+QCoro::Task<bool> OrderService::deleteOrder(std::string voidReason, bool doPrint, std::optional<Staff> authorisedBy) {
   const auto api = m_api;
   const LockService locks = m_locks;
   DeleteOrderRequest request;
@@ -143,8 +143,9 @@ QCoro::Task<> OrderService::deleteOrder(std::string voidReason, bool doPrint, st
   request.voidBy = staffName();
   request.authorizedBy = authorisedBy ? std::optional<std::string>(authorisedBy->nickName) : request.voidBy;
   request.voidReason = std::move(voidReason);
-  co_await api->order().deleteOrder(std::move(request), doPrint);
+  const bool voided = co_await api->order().deleteOrder(std::move(request), doPrint);
   co_await locks.unlockOrder();
+  co_return voided;
 }
 
 QCoro::Task<> OrderService::clearData() {

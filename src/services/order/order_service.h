@@ -80,7 +80,8 @@ class OrderService : public QObject {
   QCoro::Task<bool> holdOrder();
   QCoro::Task<> reopenOrder();
   // `authorisedBy`: the member the rights gate named (none: the signed-in one).
-  QCoro::Task<> deleteOrder(std::string voidReason, bool doPrint = false,
+  // True when the server voided it; the order is unlocked either way.
+  QCoro::Task<bool> deleteOrder(std::string voidReason, bool doPrint = false,
                             std::optional<Staff> authorisedBy = std::nullopt);
   QCoro::Task<> clearData();
   std::optional<std::string> verifyOrder();

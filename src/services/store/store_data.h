@@ -1,8 +1,12 @@
 #pragma once
 
 // The window's copy of the store data and the menu tables built from it.
-// One per context; the store-data load is its only writer. Readers get the
-// records as const: the catalog is shared by every screen of the window.
+// One per context. Its writers: the store-data load, and the kiosk menu
+// page, which publishes a copy whose self-order modifier groups hold only
+// their self-order items (once per load; the item links keep the groups they
+// were linked to, so readers of those items take the groups from
+// `modificationGroups`). Readers get the records as const: the catalog is
+// shared by every screen of the window and nobody writes into it.
 // QML watches `loaded` (none before the first load; a failed load keeps the
 // previous data).
 
@@ -32,7 +36,7 @@ class StoreData : public QObject {
   // Never null: empty tables (menus none) before the first fill.
   const std::shared_ptr<const MenuTables>& menuTables() const { return m_menuTables; }
 
-  // The load's own: it hands over what it built whole.
+  // Each hands over a whole set, built before it is published.
   void setCachedData(std::shared_ptr<const Data> data);
   void setMenuTables(std::shared_ptr<const MenuTables> tables);
 

@@ -7,6 +7,9 @@ Rectangle {
     id: card
     objectName: "KioskConfirmDialog"
     property string question
+    // A "yes" that does its work first (KioskConfirmAction): the dialog
+    // closes when it is done; none: "yes" answers at once.
+    property QtObject action: null
     signal done(var value)
     readonly property real u: DesignScale.widthFactor
     implicitWidth: 716 * u
@@ -37,7 +40,12 @@ Rectangle {
         }
         MouseArea {
             anchors.fill: parent
-            onClicked: card.done(answer.value)
+            onClicked: {
+                if (answer.value && card.action)
+                    card.action.yes()
+                else
+                    card.done(answer.value)
+            }
         }
     }
 

@@ -3,6 +3,7 @@
 #include "ui/controls/start_up_controller.h"
 #include "ui/kiosk/kiosk_pages.h"
 #include "ui/kiosk/kiosk_shell.h"
+#include "ui/kiosk/menu_page_state.h"
 #include "ui/kiosk/start_order_controller.h"
 
 namespace kelth {
@@ -88,7 +89,7 @@ PageRouteTable kioskRouteTable(KioskShell* shell) {
   t.add({"/start-order", kioskPage("StartOrderPage"), {}, false, true, on(shell, opened<StartOrderController>())});
   t.add({"/stay-togo", kioskPage("StayTogoPage"), {}, false, true, on(shell, opened<StayTogoController>())});
   t.add(built("/member-join"));
-  t.add(later("/menu"));
+  t.add({"/menu", kioskPage("MenuPage"), {}, false, true, on(shell, opened<MenuPageState>())});
   t.add(built("/modifications"));
   t.add(built("/combo-option"));
   t.add(later("/vieworder"));

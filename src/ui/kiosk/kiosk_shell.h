@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "core/date_time.h"
 #include "core/http/http_environment.h"
 #include "ui/controls/start_up_controller.h"
 
@@ -38,6 +39,7 @@ class RoutingObserver;
 class StaffService;
 class StoreData;
 class TimerSource;
+class VariantService;
 struct Holders;
 
 struct KioskShellDeps {
@@ -49,6 +51,10 @@ struct KioskShellDeps {
   Holders* holders = nullptr;
   CurrentOrder* currentOrder = nullptr;
   OrderService* orderService = nullptr;
+  // Sets the variant of the selected line (the customisation page's default price).
+  VariantService* variants = nullptr;
+  // The menu schedules' "now"; none: the local clock.
+  std::function<DateTime()> clock;
   // Completes the card payment that waits for its signature (the payment
   // service's); none: nothing to complete.
   std::function<QCoro::Task<bool>(std::string signature)> completeCardPayment;
@@ -98,6 +104,7 @@ class KioskShell : public QObject {
   Navigator& navigator() { return *m_navigator; }
   KioskIdle& idle() { return *m_idle; }
   TimerSource& timers() { return *m_deps.timers; }
+  DateTime now() const { return m_deps.clock ? m_deps.clock() : DateTime::nowLocal(); }
   // After the current frame (a zero wait on the shell's timers).
   void afterFrame(std::function<void()> run);
 

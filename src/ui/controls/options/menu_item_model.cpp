@@ -15,11 +15,8 @@ MenuTile makeTile(std::shared_ptr<const MenuMenuItem> placed, const Data* data, 
   const MenuItem& item = *placed->menuItem;
   tile.name = ItemNameUtil::languageChange(item.nameList, settings.language);
   tile.shortName = ItemNameUtil::shortNameOf(tile.name, settings.language);
-  // Only whole addresses are loaded; a bare path names no picture the tile can fetch.
-  if (settings.showImages && item.id) {
-    std::string url = ItemImageUtils::getMenuItemImageUrl(data, *item.id);
-    if (url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0) tile.imageUrl = std::move(url);
-  }
+  if (settings.showImages && item.id)
+    tile.imageUrl = loadableImageUrl(ItemImageUtils::getMenuItemImageUrl(data, *item.id));
   tile.priceText = tilePriceText(placed->defaultPrice.value_or(0), placed->prices);
   tile.color = catalogColor(item.colorCode);
   tile.badge = tileBadge(item);
