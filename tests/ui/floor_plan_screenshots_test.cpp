@@ -82,7 +82,7 @@ struct FloorShots {
   std::unique_ptr<PosShell> shell;
 };
 
-Staff member() {
+Staff editingMember() {
   Staff s;
   s.id = 1;
   return s;
@@ -114,7 +114,7 @@ TEST(FloorPlanScreenshots, DineInBarAndTheSettings) {
 TEST(FloorPlanScreenshots, EditorWithItsPopover) {
   FloorShots s;
   auto dinein = s.view("dinein");
-  ASSERT_TRUE(dinein->edit(true, member()));
+  ASSERT_TRUE(dinein->edit(true, editingMember()));
   dinein->editor()->openPopover(1);
   s.keep(s.bench.shoot(floorPage("FloorPlanPage"), Scale::kStaffPosSize, s.with(dinein.get())),
          "FloorPlanEditor_2048x1536");

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include "core/format/short_list.h"
 #include "records/catalog/data.h"
 #include "records/catalog/menu.h"
 #include "records/catalog/menu_tables.h"

@@ -31,7 +31,7 @@ const QString kSettingsBody = "qrc:/Kelth/Kiosk/SettingPage.qml";
 constexpr const char* kCode = "0427";
 
 struct KioskStartTest : ::testing::Test {
-  KioskStartTest() { k.deps.clock = [this] { return now; }; }
+  KioskStartTest() { k.deps.clock = [this] { return DateTime::fromMicros(now * 1000, false); }; }
 
   Json& data() { return k.bed.server.store().table("data"); }
   Json& selfOrder() { return data()["selfOrderSetting"]; }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
+#include <QQuickWindow>
 
 #include "app/window_context.h"
 #include "payments/notifier/payment_notifier.h"

@@ -6,9 +6,9 @@
 
 namespace kelth {
 
-// A list of labels in its short text form: "(a, b, c)"; a form longer than
-// kShortListLength characters keeps the first three and the last two labels
-// with "..." in place of the ones between.
+// A list of labels in its short text form, shared by every screen that shows a
+// line's options: "(a, b, c)"; past kShortListLength characters the middle
+// labels give way to "...", the first three and the last two always staying.
 inline constexpr std::size_t kShortListLength = 80;
 std::string shortListText(const std::vector<std::string>& labels);
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <unordered_map>
 
+#include "core/format/short_list.h"
 #include "core/math_utils.h"
 #include "records/catalog/data.h"
 #include "records/catalog/item_name_util.h"

@@ -53,7 +53,7 @@ struct KioskShellDeps {
   OrderService* orderService = nullptr;
   // Sets the variant of the selected line (the customisation page's default price).
   VariantService* variants = nullptr;
-  // The menu schedules' "now"; none: the local clock.
+  // "Now" of the menu schedules and the settings access code's waits; none: the local clock.
   std::function<DateTime()> clock;
   // Completes the card payment that waits for its signature (the payment
   // service's); none: nothing to complete.
@@ -61,8 +61,6 @@ struct KioskShellDeps {
   // The start screen's store load and its self-order staff sign-in.
   DataService* dataService = nullptr;
   StaffService* staffService = nullptr;
-  // The settings access code's clock (ms since the epoch); none: the system's.
-  std::function<std::int64_t()> clock;
   RoutingObserver* observer = nullptr;
   // None: the Qt event loop's waits.
   TimerSource* timers = nullptr;

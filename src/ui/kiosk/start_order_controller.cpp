@@ -28,6 +28,12 @@
 namespace kelth {
 
 namespace {
+// The access code's waits run on the shell's clock, in ms since the epoch.
+SettingsAccessCode::Clock accessClock(const KioskShellDeps& deps) {
+  if (!deps.clock) return {};
+  return [clock = deps.clock] { return clock().microsSinceEpoch() / 1000; };
+}
+
 std::shared_ptr<const Data> cached(const KioskShell* shell) {
   return shell && shell->deps().store ? shell->deps().store->cachedData() : nullptr;
 }
@@ -203,7 +209,7 @@ QCoro::Task<bool> StartOrderController::accessAllowed() {
   QPointer<StartOrderController> self(this);
   if (!m_shell || !m_shell->deps().storage) co_return false;
   const KioskShellDeps& deps = m_shell->deps();
-  SettingsAccessCode code(kAccessGate, deps.storage->storeHandle(), deps.clock);
+  SettingsAccessCode code(kAccessGate, deps.storage->storeHandle(), accessClock(deps));
   if (!code.installed()) {
     // No code set up yet: a member with the terminal-settings right opens them.
     StaffService* staff = deps.staffService;
@@ -217,7 +223,7 @@ QCoro::Task<bool> StartOrderController::accessAllowed() {
   const std::optional<QVariant> entry = co_await m_dialogs.open(std::move(d));
   if (!self || !self->m_shell || !entry) co_return false;
   QString digits = entry->toString();
-  SettingsAccessCode again(kAccessGate, self->m_shell->deps().storage->storeHandle(), self->m_shell->deps().clock);
+  SettingsAccessCode again(kAccessGate, self->m_shell->deps().storage->storeHandle(), accessClock(self->m_shell->deps()));
   const SettingsAccessCode::Check result = again.check(digits);
   digits.fill(QLatin1Char('0'));
   if (result == SettingsAccessCode::Check::Accepted) co_return true;

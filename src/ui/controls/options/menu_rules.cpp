@@ -87,34 +87,6 @@ int applyMet(const std::map<int, bool>& reached, std::size_t count, std::vector<
   return firstShort;
 }
 
-std::string shortListText(const std::vector<std::string>& labels) {
-  constexpr std::size_t kLimit = 80;
-  constexpr std::size_t kHead = 3;
-  constexpr std::size_t kTail = 2;
-  const auto join = [](auto begin, auto end, std::string& out) {
-    for (auto it = begin; it != end; ++it) {
-      if (!out.empty() && out.back() != '(') out += ", ";
-      out += *it;
-    }
-  };
-  std::string full = "(";
-  join(labels.begin(), labels.end(), full);
-  full += ")";
-  if (full.size() <= kLimit || labels.size() <= kHead + kTail) return full;
-
-  const std::size_t tailStart = labels.size() - kTail;
-  std::string tail;
-  join(labels.begin() + long(tailStart), labels.end(), tail);
-  std::size_t head = kHead;
-  const auto textWith = [&](std::size_t n) {
-    std::string s = "(";
-    join(labels.begin(), labels.begin() + long(n), s);
-    return s + ", ..., " + tail + ")";
-  };
-  while (head + 1 < tailStart && textWith(head + 1).size() <= kLimit) ++head;
-  return textWith(head);
-}
-
 std::string loadableImageUrl(std::string url) {
   if (url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0) return url;
   return {};

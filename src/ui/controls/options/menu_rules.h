@@ -46,11 +46,6 @@ std::string limitText(std::int64_t min, std::int64_t max, const std::function<st
 // reached; indexes outside `count` ignored); answers the first short one, -1.
 int applyMet(const std::map<int, bool>& reached, std::size_t count, std::vector<bool>& met);
 
-// A list of labels in its short form, shared by every screen that shows a
-// line's options: "(a, b, c)"; past 80 characters the middle labels give way
-// to "...", the first three and the last two always staying.
-std::string shortListText(const std::vector<std::string>& labels);
-
 // The address of a catalog picture that a tile may fetch: a whole http(s)
 // address; "" for a bare path, which names nothing the tile can load.
 std::string loadableImageUrl(std::string url);
