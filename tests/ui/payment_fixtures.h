@@ -13,6 +13,7 @@
 #include "ui/pos/payment/method/payment_method_controller.h"
 #include "ui/pos/payment/payment_dialogs.h"
 #include "ui/pos/payment/payment_page_controller.h"
+#include "ui/pos/payment/tender/tender_view_controllers.h"
 
 namespace kelth::testing {
 
@@ -26,6 +27,10 @@ struct PaymentFixtures {
   PaymentMethodController method{PaymentMethodDeps{}};
   CompInputController comp{30.0, nullptr};
   CompletedPaymentController completed{CompletedPaymentController::Deps{}};
+  VoucherViewController voucher{TenderViewDeps{}, {}, {}};
+  CertificateViewController certificate{TenderViewDeps{}, {}, {}};
+  CouponViewController coupon{TenderViewDeps{}, {}, {}};
+  EbtViewController ebt{TenderViewDeps{}, {}, {}};
 
   // Initial properties of a file under :/Kelth/Pos/payment/; empty for others.
   QVariantMap propsFor(const QString& file) {
@@ -33,7 +38,9 @@ struct PaymentFixtures {
     const std::map<QString, QObject*> controllers = {
         {"PaymentPage", &page},         {"NoticeDialog", &notice},       {"SelectionDialog", &selection},
         {"TextInputDialog", &text},     {"PaymentCompleteDialog", &complete}, {"AmountKeypadDialog", &amount},
-        {"PaymentMethodView", &method}, {"CompInputView", &comp},        {"CompletedPaymentView", &completed}};
+        {"PaymentMethodView", &method}, {"CompInputView", &comp},        {"CompletedPaymentView", &completed},
+        {"VoucherView", &voucher},      {"CertificateView", &certificate}, {"CouponView", &coupon},
+        {"EbtView", &ebt}};
     const auto it = controllers.find(file.section('/', -1).chopped(4));
     if (it == controllers.end()) return {};
     return {{"controller", QVariant::fromValue(it->second)}};

@@ -174,9 +174,9 @@ TEST_F(PaymentMethodWindow, EachTenderQuestionOpensOnThePagesLayerAndAnswersByTa
 
   // Voucher: its view takes the number pad's place until cancelled.
   ASSERT_TRUE(bed.tap("tenderButton_2"));
-  ASSERT_TRUE(bed.waitFor("tenderViewPlaceholder"));
+  ASSERT_TRUE(bed.waitFor("voucherView"));
   EXPECT_EQ(bed.find("paymentNumberPad"), nullptr);
-  ASSERT_TRUE(bed.tap("tenderViewCancel"));
+  ASSERT_TRUE(bed.tap("voucherClose"));
   ASSERT_TRUE(bed.waitFor("paymentNumberPad"));
 
   // The gift certificate is not the manager's: the gate asks, and closed it refuses.
