@@ -7,7 +7,7 @@
 #include <unordered_map>
 
 #include "api/api_service.h"
-#include "core/datetime.h"
+#include "core/date_time.h"
 #include "core/detached_task.h"
 #include "core/http/dialogs.h"
 #include "core/http/request_error.h"
