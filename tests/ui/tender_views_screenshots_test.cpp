@@ -39,6 +39,7 @@ TEST(TenderViewScreens, VoucherCertificateCouponAndEbt) {
                                              {{"id", 9}, {"name", "Twenty"}, {"amt", 20.0}}});
   Json order = testing::sampleOrderJson();
   order["sequenceNumber"] = 1;
+  order["createdTimeForDisplay"] = order["created"];
   order["orderNumber"] = "1024";
   order["paymentList"] = Json::array({{{"paymentType", "voucher"}, {"paymentTypeNote", "VCH-1001"}, {"paidAmount", 10.0}},
                                       {{"paymentType", "voucher"}, {"paymentTypeNote", "VCH-2002"}, {"paidAmount", 5.5}}});
