@@ -59,7 +59,7 @@ Rectangle {
         width: parent.width - 2 * view.gap
         spacing: view.gap
         Column {
-            id: left
+            id: percentColumn
             width: (parent.width - parent.spacing) / 2
             spacing: view.gap
             Tab {
@@ -76,7 +76,7 @@ Rectangle {
                     Button {
                         required property var modelData
                         objectName: "couponSuggestion_" + modelData.value
-                        width: (left.width - view.gap) / 2
+                        width: (percentColumn.width - view.gap) / 2
                         height: Math.max(48, 64 * view.hf)
                         text: modelData.text
                         fontSize: view.textSize
@@ -87,7 +87,7 @@ Rectangle {
             }
         }
         Column {
-            id: right
+            id: amountColumn
             width: (parent.width - parent.spacing) / 2
             spacing: view.gap
             Tab {
@@ -112,7 +112,7 @@ Rectangle {
             NumberKeyboard {
                 objectName: "couponKeypad"
                 anchors.horizontalCenter: parent.horizontalCenter
-                keyWidth: Math.max(48, right.width / 3)
+                keyWidth: Math.max(48, amountColumn.width / 3)
                 keyHeight: Math.max(44, 320 * view.hf / 4)
                 fontSize: DesignScale.readable(28)
                 onKeyPress: (key) => view.controller._numberPadOnClicked(key)
