@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <initializer_list>
 #include <string>
+
+#include "ui/pos/payment/payment_page_controller.h"
 
 #include "ui/window_test_bed.h"
 
@@ -32,6 +35,24 @@ inline void openPaymentOfOneLine(WindowTestBed& bed) {
   ASSERT_TRUE(bed.waitFor([&] { return bed.route() == "/payment"; }));
   ASSERT_TRUE(bed.waitForPage("PaymentPage"));
   ASSERT_TRUE(bed.waitFor("paymentOrderNumber"));
+}
+
+// The manager's staff type may take the tenders of these type ids, and
+// the payment page asks the cloud at `cloudHost`.
+inline void allowTendersOnCloud(WindowTestBed& bed, std::initializer_list<int> typeIds, std::string cloudHost) {
+  Json& data = bed.shell().bed.server.store().table("data");
+  Json rights = Json::array();
+  for (int id : typeIds) rights.push_back({{"staffTypeId", 1}, {"paymentTypeId", id}});
+  data["staffTypes"][0]["paymentPermissions"] = rights;
+  for (Json& staff : data["staffs"])
+    for (Json& p : staff["permissionsList"])
+      if (p["staffTypeID"] == 1) p["staffType"]["paymentPermissions"] = rights;
+  auto base = bed.shell().deps.payment;
+  bed.shell().deps.payment = [base, host = std::move(cloudHost)] {
+    PaymentPageDeps d = base ? base() : PaymentPageDeps{};
+    d.method.cloudHost = host;
+    return d;
+  };
 }
 
 }  // namespace kelth::testing

@@ -29,20 +29,7 @@ class TenderViewsWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_NE(cloud.listen(), 0);
-    // The manager may take every tender.
-    Json& data = bed.shell().bed.server.store().table("data");
-    Json rights = Json::array();
-    for (int id = 1; id <= 12; ++id) rights.push_back({{"staffTypeId", 1}, {"paymentTypeId", id}});
-    data["staffTypes"][0]["paymentPermissions"] = rights;
-    for (Json& staff : data["staffs"])
-      for (Json& p : staff["permissionsList"])
-        if (p["staffTypeID"] == 1) p["staffType"]["paymentPermissions"] = rights;
-    auto base = bed.shell().deps.payment;
-    bed.shell().deps.payment = [base, host = cloud.baseUrl().toStdString()] {
-      PaymentPageDeps d = base ? base() : PaymentPageDeps{};
-      d.method.cloudHost = host;
-      return d;
-    };
+    testing::allowTendersOnCloud(bed, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, cloud.baseUrl().toStdString());
   }
   void openPayment() {
     testing::openPaymentOfOneLine(bed);
