@@ -15,6 +15,7 @@
 #include "ui/pos/payment/payment_dialogs.h"
 #include "ui/pos/payment/payment_page_controller.h"
 #include "ui/pos/payment/split/payment_split_controller.h"
+#include "ui/pos/payment/tender/tender_view_controllers.h"
 
 namespace kelth::testing {
 
@@ -31,6 +32,10 @@ struct PaymentFixtures {
   CardOrderPreviewDialogController cardOrderPreview{CardOrderPreviewDeps{}, CardOrder{}};
   PaymentSplitController split{PaymentSplitDeps{}};
   ShowSplitOrderController picker{{}};
+  VoucherViewController voucher{TenderViewDeps{}, {}, {}};
+  CertificateViewController certificate{TenderViewDeps{}, {}, {}};
+  CouponViewController coupon{TenderViewDeps{}, {}, {}};
+  EbtViewController ebt{TenderViewDeps{}, {}, {}};
 
   // Initial properties of a file under :/Kelth/Pos/payment/; empty for others.
   QVariantMap propsFor(const QString& file) {
@@ -40,7 +45,9 @@ struct PaymentFixtures {
         {"TextInputDialog", &text},     {"PaymentCompleteDialog", &complete}, {"AmountKeypadDialog", &amount},
         {"PaymentMethodView", &method}, {"CompInputView", &comp},        {"CompletedPaymentView", &completed},
         {"CardOrderPreviewDialog", &cardOrderPreview}, {"PaymentSplitView", &split},
-        {"ShowSplitOrder", &picker}};
+        {"ShowSplitOrder", &picker},
+        {"VoucherView", &voucher},      {"CertificateView", &certificate}, {"CouponView", &coupon},
+        {"EbtView", &ebt}};
     const auto it = controllers.find(file.section('/', -1).chopped(4));
     if (it == controllers.end()) return {};
     return {{"controller", QVariant::fromValue(it->second)}};

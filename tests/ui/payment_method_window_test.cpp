@@ -35,22 +35,7 @@ class PaymentMethodWindow : public ::testing::Test {
     ASSERT_NE(cloud.listen(), 0);
     cloud.addLoyaltyMember({{"id", "cu-low"}, {"fName", "Lou"}, {"customerMembership", {{"prepaidAmt", 5.0}}}});
     // The manager may take every tender but the gift certificate.
-    Json& data = bed.shell().bed.server.store().table("data");
-    Json rights = Json::array();
-    for (int id : {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12}) rights.push_back({{"staffTypeId", 1}, {"paymentTypeId", id}});
-    data["staffTypes"][0]["paymentPermissions"] = rights;
-    for (Json& staff : data["staffs"])
-      for (Json& p : staff["permissionsList"])
-        if (p["staffTypeID"] == 1) p["staffType"]["paymentPermissions"] = rights;
-    auto base = bed.shell().deps.payment;
-    bed.shell().deps.payment = [base, host = cloud.baseUrl().toStdString()] {
-      PaymentPageDeps d = base ? base() : PaymentPageDeps{};
-      d.method.cloudHost = host;
-      // These roads end where a payment starts: the step itself has its
-      // own window test, so the page here only records what it was given.
-      d.method.completion.orders = nullptr;
-      return d;
-    };
+    testing::allowTendersOnCloud(bed, {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12}, cloud.baseUrl().toStdString());
   }
   // Signs in on the order tile, adds a line and pays: the payment page on
   // that order, loaded, with its method view.
@@ -177,9 +162,9 @@ TEST_F(PaymentMethodWindow, EachTenderQuestionOpensOnThePagesLayerAndAnswersByTa
 
   // Voucher: its view takes the number pad's place until cancelled.
   ASSERT_TRUE(bed.tap("tenderButton_2"));
-  ASSERT_TRUE(bed.waitFor("tenderViewPlaceholder"));
+  ASSERT_TRUE(bed.waitFor("voucherView"));
   EXPECT_EQ(bed.find("paymentNumberPad"), nullptr);
-  ASSERT_TRUE(bed.tap("tenderViewCancel"));
+  ASSERT_TRUE(bed.tap("voucherClose"));
   ASSERT_TRUE(bed.waitFor("paymentNumberPad"));
 
   // The gift certificate is not the manager's: the gate asks, and closed it refuses.

@@ -7,11 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <initializer_list>
 #include <string>
 
 #include "app/window_context.h"
 #include "records/settings/pos_terminal_setting.h"
 #include "services/terminal/pos_terminal_settings.h"
+#include "ui/pos/payment/payment_page_controller.h"
+
 #include "ui/window_test_bed.h"
 
 namespace kelth::testing {
@@ -47,6 +50,27 @@ inline void openPaymentOfOneLine(WindowTestBed& bed) {
   ASSERT_TRUE(bed.waitFor([&] { return bed.route() == "/payment"; }));
   ASSERT_TRUE(bed.waitForPage("PaymentPage"));
   ASSERT_TRUE(bed.waitFor("paymentOrderNumber"));
+}
+
+// The manager's staff type may take the tenders of these type ids, and
+// the payment page asks the cloud at `cloudHost`.
+inline void allowTendersOnCloud(WindowTestBed& bed, std::initializer_list<int> typeIds, std::string cloudHost) {
+  Json& data = bed.shell().bed.server.store().table("data");
+  Json rights = Json::array();
+  for (int id : typeIds) rights.push_back({{"staffTypeId", 1}, {"paymentTypeId", id}});
+  data["staffTypes"][0]["paymentPermissions"] = rights;
+  for (Json& staff : data["staffs"])
+    for (Json& p : staff["permissionsList"])
+      if (p["staffTypeID"] == 1) p["staffType"]["paymentPermissions"] = rights;
+  auto base = bed.shell().deps.payment;
+  bed.shell().deps.payment = [base, host = std::move(cloudHost)] {
+    PaymentPageDeps d = base ? base() : PaymentPageDeps{};
+    d.method.cloudHost = host;
+    // These roads end where a payment starts: the step itself has its own
+    // window test, so the page here only records what it was given.
+    d.method.completion.orders = nullptr;
+    return d;
+  };
 }
 
 }  // namespace kelth::testing

@@ -226,14 +226,13 @@ Item {
         }
     }
 
-    // The tender views land here; until then each shows its name and its
-    // cancel, with the view contract's two callbacks.
+    // The open tender's view; it reaches the method view only through the
+    // pay and cancel callbacks its controller was made with.
     Component {
         id: tenderViewSlot
-        TenderViewPlaceholder {
+        TenderView {
             name: view.controller.tenderView
-            onPay: (result) => view.controller.tenderViewPaid(result)
-            onCancel: view.controller.cancelTenderView()
+            controller: view.controller.tenderController
         }
     }
 

@@ -25,6 +25,8 @@ PaymentMethodDeps methodDeps(const PaymentPageDeps& page, PaymentMethodDialogs* 
   if (!d.i18n) d.i18n = page.i18n;
   if (!d.reporter) d.reporter = page.reporter;
   if (!d.dialogs) d.dialogs = dialogs;
+  if (!d.tenderViews.lookup) d.tenderViews.lookup = page.lookup;
+  if (!d.tenderViews.alerts) d.tenderViews.alerts = page.alerts;
   return d;
 }
 

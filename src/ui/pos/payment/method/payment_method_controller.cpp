@@ -155,6 +155,18 @@ double PaymentMethodController::tenderAmount() const {
 void PaymentMethodController::setTenderView(const QString& name) {
   if (m_state.tenderView == name) return;
   m_state.tenderView = name;
+  // Later: the old view may be the one whose callback is running.
+  if (m_tenderController) m_tenderController->deleteLater();
+  TenderViewDeps views = m_deps.tenderViews;
+  if (!views.notifier) views.notifier = m_deps.notifier;
+  if (!views.store) views.store = m_deps.store;
+  if (!views.translator) views.translator = m_deps.translator;
+  if (!views.dialogs) views.dialogs = m_deps.dialogs;
+  if (!views.env) views.env = m_deps.env;
+  if (views.cloudHost.empty()) views.cloudHost = m_deps.cloudHost;
+  m_tenderController = makeTenderViewController(
+      name, std::move(views), [this](const QVariant& result) { tenderViewPaid(result); },
+      [this] { cancelTenderView(); }, this);
   emit tenderViewChanged();
 }
 

@@ -10,6 +10,7 @@
 // time.
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -28,6 +29,7 @@
 #include "ui/controls/future_action.h"
 #include "ui/controls/number_entry.h"
 #include "ui/pos/payment/method/payment_completion.h"
+#include "ui/pos/payment/tender/tender_view_controllers.h"
 
 namespace kelth {
 
@@ -78,6 +80,9 @@ class PaymentMethodDialogs {
   virtual QCoro::Task<std::optional<int>> choose(QString title, QStringList options) = 0;
   virtual QCoro::Task<std::optional<QString>> text(QString title, QString message, bool barrierDismissible) = 0;
   virtual void infoAlert(const std::string& text) = 0;
+  // The number popup of `kind` ("money", "int"): the number typed, 0 for an
+  // empty entry.
+  virtual QCoro::Task<std::optional<double>> number(QString, QString) { co_return std::nullopt; }
 };
 
 struct PaymentMethodDeps {
@@ -96,6 +101,9 @@ struct PaymentMethodDeps {
   // The payment step and what follows it; without its order service a
   // payment is only recorded.
   PaymentCompletionDeps completion;
+  // The tender views' own; the payment state, store, texts, questions, env
+  // and cloud host left unset are this view's.
+  TenderViewDeps tenderViews;
 };
 
 class PaymentMethodController : public QObject {
@@ -108,6 +116,8 @@ class PaymentMethodController : public QObject {
   Q_PROPERTY(QString amountText READ amountText NOTIFY amountChanged)
   Q_PROPERTY(QString amountHint READ balanceText NOTIFY changed)
   Q_PROPERTY(QString tenderView READ tenderView NOTIFY tenderViewChanged)
+  // The open tender view's controller; none with the number pad.
+  Q_PROPERTY(QObject* tenderController READ tenderController NOTIFY tenderViewChanged)
   Q_PROPERTY(bool displayPayment READ displayPayment NOTIFY displayPaymentChanged)
   Q_PROPERTY(bool showCashDiscount READ showCashDiscount NOTIFY changed)
   Q_PROPERTY(QString cashDiscountText READ cashDiscountText NOTIFY changed)
@@ -134,6 +144,7 @@ class PaymentMethodController : public QObject {
   QString balanceText() const;
   QString amountText() const;
   QString tenderView() const { return m_state.tenderView; }
+  QObject* tenderController() const { return m_tenderController; }
   bool displayPayment() const { return m_state.displayPayment; }
   void setDisplayPayment(bool on);
   bool showCashDiscount() const;
@@ -210,6 +221,7 @@ class PaymentMethodController : public QObject {
   PaymentMethodViewState m_state;
   FutureAction m_guard;
   std::vector<PaymentCall> m_calls;
+  QPointer<QObject> m_tenderController;
   // Last: it goes first, while the view is whole.
   std::unique_ptr<PaymentCompletion> m_completion;
 };

@@ -11,21 +11,40 @@ namespace kelth {
 BodyPaymentMethodDialogs::BodyPaymentMethodDialogs(BodyDialogs* host, std::shared_ptr<Dialogs> alerts)
     : m_host(host), m_alerts(std::move(alerts)) {}
 
-QCoro::Task<std::optional<QString>> BodyPaymentMethodDialogs::giftCardNumber(QString title) {
-  BodyDialogs* host = m_host;
-  if (!host) co_return std::nullopt;
-  auto popup = std::make_unique<NumberInputPopupController>(std::move(title), NumberInputPopupController::Type::Text);
+namespace {
+
+// The shared number popup, not closed by a tap beside it (a tap must not
+// lose what is half typed); invalid when closed with nothing.
+QCoro::Task<QVariant> numberPopup(BodyDialogs& host, QString title, NumberInputPopupController::Type type) {
+  auto popup = std::make_unique<NumberInputPopupController>(std::move(title), type);
   BodyDialog d;
   d.body = QStringLiteral("Controls/popups/NumberInputPopup.qml");
   d.properties = {{"controller", QVariant::fromValue<QObject*>(popup.get())}};
-  // A tap beside it must not lose the number half typed.
   d.barrierDismissible = false;
-  OpenedDialog opened = host->open(std::move(d));
+  OpenedDialog opened = host.open(std::move(d));
   QObject::connect(popup.get(), &NumberInputPopupController::finished, popup.get(),
                    [handle = opened.handle](const QVariant& value) { handle.close(value); });
   const std::optional<QVariant> value = co_await opened;
-  if (!value || !value->isValid()) co_return std::nullopt;
-  co_return value->toString();
+  co_return value ? *value : QVariant();
+}
+
+}  // namespace
+
+QCoro::Task<std::optional<QString>> BodyPaymentMethodDialogs::giftCardNumber(QString title) {
+  BodyDialogs* host = m_host;
+  if (!host) co_return std::nullopt;
+  const QVariant value = co_await numberPopup(*host, std::move(title), NumberInputPopupController::Type::Text);
+  if (!value.isValid()) co_return std::nullopt;
+  co_return value.toString();
+}
+
+QCoro::Task<std::optional<double>> BodyPaymentMethodDialogs::number(QString title, QString kind) {
+  BodyDialogs* host = m_host;
+  if (!host) co_return std::nullopt;
+  const QVariant value =
+      co_await numberPopup(*host, std::move(title), NumberInputPopupController::typeOf(kind.toStdString()));
+  if (!value.isValid()) co_return std::nullopt;
+  co_return value.toDouble();
 }
 
 QCoro::Task<void> BodyPaymentMethodDialogs::compReason(double amount, TenderInputs& inputs) {

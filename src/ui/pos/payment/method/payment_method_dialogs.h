@@ -1,7 +1,7 @@
 #pragma once
 
 // The payment method view's questions on the page's dialog host: the number
-// popup for the gift card, the comp dialog, the selection and text-input
+// popup for the gift card and the tender views, the comp dialog, the selection and text-input
 // dialogs, and the window's information alert.
 
 #include <memory>
@@ -23,6 +23,7 @@ class BodyPaymentMethodDialogs : public PaymentMethodDialogs {
   QCoro::Task<std::optional<int>> choose(QString title, QStringList options) override;
   QCoro::Task<std::optional<QString>> text(QString title, QString message, bool barrierDismissible) override;
   void infoAlert(const std::string& text) override;
+  QCoro::Task<std::optional<double>> number(QString title, QString kind) override;
 
  private:
   BodyDialogs* m_host;
