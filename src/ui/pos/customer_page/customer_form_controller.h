@@ -26,6 +26,7 @@ namespace kelth {
 class CustomerAddressBlock;
 class FutureAction;
 struct CustomResponse;
+struct PhoneNumber;
 
 class CustomerFormController : public QObject {
   Q_OBJECT
