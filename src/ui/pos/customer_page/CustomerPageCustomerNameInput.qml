@@ -3,17 +3,19 @@ import Kelth.Controls
 import Kelth.Pos
 
 // The name block: its label with the red mark, first and last name.
-Row {
+Item {
     id: block
     objectName: "CustomerPageCustomerNameInput"
     property CustomerFormController form
     property real labelWidth: 200 * wf
     readonly property real wf: DesignScale.widthFactor
     readonly property real ff: DesignScale.fontFactor
-    spacing: 12 * wf
+    readonly property real gap: 12 * wf
+    readonly property real fieldWidth: Math.floor((width - labelWidth - gap) / 2)
+    implicitHeight: 64 * wf
 
     Row {
-        width: block.labelWidth - block.spacing
+        width: block.labelWidth - block.gap
         height: 64 * block.wf
         KelthText {
             width: Math.min(implicitWidth, parent.width - star.width)
@@ -37,8 +39,10 @@ Row {
         model: [["fName", "fName"], ["lName", "lName"]]
         delegate: CustomerPageFormTextInput {
             required property var modelData
+            required property int index
             objectName: "customerPageField_" + modelData[0]
-            width: (block.width - block.labelWidth - block.spacing) / 2
+            x: Math.round(block.labelWidth + index * (block.fieldWidth + block.gap))
+            width: block.fieldWidth
             key: modelData[0]
             value: block.form ? block.form.customer[modelData[1]] : ""
             resetKey: block.form ? block.form.generation : 0
