@@ -337,7 +337,6 @@ TEST_F(WindowRoads, EveryPageNotBuiltYetHasAWayBack) {
   PosNavigator& nav = bed.shell().nav();
   const std::vector<std::pair<std::string, QVariant>> routes = {
       {"/customer-order-history", {}},
-      {"/customer", {}},
       {"/card-order-hub", {}},
       {"/cc-transaction", {}},
       {"/dtw", {}},

@@ -1,22 +1,16 @@
 #include "ui/pos/customer_page/customer_address_block.h"
 
-#include <QLoggingCategory>
 #include <QPointer>
 
 #include <chrono>
 
 #include "core/detached_task.h"
-#include "core/http/request_error.h"
-#include "records/catalog/data.h"
 #include "records/customer/customer.h"
 #include "services/holders/holders.h"
-#include "services/store/store_data.h"
 #include "ui/controls/debouncer.h"
 #include "ui/pos/customer_page/customer_form_controller.h"
 #include "ui/pos/customer_page/customer_page_rules.h"
 #include "ui/pos/customer_panel/address_map_controller.h"
-
-Q_LOGGING_CATEGORY(lcCustomerAddress, "kelth.customer")
 
 namespace kelth {
 
@@ -179,22 +173,8 @@ void CustomerAddressBlock::scheduleGeocoding() {
 QCoro::Task<std::optional<std::vector<GeocodingResult>>> CustomerAddressBlock::getGeocodingResult(
     std::shared_ptr<CustomerAddress> address) {
   if (!address) co_return std::nullopt;
-  const auto data = m_deps.store ? m_deps.store->cachedData() : nullptr;
-  const std::string key = data ? data->googleMapKey.value_or("") : "";
-  const MapService maps(m_deps.env, m_deps.map);
-  try {
-    std::vector<GeocodingResult> results = co_await maps.geocode(customer_page::geocodingText(*address), key);
-    co_return std::optional<std::vector<GeocodingResult>>(std::move(results));
-  } catch (const RequestError& e) {
-    qCWarning(lcCustomerAddress).noquote()
-        << "geocoding failed:"
-        << QString::fromStdString(e.kind() == RequestError::Kind::Status ? "status " + std::to_string(e.statusCode())
-                                                                          : MapService::withoutQueries(e.description()));
-  } catch (const std::exception& e) {
-    qCWarning(lcCustomerAddress).noquote() << "geocoding failed:"
-                                           << QString::fromStdString(MapService::withoutQueries(e.what()));
-  }
-  co_return std::nullopt;
+  co_return co_await geocodeAddress(MapService(m_deps.env, m_deps.map), m_deps.store,
+                                    customer_page::geocodingText(*address));
 }
 
 QCoro::Task<void> CustomerAddressBlock::geocode(std::size_t position, int generation) {

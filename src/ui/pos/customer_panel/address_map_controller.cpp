@@ -1,14 +1,40 @@
 #include "ui/pos/customer_panel/address_map_controller.h"
 
+#include <QLoggingCategory>
+
 #include <optional>
 
+#include "core/http/request_error.h"
 #include "core/settings/local_storage.h"
+#include "records/catalog/data.h"
 #include "records/org/branch.h"
 #include "records/stored_records.h"
 #include "services/holders/holders.h"
+#include "services/store/store_data.h"
 #include "ui/controls/web_page.h"
 
+Q_LOGGING_CATEGORY(lcAddressMap, "kelth.customer")
+
 namespace kelth {
+
+QCoro::Task<std::optional<std::vector<GeocodingResult>>> geocodeAddress(MapService maps,
+                                                                        std::shared_ptr<const StoreData> store,
+                                                                        std::string address) {
+  const auto data = store ? store->cachedData() : nullptr;
+  const std::string key = data ? data->googleMapKey.value_or("") : "";
+  try {
+    std::vector<GeocodingResult> results = co_await maps.geocode(address, key);
+    co_return std::optional<std::vector<GeocodingResult>>(std::move(results));
+  } catch (const RequestError& e) {
+    qCWarning(lcAddressMap).noquote()
+        << "geocoding failed:"
+        << QString::fromStdString(e.kind() == RequestError::Kind::Status ? "status " + std::to_string(e.statusCode())
+                                                                          : MapService::withoutQueries(e.description()));
+  } catch (const std::exception& e) {
+    qCWarning(lcAddressMap).noquote() << "geocoding failed:" << QString::fromStdString(MapService::withoutQueries(e.what()));
+  }
+  co_return std::nullopt;
+}
 
 AddressMapController::AddressMapController(AddressMapDeps deps, QObject* parent)
     : QObject(parent), m_deps(std::move(deps)) {

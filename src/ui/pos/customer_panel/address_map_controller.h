@@ -8,11 +8,15 @@
 
 #include <QObject>
 #include <QString>
+
+#include <QCoroTask>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/http/http_environment.h"
 #include "services/map/map_service.h"
@@ -20,9 +24,16 @@
 namespace kelth {
 
 class LocalStorage;
+class StoreData;
 class WebPage;
 class WebPageHost;
 struct Holders;
+
+// The geocoding of an address text with the store data's map key; none when
+// the request failed, which is logged without its query (the key travels there).
+QCoro::Task<std::optional<std::vector<GeocodingResult>>> geocodeAddress(MapService maps,
+                                                                        std::shared_ptr<const StoreData> store,
+                                                                        std::string address);
 
 struct AddressMapDeps {
   HttpEnvironmentPtr env;

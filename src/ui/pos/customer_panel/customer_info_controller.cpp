@@ -391,21 +391,7 @@ QCoro::Task<std::optional<std::vector<GeocodingResult>>> CustomerInfoController:
     if (!address.empty()) address += " ";
     address += part.toStdString();
   }
-  const auto data = m_deps.store ? m_deps.store->cachedData() : nullptr;
-  const std::string key = data ? data->googleMapKey.value_or("") : "";
-  try {
-    std::vector<GeocodingResult> results = co_await maps().geocode(address, key);
-    co_return std::optional<std::vector<GeocodingResult>>(std::move(results));
-  } catch (const RequestError& e) {
-    qCWarning(lcCustomerPanel).noquote()
-        << "geocoding failed:"
-        << QString::fromStdString(e.kind() == RequestError::Kind::Status ? "status " + std::to_string(e.statusCode())
-                                                                          : MapService::withoutQueries(e.description()));
-  } catch (const std::exception& e) {
-    qCWarning(lcCustomerPanel).noquote() << "geocoding failed:"
-                                         << QString::fromStdString(MapService::withoutQueries(e.what()));
-  }
-  co_return std::optional<std::vector<GeocodingResult>>();
+  co_return co_await geocodeAddress(maps(), m_deps.store, std::move(address));
 }
 
 QCoro::Task<void> CustomerInfoController::updatePosition() {
