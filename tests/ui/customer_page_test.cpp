@@ -22,6 +22,7 @@ class CustomerPage : public ::testing::Test {
   // Waits until the cloud got `n` requests to `path` and their answers ran.
   void waitRequests(const std::string& path, std::size_t n) {
     ASSERT_TRUE(testing::waitUntil([&] { return bed.requestsTo(path) >= n; })) << path;
+    QTest::qWait(60);
     bed.settle();
   }
   void save() {
