@@ -86,6 +86,13 @@ Json parsedBody(const RecordedRequest& r) {
   }
 }
 
+// A refused customer save: code 1, with the message or without any.
+StandinReply refusedSave(const std::optional<std::string>& message) {
+  Json body{{"code", 1}, {"data", nullptr}};
+  if (message) body["message"] = *message;
+  return StandinReply::json(body, 200);
+}
+
 std::string companyHeader(const RecordedRequest& r) { return r.header("company_id").value_or(""); }
 
 }  // namespace
@@ -127,6 +134,8 @@ void CloudStandin::addCustomer(Json customer) {
   const std::string id = text(customer, "id");
   m_customers[id] = std::move(customer);
 }
+
+void CloudStandin::refuseCustomerSaves(std::optional<std::string> message) { m_saveRefusal = std::move(message); }
 
 std::optional<Json> CloudStandin::customer(const std::string& id) const {
   const auto it = m_customers.find(id);
@@ -356,6 +365,7 @@ void CloudStandin::addRoutes() {
     return found ? ok(*found) : ok();
   });
   r.add("POST", "/api/v1/customers", [this](const RouteContext& c) {
+    if (m_saveRefusal) return refusedSave(*m_saveRefusal);
     Json body = parsedBody(c.request);
     if (!body.is_object() || text(body, "fName").empty()) return reply(1, "fName is required");
     if (text(body, "id").empty()) body["id"] = "cu-" + std::to_string(m_nextCustomer++);
@@ -364,6 +374,7 @@ void CloudStandin::addRoutes() {
     return ok(body);
   });
   r.add("PUT", "/api/v1/customers/{id}", [this](const RouteContext& c) {
+    if (m_saveRefusal) return refusedSave(*m_saveRefusal);
     const std::string id = c.params.at("id");
     Json body = parsedBody(c.request);
     if (!m_customers.count(id)) return reply(1, "Customer not found");
@@ -435,6 +446,19 @@ void CloudStandin::seedSample() {
   addCustomer({{"id", "cu-sample-2"}, {"companyID", company}, {"branchID", branch}, {"fName", "Lee"},
                {"lName", "Example"}, {"orderChannel", "pos"},
                {"phoneNumbers", Json::array({{{"id", 2}, {"customerID", "cu-sample-2"}, {"phone", "5551230002"}}})}});
+  // Two numbers and two addresses, stored out of their order.
+  addCustomer({{"id", "cu-sample-3"}, {"companyID", company}, {"branchID", branch}, {"fName", "Maya"},
+               {"lName", "Ortiz"}, {"email", "maya@example.invalid"}, {"notes", "Leave at the side door"},
+               {"orderChannel", "pos"},
+               {"phoneNumbers", Json::array({{{"id", 3}, {"customerID", "cu-sample-3"}, {"phone", "5551230003"},
+                                              {"extension", "12"}},
+                                             {{"id", 4}, {"customerID", "cu-sample-3"}, {"phone", "5551230033"}}})},
+               {"addresses", Json::array({{{"id", 31}, {"customerID", "cu-sample-3"}, {"street", "40 Harbor Rd"},
+                                           {"city", "Portsmouth"}, {"state", "NH"}, {"postalCode", "03801"},
+                                           {"index", 1}},
+                                          {{"id", 30}, {"customerID", "cu-sample-3"}, {"street", "12 Elm St"},
+                                           {"address2", "Apt 2"}, {"city", "Portsmouth"}, {"state", "NH"},
+                                           {"postalCode", "03801"}, {"index", 0}}})}});
   Json member = m_customers["cu-sample-1"];
   member["customerMembership"] = {{"customerID", "cu-sample-1"}, {"companyID", company}, {"branchID", branch},
                                   {"points", 120}, {"prepaidAmt", 15.0}, {"lifetimePoints", 480},

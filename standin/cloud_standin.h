@@ -57,6 +57,10 @@ class CloudStandin : public QAbstractHttpServer {
 
   // Customers by id; found by id, e-mail, card id or phone.
   void addCustomer(Json customer);
+  // Every later customer create and update is refused with this message
+  // (none: a refusal without one) until `acceptCustomerSaves`.
+  void refuseCustomerSaves(std::optional<std::string> message);
+  void acceptCustomerSaves() { m_saveRefusal.reset(); }
   std::optional<Json> customer(const std::string& id) const;
   // Gift cards by company and number, with their history rows.
   void addGiftCard(Json card, std::vector<Json> history = {});
@@ -124,6 +128,7 @@ class CloudStandin : public QAbstractHttpServer {
   std::vector<Json> m_houseAccountTransactions;
   std::vector<Request> m_requests;
   int m_nextCustomer = 1;
+  std::optional<std::optional<std::string>> m_saveRefusal;
 };
 
 }  // namespace kelth::standin

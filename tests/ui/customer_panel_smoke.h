@@ -18,6 +18,7 @@ class CustomerPanelSmoke {
     if (!file.contains("/customer_panel/")) return std::nullopt;
     const QString name = file.section('/', -1).section('.', 0, 0);
     if (name == "CustomerInfo" || name == "CustomerPageScanPopup") return std::nullopt;
+    if (name == "CustomerInfoAddressMap") return QVariantMap{{"controller", QVariant::fromValue<QObject*>(m_panel.map())}};
     QVariantMap props{{"controller", QVariant::fromValue<QObject*>(&m_panel)}};
     if (name == "CustomerFieldRow") {
       props["keys"] = QStringList{"city", "state", "zip"};

@@ -17,6 +17,7 @@
 #include "app/qml_setup.h"
 #include "ui/floor_plan_smoke.h"
 #include "ui/back_office_smoke.h"
+#include "ui/customer_page_smoke.h"
 #include "ui/customer_panel_smoke.h"
 #include "ui/online_order_smoke.h"
 #include "ui/order_column_smoke.h"
@@ -77,6 +78,7 @@ TEST(QmlSmokeTest, EveryPageLoadsWithoutWarnings) {
     testing::FloorPlanSmoke floorPlan;
     testing::BackOfficeSmoke backOffice;
     testing::CustomerPanelSmoke customerPanel;
+    testing::CustomerPageSmoke customerPage;
     testing::TerminalSettingsSmoke terminalSettings;
     testing::SplitCheckSmoke splitCheck;
     testing::OnlineOrderSmoke onlineOrder;
@@ -100,6 +102,7 @@ TEST(QmlSmokeTest, EveryPageLoadsWithoutWarnings) {
       if (auto floor = floorPlan.propertiesFor(file)) props = *floor;
       if (auto page = backOffice.propertiesFor(file)) props = *page;
       if (auto panel = customerPanel.propertiesFor(file)) props = *panel;
+      if (auto page = customerPage.propertiesFor(file)) props = *page;
       if (auto page = terminalSettings.propertiesFor(file)) props = *page;
       if (auto split = splitCheck.propertiesFor(file)) props = *split;
       if (auto online = onlineOrder.propertiesFor(file)) props = *online;

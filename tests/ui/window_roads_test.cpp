@@ -333,7 +333,6 @@ TEST_F(WindowRoads, EveryPageNotBuiltYetHasAWayBack) {
   ASSERT_TRUE(bed.open());
   PosNavigator& nav = bed.shell().nav();
   const std::vector<std::pair<std::string, QVariant>> routes = {
-      {"/customer", {}},
       {"/card-order-hub", {}},
       {"/cc-transaction", {}},
   };
@@ -341,12 +340,12 @@ TEST_F(WindowRoads, EveryPageNotBuiltYetHasAWayBack) {
     ASSERT_TRUE(nav.push(name, argument)) << name;
     ASSERT_TRUE(bed.waitForPage("PlaceholderPage")) << name;
     EXPECT_NE(bed.find("placeholderText"), nullptr) << name;
-    if (name == "/customer") bed.shoot("Window_PlaceholderPage");
+    if (name == "/cc-transaction") bed.shoot("Window_PlaceholderPage");
     ASSERT_TRUE(bed.tap("appBarBack")) << name;
     ASSERT_TRUE(bed.waitForPage("MainPage")) << name;
   }
   // Home leads out too.
-  ASSERT_TRUE(nav.push("/customer"));
+  ASSERT_TRUE(nav.push("/cc-transaction"));
   ASSERT_TRUE(bed.waitForPage("PlaceholderPage"));
   ASSERT_TRUE(bed.tap("appBarHome"));
   ASSERT_TRUE(bed.waitForPage("MainPage"));

@@ -106,7 +106,7 @@ TEST_F(CloudSampleTest, CustomersAreFoundListedAndSaved) {
   EXPECT_EQ(found->getFullName(), "Dana Sample");
   EXPECT_EQ(run(s.getCustomerBySearchTerm("dana@example.invalid")), "cu-sample-1");
   EXPECT_FALSE(run(s.getCustomerBySearchTerm("nobody")));
-  EXPECT_EQ(run(s.getCustomersBySearchTerm("555")).size(), 2u);
+  EXPECT_EQ(run(s.getCustomersBySearchTerm("555")).size(), 3u);
   EXPECT_EQ(run(s.getCustomersBySearchTerm("", 1)).size(), 1u);
   EXPECT_EQ(run(s.getCustomersBySearchTerm("lee")).size(), 1u);
   EXPECT_EQ(run(s.findCustomerByPhoneNumber("5551230002")), "cu-sample-2");

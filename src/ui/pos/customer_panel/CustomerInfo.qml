@@ -38,7 +38,7 @@ PosMainContent {
                 CustomerInfoAddressMap {
                     anchors.fill: parent
                     visible: page.controller.mapOpen
-                    controller: page.controller
+                    controller: page.controller.map
                 }
             }
             CustomerFieldView {

@@ -2,13 +2,14 @@ import QtQuick
 import Kelth.Controls
 import Kelth.Pos
 
-// The address map over the search column: the web view with the map link
-// (its link as text where no web view is), the travel modes while the
-// address has a position, and "Cancel".
+// The address map over a customer column (the panel's search, the customer
+// page's list): the web view with the map link (its link as text where no
+// web view is), the travel modes while the address has a position, and
+// "Cancel".
 Rectangle {
     id: map
     objectName: "CustomerInfoAddressMap"
-    property CustomerInfoController controller
+    property AddressMapController controller
     readonly property real wf: DesignScale.widthFactor
     readonly property real hf: DesignScale.heightFactor
     readonly property real ff: DesignScale.fontFactor

@@ -82,11 +82,9 @@ CustomerInfoController::CustomerInfoController(CustomerInfoDeps deps, CustomerIn
   if (m_deps.holders) {
     connect(&m_deps.holders->customerPhoneNumber, &Holder::changed, this,
             [this] { startDetached(searchPhoneHolder(), "phone search"); });
-    connect(&m_deps.holders->customerAddressMap, &Holder::changed, this, [this] {
-      loadMap();
-      emitMapChanged();
-    });
   }
+  m_map = new AddressMapController(AddressMapDeps{m_deps.env, m_deps.map, m_deps.storage, m_deps.holders, m_deps.web}, this);
+  connect(m_map, &AddressMapController::mapChanged, this, &CustomerInfoController::mapChanged);
 }
 
 CustomerInfoController::CustomerInfoController(QObject* parent)
@@ -393,21 +391,7 @@ QCoro::Task<std::optional<std::vector<GeocodingResult>>> CustomerInfoController:
     if (!address.empty()) address += " ";
     address += part.toStdString();
   }
-  const auto data = m_deps.store ? m_deps.store->cachedData() : nullptr;
-  const std::string key = data ? data->googleMapKey.value_or("") : "";
-  try {
-    std::vector<GeocodingResult> results = co_await maps().geocode(address, key);
-    co_return std::optional<std::vector<GeocodingResult>>(std::move(results));
-  } catch (const RequestError& e) {
-    qCWarning(lcCustomerPanel).noquote()
-        << "geocoding failed:"
-        << QString::fromStdString(e.kind() == RequestError::Kind::Status ? "status " + std::to_string(e.statusCode())
-                                                                          : MapService::withoutQueries(e.description()));
-  } catch (const std::exception& e) {
-    qCWarning(lcCustomerPanel).noquote() << "geocoding failed:"
-                                         << QString::fromStdString(MapService::withoutQueries(e.what()));
-  }
-  co_return std::optional<std::vector<GeocodingResult>>();
+  co_return co_await geocodeAddress(maps(), m_deps.store, std::move(address));
 }
 
 QCoro::Task<void> CustomerInfoController::updatePosition() {
@@ -437,77 +421,20 @@ QCoro::Task<void> CustomerInfoController::onOpenMap() {
     dto.lat = results->front().lat;
     dto.lng = results->front().lng;
   }
-  m_travelMode = QStringLiteral("driving");
   m_deps.holders->customerAddressMap.set(dto);
-  loadMap();
-  emitMapChanged();
+  m_map->opened();
 }
 
-bool CustomerInfoController::mapOpen() const {
-  return m_deps.holders && m_deps.holders->customerAddressMap.value().toggleMap;
-}
-
-bool CustomerInfoController::mapHasPosition() const {
-  return m_deps.holders && m_deps.holders->customerAddressMap.value().hasPosition();
-}
-
-std::string CustomerInfoController::googleMapUrl() const {
-  const CustomerAddressMapDto dto = m_deps.holders ? m_deps.holders->customerAddressMap.value() : CustomerAddressMapDto{};
-  const std::optional<Branch> b = branch();
-  if (dto.lat && dto.lng) {
-    return maps().directionsUrl(b ? b->latitude.value_or(0.0) : 0.0, b ? b->longitude.value_or(0.0) : 0.0, *dto.lat,
-                                *dto.lng, m_travelMode.toStdString());
-  }
-  return maps().searchUrl(b ? b->name.value_or("") : "");
-}
-
-QString CustomerInfoController::mapUrl() const { return QString::fromStdString(googleMapUrl()); }
-
-QObject* CustomerInfoController::mapPage() const { return m_mapPage.get(); }
-
-QUrl CustomerInfoController::mapView() const { return m_mapPage ? m_mapPage->view() : QUrl(); }
-
-void CustomerInfoController::loadMap() {
-  if (!mapOpen()) {
-    // A map opened anew starts with driving and loads again.
-    m_mapLoading = true;
-    m_travelMode = QStringLiteral("driving");
-    return;
-  }
-  if (!m_deps.web || m_deps.map.site.empty()) {
-    m_mapLoading = false;  // no web view (or no map site) here: the link is shown as text
-    return;
-  }
-  if (!m_mapPage) {
-    WebPageOptions options;
-    options.javaScript = true;  // the map site draws with script
-    options.keepTo = QUrl(QString::fromStdString(m_deps.map.site));
-    m_mapPage = m_deps.web->makePage(options);
-    if (!m_mapPage) return;  // the spinner stays
-  }
-  if (!m_mapInitialised) {
-    m_mapPage->initialise();
-    m_mapInitialised = true;
-  }
-  m_mapPage->load(QUrl(mapUrl()));
-  m_mapLoading = false;
-}
-
-void CustomerInfoController::setTravelMode(const QString& mode) {
-  if (mode != "driving" && mode != "bicycling" && mode != "walking") return;
-  if (mode == m_travelMode) return;
-  m_travelMode = mode;
-  loadMap();
-  emitMapChanged();
-}
-
-void CustomerInfoController::cancelMap() {
-  if (m_deps.holders) m_deps.holders->customerAddressMap.resetCustomerAddressMap();
-  loadMap();
-  emitMapChanged();
-}
-
-void CustomerInfoController::emitMapChanged() { Q_EMIT mapChanged(); }
+bool CustomerInfoController::mapOpen() const { return m_map->mapOpen(); }
+bool CustomerInfoController::mapLoading() const { return m_map->mapLoading(); }
+bool CustomerInfoController::mapHasPosition() const { return m_map->mapHasPosition(); }
+std::string CustomerInfoController::googleMapUrl() const { return m_map->googleMapUrl(); }
+QString CustomerInfoController::mapUrl() const { return m_map->mapUrl(); }
+QString CustomerInfoController::travelMode() const { return m_map->travelMode(); }
+QObject* CustomerInfoController::mapPage() const { return m_map->mapPage(); }
+QUrl CustomerInfoController::mapView() const { return m_map->mapView(); }
+void CustomerInfoController::setTravelMode(const QString& mode) { m_map->setTravelMode(mode); }
+void CustomerInfoController::cancelMap() { m_map->cancelMap(); }
 
 // ---- time due
 

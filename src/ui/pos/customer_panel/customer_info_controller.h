@@ -26,6 +26,7 @@
 #include "core/date_time.h"
 #include "core/http/http_environment.h"
 #include "services/map/map_service.h"
+#include "ui/pos/customer_panel/address_map_controller.h"
 
 namespace kelth {
 
@@ -92,6 +93,7 @@ class CustomerInfoController : public QObject {
   Q_PROPERTY(QString travelMode READ travelMode NOTIFY mapChanged)
   Q_PROPERTY(QObject* mapPage READ mapPage NOTIFY mapChanged)
   Q_PROPERTY(QUrl mapView READ mapView NOTIFY mapChanged)
+  Q_PROPERTY(AddressMapController* map READ map CONSTANT)
   Q_PROPERTY(bool timeDueReady READ timeDueReady NOTIFY timeDueChanged)
   Q_PROPERTY(QString dueDateText READ dueDateText NOTIFY timeDueChanged)
   Q_PROPERTY(bool timeOfDaySet READ timeOfDaySet NOTIFY timeDueChanged)
@@ -137,12 +139,13 @@ class CustomerInfoController : public QObject {
   const std::optional<std::int64_t>& prepMinutes() const { return m_prepMinutes; }
 
   bool mapOpen() const;
-  bool mapLoading() const { return m_mapLoading; }
+  bool mapLoading() const;
   bool mapHasPosition() const;
   QString mapUrl() const;
-  QString travelMode() const { return m_travelMode; }
+  QString travelMode() const;
   QObject* mapPage() const;
   QUrl mapView() const;
+  AddressMapController* map() const { return m_map; }
 
   bool timeDueReady() const { return m_timeDueReady; }
   QString dueDateText() const;
@@ -212,9 +215,7 @@ class CustomerInfoController : public QObject {
   CloudService cloud() const;
   MapService maps() const;
   void checkAddress();
-  void loadMap();
   QCoro::Task<void> initTimeDue();
-  void emitMapChanged();
 
   CustomerInfoDeps m_deps;
   CustomerInfoEntree m_entree;
@@ -241,10 +242,7 @@ class CustomerInfoController : public QObject {
   std::string m_lastChecked;
   bool m_checkedOnce = false;
 
-  bool m_mapLoading = true;
-  QString m_travelMode = QStringLiteral("driving");
-  std::unique_ptr<WebPage> m_mapPage;
-  bool m_mapInitialised = false;
+  AddressMapController* m_map = nullptr;
 
   bool m_timeDueReady = false;
   std::optional<DateTime> m_dueTime;

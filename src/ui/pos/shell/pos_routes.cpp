@@ -31,6 +31,7 @@
 #include "services/staff/staff_service.h"
 #include "services/tables/all_order_provider.h"
 #include "ui/pos/customer_panel/customer_info_controller.h"
+#include "ui/pos/customer_page/customer_page_controller.h"
 #include "ui/pos/order_column/order_column_deps.h"
 #include "records/customer/customer.h"
 
@@ -251,6 +252,28 @@ std::shared_ptr<const Translator> translatorOf(const PosShell& shell) {
   return shell.deps().i18n ? std::shared_ptr<const Translator>(shell.deps().i18n->translations()) : nullptr;
 }
 
+// The customer page over the window's holders, the back-office cloud and
+// the map services; its popups on the window's dialog host.
+ShellMaker customerPageMaker() {
+  return [](PosShell& shell, const QVariant&) -> std::unique_ptr<QObject> {
+    const PosShellDeps& d = shell.deps();
+    CustomerPageDeps c;
+    c.env = d.env;
+    c.cloudHost = d.backOfficeHost;
+    c.map = d.map;
+    c.storage = d.storage;
+    c.store = d.store;
+    c.holders = d.holders;
+    c.dialogs = windowCustomerPageDialogs(d.dialogs);
+    c.translator = translatorOf(shell);
+    c.timers = &shell.timers();
+    c.web = d.platform.web;
+    auto controller = std::make_unique<CustomerPageController>(std::move(c));
+    controller->open();
+    return controller;
+  };
+}
+
 // The sales summary over the window's report, filters and terminal list.
 ShellMaker summaryMaker() {
   return [](PosShell& shell, const QVariant&) -> std::unique_ptr<QObject> {
@@ -435,7 +458,7 @@ PosRouteTable posRouteTable(PosShell* shell) {
   t.add({"/payment", posPage("payment/PaymentPage"), {}, false, true, on(shell, paymentMaker())});
   t.add({"/split-check", posPage("split_check/SplitCheckPage"), {}, false, true, on(shell, splitCheckMaker())});
   t.add(later("/card-order-payment", argumentOf<CardOrderArg>(), true));
-  t.add(later("/customer"));
+  t.add({"/customer", posPage("customer_page/CustomerPage"), {}, false, true, on(shell, customerPageMaker())});
   t.add(later("/card-order-membership", argumentOf<OptionalIdArg>()));
   t.add(later("/card-order-hub"));
   t.add(later("/card-order-gift-card"));
