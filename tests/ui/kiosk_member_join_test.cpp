@@ -282,10 +282,13 @@ TEST_F(KioskMemberJoinTest, SkipCreatesAnOrderWithoutCustomerAndBackReplacesTheS
 
   setStayToGo(false);
   m = open();
+  ASSERT_NE(m, nullptr);
   m->backClick();
   EXPECT_EQ(k.nav().names(), std::vector<std::string>{"/"});
+  ASSERT_TRUE(k.settleUntil([&] { return k.nav().currentRoute() == "/start-order"; }));
   setStayToGo(true);
   m = open();
+  ASSERT_NE(m, nullptr);
   m->backClick();
   EXPECT_EQ(k.nav().names(), std::vector<std::string>{"/stay-togo"});
 }

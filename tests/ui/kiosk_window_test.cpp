@@ -452,15 +452,19 @@ TEST_F(KioskWindow, TheMemberScreenSignsInWithThePad) {
   ASSERT_TRUE(bed.tap("footerPoweredBy"));
   ASSERT_TRUE(bed.waitForPage("MemberJoinCreate"));
   ASSERT_TRUE(bed.waitFor([&] { return !bed.pageMoving(); }));
-  EXPECT_TRUE(bed.find("BottomAd")->isVisible());
-  EXPECT_FALSE(bed.find("memberNumberPad")->isVisible());
+  const auto shown = [&](const char* name) {
+    QQuickItem* item = bed.find(name);
+    return item && item->isVisible();
+  };
+  EXPECT_TRUE(shown("BottomAd"));
+  EXPECT_FALSE(shown("memberNumberPad"));
 
   // The e-mail field brings the keyboard, the phone field the pad.
   ASSERT_TRUE(bed.tap("memberField3"));
-  ASSERT_TRUE(bed.waitFor([&] { return bed.find("memberKeyboard")->isVisible(); }));
+  ASSERT_TRUE(bed.waitFor([&] { return shown("memberKeyboard"); }));
   ASSERT_TRUE(bed.tap("memberField2"));
-  ASSERT_TRUE(bed.waitFor([&] { return bed.find("memberNumberPad")->isVisible(); }));
-  EXPECT_FALSE(bed.find("memberKeyboard")->isVisible());
+  ASSERT_TRUE(bed.waitFor([&] { return shown("memberNumberPad"); }));
+  EXPECT_FALSE(shown("memberKeyboard"));
   const auto padKey = [&](const QString& digit) -> QQuickItem* {
     std::function<QQuickItem*(QQuickItem*)> walk = [&](QQuickItem* item) -> QQuickItem* {
       if (item->property("text").toString() == digit && item->isVisible() && item->width() > 20) return item;
@@ -468,7 +472,8 @@ TEST_F(KioskWindow, TheMemberScreenSignsInWithThePad) {
         if (QQuickItem* found = walk(child)) return found;
       return nullptr;
     };
-    return walk(bed.find("memberNumberPad"));
+    QQuickItem* pad = bed.find("memberNumberPad");
+    return pad ? walk(pad) : nullptr;
   };
   const auto typeOnPad = [&](const char* digits) {
     for (const char* c = digits; *c; ++c) {
@@ -483,18 +488,27 @@ TEST_F(KioskWindow, TheMemberScreenSignsInWithThePad) {
   auto* m = qobject_cast<MemberJoinController*>(holder->screenController());
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(m->phone(), "5550000000");
+  ASSERT_TRUE(bed.find("memberField2"));
   EXPECT_EQ(bed.find("memberField2")->property("text").toString(), "5550000000");
 
   ASSERT_TRUE(bed.tap("memberToggle"));
   ASSERT_TRUE(bed.waitFor([&] { return !m->signUpMode(); }));
-  EXPECT_FALSE(bed.find("memberField0")->isVisible());
+  EXPECT_FALSE(shown("memberField0"));
+  // Toasts as they show: the bed's virtual time may hide one between two looks.
+  DialogService& dialogs = bed.shell().context->dialogs();
+  QStringList toasts;
+  QObject::connect(&dialogs, &DialogService::slotChanged, &dialogs, [&] {
+    if (dialogs.toastVisible()) toasts << dialogs.toastText();
+  });
   ASSERT_TRUE(bed.tap("memberAction"));
-  ASSERT_TRUE(bed.waitFor([&] { return bed.shell().context->dialogs().toastVisible(); }));
-  EXPECT_EQ(bed.shell().context->dialogs().toastText(), MemberJoinController::kNotFound);
+  bed.advance(std::chrono::milliseconds(MemberJoinController::kConfirmQuietMs));
+  ASSERT_TRUE(bed.waitFor([&] { return !toasts.isEmpty() && !m->guard()->busy(); }));
+  EXPECT_EQ(toasts, QStringList{MemberJoinController::kNotFound});
 
   m->setPhone("");
   typeOnPad("5551230002");
   ASSERT_TRUE(bed.tap("memberAction"));
+  bed.advance(std::chrono::milliseconds(MemberJoinController::kConfirmQuietMs));
   ASSERT_TRUE(bed.waitFor([&] { return bed.route() == "/menu" && !bed.pageMoving(); }));
   const auto orders = bed.shell().bed.server.requestsTo("POST", "/api/order");
   ASSERT_EQ(orders.size(), 1u);
@@ -592,7 +606,6 @@ TEST(KioskScreenshots, MemberJoinAndTheSettingsTabs) {
       m.setFirstName("Ana");
       m.setEmail("ana@example");
       m.inputOnTap(MemberJoinController::Email);
-      m.actionClick();
       bench.keep(bench.shoot(member, size, props), "kiosk_bench_MemberJoin_keyboard" + tail);
       m.inputOnTap(MemberJoinController::Phone);
       m.setPhone("555-123-4567");

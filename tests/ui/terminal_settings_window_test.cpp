@@ -11,6 +11,7 @@
 
 #include "records/stored_records.h"
 #include "services/terminal/pos_terminal_settings.h"
+#include "ui/controls/dialog_service.h"
 #include "ui/pos_shell_support.h"
 #include "ui/window_test_bed.h"
 
