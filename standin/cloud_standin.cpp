@@ -124,7 +124,14 @@ void CloudStandin::failWith(int status, std::string body, std::string contentTyp
   m_fault = StandinReply{status, std::move(body), std::move(contentType)};
 }
 
-void CloudStandin::clearFault() { m_fault.reset(); }
+void CloudStandin::failPathWith(std::string path, int status, std::string body) {
+  m_pathFaults[std::move(path)] = StandinReply{status, std::move(body), "application/json"};
+}
+
+void CloudStandin::clearFault() {
+  m_fault.reset();
+  m_pathFaults.clear();
+}
 
 void CloudStandin::refuseConnections() {
   for (QTcpServer* server : servers()) server->close();
@@ -360,6 +367,35 @@ void CloudStandin::addRoutes() {
     }
     return ok(list);
   });
+  // The kiosk's sign-in: {data: the customer or null}.
+  r.add("GET", "/api/v1/customers/self-order", [this](const RouteContext& c) {
+    const std::string phone = c.request.queryValue("phoneNumber").value_or("");
+    for (const auto& [id, customer] : m_customers) {
+      const auto phones = phonesOf(customer);
+      if (!phone.empty() && std::find(phones.begin(), phones.end(), phone) != phones.end())
+        return ok(Json{{"data", customer}});
+    }
+    return ok(Json{{"data", nullptr}});
+  });
+  // The kiosk's sign-up: a new customer with one phone entry, answered as a member.
+  r.add("POST", "/api/v1/customers/register-self-order", [this](const RouteContext& c) {
+    const Json body = parsedBody(c.request);
+    if (!body.is_object() || text(body, "FName").empty() || text(body, "Phone").empty())
+      return reply(1, "FName and Phone are required");
+    for (const auto& [id, customer] : m_customers) {
+      const auto phones = phonesOf(customer);
+      if (std::find(phones.begin(), phones.end(), text(body, "Phone")) != phones.end())
+        return reply(1, "Phone number already registered");
+    }
+    const std::string id = "cu-" + std::to_string(m_nextCustomer++);
+    const Json phone = {{"customerID", id}, {"companyID", text(body, "companyID")}, {"phone", text(body, "Phone")}};
+    addCustomer({{"id", id}, {"companyID", text(body, "companyID")}, {"branchID", text(body, "branchID")},
+                 {"fName", text(body, "FName")}, {"lName", text(body, "LName")}, {"email", text(body, "Email")},
+                 {"orderChannel", "SelfOrder"}, {"phoneNumbers", Json::array({phone})}});
+    return ok(Json{{"fName", text(body, "FName")}, {"lName", text(body, "LName")}, {"phone", text(body, "Phone")},
+                   {"email", text(body, "Email")}, {"customerID", id}, {"companyID", text(body, "companyID")},
+                   {"branchID", text(body, "branchID")}, {"enableReward", true}, {"address", nullptr}});
+  });
   r.add("GET", "/api/v1/customers/{id}", [this](const RouteContext& c) {
     const auto found = customer(c.params.at("id"));
     return found ? ok(*found) : ok();
@@ -409,6 +445,7 @@ void CloudStandin::addRoutes() {
 StandinReply CloudStandin::answer(const Request& request) {
   const bool theme = request.path.rfind("/zavik-service/", 0) == 0;
   if (m_fault && !theme) return *m_fault;
+  if (const auto it = m_pathFaults.find(request.path); it != m_pathFaults.end()) return it->second;
   try {
     if (auto found = m_routes.dispatch(request, m_unusedStore)) return *found;
   } catch (const std::exception& e) {

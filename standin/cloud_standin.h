@@ -51,6 +51,8 @@ class CloudStandin : public QAbstractHttpServer {
 
   // Every later request but the theme's gets this reply instead.
   void failWith(int status, std::string body, std::string contentType = "application/json");
+  // Only requests to `path` get this reply instead (until clearFault).
+  void failPathWith(std::string path, int status, std::string body);
   void clearFault();
   // Stops listening: later connections are refused.
   void refuseConnections();
@@ -115,6 +117,7 @@ class CloudStandin : public QAbstractHttpServer {
   std::map<std::pair<std::string, std::string>, ThemeSetting> m_themes;
   std::optional<std::pair<int, std::string>> m_themeFault;
   std::optional<StandinReply> m_fault;
+  std::map<std::string, StandinReply> m_pathFaults;
   std::map<std::string, Json> m_customers;
   std::map<std::pair<std::string, std::string>, GiftCardEntry> m_giftCards;
   std::map<std::string, Json> m_members;

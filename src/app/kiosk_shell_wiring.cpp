@@ -1,5 +1,7 @@
 #include "app/kiosk_shell_wiring.h"
 
+#include <QCoreApplication>
+
 #include "app/pos_shell_wiring.h"
 #include "app/window_context.h"
 #include "payments/notifier/payment_service.h"
@@ -25,6 +27,7 @@ KioskShellDeps kioskShellDeps(WindowContext& c, TimerSource* timers) {
   d.currentOrder = c.currentOrder();
   d.orderService = c.orderServiceProvider();
   if (OrderOptionServices* options = c.orderOptionServices()) d.variants = &options->variants;
+  d.terminalSettings = c.posTerminalSettingsProvider();
   if (PaymentService* payments = c.paymentServiceProvider()) {
     d.completeCardPayment = [payments = QPointer(payments)](std::string signature) {
       return completeCardPayment(payments, std::move(signature));
@@ -34,6 +37,7 @@ KioskShellDeps kioskShellDeps(WindowContext& c, TimerSource* timers) {
   d.staffService = c.staffServiceProvider();
   d.observer = &c.routingObserver();
   d.timers = timers;
+  d.exit = [](int code) { QCoreApplication::exit(code); };
   // The same steps as the staff POS's start-up page; its end names the route.
   d.startUpSteps = posShellDeps(c, PosShellPlatform{}).startUpSteps;
   return d;

@@ -427,7 +427,7 @@ TEST_F(KioskShellTest, WithRewardsTheTypeGoesToTheMemberScreenAndAnAbsentFlagCou
   ASSERT_TRUE(k.settleUntil([&] { return k.nav().currentRoute() == "/member-join"; }));
   const KioskScreen screen = k.nav().topArgument().value<KioskScreen>();
   EXPECT_EQ(screen.name, "MemberJoinCreate");
-  EXPECT_EQ(screen.properties.value("parameters").toMap().value("orderType"), "stay");
+  EXPECT_EQ(screen.properties.value("orderType"), "stay");
   EXPECT_TRUE(k.bed.server.requestsTo("POST", "/api/order").empty());
 
   auto absent = std::make_shared<Data>(*data);

@@ -155,7 +155,7 @@ TEST_F(KioskStartTest, TheStartRoadsFollowTheKioskSettings) {
     if (std::string(c.route) == "/member-join") {
       const KioskScreen screen = k.nav().topArgument().value<KioskScreen>();
       EXPECT_EQ(screen.name, "MemberJoinCreate");
-      EXPECT_EQ(screen.properties.value("parameters").toMap().value("orderType"), "to go");
+      EXPECT_EQ(screen.properties.value("orderType"), "to go");
     }
   }
 }

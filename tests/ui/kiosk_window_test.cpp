@@ -37,6 +37,8 @@
 #include "ui/kiosk/start_order_controller.h"
 #include "ui/pos_shell_support.h"
 #include "ui/screenshot_support.h"
+#include "standin/cloud_standin.h"
+#include "ui/kiosk/member_join_controller.h"
 #include "ui/window_test_bed.h"
 
 namespace kelth::kiosk_window_tests {
@@ -241,11 +243,15 @@ TEST_F(KioskWindow, TheAccessCodeOpensTheSettingsWherePrinterAndPaperAreChosen) 
   ASSERT_TRUE(bed.waitFor([&] { return storage().receiptPaperSize() == "58mm"; }));
   ASSERT_TRUE(bed.waitGone("receiptSize_item_1"));
 
-  // The exit row opens its dialog and waits for it.
+  // The About tab, then the exit row's confirmation, cancelled.
+  ASSERT_TRUE(bed.tap("settingsTab_3"));
+  ASSERT_TRUE(bed.waitFor("aboutVersion"));
+  EXPECT_TRUE(bed.find("aboutVersion")->property("text").toString().startsWith("Version "));
+  EXPECT_TRUE(bed.find("aboutVersion")->property("text").toString().endsWith(".1"));
   ASSERT_TRUE(bed.tap("settingsExit"));
-  ASSERT_TRUE(bed.waitFor("KioskPlaceholderDialog"));
-  ASSERT_TRUE(bed.tap("placeholderDialogClose"));
-  ASSERT_TRUE(bed.waitGone("KioskPlaceholderDialog"));
+  ASSERT_TRUE(bed.waitFor("ExitWarningView"));
+  ASSERT_TRUE(bed.tap("exitWarningCancel"));
+  ASSERT_TRUE(bed.waitGone("ExitWarningView"));
   EXPECT_TRUE(bed.find("SettingPage"));
 
   // The header icon: a freshly loaded start screen.
@@ -434,6 +440,85 @@ TEST_F(KioskWindow, Screenshots) {
   }
 }
 
+// The member screen in the real window: the start road with rewards on, the
+// phone typed on the pad, a sign-in that finds nobody (the centred toast),
+// then one that signs in and goes on to the menu with the customer's order.
+TEST_F(KioskWindow, TheMemberScreenSignsInWithThePad) {
+  standin::CloudStandin cloud;
+  ASSERT_NE(cloud.listen(), 0);
+  cloud.seedSample();
+  qputenv("KELTH_BACKOFFICE_BASE_URL", cloud.baseUrl().toUtf8());
+  storage().setCompanyId("c-1001");
+  data()["selfOrderSetting"]["showStayToGo"] = false;
+  data()["selfOrderSetting"]["enableRewards"] = true;
+  reloadStart();
+  ASSERT_TRUE(bed.tap("footerPoweredBy"));
+  ASSERT_TRUE(bed.waitForPage("MemberJoinCreate"));
+  ASSERT_TRUE(bed.waitFor([&] { return !bed.pageMoving(); }));
+  const auto shown = [&](const char* name) {
+    QQuickItem* item = bed.find(name);
+    return item && item->isVisible();
+  };
+  EXPECT_TRUE(shown("BottomAd"));
+  EXPECT_FALSE(shown("memberNumberPad"));
+
+  // The e-mail field brings the keyboard, the phone field the pad.
+  ASSERT_TRUE(bed.tap("memberField3"));
+  ASSERT_TRUE(bed.waitFor([&] { return shown("memberKeyboard"); }));
+  ASSERT_TRUE(bed.tap("memberField2"));
+  ASSERT_TRUE(bed.waitFor([&] { return shown("memberNumberPad"); }));
+  EXPECT_FALSE(shown("memberKeyboard"));
+  const auto padKey = [&](const QString& digit) -> QQuickItem* {
+    std::function<QQuickItem*(QQuickItem*)> walk = [&](QQuickItem* item) -> QQuickItem* {
+      if (item->property("text").toString() == digit && item->isVisible() && item->width() > 20) return item;
+      for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = walk(child)) return found;
+      return nullptr;
+    };
+    QQuickItem* pad = bed.find("memberNumberPad");
+    return pad ? walk(pad) : nullptr;
+  };
+  const auto typeOnPad = [&](const char* digits) {
+    for (const char* c = digits; *c; ++c) {
+      QQuickItem* key = padKey(QString(QChar(*c)));
+      ASSERT_NE(key, nullptr) << *c;
+      ASSERT_TRUE(bed.tap(key));
+    }
+  };
+  typeOnPad("5550000000");
+  auto* holder = nav().top<KioskScreenHolder>();
+  ASSERT_NE(holder, nullptr);
+  auto* m = qobject_cast<MemberJoinController*>(holder->screenController());
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->phone(), "5550000000");
+  ASSERT_TRUE(bed.find("memberField2"));
+  EXPECT_EQ(bed.find("memberField2")->property("text").toString(), "5550000000");
+
+  ASSERT_TRUE(bed.tap("memberToggle"));
+  ASSERT_TRUE(bed.waitFor([&] { return !m->signUpMode(); }));
+  EXPECT_FALSE(shown("memberField0"));
+  // Toasts as they show: the bed's virtual time may hide one between two looks.
+  DialogService& dialogs = bed.shell().context->dialogs();
+  QStringList toasts;
+  QObject::connect(&dialogs, &DialogService::slotChanged, &dialogs, [&] {
+    if (dialogs.toastVisible()) toasts << dialogs.toastText();
+  });
+  ASSERT_TRUE(bed.tap("memberAction"));
+  bed.advance(std::chrono::milliseconds(MemberJoinController::kConfirmQuietMs));
+  ASSERT_TRUE(bed.waitFor([&] { return !toasts.isEmpty() && !m->guard()->busy(); }));
+  EXPECT_EQ(toasts, QStringList{MemberJoinController::kNotFound});
+
+  m->setPhone("");
+  typeOnPad("5551230002");
+  ASSERT_TRUE(bed.tap("memberAction"));
+  bed.advance(std::chrono::milliseconds(MemberJoinController::kConfirmQuietMs));
+  ASSERT_TRUE(bed.waitFor([&] { return bed.route() == "/menu" && !bed.pageMoving(); }));
+  const auto orders = bed.shell().bed.server.requestsTo("POST", "/api/order");
+  ASSERT_EQ(orders.size(), 1u);
+  EXPECT_EQ(orders[0].queryValue("customer_id"), "cu-sample-2");
+  qunsetenv("KELTH_BACKOFFICE_BASE_URL");
+}
+
 // The bench's store: the sample store of the stored sample branch, loaded.
 void loadSampleStore(testing::ScreenshotBench& bench) {
   bench.bed().server.store().table("data") = standin::sampleStoreData();
@@ -496,6 +581,50 @@ TEST(KioskScreenshots, StartScreenAndSettingsAtTheDesignSize) {
   bench.keep(bench.shootDialog(page("SettingPage"), Scale::kKioskSize,
                                {{"controller", QVariant::fromValue<QObject*>(&settings)}}),
              "kiosk_bench_SettingPrinters_1080x1920");
+}
+
+
+// The member screen in both modes with the pad and the keyboard, and the
+// Payment and About tabs, in English and Spanish at the design size and 1024x768.
+TEST(KioskScreenshots, MemberJoinAndTheSettingsTabs) {
+  testing::ScreenshotBench bench("kiosk");
+  loadSampleStore(bench);
+  KioskShellDeps deps;
+  deps.store = bench.context().storeData();
+  deps.storage = bench.bed().storage;
+  deps.holders = bench.context().holders();
+  deps.i18n = &bench.context().i18n();
+  deps.terminalSettings = bench.context().posTerminalSettingsProvider();
+  KioskShell shell(deps);
+  shell.attachTo(bench.engine());
+  const QUrl member("qrc:/Kelth/Kiosk/MemberJoinCreate.qml");
+  const QUrl settingPage("qrc:/Kelth/Kiosk/SettingPage.qml");
+  for (const char* language : {"en_US", "es-MX"}) {
+    bench.context().i18n().load(language);
+    for (const QSize size : {Scale::kKioskSize, QSize(1024, 768)}) {
+      const QString tail = QString("_%1_%2").arg(language, testing::sizeName(size));
+      MemberJoinController m(shell, "to go");
+      const QVariantMap props{{"controller", QVariant::fromValue<QObject*>(&m)}, {"orderType", "to go"}};
+      bench.keep(bench.shoot(member, size, props), "kiosk_bench_MemberJoin_signUp" + tail);
+      m.setFirstName("Ana");
+      m.setEmail("ana@example");
+      m.inputOnTap(MemberJoinController::Email);
+      bench.keep(bench.shoot(member, size, props), "kiosk_bench_MemberJoin_keyboard" + tail);
+      m.inputOnTap(MemberJoinController::Phone);
+      m.setPhone("555-123-4567");
+      bench.keep(bench.shoot(member, size, props), "kiosk_bench_MemberJoin_pad" + tail);
+      m.alreadyMemberClick();
+      bench.keep(bench.shoot(member, size, props), "kiosk_bench_MemberJoin_signIn" + tail);
+
+      KioskSettingsController settings(shell);
+      const QVariantMap withSettings{{"controller", QVariant::fromValue<QObject*>(&settings)}};
+      settings.selectTab(2);
+      bench.keep(bench.shootDialog(settingPage, size, withSettings), "kiosk_bench_SettingPayment" + tail);
+      settings.selectTab(3);
+      bench.keep(bench.shootDialog(settingPage, size, withSettings), "kiosk_bench_SettingAbout" + tail);
+      bench.keep(bench.shootDialog(QUrl("qrc:/Kelth/Kiosk/ExitWarningView.qml"), size), "kiosk_bench_ExitWarning" + tail);
+    }
+  }
 }
 
 }  // namespace

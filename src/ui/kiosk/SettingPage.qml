@@ -159,7 +159,7 @@ Rectangle {
                     width: pages.width
                     height: pages.height
                     active: dialog.controller ? dialog.controller.madePages[index] === true : false
-                    sourceComponent: modelData === "printers" ? printerPage : placeholderPage
+                    sourceComponent: modelData === "printers" ? printerPage : modelData === "about" ? aboutPage : modelData === "payment" ? paymentPage : placeholderPage
                     onLoaded: if (item.title !== undefined) item.title = dialog.controller.tabs[index]
                 }
             }
@@ -169,6 +169,14 @@ Rectangle {
     Component {
         id: printerPage
         PrinterView { controller: dialog.controller ? dialog.controller.printerView : null }
+    }
+    Component {
+        id: paymentPage
+        PaymentView { controller: dialog.controller ? dialog.controller.paymentView : null }
+    }
+    Component {
+        id: aboutPage
+        AboutView { versionText: dialog.controller ? dialog.controller.versionText : "" }
     }
     Component {
         id: placeholderPage

@@ -64,7 +64,7 @@ QCoro::Task<> StayTogoController::chooseOrderType(QString orderType) {
   QPointer<StayTogoController> self(this);
   if (!m_shell) co_return;
   if (m_rewards) {
-    m_shell->navigator().push("/member-join", QVariant::fromValue(memberJoinScreen(orderType)));
+    m_shell->navigator().push("/member-join", QVariant::fromValue(memberJoinScreen(*m_shell, orderType)));
     co_return;
   }
   OrderService* orders = m_shell->deps().orderService;

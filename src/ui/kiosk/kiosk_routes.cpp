@@ -3,6 +3,7 @@
 #include "ui/controls/start_up_controller.h"
 #include "ui/kiosk/kiosk_pages.h"
 #include "ui/kiosk/kiosk_shell.h"
+#include "ui/kiosk/member_join_controller.h"
 #include "ui/kiosk/menu_page_state.h"
 #include "ui/kiosk/start_order_controller.h"
 
@@ -74,8 +75,16 @@ KioskScreen kioskPlaceholderScreen(const QString& name, const QString& route, QV
   return s;
 }
 
-KioskScreen memberJoinScreen(const QString& orderType) {
-  return kioskPlaceholderScreen("MemberJoinCreate", "/member-join", {{"orderType", orderType}});
+KioskScreen memberJoinScreen(KioskShell& shell, const QString& orderType) {
+  KioskScreen s;
+  s.name = QStringLiteral("MemberJoinCreate");
+  s.page = kioskPage("MemberJoinCreate");
+  s.properties = {{"orderType", orderType}};
+  s.controller = [shell = QPointer(&shell), orderType]() -> std::unique_ptr<QObject> {
+    if (!shell) return nullptr;
+    return std::make_unique<MemberJoinController>(*shell, orderType, shell->deps().cloudHost);
+  };
+  return s;
 }
 
 QUrl kioskPage(const char* path) {

@@ -32,7 +32,7 @@ struct KioskScreen {
 // The page of a screen not built yet: the placeholder with `route` and `name`.
 KioskScreen kioskPlaceholderScreen(const QString& name, const QString& route, QVariantMap parameters = {});
 // The member sign-in screen for an order type ("to go" or "stay").
-KioskScreen memberJoinScreen(const QString& orderType);
+KioskScreen memberJoinScreen(KioskShell& shell, const QString& orderType);
 
 QUrl kioskPage(const char* path);
 PageRouteTable kioskRouteTable(KioskShell* shell);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/detached_task.h"
+#include "core/flavor_utils.h"
 #include "core/settings/local_storage.h"
 #include "records/catalog/data.h"
 #include "records/org/branch.h"
@@ -174,6 +176,12 @@ void KioskSettingsController::makePages(int from, int to) {
       m_printerView = std::make_unique<PrinterViewController>(deps.storage, deps.store, deps.holders);
       m_printerView->loadPrinter();
     }
+    if (m_tabs[std::size_t(i)].page == QLatin1String("payment") && m_shell) {
+      const KioskShellDeps& deps = m_shell->deps();
+      m_paymentView = std::make_unique<PaymentViewController>(deps.storage, deps.store, deps.terminalSettings,
+                                                              m_shell->timers());
+      startDetached(m_paymentView->load(), "kiosk payment view load");
+    }
   }
 }
 
@@ -196,12 +204,18 @@ bool KioskSettingsController::exitClick() {
 }
 
 QCoro::Task<> KioskSettingsController::exit() {
-  // The exit confirmation is not built yet: a placeholder in its place.
+  QPointer<KioskSettingsController> self(this);
   BodyDialog d;
-  d.body = QStringLiteral("Kiosk/KioskPlaceholderDialog.qml");
-  d.properties = {{"title", QStringLiteral("ExitWarningView")}};
+  d.body = QStringLiteral("Kiosk/ExitWarningView.qml");
   d.barrierDismissible = false;
-  co_await m_dialogs.open(std::move(d));
+  const std::optional<QVariant> answer = co_await m_dialogs.open(std::move(d));
+  if (!self || !answer || !answer->toBool() || !self->m_shell) co_return;
+  if (self->m_shell->deps().exit) self->m_shell->deps().exit(0);
+}
+
+QString KioskSettingsController::versionText() {
+  const std::string_view v = BuildInfo::version();
+  return QStringLiteral("Version ") + QString::fromUtf8(v.data(), qsizetype(v.size())) + QStringLiteral(".1");
 }
 
 }  // namespace kelth

@@ -18,6 +18,7 @@
 
 #include "ui/controls/body_dialogs.h"
 #include "ui/controls/future_action.h"
+#include "ui/kiosk/kiosk_payment_view.h"
 
 namespace kelth {
 
@@ -88,6 +89,8 @@ class KioskSettingsController : public QObject {
   Q_PROPERTY(int selectedTab READ selectedTab NOTIFY selectedTabChanged)
   Q_PROPERTY(QVariantList madePages READ madePages NOTIFY selectedTabChanged)
   Q_PROPERTY(PrinterViewController* printerView READ printerView NOTIFY selectedTabChanged)
+  Q_PROPERTY(PaymentViewController* paymentView READ paymentView NOTIFY selectedTabChanged)
+  Q_PROPERTY(QString versionText READ versionText CONSTANT)
   Q_PROPERTY(FutureAction* guard READ guard CONSTANT)
 
  public:
@@ -107,12 +110,17 @@ class KioskSettingsController : public QObject {
   QVariantList madePages() const;
   // Made with the Printers page.
   PrinterViewController* printerView() const { return m_printerView.get(); }
+  // Made with the Payment page.
+  PaymentViewController* paymentView() const { return m_paymentView.get(); }
   FutureAction* guard() { return &m_guard; }
+  // The About tab's "Version " + the application's version + ".1".
+  static QString versionText();
 
   Q_INVOKABLE void selectTab(int index);
   // The header icon: the start screen afresh ("/" alone), the dialog closed.
   Q_INVOKABLE void goHome();
-  // The exit row: the exit confirmation, waited for.
+  // The exit row: the exit confirmation, waited for; "exit" ends the
+  // process with code 0.
   Q_INVOKABLE bool exitClick();
   QCoro::Task<> exit();
 
@@ -135,6 +143,7 @@ class KioskSettingsController : public QObject {
   std::vector<bool> m_made;
   int m_selected = 0;
   std::unique_ptr<PrinterViewController> m_printerView;
+  std::unique_ptr<PaymentViewController> m_paymentView;
   DialogHandle m_dialog;
   BodyDialogScope m_dialogs;
   FutureAction m_guard;

@@ -35,6 +35,7 @@ class KioskTouchWatcher;
 class LocalStorage;
 class Navigator;
 class OrderService;
+class PosTerminalSettings;
 class RoutingObserver;
 class StaffService;
 class StoreData;
@@ -45,6 +46,8 @@ struct Holders;
 struct KioskShellDeps {
   std::shared_ptr<LocalStorage> storage;
   HttpEnvironmentPtr env;
+  // The cloud of the member screen's requests; empty: the build flavour's.
+  std::string cloudHost;
   std::shared_ptr<StoreData> store;
   I18n* i18n = nullptr;
   DialogService* dialogs = nullptr;
@@ -55,6 +58,8 @@ struct KioskShellDeps {
   VariantService* variants = nullptr;
   // "Now" of the menu schedules and the settings access code's waits; none: the local clock.
   std::function<DateTime()> clock;
+  // The terminal settings record of the settings' Payment tab.
+  PosTerminalSettings* terminalSettings = nullptr;
   // Completes the card payment that waits for its signature (the payment
   // service's); none: nothing to complete.
   std::function<QCoro::Task<bool>(std::string signature)> completeCardPayment;
@@ -66,6 +71,9 @@ struct KioskShellDeps {
   TimerSource* timers = nullptr;
   // The start-up page's steps; none: the page stays inert.
   std::function<StartUpController::Steps()> startUpSteps;
+  // Ends the application process with its code (the settings' exit); none:
+  // the exit does nothing.
+  std::function<void(int code)> exit;
   // Watch the application's touches from start (the window does; controller
   // tests call initializeTimer themselves).
   bool watchTouches = true;

@@ -176,7 +176,7 @@ QCoro::Task<> StartOrderController::start() {
     co_return;
   }
   if (data->selfOrderSetting->enableRewards.value_or(false)) {
-    shell.navigator().push("/member-join", QVariant::fromValue(memberJoinScreen(QStringLiteral("to go"))));
+    shell.navigator().push("/member-join", QVariant::fromValue(memberJoinScreen(shell, QStringLiteral("to go"))));
     co_return;
   }
   OrderService* orders = shell.deps().orderService;

@@ -1,0 +1,323 @@
+#include "ui/kiosk/member_join_controller.h"
+
+#include <QRegularExpression>
+
+#include "core/detached_task.h"
+#include "core/http/log_service.h"
+#include "core/query.h"
+#include "core/settings/local_storage.h"
+#include "records/catalog/data.h"
+#include "records/customer/customer.h"
+#include "records/customer/member.h"
+#include "records/order/order.h"
+#include "records/wire/create_order_request.h"
+#include "services/cloud/cloud_address.h"
+#include "services/cloud/cloud_service.h"
+#include "services/cloud/cloud_support.h"
+#include "services/holders/holders.h"
+#include "services/order/order_service.h"
+#include "services/store/store_data.h"
+#include "ui/controls/debouncer.h"
+#include "ui/controls/dialog_service.h"
+#include "ui/controls/i18n.h"
+#include "ui/controls/navigator.h"
+#include "ui/kiosk/kiosk_shell.h"
+
+namespace kelth {
+
+namespace {
+
+constexpr const char* kSignInOp = "selfOrderSignIn";
+constexpr const char* kSignUpOp = "selfOrderSignUp";
+
+std::string text(const QString& s) { return s.toStdString(); }
+
+// What a remote log line may show of a phone number: its last four digits.
+std::string masked(const std::string& phone) { return cloud::maskedCardNumber(phone); }
+
+}  // namespace
+
+MemberJoinController::MemberJoinController(KioskShell& shell, QString orderType, std::string cloudHost, QObject* parent)
+    : QObject(parent),
+      m_shell(&shell),
+      m_orderType(std::move(orderType)),
+      m_cloudHost(std::move(cloudHost)),
+      m_debouncer(std::make_unique<Debouncer>(shell.timers())) {}
+
+MemberJoinController::~MemberJoinController() = default;
+
+void MemberJoinController::setFirstName(const QString& v) {
+  if (v == m_first) return;
+  m_first = v;
+  Q_EMIT changed();
+}
+void MemberJoinController::setLastName(const QString& v) {
+  if (v == m_last) return;
+  m_last = v;
+  Q_EMIT changed();
+}
+void MemberJoinController::setPhone(const QString& v) {
+  if (v == m_phone) return;
+  m_phone = v;
+  Q_EMIT changed();
+}
+void MemberJoinController::setEmail(const QString& v) {
+  if (v == m_email) return;
+  m_email = v;
+  Q_EMIT changed();
+}
+
+QString MemberJoinController::titleKey() const {
+  return m_signUp ? "kiosk.memberJoinCreate.title" : "kiosk.memberJoinCreate.welcomeBack";
+}
+QString MemberJoinController::subtitleKey() const {
+  return m_signUp ? "kiosk.memberJoinCreate.join" : "kiosk.memberJoinCreate.enterPhone";
+}
+QString MemberJoinController::toggleKey() const {
+  return m_signUp ? "kiosk.memberJoinCreate.haveMember" : "kiosk.memberJoinCreate.notAMember";
+}
+QString MemberJoinController::actionKey() const { return m_signUp ? "kiosk.memberJoinCreate.joinNow" : "confirm"; }
+
+QString MemberJoinController::formatTypedPhone(const QString& typed) {
+  // The filter lets "-" and "," through; the mask then keeps only digits at
+  // its digit places and puts its own separators between them.
+  QString digits;
+  for (const QChar c : typed) {
+    if (c >= '0' && c <= '9') digits += c;
+    if (digits.size() == 10) break;
+  }
+  QString out;
+  for (int i = 0; i < digits.size(); ++i) {
+    if (i == 3 || i == 6) out += '-';
+    out += digits[i];
+  }
+  return out;
+}
+
+bool MemberJoinController::emailMatches(const QString& email) {
+  static const QRegularExpression pattern(QStringLiteral(R"(^\w+([-+.]\w+)*@\w+([-.]\w+)*\.\w+([-.]\w+)*$)"));
+  return pattern.match(email).hasMatch();
+}
+
+void MemberJoinController::numberClick(const QVariantMap& key) {
+  const QString type = key.value("keyType").toString();
+  if (type == "string") {
+    const QString t = key.value("text").toString();
+    if (t.size() == 1 && t[0].isDigit()) setPhone(m_phone + t);
+  } else if (type == "action" && key.value("action").toString() == "backspace") {
+    if (!m_phone.isEmpty()) setPhone(m_phone.chopped(1));
+  }
+}
+
+void MemberJoinController::inputOnTap(int field) {
+  if (field < FirstName || field > Email) return;
+  m_inputOpen = true;
+  m_phoneActive = field == Phone;
+  m_active = field;
+  Q_EMIT changed();
+}
+
+void MemberJoinController::alreadyMemberClick() {
+  m_signUp = !m_signUp;
+  Q_EMIT changed();
+}
+
+void MemberJoinController::actionClick() {
+  m_debouncer->debounce(QStringLiteral("confirm"), std::chrono::milliseconds(kConfirmQuietMs),
+                        [self = QPointer(this)] {
+                          if (!self) return;
+                          self->m_guard.trigger(
+                              [self]() -> QCoro::Task<> {
+                                if (!self) co_return;
+                                if (self->m_signUp) co_await self->signUp();
+                                else co_await self->signIn();
+                              },
+                              "kiosk member action");
+                        });
+}
+
+bool MemberJoinController::skipClick() {
+  return m_guard.trigger([self = QPointer(this)]() -> QCoro::Task<> {
+    if (self) co_await self->skip();
+  }, "kiosk member skip");
+}
+
+void MemberJoinController::backClick() {
+  if (!m_shell) return;
+  const auto& store = m_shell->deps().store;
+  const auto data = store ? store->cachedData() : nullptr;
+  const bool stayToGo = data && data->selfOrderSetting && data->selfOrderSetting->showStayToGo.value_or(false);
+  m_shell->navigator().replaceAll(stayToGo ? "/stay-togo" : "/");
+}
+
+bool MemberJoinController::validate() {
+  for (QString& e : m_errors) e.clear();
+  if (m_phone.isEmpty()) m_errors[Phone] = kRequiredKey;
+  else if (m_phoneExists == true) m_errors[Phone] = kExistedKey;
+  if (m_signUp) {
+    if (m_first.isEmpty()) m_errors[FirstName] = kRequiredKey;
+    if (m_last.isEmpty()) m_errors[LastName] = kRequiredKey;
+    if (!m_email.isEmpty() && !emailMatches(m_email)) m_errors[Email] = kEmailKey;
+  }
+  Q_EMIT changed();
+  for (const QString& e : m_errors) {
+    if (!e.isEmpty()) return false;
+  }
+  return true;
+}
+
+std::string MemberJoinController::strippedPhone() const { return text(QString(m_phone).remove('-')); }
+
+std::string MemberJoinController::host() const { return m_cloudHost.empty() ? backOfficeBaseUrl() : m_cloudHost; }
+
+void MemberJoinController::showToast(const QString& message) {
+  if (m_shell && m_shell->deps().dialogs)
+    m_shell->deps().dialogs->showMessage(message, DialogService::Position::Center);
+}
+
+void MemberJoinController::showNotice() {
+  I18n* i18n = m_shell ? m_shell->deps().i18n : nullptr;
+  showToast(i18n ? i18n->tr(QString::fromLatin1(kUnreachableKey)) : QString::fromLatin1(kUnreachableKey));
+}
+
+void MemberJoinController::log(std::string line) {
+  if (m_shell && m_shell->deps().env) startDetached(LogService(m_shell->deps().env).info(std::move(line)), "kiosk log line");
+}
+
+QCoro::Task<bool> MemberJoinController::createOrderAndGo(std::optional<std::string> id, std::optional<std::string> name,
+                                                         std::optional<std::string> phone) {
+  QPointer<MemberJoinController> self(this);
+  OrderService* orders = m_shell ? m_shell->deps().orderService : nullptr;
+  if (!orders) co_return false;
+  CreateOrderRequest request;
+  request.orderType = text(m_orderType);
+  request.guests = "1";
+  request.deliveryFee = "0";
+  request.customerId = std::move(id);
+  request.customerName = std::move(name);
+  request.customerPhone = std::move(phone);
+  std::shared_ptr<const Order> order;
+  try {
+    // A failure was shown by the local server's client.
+    order = co_await orders->createOrder(std::move(request));
+  } catch (const std::exception&) {
+  }
+  if (!self || !self->m_shell || !order) co_return false;
+  self->m_shell->navigator().push("/menu");
+  co_return true;
+}
+
+QCoro::Task<> MemberJoinController::signIn() {
+  QPointer<MemberJoinController> self(this);
+  m_phoneExists = false;
+  if (!validate() || !m_shell) co_return;
+  const std::string phone = strippedPhone();
+  log("customer phone number validate: " + masked(phone));
+  const HttpEnvironmentPtr env = m_shell->deps().env;
+  DialogService* dialogs = m_shell->deps().dialogs;
+  if (dialogs) dialogs->showBusy();
+  std::optional<HttpReply> reply;
+  try {
+    if (!env) throw std::runtime_error("no environment");
+    const std::string company = cloud::storedKey(*env, LocalStorage::kCompanyId, kSignInOp);
+    auto client = cloud::client(env, kSignInOp, host(), {{"company_id", company}}, AcceptRule::Success2xx,
+                                cloud::Intercepted::No);
+    HttpRequest r = cloud::request(HttpMethod::Get, "/api/v1/customers/self-order",
+                                   Query().add("phoneNumber", phone).toString());
+    r.logPath = "/api/v1/customers/self-order";
+    reply = co_await client->send(std::move(r));
+  } catch (const std::exception&) {
+  }
+  if (!self) co_return;
+  if (dialogs) dialogs->dismissBusy();
+  if (!reply) {
+    showNotice();
+    co_return;
+  }
+  if (cloud::codeText(*reply) != std::optional<std::string>("0")) {
+    showToast(QString::fromStdString(cloud::messageOf(*reply).value_or("")));
+    co_return;
+  }
+  const Json* data = cloud::dataMember(*reply);
+  const Json* record = nullptr;
+  if (data && data->is_object()) {
+    const auto it = data->find("data");
+    if (it != data->end() && it->is_object()) record = &*it;
+  }
+  std::optional<Customer> customer = record ? cloud::readAs<Customer>(*record) : std::nullopt;
+  log("customer phone number validate: " + (customer && customer->id ? *customer->id : std::string("null")));
+  if (!customer) {
+    showToast(QString::fromLatin1(kNotFound));
+    co_return;
+  }
+  std::string customerPhone = phone;
+  if (!customer->phoneNumbers.empty() && customer->phoneNumbers.front() && customer->phoneNumbers.front()->phone)
+    customerPhone = *customer->phoneNumbers.front()->phone;
+  co_await createOrderAndGo(customer->id.value_or(""), customer->fName + " " + customer->lName, customerPhone);
+}
+
+QCoro::Task<> MemberJoinController::signUp() {
+  QPointer<MemberJoinController> self(this);
+  if (!m_shell) co_return;
+  const HttpEnvironmentPtr env = m_shell->deps().env;
+  const std::string phone = strippedPhone();
+  try {
+    if (!env) co_return;
+    const std::string h = host();
+    const std::string found = co_await CloudService(env, h, h).findCustomerByPhoneNumber(phone);
+    if (!self) co_return;
+    m_phoneExists = !found.empty();
+  } catch (const std::exception&) {
+    // The guest may tap again; nothing is shown.
+    co_return;
+  }
+  if (!validate()) co_return;
+  log("create customer");
+  DialogService* dialogs = m_shell->deps().dialogs;
+  if (dialogs) dialogs->showBusy();
+  std::optional<HttpReply> reply;
+  try {
+    auto client = cloud::client(env, kSignUpOp, host(), {{"device_type", "SelfOrder"}}, AcceptRule::Success2xx,
+                                cloud::Intercepted::No);
+    Json body = Json::object();
+    body["companyID"] = env->storage ? env->storage->companyId() : std::string();
+    body["branchID"] = env->storage ? env->storage->branchId() : std::string();
+    body["FName"] = text(m_first);
+    body["LName"] = text(m_last);
+    body["Email"] = text(m_email);
+    body["Phone"] = phone;
+    body["enableReward"] = true;
+    reply = co_await client->send(cloud::request(HttpMethod::Post, "/api/v1/customers/register-self-order", {}, body));
+  } catch (const std::exception&) {
+  }
+  if (!self) co_return;
+  std::optional<Member> member;
+  if (reply && cloud::codeText(*reply) == std::optional<std::string>("0")) {
+    if (const Json* data = cloud::dataMember(*reply)) member = cloud::readAs<Member>(*data);
+  }
+  if (!reply || (cloud::codeText(*reply) == std::optional<std::string>("0") && !member)) {
+    if (dialogs) dialogs->dismissBusy();
+    showNotice();
+    co_return;
+  }
+  if (!member) {
+    if (dialogs) dialogs->dismissBusy();
+    showToast(QString::fromStdString(cloud::messageOf(*reply).value_or("")));
+    co_return;
+  }
+  if (Holders* holders = m_shell->deps().holders) holders->member.set(*member);
+  const std::string name = member->fName.value_or("") + " " + member->lName.value_or("");
+  const bool went = co_await createOrderAndGo(member->customerID.value_or(""), name, member->phone.value_or(""));
+  if (!self) co_return;
+  // The menu was pushed over this page; the overlay goes either way.
+  (void)went;
+  if (dialogs) dialogs->dismissBusy();
+}
+
+QCoro::Task<> MemberJoinController::skip() {
+  m_inputOpen = false;
+  Q_EMIT changed();
+  co_await createOrderAndGo(std::nullopt, std::nullopt, std::nullopt);
+}
+
+}  // namespace kelth
