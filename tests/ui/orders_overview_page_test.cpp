@@ -23,7 +23,7 @@ namespace kelth {
 namespace {
 
 using testing::DineInBed;
-using A = OrdersOverviewPageController::Action;
+using OverviewAction = OrdersOverviewPageController::Action;
 using P = StaffPermission;
 
 // Wednesday 3 March 2027, 10:00 local.
@@ -278,20 +278,20 @@ Json paidOrder(const std::string& id, std::int64_t printCount, const char* serve
 
 TEST(OrdersOverviewPreview, EachButtonAsksItsRights) {
   struct Case {
-    A action;
+    OverviewAction action;
     std::vector<P> rights;
     const char* server = "Mia";
     std::int64_t printCount = 0;
   };
   const std::vector<Case> cases = {
-      {A::load, {P::takeOrder}},
-      {A::load, {P::fullAccessOrder, P::takeOrder}, "Leo"},
-      {A::void_order, {P::voidOrders}},
-      {A::reopen, {P::reopenOrders}},
-      {A::print, {}},
-      {A::print, {P::reprint}, "Mia", 1},
-      {A::pay, {P::accessPaymentPage}},
-      {A::tip, {P::tipAdjust}},
+      {OverviewAction::load, {P::takeOrder}},
+      {OverviewAction::load, {P::fullAccessOrder, P::takeOrder}, "Leo"},
+      {OverviewAction::void_order, {P::voidOrders}},
+      {OverviewAction::reopen, {P::reopenOrders}},
+      {OverviewAction::print, {}},
+      {OverviewAction::print, {P::reprint}, "Mia", 1},
+      {OverviewAction::pay, {P::accessPaymentPage}},
+      {OverviewAction::tip, {P::tipAdjust}},
   };
   for (const Case& c : cases) {
     OverviewBed bed;
@@ -318,7 +318,7 @@ TEST(OrdersOverviewPreview, LoadOpensAnOrderThatIsNotPaidAndPayKeepsItLocked) {
   auto order = bed.preview(open);
   auto page = bed.page();
   bed.members.push_back(bed.member("Mia", 7));
-  testing::runTask(page->handleAction(A::load, order));
+  testing::runTask(page->handleAction(OverviewAction::load, order));
   ASSERT_EQ(bed.pushed.size(), 1u);
   EXPECT_EQ(bed.pushed[0].route, "/taking-order");
   const auto params = bed.pushed[0].argument.value<TakingOrderParams>();
@@ -327,13 +327,13 @@ TEST(OrdersOverviewPreview, LoadOpensAnOrderThatIsNotPaidAndPayKeepsItLocked) {
   EXPECT_EQ(params.deliveryFee, "0");
 
   bed.members.push_back(bed.member("Mia", 7));
-  testing::runTask(page->handleAction(A::pay, order));
+  testing::runTask(page->handleAction(OverviewAction::pay, order));
   EXPECT_EQ(bed.pushed.back().route, "/payment");
   EXPECT_EQ(bed.lockedOrder(), "order-502");
 
   auto paid = bed.preview(paidOrder("order-503", 0));
   bed.members.push_back(bed.member("Mia", 7));
-  testing::runTask(page->handleAction(A::load, paid));
+  testing::runTask(page->handleAction(OverviewAction::load, paid));
   EXPECT_EQ(bed.pushed.size(), 2u);
 }
 
@@ -363,13 +363,13 @@ TEST(OrdersOverviewPreview, APrintOfUnsentLinesAsksToSendThemFirst) {
   auto order = bed.preview(o);
   auto page = bed.page();
   bed.confirms.push_back(false);
-  testing::runTask(page->handleAction(A::print, order));
+  testing::runTask(page->handleAction(OverviewAction::print, order));
   ASSERT_EQ(bed.questions.size(), 1u);
   EXPECT_EQ(bed.questions[0], "alert|Not all items have been sent. Would you like to send items and print check?");
   EXPECT_TRUE(bed.http().server.requestsTo("POST", "/v2/details/send/unsent").empty());
 
   bed.confirms.push_back(true);
-  testing::runTask(page->handleAction(A::print, order));
+  testing::runTask(page->handleAction(OverviewAction::print, order));
   EXPECT_EQ(bed.http().server.requestsTo("POST", "/v2/details/send/unsent").size(), 1u);
   EXPECT_EQ(bed.lockedOrder(), "");
   EXPECT_TRUE(bed.displaysRested());
@@ -416,7 +416,7 @@ TEST(OrdersOverviewVoid, AFirstDeclinedCardLeavesTheOrderAndItsHouseAccountAlone
   bed.members.push_back(bed.member("Mia", 7));
   bed.confirms.push_back(true);
   bed.column.dialogs.answer(QVariant(QString("Wrong order")));
-  testing::runTask(page->handleAction(A::void_order, order));
+  testing::runTask(page->handleAction(OverviewAction::void_order, order));
   EXPECT_EQ(bed.questions.at(0), bed.tr().tr("notice") + "|" + bed.tr().tr("voidOrder.content"));
   EXPECT_EQ(bed.refunds(), 0u);
   EXPECT_EQ(bed.storedStatus(), "paid");
@@ -426,14 +426,14 @@ TEST(OrdersOverviewVoid, AFirstDeclinedCardLeavesTheOrderAndItsHouseAccountAlone
 
 TEST(OrdersOverviewVoid, VoidAndReopenRefundTheHouseAccountFirstAndARefusalStopsBoth) {
   struct Case {
-    A action;
+    OverviewAction action;
     bool refused;
     std::string status;
   };
-  const std::vector<Case> cases = {{A::void_order, false, "voided"},
-                                   {A::void_order, true, "paid"},
-                                   {A::reopen, false, "open"},
-                                   {A::reopen, true, "paid"}};
+  const std::vector<Case> cases = {{OverviewAction::void_order, false, "voided"},
+                                   {OverviewAction::void_order, true, "paid"},
+                                   {OverviewAction::reopen, false, "open"},
+                                   {OverviewAction::reopen, true, "paid"}};
   for (const Case& c : cases) {
     OverviewVoidBed bed;
     bed.cardSale("DV-1", "************1111", 12);
@@ -442,7 +442,7 @@ TEST(OrdersOverviewVoid, VoidAndReopenRefundTheHouseAccountFirstAndARefusalStops
     auto page = bed.page();
     bed.members.push_back(bed.member("Ava", 11));
     bed.confirms.push_back(true);
-    if (c.action == A::void_order) bed.column.dialogs.answer(QVariant(QString("Wrong order")));
+    if (c.action == OverviewAction::void_order) bed.column.dialogs.answer(QVariant(QString("Wrong order")));
     testing::runTask(page->handleAction(c.action, order));
     const int i = int(&c - cases.data());
     EXPECT_EQ(bed.refunds(), 1u) << i;
@@ -451,8 +451,8 @@ TEST(OrdersOverviewVoid, VoidAndReopenRefundTheHouseAccountFirstAndARefusalStops
     const auto kinds = bed.column.alerts->kinds();
     const bool reopened = std::find(kinds.begin(), kinds.end(), "successAlert") != kinds.end() &&
                           bed.column.alerts->calls.back().text == bed.tr().tr("reopenSuccess");
-    EXPECT_EQ(reopened, c.action == A::reopen && !c.refused) << i;
-    if (c.action == A::void_order && !c.refused) {
+    EXPECT_EQ(reopened, c.action == OverviewAction::reopen && !c.refused) << i;
+    if (c.action == OverviewAction::void_order && !c.refused) {
       const auto voids = bed.http().server.requestsTo("POST", "/api/order/void");
       ASSERT_EQ(voids.size(), 1u);
       EXPECT_EQ(voids[0].queryValue("authorized_by"), "Ava");
@@ -468,7 +468,7 @@ TEST(OrdersOverviewVoid, ADeclinedReopenStopsWithoutRestingTheDisplays) {
   bed.members.push_back(bed.member("Mia", 7));
   bed.confirms.push_back(false);
   const std::size_t before = bed.bus.sent.size();
-  testing::runTask(page->handleAction(A::reopen, order));
+  testing::runTask(page->handleAction(OverviewAction::reopen, order));
   EXPECT_EQ(bed.questions.at(0), bed.tr().tr("notice") + "|" + bed.tr().tr("reopenOrder.content"));
   EXPECT_EQ(bed.bus.sent.size(), before);
   EXPECT_EQ(bed.storedStatus(), "paid");
