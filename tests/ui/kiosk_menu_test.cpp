@@ -22,6 +22,7 @@
 #include "services/store/store_data.h"
 #include "standin/standin_reply.h"
 #include "ui/controls/image_cache.h"
+#include "ui/kiosk/start_order_controller.h"
 #include "ui/controls/options/menu_rules.h"
 #include "ui/kiosk/footer_view.h"
 #include "ui/kiosk/kiosk_menu_fixture.h"
@@ -171,6 +172,8 @@ struct KioskMenuTest : ::testing::Test {
     k.deps.clock = [this] { return now; };
     k.loadStore();
     k.start();
+    // The start screen reloads the store; the menu works on what that load leaves.
+    if (auto* start = k.nav().top<StartOrderController>()) ASSERT_TRUE(k.settleUntil([&] { return !start->loading(); }));
     k.createOrder();
   }
   std::unique_ptr<MenuPageState> openMenu() {
@@ -198,6 +201,7 @@ struct KioskMenuTest : ::testing::Test {
 };
 
 TEST_F(KioskMenuTest, ShowsTheOfferedMenusCategoriesAndItems) {
+  const std::size_t loads = k.requestCount("GET", "/api/data");  // the start screen's
   auto page = openMenu();
   EXPECT_FALSE(page->loading());
   // The breakfast menu's schedule holds; a category on two menus is listed twice.
@@ -214,7 +218,7 @@ TEST_F(KioskMenuTest, ShowsTheOfferedMenusCategoriesAndItems) {
   EXPECT_EQ(itemNames(*page), QStringList{"Late tea"});  // its own menu's items
   page->categoryOnChanged(9);
   EXPECT_EQ(page->selectedCategory(), 3);
-  EXPECT_EQ(k.requestCount("GET", "/api/data"), 1u);  // no server call builds the menu
+  EXPECT_EQ(k.requestCount("GET", "/api/data"), loads);  // no server call builds the menu
 
   // Outside its schedule the breakfast menu is hidden; without schedules it shows whatever they say.
   now = kTuesdayNoon;

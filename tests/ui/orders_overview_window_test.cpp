@@ -59,7 +59,10 @@ TEST_F(OrdersOverviewWindow, FiltersSearchRangesAndAPreviewPrint) {
   ASSERT_TRUE(bed.tap("overviewType_online"));
   ASSERT_TRUE(bed.waitGone("overviewCard_ol-101"));
   EXPECT_EQ(cards(), 4);
+  // The bar's buttons are made anew by each choice: tap once they are laid out.
+  bed.settle(200);
   ASSERT_TRUE(bed.tap("overviewType_all"));
+  ASSERT_TRUE(bed.waitFor([&] { return cards() == all; }));
   ASSERT_TRUE(bed.tap("overviewStatus_void"));
   ASSERT_TRUE(bed.waitFor([&] { return cards() == 1; }));
   ASSERT_TRUE(bed.tap("overviewStatus_all"));
