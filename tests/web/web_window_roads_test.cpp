@@ -40,6 +40,13 @@ class WebRoads : public ::testing::Test {
     }, ms);
   }
   QQuickItem* view() { return bed.find("engineWebView"); }
+  // A loaded page may reach the screen some frames later on a busy machine.
+  bool centreShows(const QColor& colour) {
+    return bed.waitFor([&] {
+      const QImage shot = bed.grab();
+      return shot.pixelColor(shot.width() / 2, shot.height() / 2) == colour;
+    }, 10000);
+  }
   void openMore(int entry) {
     ASSERT_TRUE(bed.tap("appBarAction_more"));
     ASSERT_TRUE(bed.waitFor("moreSetting_" + QString::number(entry)));
@@ -89,9 +96,7 @@ TEST_F(WebRoads, HelpCentreShowsItsPageOnEveryVisitAndGoesHome) {
     EXPECT_EQ(server.hits["/en/knowledge"], visit);
     if (visit == 1) {
       // The loopback page fills the window under the home button.
-      bed.settle(300);
-      const QImage shot = bed.grab();
-      EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() / 2), QColor("#2E7D32"));
+      EXPECT_TRUE(centreShows(QColor("#2E7D32")));
       bed.shoot("Web_HelpCentre");
     }
     ASSERT_TRUE(bed.tap("webHomeButton"));
@@ -107,9 +112,7 @@ TEST_F(WebRoads, BackOfficeComesBackWithoutReloadForItsMemberOnly) {
   ASSERT_TRUE(pageShown());
   QQuickItem* first = view();
   EXPECT_EQ(server.hits["/passport/login"], 1);
-  bed.settle(300);
-  const QImage shot = bed.grab();
-  EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() / 2), QColor("#1565C0"));
+  EXPECT_TRUE(centreShows(QColor("#1565C0")));
   bed.shoot("Web_BackOffice");
   // Where the user went inside it is kept.
   QMetaObject::invokeMethod(first, "runJavaScript", Q_ARG(QString, "location.href = '/elsewhere'"));
