@@ -37,10 +37,6 @@ class CustomerPageWindow : public ::testing::Test {
     d.map.site = maps.baseUrl().toStdString();
     ASSERT_TRUE(bed.open());
   }
-  QString textOf(const QString& name) {
-    QQuickItem* item = bed.find(name);
-    return item ? WindowTestBed::texts(item).join(" ") : QString();
-  }
   QQuickItem* inputOf(const QString& name) {
     QQuickItem* field = bed.find(name);
     return field ? field->findChild<QQuickItem*>("formTextInput") : nullptr;
@@ -50,11 +46,7 @@ class CustomerPageWindow : public ::testing::Test {
     return input ? input->property("text").toString() : QString();
   }
   void typeInto(const QString& name, const QString& keys) {
-    QQuickItem* input = inputOf(name);
-    ASSERT_NE(input, nullptr) << name.toStdString();
-    ASSERT_TRUE(bed.tap(input));
-    ASSERT_TRUE(bed.waitFor([&] { return input->hasActiveFocus(); })) << name.toStdString();
-    bed.type(keys);
+    ASSERT_TRUE(bed.typeInto(inputOf(name), keys)) << name.toStdString();
   }
   bool cloudGot(const std::string& method, const std::string& path, std::size_t n) {
     return bed.waitFor([&] {
@@ -75,7 +67,7 @@ TEST_F(CustomerPageWindow, PickEditSaveMapScanAndNewCustomer) {
   bed.advance(0ms);
   ASSERT_TRUE(bed.waitFor("customerPageTile_1"));
   ASSERT_TRUE(bed.waitFor("customerPageField_fName"));
-  EXPECT_TRUE(textOf("customerPageTile_0").contains("603-555-0100"));
+  EXPECT_TRUE(bed.textsOf("customerPageTile_0").contains("603-555-0100"));
 
   ASSERT_TRUE(bed.tap("customerPageTile_0"));
   ASSERT_TRUE(bed.waitFor([&] { return fieldText("customerPageField_fName") == "Ann"; }));
@@ -88,15 +80,15 @@ TEST_F(CustomerPageWindow, PickEditSaveMapScanAndNewCustomer) {
   ASSERT_TRUE(bed.waitFor("NumberInputPopup"));
   for (int i = 0; i < 12; ++i) ASSERT_TRUE(bed.tap("numberKey_backspace"));
   for (QChar digit : QString("6035550111")) ASSERT_TRUE(bed.tap(QString("numberKey_") + digit));
-  EXPECT_TRUE(textOf("numberPopupText").contains("603-555-0111"));
+  EXPECT_TRUE(bed.textsOf("numberPopupText").contains("603-555-0111"));
   ASSERT_TRUE(bed.tap("numberPopupConfirm"));
   ASSERT_TRUE(bed.waitGone("NumberInputPopup"));
-  ASSERT_TRUE(bed.waitFor([&] { return textOf("customerPagePhone_0") == "603-555-0111"; }));
+  ASSERT_TRUE(bed.waitFor([&] { return bed.textsOf("customerPagePhone_0") == "603-555-0111"; }));
   ASSERT_TRUE(bed.tap("customerPageSave"));
   bed.advance(300ms);
   ASSERT_TRUE(cloudGot("PUT", "/api/v1/customers/c-1", 1));
   ASSERT_TRUE(bed.waitFor("statusAlert"));
-  EXPECT_TRUE(textOf("statusAlert").contains("Save"));
+  EXPECT_TRUE(bed.textsOf("statusAlert").contains("Save"));
   EXPECT_EQ(cloud.customer("c-1").value()["lName"], "Lane Jr");
   EXPECT_EQ(cloud.customer("c-1").value()["phoneNumbers"][0]["phone"], "6035550111");
   ASSERT_TRUE(bed.tap("alertOk"));
@@ -105,7 +97,7 @@ TEST_F(CustomerPageWindow, PickEditSaveMapScanAndNewCustomer) {
   // The map icon opens the map over the list; "Cancel" closes it.
   ASSERT_TRUE(bed.tap("customerPageOpenMap_0"));
   ASSERT_TRUE(bed.waitFor("CustomerPageMap"));
-  EXPECT_TRUE(textOf("customerMapLink").contains("/maps/")) << textOf("customerMapLink").toStdString();
+  EXPECT_TRUE(bed.textsOf("customerMapLink").contains("/maps/")) << bed.textsOf("customerMapLink").toStdString();
   ASSERT_TRUE(bed.tap("customerMapCancel"));
   ASSERT_TRUE(bed.waitGone("CustomerPageMap"));
 
@@ -117,7 +109,7 @@ TEST_F(CustomerPageWindow, PickEditSaveMapScanAndNewCustomer) {
   ASSERT_TRUE(bed.tap("scanPopupConfirm"));
   ASSERT_TRUE(bed.waitGone("CustomerPageScanPopup"));
   ASSERT_TRUE(bed.waitFor("statusAlert"));
-  EXPECT_TRUE(textOf("statusAlert").contains("Customer not found"));
+  EXPECT_TRUE(bed.textsOf("statusAlert").contains("Customer not found"));
   ASSERT_TRUE(bed.tap("alertOk"));
   ASSERT_TRUE(bed.waitGone("statusAlert"));
 
@@ -130,7 +122,7 @@ TEST_F(CustomerPageWindow, PickEditSaveMapScanAndNewCustomer) {
   ASSERT_TRUE(bed.tap(search));
   bed.type("Bo");
   bed.advance(500ms);
-  ASSERT_TRUE(bed.waitFor([&] { return textOf("customerPageRow_0").contains("Bo"); }));
+  ASSERT_TRUE(bed.waitFor([&] { return bed.textsOf("customerPageRow_0").contains("Bo"); }));
   ASSERT_TRUE(bed.tap("customerPageRow_0"));
   ASSERT_TRUE(bed.waitFor([&] { return fieldText("customerPageField_fName") == "Bo"; }));
   ASSERT_TRUE(bed.tap("customerPageNewCustomer"));

@@ -40,10 +40,6 @@ class CustomerPanelWindow : public ::testing::Test {
     d.placeSuggestionKey = "place-key";
     ASSERT_TRUE(bed.open());
   }
-  QString textOf(const QString& name) {
-    QQuickItem* item = bed.find(name);
-    return item ? WindowTestBed::texts(item).join(" ") : QString();
-  }
   // A field's own text input: the text typed and shown.
   QQuickItem* inputOf(const QString& name) {
     QQuickItem* field = bed.find(name);
@@ -53,13 +49,8 @@ class CustomerPanelWindow : public ::testing::Test {
     QQuickItem* input = inputOf(name);
     return input ? input->property("text").toString() : QString();
   }
-  // Taps the field and types into it.
   void typeInto(const QString& name, const QString& keys) {
-    QQuickItem* input = inputOf(name);
-    ASSERT_NE(input, nullptr) << name.toStdString();
-    ASSERT_TRUE(bed.tap(input));
-    ASSERT_TRUE(bed.waitFor([&] { return input->hasActiveFocus(); })) << name.toStdString();
-    bed.type(keys);
+    ASSERT_TRUE(bed.typeInto(inputOf(name), keys)) << name.toStdString();
   }
 
   standin::CloudStandin cloud;
@@ -80,7 +71,7 @@ TEST_F(CustomerPanelWindow, SearchScanSuggestMapAndOrder) {
       << fieldText("customerField_phone").toStdString();
   bed.advance(1000ms);
   ASSERT_TRUE(bed.waitFor("customerTile_0"));
-  EXPECT_TRUE(textOf("customerTile_0").contains("Ann Lane"));
+  EXPECT_TRUE(bed.textsOf("customerTile_0").contains("Ann Lane"));
   ASSERT_TRUE(bed.tap("customerTile_0"));
   ASSERT_TRUE(bed.waitFor([&] { return fieldText("customerField_firstName") == "Ann"; }));
   ASSERT_TRUE(bed.waitFor("customerOrderHistory"));
@@ -94,7 +85,7 @@ TEST_F(CustomerPanelWindow, SearchScanSuggestMapAndOrder) {
   ASSERT_TRUE(bed.tap("scanPopupConfirm"));
   ASSERT_TRUE(bed.waitGone("CustomerPageScanPopup"));
   ASSERT_TRUE(bed.waitFor("statusAlert"));
-  EXPECT_TRUE(textOf("statusAlert").contains("Customer not found"));
+  EXPECT_TRUE(bed.textsOf("statusAlert").contains("Customer not found"));
   ASSERT_TRUE(bed.tap("alertOk"));
   ASSERT_TRUE(bed.waitGone("statusAlert"));
   EXPECT_TRUE(fieldText("customerField_firstName") == "Ann");  // the selection stays
@@ -109,9 +100,9 @@ TEST_F(CustomerPanelWindow, SearchScanSuggestMapAndOrder) {
 
   ASSERT_TRUE(bed.tap("customerOpenMap"));
   ASSERT_TRUE(bed.waitFor("customerTravel_walking"));
-  EXPECT_TRUE(textOf("customerMapLink").contains("/maps/dir/?api=1"));
+  EXPECT_TRUE(bed.textsOf("customerMapLink").contains("/maps/dir/?api=1"));
   ASSERT_TRUE(bed.tap("customerTravel_walking"));
-  ASSERT_TRUE(bed.waitFor([&] { return textOf("customerMapLink").contains("travelmode=walking"); }));
+  ASSERT_TRUE(bed.waitFor([&] { return bed.textsOf("customerMapLink").contains("travelmode=walking"); }));
   bed.shoot("CustomerInfo_map");
   ASSERT_TRUE(bed.tap("customerMapCancel"));
   ASSERT_TRUE(bed.waitFor([&] { return !bed.shell().context->holders()->customerAddressMap.value().toggleMap; }));

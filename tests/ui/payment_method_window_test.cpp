@@ -47,10 +47,7 @@ class PaymentMethodWindow : public ::testing::Test {
     method = page->method();
     ASSERT_TRUE(bed.waitFor("tenderButton_1"));
   }
-  QString textOf(const QString& name) {
-    QQuickItem* item = bed.find(name);
-    return item ? item->property("text").toString() : QString("<none>");
-  }
+  QString textOf(const QString& name) { return testing::textProperty(bed, name); }
   // A key of the method view's keyboard by its text.
   bool tapKey(const QString& text) {
     for (QQuickItem* key : bed.findAll("pinpadNumber"))

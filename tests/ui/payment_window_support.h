@@ -31,6 +31,12 @@ inline void setDisplayCardPayments(WindowContext& context, bool signature, bool 
   settings.setPaymentSetting(payment);
 }
 
+// The `text` property of the item named `name`, "<none>" when it is absent.
+inline QString textProperty(const WindowTestBed& bed, const QString& name) {
+  const QQuickItem* item = bed.find(name);
+  return item ? item->property("text").toString() : QString("<none>");
+}
+
 inline void openPaymentOfOneLine(WindowTestBed& bed) {
   using namespace std::chrono_literals;
   ASSERT_TRUE(bed.open());

@@ -39,10 +39,7 @@ class TenderViewsWindow : public ::testing::Test {
     method = page->method();
     ASSERT_TRUE(bed.waitFor("tenderButton_1"));
   }
-  QString textOf(const QString& name) {
-    QQuickItem* item = bed.find(name);
-    return item ? item->property("text").toString() : QString("<none>");
-  }
+  QString textOf(const QString& name) { return testing::textProperty(bed, name); }
   bool paidWith(std::size_t count) {
     return bed.waitFor([&] { return method->paymentCalls().size() == count; });
   }

@@ -234,6 +234,17 @@ QStringList WindowTestBed::texts(const QQuickItem* item) {
   return out;
 }
 
+QString WindowTestBed::textsOf(const QString& name) const {
+  const QQuickItem* item = find(name);
+  return item ? texts(item).join(" ") : QString();
+}
+
+bool WindowTestBed::typeInto(QQuickItem* input, const QString& keys) {
+  if (!input || !tap(input) || !waitFor([&] { return input->hasActiveFocus(); })) return false;
+  type(keys);
+  return true;
+}
+
 QRectF WindowTestBed::frameOf(const QQuickItem* item) {
   return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
 }

@@ -83,6 +83,10 @@ class WindowTestBed {
   QString topPage() const;
   // The texts of every visible text item under `item` (a dialog's card).
   static QStringList texts(const QQuickItem* item);
+  // Those of the item named `name`, joined by blanks ("" when it is absent).
+  QString textsOf(const QString& name) const;
+  // A text input: tapped until it has the focus, then the keys typed into it.
+  bool typeInto(QQuickItem* input, const QString& keys);
   // The item's frame in the window.
   static QRectF frameOf(const QQuickItem* item);
 
