@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QQuickItem>
+
 #include <chrono>
 #include <initializer_list>
 #include <string>

@@ -202,13 +202,7 @@ QCoro::Task<void> CustomerAddressBlock::openMap(int position) {
   if (position < 0 || position >= count()) co_return;
   const auto results = co_await getGeocodingResult(m_list[std::size_t(position)]);
   if (!self || !m_deps.holders) co_return;
-  CustomerAddressMapDto dto;
-  dto.toggleMap = true;
-  if (results && !results->empty()) {
-    dto.lat = results->front().lat;
-    dto.lng = results->front().lng;
-  }
-  m_deps.holders->customerAddressMap.set(dto);
+  m_deps.holders->customerAddressMap.set(mapOfFirstResult(results));
   if (m_map) m_map->opened();
 }
 

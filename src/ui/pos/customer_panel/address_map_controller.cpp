@@ -36,6 +36,16 @@ QCoro::Task<std::optional<std::vector<GeocodingResult>>> geocodeAddress(MapServi
   co_return std::nullopt;
 }
 
+CustomerAddressMapDto mapOfFirstResult(const std::optional<std::vector<GeocodingResult>>& results) {
+  CustomerAddressMapDto dto;
+  dto.toggleMap = true;
+  if (results && !results->empty()) {
+    dto.lat = results->front().lat;
+    dto.lng = results->front().lng;
+  }
+  return dto;
+}
+
 AddressMapController::AddressMapController(AddressMapDeps deps, QObject* parent)
     : QObject(parent), m_deps(std::move(deps)) {
   if (m_deps.holders) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/http/http_environment.h"
+#include "records/wire/customer_address_map_dto.h"
 #include "services/map/map_service.h"
 
 namespace kelth {
@@ -34,6 +35,9 @@ struct Holders;
 QCoro::Task<std::optional<std::vector<GeocodingResult>>> geocodeAddress(MapService maps,
                                                                         std::shared_ptr<const StoreData> store,
                                                                         std::string address);
+
+// What opens the map: the first result's place, or the map without a pin.
+CustomerAddressMapDto mapOfFirstResult(const std::optional<std::vector<GeocodingResult>>& results);
 
 struct AddressMapDeps {
   HttpEnvironmentPtr env;

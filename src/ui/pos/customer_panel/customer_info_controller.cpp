@@ -415,13 +415,7 @@ QCoro::Task<void> CustomerInfoController::onOpenMap() {
   QPointer<CustomerInfoController> self(this);
   const auto results = co_await getGeocodingResult();
   if (!self || !m_deps.holders) co_return;
-  CustomerAddressMapDto dto;
-  dto.toggleMap = true;
-  if (results && !results->empty()) {
-    dto.lat = results->front().lat;
-    dto.lng = results->front().lng;
-  }
-  m_deps.holders->customerAddressMap.set(dto);
+  m_deps.holders->customerAddressMap.set(mapOfFirstResult(results));
   m_map->opened();
 }
 
