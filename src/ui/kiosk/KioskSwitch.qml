@@ -1,7 +1,8 @@
 import QtQuick
 import Kelth.Controls
 
-// An on/off switch at the right of its row; a locked one takes no tap.
+// An on/off switch at the right of its row (as wide as the row's
+// switchWidth); a locked one takes no tap.
 Rectangle {
     id: toggle
     property bool on

@@ -38,6 +38,7 @@ Item {
         width: parent.width - 80 * view.u
         KioskSettingRow {
             width: column.width
+            controlWidth: switchWidth
             label: "Accept Credit Card Payment"
             KioskSwitch {
                 objectName: "acceptCardSwitch"
@@ -93,6 +94,7 @@ Item {
         }
         KioskSettingRow {
             width: column.width
+            controlWidth: switchWidth
             label: "Request Signature"
             divider: false
             KioskSwitch {

@@ -31,6 +31,7 @@ Item {
         }
         KioskSettingRow {
             width: column.width
+            controlWidth: switchWidth
             label: "Credit Card Terminal Testing Mode"
             KioskSwitch {
                 objectName: "testModeSwitch"
@@ -40,6 +41,7 @@ Item {
         }
         KioskSettingRow {
             width: column.width
+            controlWidth: switchWidth
             label: "Enable Local Server"
             divider: false
             KioskSwitch {
