@@ -28,6 +28,7 @@ KioskShellDeps kioskShellDeps(WindowContext& c, TimerSource* timers) {
   d.orderService = c.orderServiceProvider();
   if (OrderOptionServices* options = c.orderOptionServices()) d.variants = &options->variants;
   d.terminalSettings = c.posTerminalSettingsProvider();
+  d.terminal = c.terminalServiceProvider();
   if (PaymentService* payments = c.paymentServiceProvider()) {
     d.completeCardPayment = [payments = QPointer(payments)](std::string signature) {
       return completeCardPayment(payments, std::move(signature));

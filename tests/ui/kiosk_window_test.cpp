@@ -18,6 +18,7 @@
 #include "core/settings/settings_access_code.h"
 #include "services/holders/holders.h"
 #include "services/staff/staff_service.h"
+#include "services/store/terminal_service.h"
 #include "ui/controls/dialog_service.h"
 #include "records/order/order.h"
 #include "records/org/branch.h"
@@ -34,6 +35,7 @@
 #include "ui/kiosk/kiosk_routes.h"
 #include "ui/kiosk/kiosk_settings_controller.h"
 #include "ui/kiosk/kiosk_shell.h"
+#include "ui/kiosk/kiosk_terminal_view.h"
 #include "ui/kiosk/start_order_controller.h"
 #include "ui/pos_shell_support.h"
 #include "ui/screenshot_support.h"
@@ -127,6 +129,12 @@ Rectangle {
   }
   std::size_t dataLoads() { return bed.shell().bed.server.requestsTo("GET", "/api/data").size(); }
   LocalStorage& storage() { return *bed.shell().bed.storage; }
+  // The open Terminal tab's server list (empty without one).
+  QStringList terminalServers() {
+    QQuickItem* view = bed.find("TerminalView");
+    auto* c = view ? qobject_cast<TerminalViewController*>(view->property("controller").value<QObject*>()) : nullptr;
+    return c ? c->servers() : QStringList();
+  }
 
   WindowTestBed bed{WindowTestBed::Front::Kiosk};
   QTemporaryDir folder;
@@ -277,8 +285,74 @@ TEST_F(KioskWindow, WithoutACodeTheGearAsksForAStaffPasscode) {
   ASSERT_TRUE(bed.waitGone("SettingPage"));
 }
 
+// The Terminal tab behind the access code: the switches, Set Terminal with
+// its toast, and at the next opening the server row with the scan's hosts
+// (the stand-in's loopback address), a stored server not found unchosen.
+TEST_F(KioskWindow, TheTerminalTabSwitchesScansAndSetsTheTerminal) {
+  installCode("0427");
+  storage().setEnableLocalServer(false);
+  storage().setServerIp("10.0.0.250");
+  storage().setTerminalName("Old name");
+  Holders& holders = *bed.shell().context->holders();
+  holders.localServerIp.invalidate();
+  holders.enableLocalServer.invalidate();
+  reloadStart();
+  const auto openSettings = [&] {
+    ASSERT_TRUE(bed.tap("startSettings"));
+    ASSERT_TRUE(bed.waitFor("KioskAccessCodeDialog"));
+    tapDigits("0427");
+    ASSERT_TRUE(bed.tap("passcodeEnter"));
+    ASSERT_TRUE(bed.waitFor("TerminalView"));
+    ASSERT_TRUE(bed.waitFor([&] { return !bed.pageMoving(); }));
+  };
+  const auto shown = [&](const char* name) {
+    QQuickItem* item = bed.find(name);
+    return item && item->isVisible();
+  };
+  openSettings();
+  EXPECT_FALSE(shown("serverRow"));
+  ASSERT_TRUE(bed.tap("testModeSwitch"));
+  ASSERT_TRUE(bed.waitFor([&] { return storage().creditCardTestMode(); }));
+  EXPECT_TRUE(holders.creditCardTestMode.value());
+  ASSERT_TRUE(bed.tap("localServerSwitch"));
+  ASSERT_TRUE(bed.waitFor([&] { return storage().enableLocalServer(); }));
+  bed.settle(100);
+  EXPECT_FALSE(shown("serverRow"));
+
+  DialogService& dialogs = bed.shell().context->dialogs();
+  QStringList toasts;
+  QObject::connect(&dialogs, &DialogService::slotChanged, &dialogs, [&] {
+    if (dialogs.toastVisible()) toasts << dialogs.toastText();
+  });
+  ASSERT_TRUE(bed.tap("setTerminal"));
+  ASSERT_TRUE(bed.waitFor([&] { return !toasts.isEmpty(); }));
+  EXPECT_EQ(toasts, QStringList{TerminalService::kSetSuccessful});
+  EXPECT_NE(storage().terminalName(), "Old name");
+  ASSERT_TRUE(bed.tap("settingsHome"));
+  ASSERT_TRUE(bed.waitGone("SettingPage"));
+
+  reloadStart();
+  openSettings();
+  ASSERT_TRUE(bed.waitFor([&] { return shown("serverRow"); }));
+  ASSERT_TRUE(bed.waitFor([&] { return terminalServers() == QStringList{"127.0.0.1"}; }));
+  EXPECT_EQ(bed.find("localServerIp")->property("currentIndex").toInt(), -1);
+  EXPECT_EQ(bed.find("localServerIp_text")->property("text").toString(), "");
+  ASSERT_TRUE(bed.tap("localServerIp"));
+  ASSERT_TRUE(bed.waitFor("localServerIp_item_0"));
+  ASSERT_TRUE(bed.tap("localServerIp_item_0"));
+  ASSERT_TRUE(bed.waitFor([&] { return storage().serverIp() == "127.0.0.1"; }));
+  EXPECT_EQ(holders.localServerIp.value(), "127.0.0.1");
+  ASSERT_TRUE(bed.waitFor([&] { return bed.find("localServerIp_text")->property("text") == "127.0.0.1"; }));
+  ASSERT_TRUE(bed.waitGone("localServerIp_item_0"));
+  ASSERT_TRUE(bed.tap("testModeSwitch"));
+  ASSERT_TRUE(bed.waitFor([&] { return !storage().creditCardTestMode(); }));
+  ASSERT_TRUE(bed.tap("settingsHome"));
+  ASSERT_TRUE(bed.waitGone("SettingPage"));
+}
+
 TEST_F(KioskWindow, StartAndSettingsScreenshots) {
   installCode("0427");
+  storage().setEnableLocalServer(true);
   for (const char* language : {"en_US", "zh-Hant"}) {
     for (const QSize size : {Scale::kKioskSize, QSize(1024, 768)}) {
       const QString tag = QString("%1_%2x%3").arg(language).arg(size.width()).arg(size.height());
@@ -305,6 +379,9 @@ TEST_F(KioskWindow, StartAndSettingsScreenshots) {
       tapDigits("27");
       ASSERT_TRUE(bed.tap("passcodeEnter"));
       ASSERT_TRUE(bed.waitFor("SettingPage"));
+      ASSERT_TRUE(bed.waitFor([&] { return terminalServers() == QStringList{"127.0.0.1"}; }));
+      bed.settle(300);
+      bed.shoot("kiosk_SettingTerminal_" + tag);
       ASSERT_TRUE(bed.tap("settingsTab_1"));
       ASSERT_TRUE(bed.waitFor("PrinterView"));
       bed.settle(700);
@@ -585,7 +662,7 @@ TEST(KioskScreenshots, StartScreenAndSettingsAtTheDesignSize) {
 
 
 // The member screen in both modes with the pad and the keyboard, and the
-// Payment and About tabs, in English and Spanish at the design size and 1024x768.
+// Terminal, Payment and About tabs, in English and Spanish at the design size and 1024x768.
 TEST(KioskScreenshots, MemberJoinAndTheSettingsTabs) {
   testing::ScreenshotBench bench("kiosk");
   loadSampleStore(bench);
@@ -595,6 +672,8 @@ TEST(KioskScreenshots, MemberJoinAndTheSettingsTabs) {
   deps.holders = bench.context().holders();
   deps.i18n = &bench.context().i18n();
   deps.terminalSettings = bench.context().posTerminalSettingsProvider();
+  // The Terminal tab with its server row; no scan steps: the list is empty.
+  bench.bed().storage->setEnableLocalServer(true);
   KioskShell shell(deps);
   shell.attachTo(bench.engine());
   const QUrl member("qrc:/Kelth/Kiosk/MemberJoinCreate.qml");
@@ -618,6 +697,7 @@ TEST(KioskScreenshots, MemberJoinAndTheSettingsTabs) {
 
       KioskSettingsController settings(shell);
       const QVariantMap withSettings{{"controller", QVariant::fromValue<QObject*>(&settings)}};
+      bench.keep(bench.shootDialog(settingPage, size, withSettings), "kiosk_bench_SettingTerminal" + tail);
       settings.selectTab(2);
       bench.keep(bench.shootDialog(settingPage, size, withSettings), "kiosk_bench_SettingPayment" + tail);
       settings.selectTab(3);

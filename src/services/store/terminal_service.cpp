@@ -1,5 +1,6 @@
 #include "services/store/terminal_service.h"
 
+#include <QDebug>
 #include <QPointer>
 
 #include <chrono>
@@ -38,8 +39,10 @@ QCoro::Task<bool> TerminalService::registerTerminal(bool showMessage) {
     if (self) self->setName(name);
     co_return true;
   } catch (...) {
-    co_return false;
+    // Reported by the interceptor where it was the server's answer.
   }
+  qInfo().noquote() << QString::fromLatin1(kRegisterFailed) + QString::fromStdString(env->storage->deviceId());
+  co_return false;
 }
 
 QCoro::Task<CustomResponse> TerminalService::setTerminalName(std::string terminalName) {

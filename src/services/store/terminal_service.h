@@ -23,6 +23,8 @@ class TerminalService : public QObject {
 
  public:
   static constexpr const char* kSetSuccessful = "Set terminal successful";
+  // The developer log's line on a failed registration, before the device id.
+  static constexpr const char* kRegisterFailed = "Register Terminal Failed - terminalName: ";
 
   explicit TerminalService(HttpEnvironmentPtr env, QObject* parent = nullptr);
 
@@ -35,7 +37,7 @@ class TerminalService : public QObject {
 
   // Asks the server for this machine's name and stores it; the toast shows
   // when asked for or when the name changed. False on any failure, and then
-  // nothing changes.
+  // nothing changes but the developer log's line.
   QCoro::Task<bool> registerTerminal(bool showMessage = false);
 
   // Renames this terminal on the server; the stored name stays as it is.

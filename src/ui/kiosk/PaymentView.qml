@@ -9,58 +9,6 @@ Item {
     property PaymentViewController controller
     readonly property real u: Math.min(DesignScale.widthFactor, DesignScale.heightFactor)
 
-    component SettingRow: Item {
-        property alias label: caption.text
-        default property alias control: slot.data
-        width: column.width
-        height: Math.max(90 * view.u, 60)
-        KelthText {
-            id: caption
-            anchors.left: parent.left
-            anchors.verticalCenter: parent.verticalCenter
-            width: parent.width * 0.4
-            wrapMode: Text.WordWrap
-            maximumLineCount: 2
-            elide: Text.ElideRight
-            color: "#212121"
-            font.weight: Font.Bold
-            font.pixelSize: Math.max(26 * view.u, 14)
-        }
-        Item {
-            id: slot
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            width: parent.width * 0.55
-            height: Math.max(60 * view.u, 44)
-        }
-    }
-    component Toggle: Rectangle {
-        id: toggle
-        property bool on
-        property bool locked: false
-        signal toggled()
-        anchors.right: parent.right
-        anchors.verticalCenter: parent.verticalCenter
-        width: Math.max(100 * view.u, 64)
-        height: Math.max(52 * view.u, 34)
-        radius: height / 2
-        color: on ? Theme.primary : "#BDBDBD"
-        opacity: locked ? 0.5 : 1
-        Rectangle {
-            width: parent.height - 8
-            height: width
-            radius: width / 2
-            y: 4
-            x: toggle.on ? parent.width - width - 4 : 4
-            color: "white"
-        }
-        MouseArea {
-            anchors.fill: parent
-            anchors.margins: -10
-            enabled: !toggle.locked
-            onClicked: toggle.toggled()
-        }
-    }
     component TextBox: Rectangle {
         id: box
         property string value
@@ -82,24 +30,25 @@ Item {
             Binding on text { value: box.value }
         }
     }
-    component Divider: Rectangle { width: column.width; height: 1; color: "#E0E0E0" }
 
     Column {
         id: column
         x: 40 * view.u
         y: 30 * view.u
         width: parent.width - 80 * view.u
-        SettingRow {
+        KioskSettingRow {
+            width: column.width
+            controlWidth: switchWidth
             label: "Accept Credit Card Payment"
-            Toggle {
+            KioskSwitch {
                 objectName: "acceptCardSwitch"
                 on: view.controller ? view.controller.acceptCard : true
                 locked: view.controller ? view.controller.acceptCardLocked : true
                 onToggled: view.controller.toggleAcceptCard()
             }
         }
-        Divider {}
-        SettingRow {
+        KioskSettingRow {
+            width: column.width
             label: "Credit Card Terminal Type"
             KioskDropdown {
                 objectName: "terminalType"
@@ -110,8 +59,8 @@ Item {
                 onChosen: (index) => view.controller.chooseType(index)
             }
         }
-        Divider {}
-        SettingRow {
+        KioskSettingRow {
+            width: column.width
             visible: view.controller ? view.controller.showIp : false
             label: "Credit Card Terminal IP Address"
             TextBox {
@@ -120,8 +69,8 @@ Item {
                 onEdited: (t) => view.controller.editIp(t)
             }
         }
-        Divider { visible: view.controller ? view.controller.showIp : false }
-        SettingRow {
+        KioskSettingRow {
+            width: column.width
             visible: view.controller ? view.controller.showSerialNumber : false
             label: "Hardware Serial number"
             TextBox {
@@ -130,8 +79,8 @@ Item {
                 onEdited: (t) => view.controller.editSerialNumber(t)
             }
         }
-        Divider { visible: view.controller ? view.controller.showSerialNumber : false }
-        SettingRow {
+        KioskSettingRow {
+            width: column.width
             visible: view.controller ? view.controller.showAdyenDevice : false
             label: "Adyen device"
             KelthIcon {
@@ -143,10 +92,12 @@ Item {
                 font.pixelSize: Math.max(30 * view.u, 18)
             }
         }
-        Divider { visible: view.controller ? view.controller.showAdyenDevice : false }
-        SettingRow {
+        KioskSettingRow {
+            width: column.width
+            controlWidth: switchWidth
             label: "Request Signature"
-            Toggle {
+            divider: false
+            KioskSwitch {
                 objectName: "requestSignatureSwitch"
                 on: view.controller ? view.controller.requestSignature : true
                 onToggled: view.controller.toggleRequestSignature()

@@ -10,36 +10,13 @@ Item {
     property PrinterViewController controller
     readonly property real u: Math.min(DesignScale.widthFactor, DesignScale.heightFactor)
 
-    component SettingRow: Item {
-        property alias label: caption.text
-        default property alias control: slot.data
-        width: column.width
-        height: Math.max(90 * view.u, 60)
-        KelthText {
-            id: caption
-            anchors.left: parent.left
-            anchors.verticalCenter: parent.verticalCenter
-            width: parent.width * 0.4
-            elide: Text.ElideRight
-            color: "#212121"
-            font.weight: Font.Bold
-            font.pixelSize: Math.max(26 * view.u, 14)
-        }
-        Item {
-            id: slot
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            width: parent.width * 0.55
-            height: Math.max(60 * view.u, 44)
-        }
-    }
-
     Column {
         id: column
         x: 40 * view.u
         y: 30 * view.u
         width: parent.width - 80 * view.u
-        SettingRow {
+        KioskSettingRow {
+            width: column.width
             label: "Receipt Printer"
             KioskDropdown {
                 objectName: "receiptPrinter"
@@ -50,9 +27,10 @@ Item {
                 onChosen: (index) => view.controller.choosePrinter(index)
             }
         }
-        Rectangle { width: parent.width; height: 1; color: "#E0E0E0" }
-        SettingRow {
+        KioskSettingRow {
+            width: column.width
             label: "Receipt Size"
+            divider: false
             KioskDropdown {
                 objectName: "receiptSize"
                 anchors.fill: parent

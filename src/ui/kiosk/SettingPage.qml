@@ -159,13 +159,16 @@ Rectangle {
                     width: pages.width
                     height: pages.height
                     active: dialog.controller ? dialog.controller.madePages[index] === true : false
-                    sourceComponent: modelData === "printers" ? printerPage : modelData === "about" ? aboutPage : modelData === "payment" ? paymentPage : placeholderPage
-                    onLoaded: if (item.title !== undefined) item.title = dialog.controller.tabs[index]
+                    sourceComponent: modelData === "terminal" ? terminalPage : modelData === "printers" ? printerPage : modelData === "payment" ? paymentPage : aboutPage
                 }
             }
         }
     }
 
+    Component {
+        id: terminalPage
+        TerminalView { controller: dialog.controller ? dialog.controller.terminalView : null }
+    }
     Component {
         id: printerPage
         PrinterView { controller: dialog.controller ? dialog.controller.printerView : null }
@@ -177,33 +180,5 @@ Rectangle {
     Component {
         id: aboutPage
         AboutView { versionText: dialog.controller ? dialog.controller.versionText : "" }
-    }
-    Component {
-        id: placeholderPage
-        Item {
-            property string title
-            objectName: "settingsPlaceholder_" + title
-            Column {
-                anchors.centerIn: parent
-                width: parent.width - 80 * dialog.u
-                spacing: 20 * dialog.u
-                KelthText {
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    text: parent.parent.title
-                    color: "#333333"
-                    font.pixelSize: 40 * dialog.u
-                    font.weight: Font.Bold
-                }
-                KelthText {
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.WordWrap
-                    text: I18n.tr("notAvailableYet")
-                    color: "#666666"
-                    font.pixelSize: 30 * dialog.u
-                }
-            }
-        }
     }
 }

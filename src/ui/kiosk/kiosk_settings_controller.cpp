@@ -171,6 +171,18 @@ void KioskSettingsController::makePages(int from, int to) {
   for (int i = std::min(from, to); i <= std::max(from, to); ++i) {
     if (i < 0 || i >= int(m_tabs.size()) || m_made[std::size_t(i)]) continue;
     m_made[std::size_t(i)] = true;
+    if (m_tabs[std::size_t(i)].page == QLatin1String("terminal") && m_shell) {
+      const KioskShellDeps& deps = m_shell->deps();
+      ServerScan scan;
+      if (deps.startUpSteps) {
+        const StartUpController::Steps steps = deps.startUpSteps();
+        scan.address = steps.scanAddress;
+        scan.port = steps.scanPort;
+        scan.connectTimeoutMs = steps.connectTimeoutMs;
+      }
+      m_terminalView = std::make_unique<TerminalViewController>(deps.storage, deps.holders, deps.terminal, std::move(scan));
+      startDetached(m_terminalView->discoverServer(), "kiosk server scan");
+    }
     if (m_tabs[std::size_t(i)].page == QLatin1String("printers") && m_shell) {
       const KioskShellDeps& deps = m_shell->deps();
       m_printerView = std::make_unique<PrinterViewController>(deps.storage, deps.store, deps.holders);

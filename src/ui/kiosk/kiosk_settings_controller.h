@@ -19,6 +19,7 @@
 #include "ui/controls/body_dialogs.h"
 #include "ui/controls/future_action.h"
 #include "ui/kiosk/kiosk_payment_view.h"
+#include "ui/kiosk/kiosk_terminal_view.h"
 
 namespace kelth {
 
@@ -88,6 +89,7 @@ class KioskSettingsController : public QObject {
   Q_PROPERTY(QStringList pages READ pages CONSTANT)
   Q_PROPERTY(int selectedTab READ selectedTab NOTIFY selectedTabChanged)
   Q_PROPERTY(QVariantList madePages READ madePages NOTIFY selectedTabChanged)
+  Q_PROPERTY(TerminalViewController* terminalView READ terminalView NOTIFY selectedTabChanged)
   Q_PROPERTY(PrinterViewController* printerView READ printerView NOTIFY selectedTabChanged)
   Q_PROPERTY(PaymentViewController* paymentView READ paymentView NOTIFY selectedTabChanged)
   Q_PROPERTY(QString versionText READ versionText CONSTANT)
@@ -108,6 +110,8 @@ class KioskSettingsController : public QObject {
   // Whether each page was made: the first at opening, and every page a
   // slide passed over since.
   QVariantList madePages() const;
+  // Made with the Terminal page, which scans for servers once.
+  TerminalViewController* terminalView() const { return m_terminalView.get(); }
   // Made with the Printers page.
   PrinterViewController* printerView() const { return m_printerView.get(); }
   // Made with the Payment page.
@@ -142,6 +146,7 @@ class KioskSettingsController : public QObject {
   std::vector<Tab> m_tabs;
   std::vector<bool> m_made;
   int m_selected = 0;
+  std::unique_ptr<TerminalViewController> m_terminalView;
   std::unique_ptr<PrinterViewController> m_printerView;
   std::unique_ptr<PaymentViewController> m_paymentView;
   DialogHandle m_dialog;

@@ -39,6 +39,7 @@ class PosTerminalSettings;
 class RoutingObserver;
 class StaffService;
 class StoreData;
+class TerminalService;
 class TimerSource;
 class VariantService;
 struct Holders;
@@ -60,6 +61,8 @@ struct KioskShellDeps {
   std::function<DateTime()> clock;
   // The terminal settings record of the settings' Payment tab.
   PosTerminalSettings* terminalSettings = nullptr;
+  // The terminal's name on the server (the settings' Set Terminal).
+  TerminalService* terminal = nullptr;
   // Completes the card payment that waits for its signature (the payment
   // service's); none: nothing to complete.
   std::function<QCoro::Task<bool>(std::string signature)> completeCardPayment;
@@ -69,7 +72,8 @@ struct KioskShellDeps {
   RoutingObserver* observer = nullptr;
   // None: the Qt event loop's waits.
   TimerSource* timers = nullptr;
-  // The start-up page's steps; none: the page stays inert.
+  // The start-up page's steps (also the settings' server scan: its address
+  // source and port); none: the page stays inert and the scan finds nothing.
   std::function<StartUpController::Steps()> startUpSteps;
   // Ends the application process with its code (the settings' exit); none:
   // the exit does nothing.
