@@ -111,10 +111,12 @@ TEST_F(DineInWindow, PreviewCombinesOrdersAndPartiesThroughTheirDialogs) {
 
   bed.shell().bed.server.clearRequests();
   bool combined = false;
-  auto combine = [&]() -> QCoro::Task<> {
+  // The lambda outlives its task: the task's frame reads the captures through it.
+  auto runCombine = [&]() -> QCoro::Task<> {
     co_await page->handleOrderPreviewResponse(A::combine, "T1", party);
     combined = true;
-  }();
+  };
+  auto combine = runCombine();
   ASSERT_TRUE(bed.waitFor("CombineOrderView"));
   ASSERT_TRUE(bed.waitFor("tableDialogRow_0"));
   bed.shoot("Window_CombineOrder");
@@ -127,10 +129,11 @@ TEST_F(DineInWindow, PreviewCombinesOrdersAndPartiesThroughTheirDialogs) {
 
   bed.shell().bed.server.clearRequests();
   bool joined = false;
-  auto combineParty = [&]() -> QCoro::Task<> {
+  auto runCombineParty = [&]() -> QCoro::Task<> {
     co_await page->handleOrderPreviewResponse(A::combineParty, "T1", party);
     joined = true;
-  }();
+  };
+  auto combineParty = runCombineParty();
   ASSERT_TRUE(bed.waitFor("CombinePartyView"));
   ASSERT_TRUE(bed.waitFor("tableDialogRow_0"));
   bed.shoot("Window_CombineParty");

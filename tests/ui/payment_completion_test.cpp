@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
+
 #include "core/format/date_time_extension.h"
 #include "core/math_utils.h"
 #include "core/event/udp_event_manager.h"
@@ -118,7 +120,7 @@ struct CompletionBed : testing::ShellBed {
   // The payment step of `typeID` run to its end.
   void pay(int typeID) {
     method->paymentOnClicked(typeID);
-    ASSERT_TRUE(settleUntil([&] { return !completion->running(); }));
+    ASSERT_TRUE(settleUntil([&] { return !completion || !completion->running(); }));
     settle();
   }
   const Order& check() { return *notifier().value().order; }
@@ -162,7 +164,8 @@ struct CompletionBed : testing::ShellBed {
   std::shared_ptr<testing::ScriptedDialogs> alerts = std::make_shared<testing::ScriptedDialogs>();
   PaymentPageController* page = nullptr;
   PaymentMethodController* method = nullptr;
-  PaymentCompletion* completion = nullptr;
+  // The page, and the completion with it, may go once a payment ends.
+  QPointer<PaymentCompletion> completion;
 };
 
 TEST(PaymentCompletion, ACardTenderGoesToTheDisplayOnlyWithEveryCondition) {
@@ -450,7 +453,7 @@ TEST(PaymentCompletion, ASecondTenderWhileOneRunsIsRefused) {
   t.type("1000");
   t.method->paymentOnClicked(1);
   t.method->paymentOnClicked(1);
-  ASSERT_TRUE(t.settleUntil([&] { return !t.completion->running(); }));
+  ASSERT_TRUE(t.settleUntil([&] { return !t.completion || !t.completion->running(); }));
   t.settle();
   EXPECT_EQ(t.posts("/v2/payment/cash"), 1u);
 }
