@@ -25,11 +25,12 @@ Item {
         width: parent.width
         clip: true
 
-        Row {
+        Item {
             id: strip
             objectName: "kioskOptionPages"
             readonly property bool moving: slide.running
             x: -view.page * viewport.width
+            width: viewport.width
             height: parent.height
             Behavior on x {
                 NumberAnimation {
@@ -46,6 +47,7 @@ Item {
                     required property int index
                     required property var modelData
                     objectName: "kioskOptionStep_" + index
+                    x: index * viewport.width
                     width: viewport.width
                     height: viewport.height
                     // Only the page on show (and the one leaving) is there to tap.

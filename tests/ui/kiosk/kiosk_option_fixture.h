@@ -21,7 +21,8 @@ inline Json optionItem(std::int64_t id, std::int64_t price, double value) {
 
 inline Json optionGroup(std::int64_t id, const char* type, Json min, Json max, bool allowSame, const std::string& name,
                         Json items, bool selfOrder = true) {
-  Json g = {{"id", id}, {"isSelfOrder", selfOrder}, {"isActive", true}, {"orderIndex", id}, {"type", type},
+  // Later ids come first: the items list them the other way round.
+  Json g = {{"id", id}, {"isSelfOrder", selfOrder}, {"isActive", true}, {"orderIndex", 400 - id}, {"type", type},
             {"allowSameOption", allowSame}, {"nameList", kioskNames("modifierGroupID", id, name, name + " zh")},
             {"modifierItems", items}};
   if (!min.is_null()) g["minSelections"] = min;
@@ -68,7 +69,8 @@ inline Json kioskOptionStore() {
   items.push_back(kioskItem(203, "Odd", {{"modifierGroups", links(203, {340, 320})}}));
   items.push_back(kioskItem(205, "Burger"));
   items.push_back(kioskItem(206, "Wrap", {{"modifierGroups", links(206, {350})}}));
-  items.push_back(kioskItem(207, "Salad", {{"image", {{"imageUrl", "https://cdn.example/salad.png"}}}, {"imageID", 7}}));
+  items.push_back(kioskItem(207, "Salad", {{"imageID", 7}}));
+  d["images"] = Json::array({{{"id", 7}, {"imageUrl", "https://cdn.example/salad.png"}}});
   Json prices = Json::array({{{"menuItemId", 205}, {"variantId", 81}, {"variantName", "Single"}, {"price", 0.0}, {"enabled", true}},
                              {{"menuItemId", 205}, {"variantId", 82}, {"variantName", "Double"}, {"price", 2.5}, {"enabled", true}},
                              {{"menuItemId", 205}, {"variantId", 83}, {"variantName", "Triple"}, {"price", 4.0}, {"enabled", false}},
