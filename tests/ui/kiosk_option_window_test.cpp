@@ -178,6 +178,7 @@ TEST_F(KioskOptionWindow, ComboChoicesWithTheirOptionPage) {
   ASSERT_TRUE(bed.tap("kioskCombo1Plus_0"));
   ASSERT_TRUE(bed.waitFor([&] { return bed.find("kioskCombo1Badge_0"); }));
   EXPECT_EQ(bed.route(), "/modifications");
+  ASSERT_TRUE(bed.waitFor([&] { return bed.find("kioskCombo1Minus_0")->property("active").toBool(); }));
   ASSERT_TRUE(bed.tap("kioskCombo1Minus_0"));
   ASSERT_TRUE(bed.waitFor([&] { return !bed.find("kioskCombo1Badge_0"); }));
 

@@ -17,6 +17,30 @@ Item {
     signal tapped()
     signal added()
     signal removed()
+
+    component QtyButton: Rectangle {
+        id: button
+        property bool active: true
+        property bool plus: true
+        property int glyph
+        signal clicked()
+        width: Math.min(110 * tile.u, (tile.width - 20 * tile.u) / 2)
+        height: buttons.height
+        radius: 10 * tile.u
+        color: plus ? Theme.secondary : "#E0E0E0"
+        opacity: active ? 1 : 0.4
+        KelthIcon {
+            anchors.centerIn: parent
+            codePoint: button.glyph
+            color: button.plus ? "white" : "#555555"
+            font.pixelSize: 32 * tile.u
+        }
+        MouseArea {
+            anchors.fill: parent
+            enabled: button.active
+            onClicked: button.clicked()
+        }
+    }
     height: card.height + 16 * u + buttons.height
 
     Rectangle {
@@ -99,32 +123,18 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         height: 70 * tile.u
         spacing: 20 * tile.u
-        Repeater {
-            model: [
-                { name: "Minus", glyph: 62238, active: tile.quantity >= 1 },
-                { name: "Plus", glyph: 62228, active: true }
-            ]
-            delegate: Rectangle {
-                required property var modelData
-                objectName: tile.prefix + modelData.name + "_" + tile.row
-                property bool active: modelData.active
-                width: Math.min(110 * tile.u, (tile.width - 20 * tile.u) / 2)
-                height: buttons.height
-                radius: 10 * tile.u
-                color: modelData.name === "Plus" ? Theme.secondary : "#E0E0E0"
-                opacity: active ? 1 : 0.4
-                KelthIcon {
-                    anchors.centerIn: parent
-                    codePoint: modelData.glyph
-                    color: modelData.name === "Plus" ? "white" : "#555555"
-                    font.pixelSize: 32 * tile.u
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    enabled: parent.active
-                    onClicked: modelData.name === "Plus" ? tile.added() : tile.removed()
-                }
-            }
+        QtyButton {
+            objectName: tile.prefix + "Minus_" + tile.row
+            active: tile.quantity >= 1
+            glyph: 62238
+            plus: false
+            onClicked: tile.removed()
+        }
+        QtyButton {
+            objectName: tile.prefix + "Plus_" + tile.row
+            glyph: 62228
+            plus: true
+            onClicked: tile.added()
         }
     }
 }

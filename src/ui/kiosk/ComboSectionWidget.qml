@@ -34,7 +34,7 @@ Column {
             anchors.right: parent.right
             anchors.verticalCenter: title.verticalCenter
             text: section.controller ? I18n.tr(section.controller.requirementKey) : ""
-            color: section.controller && section.controller.required ? Theme.primary : "#222222"
+            color: section.controller && section.controller.required ? Theme.primaryDark : "#222222"
             font.pixelSize: 32 * section.u
         }
     }

@@ -47,7 +47,7 @@ Column {
             anchors.right: parent.right
             anchors.verticalCenter: title.verticalCenter
             text: view.group ? I18n.tr(view.group.requirementKey) : ""
-            color: view.group && view.group.required ? Theme.primary : "#666666"
+            color: view.group && view.group.required ? Theme.primaryDark : "#666666"
             font.pixelSize: 32 * view.u
         }
     }
@@ -72,7 +72,8 @@ Column {
                 prefix: view.prefix
                 row: index
                 width: view.cellWidth
-                height: view.square ? view.cellWidth : view.cellWidth / Math.max(0.1, view.cellRatio)
+                // Square up to the tile's own height, so a wide screen leaves no gaps.
+                height: view.square ? Math.min(view.cellWidth, 240 * view.u) : view.cellWidth / Math.max(0.1, view.cellRatio)
                 highlight: view.highlightTiles
                 quantities: view.quantities
                 onTapped: view.tapped(index)
