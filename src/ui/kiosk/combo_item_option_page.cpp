@@ -188,7 +188,7 @@ void ComboItemOptionPageController::cancelClick() { close(QStringLiteral("cancel
 
 void ComboItemOptionPageController::confirmClick() {
   if (isComboMeetRequirements()) {
-    close(QVariant());
+    close(std::nullopt);
     return;
   }
   const ModifierGroup& first = *m_unmet.front();
@@ -203,10 +203,18 @@ void ComboItemOptionPageController::confirmClick() {
                          DialogService::Position::Center);
 }
 
-void ComboItemOptionPageController::close(const QVariant& result) {
+void ComboItemOptionPageController::close(const std::optional<QVariant>& result) {
   if (!m_shell) return;
-  for (QObject* o = parent(); o; o = o->parent())
-    if (m_shell->navigator().closeWithResult(o, result)) return;
+  // Only while the page is on top, so a second confirm closes nothing more.
+  Navigator& nav = m_shell->navigator();
+  for (QObject* o = parent(); o; o = o->parent()) {
+    if (nav.topController() != o) continue;
+    if (result)
+      nav.closeWithResult(o, *result);
+    else
+      nav.pop();
+    return;
+  }
 }
 
 KioskScreen comboOptionScreen(KioskShell& shell, const KioskComboChoice& choice) {

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 #include <cstdint>
@@ -69,7 +70,8 @@ class ComboItemOptionPageController : public QObject {
   std::int64_t modifierAt(int section, int row) const;
   // The kiosk acts on the selection: the part as the line last came back.
   void selectFreshPart();
-  void close(const QVariant& result);
+  // With the result, or none.
+  void close(const std::optional<QVariant>& result);
 
   QPointer<KioskShell> m_shell;
   KioskComboChoice m_choice;

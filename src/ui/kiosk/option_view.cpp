@@ -307,9 +307,14 @@ void OptionViewController::backClick() {
 
 void OptionViewController::closeScreen() {
   if (!m_shell) return;
-  // The page's route is held by its screen holder, an ancestor of this view.
-  for (QObject* o = parent(); o; o = o->parent())
-    if (m_shell->navigator().closeWithResult(o, {})) return;
+  // The page's route is held by its screen holder, an ancestor of this view;
+  // it goes without a result, and only while it is on top.
+  Navigator& nav = m_shell->navigator();
+  for (QObject* o = parent(); o; o = o->parent()) {
+    if (nav.topController() != o) continue;
+    nav.pop();
+    return;
+  }
 }
 
 }  // namespace kelth
