@@ -18,29 +18,6 @@ Item {
     signal added()
     signal removed()
 
-    component QtyButton: Rectangle {
-        id: button
-        property bool active: true
-        property bool plus: true
-        property int glyph
-        signal clicked()
-        width: Math.min(110 * tile.u, (tile.width - 20 * tile.u) / 2)
-        height: buttons.height
-        radius: 10 * tile.u
-        color: plus ? Theme.secondary : "#E0E0E0"
-        opacity: active ? 1 : 0.4
-        KelthIcon {
-            anchors.centerIn: parent
-            codePoint: button.glyph
-            color: button.plus ? "white" : "#555555"
-            font.pixelSize: 32 * tile.u
-        }
-        MouseArea {
-            anchors.fill: parent
-            enabled: button.active
-            onClicked: button.clicked()
-        }
-    }
     height: card.height + 16 * u + buttons.height
 
     Rectangle {
@@ -123,17 +100,20 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         height: 70 * tile.u
         spacing: 20 * tile.u
-        QtyButton {
+        KioskQtyButton {
             objectName: tile.prefix + "Minus_" + tile.row
+            u: tile.u
+            width: Math.min(110 * tile.u, (tile.width - 20 * tile.u) / 2)
+            height: buttons.height
             active: tile.quantity >= 1
-            glyph: 62238
             plus: false
             onClicked: tile.removed()
         }
-        QtyButton {
+        KioskQtyButton {
             objectName: tile.prefix + "Plus_" + tile.row
-            glyph: 62228
-            plus: true
+            u: tile.u
+            width: Math.min(110 * tile.u, (tile.width - 20 * tile.u) / 2)
+            height: buttons.height
             onClicked: tile.added()
         }
     }

@@ -12,31 +12,14 @@ Column {
     readonly property real cellWidth: (width - 2 * 20 * u) / 3
     spacing: 20 * u
 
-    Item {
+    OptionHeader {
         width: parent.width
-        height: Math.max(title.implicitHeight, marker.implicitHeight)
-        KelthText {
-            id: title
-            objectName: section.prefix + "Title"
-            anchors.left: parent.left
-            anchors.right: marker.left
-            anchors.rightMargin: 16 * section.u
-            wrapMode: Text.Wrap
-            maximumLineCount: 2
-            elide: Text.ElideRight
-            text: section.controller ? section.controller.title : ""
-            font.pixelSize: 40 * section.u
-            font.weight: Font.Bold
-        }
-        KelthText {
-            id: marker
-            objectName: section.prefix + "Marker"
-            anchors.right: parent.right
-            anchors.verticalCenter: title.verticalCenter
-            text: section.controller ? I18n.tr(section.controller.requirementKey) : ""
-            color: section.controller && section.controller.required ? Theme.primaryDark : "#222222"
-            font.pixelSize: 32 * section.u
-        }
+        u: section.u
+        prefix: section.prefix
+        title: section.controller ? section.controller.title : ""
+        requirementKey: section.controller ? section.controller.requirementKey : ""
+        required: section.controller ? section.controller.required : false
+        optionalColor: "#222222"
     }
 
     Grid {

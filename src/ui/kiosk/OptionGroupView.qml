@@ -24,32 +24,14 @@ Column {
     signal removed(int row)
     spacing: 20 * u
 
-    Item {
+    OptionHeader {
         objectName: view.prefix + "Header"
         width: parent.width
-        height: Math.max(title.implicitHeight, marker.implicitHeight)
-        KelthText {
-            id: title
-            objectName: view.prefix + "Title"
-            anchors.left: parent.left
-            anchors.right: marker.left
-            anchors.rightMargin: 16 * view.u
-            wrapMode: Text.Wrap
-            maximumLineCount: 2
-            elide: Text.ElideRight
-            text: view.group ? view.group.title : ""
-            font.pixelSize: 40 * view.u
-            font.weight: Font.Bold
-        }
-        KelthText {
-            id: marker
-            objectName: view.prefix + "Marker"
-            anchors.right: parent.right
-            anchors.verticalCenter: title.verticalCenter
-            text: view.group ? I18n.tr(view.group.requirementKey) : ""
-            color: view.group && view.group.required ? Theme.primaryDark : "#666666"
-            font.pixelSize: 32 * view.u
-        }
+        u: view.u
+        prefix: view.prefix
+        title: view.group ? view.group.title : ""
+        requirementKey: view.group ? view.group.requirementKey : ""
+        required: view.group ? view.group.required : false
     }
 
     Grid {

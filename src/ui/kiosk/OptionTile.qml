@@ -22,29 +22,6 @@ Item {
     signal added()
     signal removed()
 
-    component QtyButton: Rectangle {
-        id: button
-        property bool active: true
-        property bool plus: true
-        property int glyph
-        signal clicked()
-        width: Math.min(90 * tile.u, (tile.width - 16 * tile.u) / 2)
-        height: buttons.height
-        radius: 10 * tile.u
-        color: plus ? Theme.secondary : "#E0E0E0"
-        opacity: active ? 1 : 0.4
-        KelthIcon {
-            anchors.centerIn: parent
-            codePoint: button.glyph
-            color: button.plus ? "white" : "#555555"
-            font.pixelSize: 32 * tile.u
-        }
-        MouseArea {
-            anchors.fill: parent
-            enabled: button.active
-            onClicked: button.clicked()
-        }
-    }
 
     Rectangle {
         id: card
@@ -127,17 +104,20 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         height: 70 * tile.u
         spacing: 16 * tile.u
-        QtyButton {
+        KioskQtyButton {
             objectName: tile.prefix + "Minus_" + tile.row
+            u: tile.u
+            width: Math.min(90 * tile.u, (tile.width - 16 * tile.u) / 2)
+            height: buttons.height
             active: tile.quantity >= 1
-            glyph: 62238
             plus: false
             onClicked: tile.removed()
         }
-        QtyButton {
+        KioskQtyButton {
             objectName: tile.prefix + "Plus_" + tile.row
-            glyph: 62228
-            plus: true
+            u: tile.u
+            width: Math.min(90 * tile.u, (tile.width - 16 * tile.u) / 2)
+            height: buttons.height
             onClicked: tile.added()
         }
     }

@@ -2,7 +2,7 @@
 
 // The rules the kiosk's option steps and its combo item option page share:
 // the group header, the combo section header, the minimum tests and the
-// tile texts. Pure functions; the translated pieces come in as texts.
+// tile texts. Pure functions; the translated words come in as texts.
 
 #include <algorithm>
 #include <cstdint>
@@ -21,7 +21,7 @@ struct OrderDetail;
 struct OrderModifierDetail;
 struct VariantGroup;
 
-// The translated pieces of the headers.
+// The translated words of the headers.
 struct OptionHeaderTexts {
   std::string select;    // "kiosk.option.select"
   std::string upTo;      // "kiosk.option.upTo"
