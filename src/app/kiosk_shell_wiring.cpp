@@ -26,7 +26,11 @@ KioskShellDeps kioskShellDeps(WindowContext& c, TimerSource* timers) {
   d.holders = c.holders();
   d.currentOrder = c.currentOrder();
   d.orderService = c.orderServiceProvider();
-  if (OrderOptionServices* options = c.orderOptionServices()) d.variants = &options->variants;
+  if (OrderOptionServices* options = c.orderOptionServices()) {
+    d.variants = &options->variants;
+    d.modifiers = &options->modifiers;
+    d.combos = &options->combos;
+  }
   d.terminalSettings = c.posTerminalSettingsProvider();
   d.terminal = c.terminalServiceProvider();
   if (PaymentService* payments = c.paymentServiceProvider()) {

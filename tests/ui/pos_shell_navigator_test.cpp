@@ -10,7 +10,7 @@
 #include "ui/pos/shell/pos_route_args.h"
 #include "ui/pos/shell/pos_routes.h"
 
-namespace kelth {
+namespace kelth::pos_shell_navigator_tests {
 namespace {
 
 struct NoKeyboard : TouchKeyboard {
@@ -159,4 +159,4 @@ TEST(PosNavigator, ControllersLiveWithTheirRoute) {
 }
 
 }  // namespace
-}  // namespace kelth
+}  // namespace kelth::pos_shell_navigator_tests

@@ -3,7 +3,7 @@ import Kelth.Controls
 import Kelth.Kiosk
 
 // "/modifications": the description card of the selected line over the
-// option steps' place.
+// option steps.
 Rectangle {
     id: page
     objectName: "ModificationsPage"
@@ -26,29 +26,10 @@ Rectangle {
         anchors.top: card.bottom
         anchors.bottom: parent.bottom
         width: parent.width
-        // The option steps' place; until they come, the way back to where
-        // the page opened from.
-        Rectangle {
-            objectName: "kioskModificationsBack"
-            anchors.centerIn: parent
-            width: 420 * page.u
-            height: 110 * page.u
-            radius: height / 2
-            color: Theme.primary
-            KelthText {
-                anchors.centerIn: parent
-                width: parent.width - 40 * page.u
-                horizontalAlignment: Text.AlignHCenter
-                elide: Text.ElideRight
-                text: I18n.tr("back")
-                color: "white"
-                font.pixelSize: 44 * page.u
-                font.weight: Font.Bold
-            }
-            MouseArea {
-                anchors.fill: parent
-                onClicked: KioskShell.navigator.back()
-            }
+        OptionView {
+            anchors.fill: parent
+            u: page.u
+            controller: page.controller ? page.controller.options : null
         }
     }
 }

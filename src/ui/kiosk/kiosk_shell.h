@@ -26,6 +26,7 @@ class QQmlEngine;
 
 namespace kelth {
 
+class ComboService;
 class CurrentOrder;
 class DataService;
 class DialogService;
@@ -33,6 +34,7 @@ class I18n;
 class KioskIdle;
 class KioskTouchWatcher;
 class LocalStorage;
+class ModifierService;
 class Navigator;
 class OrderService;
 class PosTerminalSettings;
@@ -57,6 +59,9 @@ struct KioskShellDeps {
   OrderService* orderService = nullptr;
   // Sets the variant of the selected line (the customisation page's default price).
   VariantService* variants = nullptr;
+  // The option steps' modifiers and the combo parts of the selected line.
+  ModifierService* modifiers = nullptr;
+  ComboService* combos = nullptr;
   // "Now" of the menu schedules and the settings access code's waits; none: the local clock.
   std::function<DateTime()> clock;
   // The terminal settings record of the settings' Payment tab.

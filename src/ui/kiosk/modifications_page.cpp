@@ -21,6 +21,7 @@
 #include "ui/kiosk/kiosk_pages.h"
 #include "ui/kiosk/kiosk_routes.h"
 #include "ui/kiosk/kiosk_shell.h"
+#include "ui/kiosk/option_view.h"
 
 namespace kelth {
 
@@ -195,6 +196,7 @@ ModificationsPageController::ModificationsPageController(KioskShell* shell, bool
   if (m_lists.defaultVariant && d && d->variants)
     startDetached(d->variants->setVariant(*m_lists.defaultVariant), "kiosk default variant");
   m_desc = new ItemDescViewController(shell, this);
+  m_options = new OptionViewController(shell, m_lists, editing, this);
 }
 
 KioskScreen modificationsScreen(KioskShell& shell, bool editing) {

@@ -23,6 +23,7 @@
 namespace kelth {
 
 class KioskShell;
+class OptionViewController;
 struct ComboItem;
 struct ComboSection;
 struct Data;
@@ -116,10 +117,12 @@ class ItemDescViewController : public QObject {
 
 class ModificationsPageController : public QObject {
   Q_OBJECT
+  Q_MOC_INCLUDE("ui/kiosk/option_view.h")
   QML_ELEMENT
   QML_UNCREATABLE("made by the menu page or the order review")
   Q_PROPERTY(bool editing READ editing CONSTANT)
   Q_PROPERTY(ItemDescViewController* itemDesc READ itemDesc CONSTANT)
+  Q_PROPERTY(OptionViewController* options READ options CONSTANT)
   Q_PROPERTY(int modifierGroupCount READ modifierGroupCount CONSTANT)
   Q_PROPERTY(int variantGroupCount READ variantGroupCount CONSTANT)
   Q_PROPERTY(int comboSectionCount READ comboSectionCount CONSTANT)
@@ -129,6 +132,7 @@ class ModificationsPageController : public QObject {
 
   bool editing() const { return m_editing; }
   ItemDescViewController* itemDesc() { return m_desc; }
+  OptionViewController* options() { return m_options; }
   const ModificationLists& lists() const { return m_lists; }
   int modifierGroupCount() const { return int(m_lists.modifierGroups.size()); }
   int variantGroupCount() const { return int(m_lists.variantGroups.size()); }
@@ -138,6 +142,7 @@ class ModificationsPageController : public QObject {
   bool m_editing;
   ModificationLists m_lists;
   ItemDescViewController* m_desc;  // a child
+  OptionViewController* m_options;  // a child
 };
 
 // The route argument of "/modifications".

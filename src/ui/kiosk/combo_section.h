@@ -1,0 +1,66 @@
+#pragma once
+
+// One combo section of the kiosk's combo step: its header and its choices
+// in ascending orderIndex, each with its chosen quantity on the selected
+// line. Plus and a tile tap add a part (awaited) and open the choice's
+// option page when it has per-variant prices or modifier groups; a "cancel"
+// there undoes a tile tap, not a plus. Taps are not serialised.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <QCoroTask>
+
+#include <vector>
+
+#include "ui/kiosk/modifications_page.h"
+#include "ui/kiosk/option_tile_model.h"
+
+namespace kelth {
+
+class KioskShell;
+
+// Whether the choice opens the combo item option page.
+bool needsComboOptionPage(const KioskComboChoice& choice);
+
+class KioskComboSectionController : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("made by the option steps")
+  Q_PROPERTY(QString title READ title NOTIFY changed)
+  Q_PROPERTY(QString requirementKey READ requirementKey NOTIFY changed)
+  Q_PROPERTY(bool required READ required CONSTANT)
+  Q_PROPERTY(KioskOptionTileModel* choices READ choices CONSTANT)
+
+ public:
+  KioskComboSectionController(KioskShell* shell, const KioskComboSection& section, QObject* parent = nullptr);
+
+  // Each starts its own request.
+  Q_INVOKABLE void tileTap(int row);
+  Q_INVOKABLE void addTap(int row);
+  Q_INVOKABLE void removeTap(int row);
+  QCoro::Task<> itemClick(int row);
+  QCoro::Task<> addComboItem(int row);
+
+  void rebuild();
+  const KioskComboSection& section() const { return m_section; }
+  QString title() const { return m_title; }
+  QString requirementKey() const;
+  bool required() const;
+  KioskOptionTileModel* choices() { return &m_choices; }
+
+ Q_SIGNALS:
+  void changed();
+
+ private:
+  QCoro::Task<> add(int row, bool undoOnCancel);
+
+  QPointer<KioskShell> m_shell;
+  KioskComboSection m_section;  // choices by orderIndex
+  QString m_title;
+  KioskOptionTileModel m_choices;
+};
+
+}  // namespace kelth
