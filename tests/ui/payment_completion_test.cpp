@@ -162,8 +162,8 @@ struct CompletionBed : testing::ShellBed {
   testing::RecordingWindowBus bus;
   ScriptedCompletionDialogs dialogs;
   std::shared_ptr<testing::ScriptedDialogs> alerts = std::make_shared<testing::ScriptedDialogs>();
-  PaymentPageController* page = nullptr;
-  PaymentMethodController* method = nullptr;
+  QPointer<PaymentPageController> page;
+  QPointer<PaymentMethodController> method;
   // The page, and the completion with it, may go once a payment ends.
   QPointer<PaymentCompletion> completion;
 };
@@ -197,7 +197,8 @@ TEST(PaymentCompletion, ACardTenderGoesToTheDisplayOnlyWithEveryCondition) {
     const auto has = [&](const char* m) { return std::find(sent.begin(), sent.end(), m) != sent.end(); };
     EXPECT_EQ(has(CustomerFacingDisplayRelay::kCreditCardPayment), c.onDisplay);
     EXPECT_EQ(has(CustomerFacingDisplayRelay::kSwipeCard), c.swipePrompt);
-    EXPECT_EQ(t.method->displayPayment(), c.onDisplay);
+    // A check paid here leaves the page, and the method view with it.
+    EXPECT_EQ(t.method && t.method->displayPayment(), c.onDisplay);
     if (c.onDisplay) {
       // The POS only waits under the insert-card overlay: nothing charged.
       EXPECT_EQ(t.shown(), std::vector<std::string>{"loading:" + t.insertCard()});
