@@ -11,6 +11,7 @@
 #include "services/store/store_data.h"
 #include "ui/controls/navigator.h"
 #include "ui/controls/options/menu_rules.h"
+#include "ui/kiosk/kiosk_routes.h"
 #include "ui/kiosk/kiosk_shell.h"
 #include "ui/kiosk/modifications_page.h"
 

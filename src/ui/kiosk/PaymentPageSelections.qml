@@ -1,0 +1,98 @@
+import QtQuick
+import Kelth.Controls
+import Kelth.Kiosk
+
+// The payment tiles: card always, the counter and QR code as the kiosk
+// settings offer them; two columns with the counter, three without.
+Item {
+    id: grid
+    objectName: "PaymentPageSelections"
+    property KioskPaymentPageController controller
+    property real u: DesignScale.widthFactor
+    readonly property int columns: controller ? controller.columns : 3
+    // Tiles shrink to the height the page leaves them.
+    property real maxHeight: 100000
+    readonly property real tileWidth: Math.min(width / columns, Math.max(0, maxHeight - 140 * u))
+    height: tiles.height + 140 * u
+
+    component Tile: Item {
+        id: tile
+        property int glyph
+        property string label
+        property string amount
+        signal clicked()
+        width: grid.tileWidth
+        height: grid.tileWidth
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 10 * grid.u
+            radius: 46 * grid.u
+            color: "#F3F5F5"
+            Column {
+                anchors.centerIn: parent
+                width: parent.width - 30 * grid.u
+                spacing: 10 * grid.u
+                KelthIcon {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    codePoint: tile.glyph
+                    color: Theme.primary
+                    font.pixelSize: 120 * grid.u
+                }
+                KelthText {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 12 * grid.u
+                    text: I18n.tr(tile.label)
+                    color: Theme.primary
+                    font.pixelSize: 33 * grid.u
+                    font.weight: Font.Bold
+                }
+                KelthText {
+                    objectName: "paymentTileAmount"
+                    visible: text.length > 0
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: tile.amount
+                    color: Theme.primary
+                    font.pixelSize: 33 * grid.u
+                    font.weight: Font.Bold
+                }
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: tile.clicked()
+            }
+        }
+    }
+
+    Grid {
+        id: tiles
+        y: 70 * grid.u
+        x: (grid.width - grid.columns * grid.tileWidth) / 2
+        columns: grid.columns
+        Tile {
+            objectName: "paymentCardTile"
+            glyph: 62383
+            label: "kiosk.payment.creditCard"
+            amount: grid.controller ? grid.controller.cardAmount : ""
+            onClicked: if (grid.controller) grid.controller.creditCardClick()
+        }
+        Tile {
+            objectName: "paymentCashTile"
+            visible: grid.controller ? grid.controller.acceptCash : false
+            glyph: 62382
+            label: "kiosk.payment.cash"
+            amount: grid.controller ? grid.controller.cashAmount : ""
+            onClicked: if (grid.controller && !grid.controller.guard.busy) grid.controller.cashPaymentClick()
+        }
+        PaymentPageQrCode {
+            objectName: "paymentQrTile"
+            visible: grid.controller ? grid.controller.acceptQr : false
+            width: grid.tileWidth
+            height: grid.tileWidth
+            u: grid.u
+            onClicked: if (grid.controller) grid.controller.qrcodeClick()
+        }
+    }
+}
