@@ -58,6 +58,11 @@ struct KioskCartWindow : ::testing::Test {
     const QQuickItem* item = bed.find(name);
     return item ? item->property("text").toString() : QString();
   }
+  QStringList texts(const char* prefix) {
+    QStringList out;
+    for (const QQuickItem* item : bed.findAll(prefix)) out << item->property("text").toString();
+    return out;
+  }
   std::size_t requests(const char* method, const char* path) {
     return bed.shell().bed.server.requestsTo(method, path).size();
   }
@@ -73,7 +78,7 @@ struct KioskCartWindow : ::testing::Test {
   }
   void tapKey(const QString& label) {
     for (QQuickItem* key : bed.findAll("virtualKey_")) {
-      if (WindowTestBed::texts(key).contains(label)) {
+      if (WindowTestBed::texts(key->parentItem()).contains(label)) {
         ASSERT_TRUE(bed.tap(key));
         return;
       }
@@ -87,15 +92,15 @@ struct KioskCartWindow : ::testing::Test {
 
 TEST_F(KioskCartWindow, AGuestChangesTheCartAndPaysAtTheCounter) {
   openCart();
-  EXPECT_EQ(bed.findAll("ViewOrderPageDetail").size(), 2);
+  EXPECT_EQ(bed.findAll("cartLine_").size(), 2);
   EXPECT_TRUE(bed.find("ViewOrderPagePromotionInput"));
   EXPECT_TRUE(WindowTestBed::texts(bed.find("ViewOrderPageBottomPart")).contains("Total items: 2"));
-  EXPECT_FALSE(bed.find("cartLineMinus")->property("active").toBool());
+  for (const QQuickItem* minus : bed.findAll("cartLineMinus")) EXPECT_FALSE(minus->property("active").toBool());
 
   // Plus on the first line.
   ASSERT_TRUE(bed.tap(bed.findAll("cartLinePlus").first()));
-  ASSERT_TRUE(bed.waitFor([&] { return text("cartLineQuantity") == "2"; }));
-  EXPECT_TRUE(bed.find("cartLineMinus")->property("active").toBool());
+  ASSERT_TRUE(bed.waitFor([&] { return texts("cartLineQuantity").contains("2"); }));
+  EXPECT_TRUE(bed.findAll("cartLineMinus").first()->property("active").toBool());
 
   // The comment, typed on the dialog's keyboard; a tap beside it does not close it.
   ASSERT_TRUE(bed.tap(bed.findAll("cartLineComment").first()));
@@ -110,7 +115,7 @@ TEST_F(KioskCartWindow, AGuestChangesTheCartAndPaysAtTheCounter) {
   ASSERT_TRUE(bed.tap("commentConfirm"));
   ASSERT_TRUE(bed.waitGone("ViewOrderPageDetailCommentDialog"));
   ASSERT_TRUE(bed.waitFor([&] { return requests("PATCH", "/v2/order/update/notes") == 1; }));
-  ASSERT_TRUE(bed.waitFor([&] { return text("cartLineNote") == "no"; }));
+  ASSERT_TRUE(bed.waitFor([&] { return texts("cartLineNote").contains("no"); }));
 
   // Delete the second line: a tap beside the question is a no, then yes.
   ASSERT_TRUE(bed.tap(bed.findAll("cartLineDelete").last()));
@@ -122,7 +127,7 @@ TEST_F(KioskCartWindow, AGuestChangesTheCartAndPaysAtTheCounter) {
   ASSERT_TRUE(bed.tap(bed.findAll("cartLineDelete").last()));
   ASSERT_TRUE(bed.waitFor("KioskConfirmDialog"));
   ASSERT_TRUE(bed.tap("kioskConfirmYes"));
-  ASSERT_TRUE(bed.waitFor([&] { return bed.findAll("ViewOrderPageDetail").size() == 1; }));
+  ASSERT_TRUE(bed.waitFor([&] { return bed.findAll("cartLine_").size() == 1; }));
 
   // The promotion code on the kiosk's keyboard.
   ASSERT_TRUE(bed.tap("promoCodeField"));
@@ -195,9 +200,9 @@ TEST_F(KioskCartWindow, TheQrPageHoldsTheScanInputAndItsHelpClosesBeside) {
   // A scanner types into the off-stage input; nothing is read or sent.
   const std::size_t before = bed.shell().bed.server.requests().size();
   bed.type("QR123");
-  QQuickItem* scan = nullptr;
-  for (QQuickItem* item : bed.window().contentItem()->findChildren<QQuickItem*>("qrScanInput")) scan = item;
+  QQuickItem* scan = bed.window().activeFocusItem();
   ASSERT_TRUE(scan);
+  EXPECT_EQ(scan->objectName(), "qrScanInput");
   EXPECT_EQ(scan->property("text").toString(), "QR123");
   EXPECT_EQ(bed.shell().bed.server.requests().size(), before);
 

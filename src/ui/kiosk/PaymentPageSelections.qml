@@ -12,7 +12,11 @@ Item {
     readonly property int columns: controller ? controller.columns : 3
     // Tiles shrink to the height the page leaves them.
     property real maxHeight: 100000
-    readonly property real tileWidth: Math.min(width / columns, Math.max(0, maxHeight - 140 * u))
+    readonly property int count: 1 + (controller && controller.acceptCash ? 1 : 0) + (controller && controller.acceptQr ? 1 : 0)
+    readonly property int rows: Math.ceil(count / columns)
+    readonly property real tileWidth: Math.min(width / columns, Math.max(0, (maxHeight - 140 * u) / rows))
+    // The tile's content shrinks with a tile below its full size.
+    readonly property real fit: Math.min(1, tileWidth / (350 * u))
     height: tiles.height + 140 * u
 
     component Tile: Item {
@@ -36,7 +40,7 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     codePoint: tile.glyph
                     color: Theme.primary
-                    font.pixelSize: 120 * grid.u
+                    font.pixelSize: 120 * grid.u * grid.fit
                 }
                 KelthText {
                     width: parent.width
@@ -45,7 +49,7 @@ Item {
                     minimumPixelSize: 12 * grid.u
                     text: I18n.tr(tile.label)
                     color: Theme.primary
-                    font.pixelSize: 33 * grid.u
+                    font.pixelSize: 33 * grid.u * grid.fit
                     font.weight: Font.Bold
                 }
                 KelthText {
@@ -55,7 +59,7 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     text: tile.amount
                     color: Theme.primary
-                    font.pixelSize: 33 * grid.u
+                    font.pixelSize: 33 * grid.u * grid.fit
                     font.weight: Font.Bold
                 }
             }
@@ -91,7 +95,7 @@ Item {
             visible: grid.controller ? grid.controller.acceptQr : false
             width: grid.tileWidth
             height: grid.tileWidth
-            u: grid.u
+            u: grid.u * grid.fit
             onClicked: if (grid.controller) grid.controller.qrcodeClick()
         }
     }

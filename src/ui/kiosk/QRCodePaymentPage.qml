@@ -11,6 +11,8 @@ Rectangle {
     property QRCodePaymentController controller
     readonly property real u: Math.min(DesignScale.widthFactor, DesignScale.heightFactor)
     color: "white"
+    // The route stack gives the page the focus: the scan input takes it on.
+    onActiveFocusChanged: if (activeFocus) scan.takeFocus()
 
     TopAd {
         id: top
@@ -59,7 +61,7 @@ Rectangle {
         Item { width: 1; height: 15 * page.u }
         Item {
             width: parent.width
-            height: Math.min(600 * page.u, parent.height - y - 240 * page.u)
+            height: Math.max(0, Math.min(600 * page.u, parent.height - y - 330 * page.u))
             AnimatedImage {
                 objectName: "qrAnimation"
                 anchors.right: parent.right

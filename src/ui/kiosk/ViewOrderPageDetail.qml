@@ -6,7 +6,7 @@ import Kelth.Kiosk
 // delete. Every control acts on this line.
 Item {
     id: line
-    objectName: "ViewOrderPageDetail"
+    objectName: "cartLine_" + index
     required property var modelData
     required property int index
     property ViewOrderPageController controller
