@@ -12,6 +12,10 @@ ListView {
     boundsBehavior: Flickable.StopAtBounds
     model: list.controller ? list.controller.lines : []
     delegate: ViewOrderPageDetail {
+        required property var modelData
+        required property int index
+        line: modelData
+        row: index
         width: list.width
         u: list.u
         controller: list.controller
