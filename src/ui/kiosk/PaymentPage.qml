@@ -27,9 +27,16 @@ Rectangle {
         anchors.top: newOrder.bottom
         width: parent.width
         Item { width: 1; height: 50 * page.u }
-        TopTotalView {
-            anchors.horizontalCenter: parent.horizontalCenter
-            total: page.controller ? page.controller.total : 0
+        // On a screen shorter than the portrait design the box shrinks with the page.
+        Item {
+            width: parent.width
+            height: totalBox.height * totalBox.scale
+            TopTotalView {
+                id: totalBox
+                anchors.centerIn: parent
+                scale: Math.min(1, page.u / DesignScale.widthFactor)
+                total: page.controller ? page.controller.total : 0
+            }
         }
         Item { width: 1; height: 98 * page.u }
         KelthText {

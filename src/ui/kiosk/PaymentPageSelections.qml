@@ -14,10 +14,12 @@ Item {
     property real maxHeight: 100000
     readonly property int count: 1 + (controller && controller.acceptCash ? 1 : 0) + (controller && controller.acceptQr ? 1 : 0)
     readonly property int rows: Math.ceil(count / columns)
-    readonly property real tileWidth: Math.min(width / columns, Math.max(0, (maxHeight - 140 * u) / rows))
+    // 70 units above and below, less where the page is short.
+    readonly property real margin: Math.min(70 * u, maxHeight * 0.05)
+    readonly property real tileWidth: Math.min(width / columns, Math.max(0, (maxHeight - 2 * margin) / rows))
     // The tile's content shrinks with a tile below its full size.
     readonly property real fit: Math.min(1, tileWidth / (350 * u))
-    height: tiles.height + 140 * u
+    height: tiles.height + 2 * margin
 
     component Tile: Item {
         id: tile
@@ -72,7 +74,7 @@ Item {
 
     Grid {
         id: tiles
-        y: 70 * grid.u
+        y: grid.margin
         x: (grid.width - grid.columns * grid.tileWidth) / 2
         columns: grid.columns
         Tile {

@@ -29,9 +29,16 @@ Rectangle {
         anchors.bottom: bottom.top
         width: parent.width
         Item { width: 1; height: 50 * page.u }
-        TopTotalView {
-            anchors.horizontalCenter: parent.horizontalCenter
-            total: page.controller ? page.controller.total : 0
+        // On a screen shorter than the portrait design the box shrinks with the page.
+        Item {
+            width: parent.width
+            height: totalBox.height * totalBox.scale
+            TopTotalView {
+                id: totalBox
+                anchors.centerIn: parent
+                scale: Math.min(1, page.u / DesignScale.widthFactor)
+                total: page.controller ? page.controller.total : 0
+            }
         }
         Item { width: 1; height: 36 * page.u }
         KelthText {
@@ -50,11 +57,11 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             text: I18n.tr("kiosk.qrCodePay.help")
             color: Theme.primary
-            font.pixelSize: 20 * page.u
+            font.pixelSize: Math.max(20 * page.u, 14)
             font.underline: true
             MouseArea {
                 anchors.fill: parent
-                anchors.margins: -24 * page.u
+                anchors.margins: -Math.max(24 * page.u, 16)
                 onClicked: if (page.controller) page.controller.helpClick()
             }
         }
