@@ -193,6 +193,12 @@ void CloudStandin::setCertificates(const std::string& companyId, std::vector<Jso
 void CloudStandin::addRoutes() {
   RouteTable& r = m_routes;
 
+  // ---- the online-order service's promotion availability: a bare boolean
+  r.add("GET", "/online-order/promotion/codeAvailable/{company}/{branch}", [this](const RouteContext& c) {
+    const auto it = m_promoCodes.find({c.params.at("company"), c.params.at("branch")});
+    return StandinReply::json(it != m_promoCodes.end() && it->second);
+  });
+
   // ---- gift cards: writes answer the text code
   r.add("GET", "/api/v1/gift-cards/{company}/{card}", [this](const RouteContext& c) {
     const auto card = giftCard(c.params.at("company"), c.params.at("card"));
@@ -471,9 +477,14 @@ void CloudStandin::missingHandler(const QHttpServerRequest& request, QTcpSocket*
   makeResponder(request, socket).write(QHttpServerResponder::StatusCode::NotFound);
 }
 
+void CloudStandin::setPromoCodeAvailable(const std::string& companyId, const std::string& branchId, bool available) {
+  m_promoCodes[{companyId, branchId}] = available;
+}
+
 void CloudStandin::seedSample() {
   const std::string company = "c-1001";
   const std::string branch = "b-2001";
+  setPromoCodeAvailable(company, branch, true);
   const Json phone = {{"id", 1}, {"customerID", "cu-sample-1"}, {"companyID", company}, {"phone", "5551230001"},
                       {"extension", nullptr}};
   addCustomer({{"id", "cu-sample-1"}, {"companyID", company}, {"branchID", branch}, {"fName", "Dana"},

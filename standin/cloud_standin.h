@@ -77,6 +77,9 @@ class CloudStandin : public QAbstractHttpServer {
   // object answers both house-account look-ups.
   void addHouseAccount(Json account, std::vector<Json> history = {});
   void setCertificates(const std::string& companyId, std::vector<Json> certificates);
+  // What the online-order service answers for a branch's promotion codes
+  // (false for a branch never set).
+  void setPromoCodeAvailable(const std::string& companyId, const std::string& branchId, bool available);
   const std::map<std::string, Json>& floorSections() const { return m_floorSections; }
   // The bodies of the write routes, element by element as received.
   const std::vector<Json>& rewardTransactions() const { return m_rewardTransactions; }
@@ -127,6 +130,7 @@ class CloudStandin : public QAbstractHttpServer {
   std::map<std::string, HouseAccountEntry> m_houseAccounts;
   std::map<std::string, std::vector<Json>> m_certificates;
   std::map<std::string, Json> m_floorSections;
+  std::map<std::pair<std::string, std::string>, bool> m_promoCodes;
   std::vector<Json> m_rewardTransactions;
   std::vector<Json> m_houseAccountTransactions;
   std::vector<Request> m_requests;

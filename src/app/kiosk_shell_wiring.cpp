@@ -5,6 +5,8 @@
 #include "app/pos_shell_wiring.h"
 #include "app/window_context.h"
 #include "payments/notifier/payment_service.h"
+#include "printing/print_service.h"
+#include "records/order/order.h"
 #include "services/order/order_option_services.h"
 
 namespace kelth {
@@ -13,6 +15,11 @@ namespace {
 QCoro::Task<bool> completeCardPayment(QPointer<PaymentService> payments, std::string signature) {
   if (!payments) co_return false;
   co_return co_await payments->completeCreditCardPayment(std::move(signature));
+}
+
+QCoro::Task<bool> kioskCashPayment(QPointer<PaymentService> payments, bool directSend, std::string orderId) {
+  if (!payments) co_return false;
+  co_return co_await payments->kioskMakeCashPayment(directSend, std::move(orderId));
 }
 }  // namespace
 
@@ -30,12 +37,20 @@ KioskShellDeps kioskShellDeps(WindowContext& c, TimerSource* timers) {
     d.variants = &options->variants;
     d.modifiers = &options->modifiers;
     d.combos = &options->combos;
+    d.promotions = &options->promotions;
+  }
+  d.surchargeDiscount = c.surchargeDiscountNotifierProvider();
+  if (PrintService* print = c.printService()) {
+    d.printOrder = [print](std::shared_ptr<const Order> order) { return print->printOrder(std::move(order)); };
   }
   d.terminalSettings = c.posTerminalSettingsProvider();
   d.terminal = c.terminalServiceProvider();
   if (PaymentService* payments = c.paymentServiceProvider()) {
     d.completeCardPayment = [payments = QPointer(payments)](std::string signature) {
       return completeCardPayment(payments, std::move(signature));
+    };
+    d.kioskCashPayment = [payments = QPointer(payments)](bool directSend, std::string orderId) {
+      return kioskCashPayment(payments, directSend, std::move(orderId));
     };
   }
   d.dataService = c.dataService();

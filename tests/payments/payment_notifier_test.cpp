@@ -230,5 +230,33 @@ TEST(PaymentService, KioskCashHoldsOrSendsThenPrintsAndUnlocksOnlyWhenThatWorked
   }
 }
 
+// A failed local-server request inside the counter payment answers false, so
+// the guest's page takes its failure road; one after the print does not.
+TEST(PaymentService, KioskCashAnswersFalseWhenALocalRequestFails) {
+  struct Case {
+    const char* name;
+    std::string method;
+    std::string path;  // "{id}": the order's
+    bool done;
+    std::size_t printed;
+  };
+  const std::vector<Case> cases = {
+      {"hold", "GET", "/api/order/hold", false, 0},
+      {"reload", "GET", "/api/order/{id}", false, 0},
+      {"unlock", "GET", "/api/order/unlock", true, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::PaymentBed t;
+    t.storage().setPosMode("kiosk");
+    const std::string id = t.openOrder(12);
+    std::string path = c.path;
+    if (const auto at = path.find("{id}"); at != std::string::npos) path.replace(at, 4, id);
+    t.server().replyWith(c.method, path, standin::StandinReply::text("down", 500));
+    EXPECT_EQ(testing::runTask(t.payments.kioskMakeCashPayment(false, id)), c.done);
+    EXPECT_EQ(t.printed.size(), c.printed);
+  }
+}
+
 }  // namespace
 }  // namespace kelth

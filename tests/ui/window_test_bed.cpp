@@ -115,7 +115,10 @@ bool WindowTestBed::open() {
   d->scale = std::make_unique<Scale>(design);
   d->scale->attachTo(*d->engine);
   if (kiosk) {
-    d->kiosk = std::make_unique<KioskShell>(kioskShellDeps(*s.context, &s.timers));
+    KioskShellDeps deps = kioskShellDeps(*s.context, &s.timers);
+    // Nothing beyond loopback: the online-order service the test names, else a closed port.
+    if (qEnvironmentVariableIsEmpty("KELTH_ONLINE_ORDER_BASE_URL")) deps.onlineOrderHost = "http://127.0.0.1:1";
+    d->kiosk = std::make_unique<KioskShell>(std::move(deps));
     d->kiosk->attachTo(*d->engine);
   } else {
     s.make().attachTo(*d->engine);

@@ -19,7 +19,63 @@ std::string joined(std::vector<std::string>::const_iterator begin, std::vector<s
   return out;
 }
 
+std::string joinedNames(const std::vector<std::string>& names) { return joined(names.begin(), names.end()); }
+
 }  // namespace
+
+std::string countedShortList(const std::vector<std::string>& names) {
+  constexpr std::size_t kLimit = 80;
+  constexpr std::size_t kLongListLimit = 75;
+  constexpr std::size_t kLongList = 100;
+  constexpr std::size_t kEllipsis = 5;
+  constexpr std::size_t kKept = 3;
+  const auto count = [](const std::string& name) { return codePoints(name) + 2; };
+  const std::size_t n = names.size();
+
+  std::vector<std::string> front;
+  std::size_t total = 0;
+  if (n > kLongList) {
+    while (front.size() < n && (front.size() < kKept || total + count(names[front.size()]) <= kLongListLimit)) {
+      total += count(names[front.size()]);
+      front.push_back(names[front.size()]);
+    }
+    return joinedNames(front) + ", ...";
+  }
+
+  while (front.size() < n && (total < kLimit || front.size() < kKept)) {
+    total += count(names[front.size()]);
+    front.push_back(names[front.size()]);
+  }
+  const bool namesLeft = front.size() < n;
+  // Ran out below the limit, or a short run reached it with the last name.
+  if (!namesLeft && (total < kLimit || front.size() <= 5)) return joinedNames(front);
+
+  std::vector<std::string> last;
+  bool ellipsis = false;
+  if (!namesLeft) {
+    last.assign(front.end() - 2, front.end());
+    front.resize(front.size() - 2);
+  } else {
+    total += count(names[n - 1]);
+    if (front.size() == n - 1) {
+      front.pop_back();  // the second last is already counted
+    } else {
+      total += count(names[n - 2]);
+      ellipsis = front.size() < n - 2;
+      if (ellipsis) total += kEllipsis;
+    }
+    last = {names[n - 2], names[n - 1]};
+  }
+  while (total > kLimit && front.size() > kKept) {
+    total -= count(front.back());
+    front.pop_back();
+    if (!ellipsis) total += kEllipsis;
+    ellipsis = true;
+  }
+  std::string out = joinedNames(front);
+  if (ellipsis) out += ", ...";
+  return out + ", " + joinedNames(last);
+}
 
 // Past the length, as many of the front labels stay as still fit, never fewer
 // than three, and the last two always.

@@ -12,4 +12,12 @@ namespace kelth {
 inline constexpr std::size_t kShortListLength = 80;
 std::string shortListText(const std::vector<std::string>& labels);
 
+// The kiosk cart's form of a line's modifier names, joined by ", " without
+// enclosing: each name counts its length plus 2 and "..." counts 5. Front
+// names are taken while the count is below 80 (at least three); past them the
+// last two stay, the front run giving way to "..." while the count passes 80
+// and it holds more than three. Over 100 names: the front ones within 75 (at
+// least three), then "...".
+std::string countedShortList(const std::vector<std::string>& names);
+
 }  // namespace kelth

@@ -152,13 +152,24 @@ QCoro::Task<bool> PaymentService::kioskMakeCashPayment(bool directSend, std::str
   OrderService* orders = m_deps.orders;
   const LockService locks = m_locks;
   const auto print = m_deps.printOrder;
+  // A failed request was reported by the client; the guest's page needs the
+  // answer false to take its failure road.
   bool done = false;
-  if (directSend) done = co_await kitchen->sendAll();
-  else done = co_await orders->holdOrder();
-  if (!done || !self) co_return done;
-  const auto order = co_await orders->getOrderById(orderId);
-  if (print) startDetached(print(order, false), "kiosk order print");
-  co_await locks.unlockOrder();
+  try {
+    if (directSend) done = co_await kitchen->sendAll();
+    else done = co_await orders->holdOrder();
+    if (!done || !self) co_return done;
+    const auto order = co_await orders->getOrderById(orderId);
+    if (print) startDetached(print(order, false), "kiosk order print");
+  } catch (const std::exception& e) {
+    if (self) logError(std::string("kioskMakeCashPayment failed - ") + e.what());
+    co_return false;
+  }
+  try {
+    co_await locks.unlockOrder();
+  } catch (const std::exception&) {
+    // Sent or held and printed: the unlock's failure was reported.
+  }
   co_return done;
 }
 

@@ -113,13 +113,13 @@ QCoro::Task<> NewOrderController::newOrder() {
   }
 }
 
-QCoro::Task<bool> kioskConfirm(KioskShell& shell, QString questionKey) {
+QCoro::Task<bool> kioskConfirm(KioskShell& shell, QString questionKey, bool dismissible) {
   DialogService* dialogs = shell.deps().dialogs;
   if (!dialogs) co_return false;
   BodyDialog d;
   d.body = QStringLiteral("Kiosk/KioskConfirmDialog.qml");
   d.properties = {{"question", questionKey}};
-  d.barrierDismissible = false;
+  d.barrierDismissible = dismissible;
   const std::optional<QVariant> answer = co_await dialogs->openKeyed(std::move(d));
   co_return answer && answer->toBool();
 }

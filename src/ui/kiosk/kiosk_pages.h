@@ -95,6 +95,7 @@ class NewOrderController : public QObject, public QQmlParserStatus {
 
 // The kiosk confirmation: `questionKey` with "no" and "yes" in the keyed
 // slot; true only for "yes" (false for "no" or when the idle handling closes it).
-QCoro::Task<bool> kioskConfirm(KioskShell& shell, QString questionKey);
+// `dismissible`: a tap beside it answers as "no".
+QCoro::Task<bool> kioskConfirm(KioskShell& shell, QString questionKey, bool dismissible = false);
 
 }  // namespace kelth

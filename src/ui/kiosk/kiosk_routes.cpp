@@ -5,7 +5,10 @@
 #include "ui/kiosk/kiosk_shell.h"
 #include "ui/kiosk/member_join_controller.h"
 #include "ui/kiosk/menu_page_state.h"
+#include "ui/kiosk/payment_page.h"
+#include "ui/kiosk/qr_code_payment_page.h"
 #include "ui/kiosk/start_order_controller.h"
+#include "ui/kiosk/view_order_page.h"
 
 namespace kelth {
 
@@ -87,6 +90,12 @@ KioskScreen memberJoinScreen(KioskShell& shell, const QString& orderType) {
   return s;
 }
 
+KioskScreen tipInputScreen(KioskShell&, const QString& paymentMethod) {
+  // The tip page comes later: its placeholder with the method.
+  return kioskPlaceholderScreen(QStringLiteral("TipInputPage"), QStringLiteral("/tip-input"),
+                                {{"paymentMethod", paymentMethod}});
+}
+
 QUrl kioskPage(const char* path) {
   return QUrl(QStringLiteral("qrc:/Kelth/Kiosk/%1.qml").arg(QLatin1String(path)));
 }
@@ -101,12 +110,12 @@ PageRouteTable kioskRouteTable(KioskShell* shell) {
   t.add({"/menu", kioskPage("MenuPage"), {}, false, true, on(shell, opened<MenuPageState>())});
   t.add(built("/modifications"));
   t.add(built("/combo-option"));
-  t.add(later("/vieworder"));
+  t.add({"/vieworder", kioskPage("ViewOrderPage"), {}, false, true, on(shell, opened<ViewOrderPageController>())});
   t.add(later("/tracking-number"));
-  t.add(later("/payment"));
+  t.add({"/payment", kioskPage("PaymentPage"), {}, false, true, on(shell, opened<KioskPaymentPageController>())});
   t.add(built("/tip-input"));
   t.add(later("/creditcard"));
-  t.add(later("/qrcodePay"));
+  t.add({"/qrcodePay", kioskPage("QRCodePaymentPage"), {}, false, true, on(shell, opened<QRCodePaymentController>())});
   t.add(later("/signature"));
   t.add(later("/receipt"));
   t.add(built("/textOrEmail"));

@@ -33,6 +33,8 @@ struct KioskScreen {
 KioskScreen kioskPlaceholderScreen(const QString& name, const QString& route, QVariantMap parameters = {});
 // The member sign-in screen for an order type ("to go" or "stay").
 KioskScreen memberJoinScreen(KioskShell& shell, const QString& orderType);
+// The tip page of a payment method ("creditCard" or "qrcode").
+KioskScreen tipInputScreen(KioskShell& shell, const QString& paymentMethod);
 
 QUrl kioskPage(const char* path);
 PageRouteTable kioskRouteTable(KioskShell* shell);

@@ -38,19 +38,24 @@ class ModifierService;
 class Navigator;
 class OrderService;
 class PosTerminalSettings;
+class PromotionService;
 class RoutingObserver;
 class StaffService;
 class StoreData;
 class TerminalService;
+class SurchargeDiscountNotifier;
 class TimerSource;
 class VariantService;
 struct Holders;
+struct Order;
 
 struct KioskShellDeps {
   std::shared_ptr<LocalStorage> storage;
   HttpEnvironmentPtr env;
   // The cloud of the member screen's requests; empty: the build flavour's.
   std::string cloudHost;
+  // The online-order service of the cart's promotion check; empty: the build's.
+  std::string onlineOrderHost;
   std::shared_ptr<StoreData> store;
   I18n* i18n = nullptr;
   DialogService* dialogs = nullptr;
@@ -62,6 +67,15 @@ struct KioskShellDeps {
   // The option steps' modifiers and the combo parts of the selected line.
   ModifierService* modifiers = nullptr;
   ComboService* combos = nullptr;
+  // The cart's promotion code.
+  PromotionService* promotions = nullptr;
+  // The counter payment (sent or held, printed, unlocked): whether the send
+  // or hold went through; none: never.
+  std::function<QCoro::Task<bool>(bool directSend, std::string orderId)> kioskCashPayment;
+  // The card surcharge or cash discount of the payment choice.
+  SurchargeDiscountNotifier* surchargeDiscount = nullptr;
+  // The receipt of an order; none: nothing printed.
+  std::function<QCoro::Task<>(std::shared_ptr<const Order> order)> printOrder;
   // "Now" of the menu schedules and the settings access code's waits; none: the local clock.
   std::function<DateTime()> clock;
   // The terminal settings record of the settings' Payment tab.

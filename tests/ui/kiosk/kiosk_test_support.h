@@ -39,6 +39,8 @@ class KioskBed {
     context = sampleWindowContext(bed, storeBranch);
     deps = kioskShellDeps(*context, &timers);
     deps.watchTouches = false;
+    // Nothing beyond loopback: a closed port unless a test names its cloud.
+    deps.onlineOrderHost = "http://127.0.0.1:1";
   }
 
   KioskShell& make() {
