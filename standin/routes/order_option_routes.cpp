@@ -290,8 +290,15 @@ KELTH_STANDIN_ROUTES(order_option) {
   routes.add("PATCH", "/v2/order/update/discounts", listedDiscounts);
   routes.add("PATCH", "/v2/order/update/comps", listedDiscounts);
 
-  // The promotion code: one known code, any other refused as text.
+  // The promotion code: one known code, the empty code takes it off, any
+  // other is refused as text.
   routes.add("POST", "/v2/promotion", [](const RouteContext& c) {
+    if (query(c, "code").empty())
+      return onCurrent(c, [](Json& o) -> Refusal {
+        o["promotionCode"] = nullptr;
+        o["promotionList"] = Json::array();
+        return std::nullopt;
+      });
     if (query(c, "code") != kPromotionCode) return StandinReply::text("Invalid promotion code", 400);
     return onCurrent(c, [&](Json& o) -> Refusal {
       o["promotionCode"] = kPromotionCode;

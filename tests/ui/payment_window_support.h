@@ -15,6 +15,7 @@
 #include "services/terminal/pos_terminal_settings.h"
 #include "ui/pos/payment/payment_page_controller.h"
 
+#include "ui/pos_shell_support.h"
 #include "ui/window_test_bed.h"
 
 namespace kelth::testing {

@@ -13,7 +13,7 @@
 namespace kelth {
 namespace {
 
-struct NoKeyboard : TouchKeyboard {
+struct NavigatorNoKeyboard : TouchKeyboard {
   void close() override {}
 };
 
@@ -24,7 +24,7 @@ std::vector<std::string> observed(const RoutingObserver& o) {
 }
 
 struct NavigatorTest : ::testing::Test {
-  NoKeyboard keyboard;
+  NavigatorNoKeyboard keyboard;
   RoutingObserver observer{keyboard};
   PosNavigator nav{posRouteTable(), &observer};
 };
