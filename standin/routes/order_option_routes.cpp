@@ -267,6 +267,19 @@ KELTH_STANDIN_ROUTES(order_option) {
       return std::nullopt;
     });
   });
+  // An order surcharge: the editor's name, kind and value as one entry.
+  routes.add("POST", "/v2/order/surcharge", [](const RouteContext& c) {
+    const auto body = jsonBody(c);
+    if (!body || !body->is_object()) return StandinReply::text("Body is not an object", 400);
+    return onCurrent(c, [&](Json& o) -> Refusal {
+      listOf(o, "surchargeList")
+          .push_back({{"name", body->value("surchargeName", "")},
+                      {"surchargeType", body->value("surchargeType", "")},
+                      {"rate", body->value("value", 0.0)},
+                      {"surchargeBy", body->value("staff", "")}});
+      return std::nullopt;
+    });
+  });
   routes.add("POST", "/api/order/discount/comp", [](const RouteContext& c) {
     return onCurrent(c, [&](Json& o) -> Refusal {
       listOf(o, "discountList").push_back(discount(query(c, "comp_name"), "comp", 100, query(c, "staff")));

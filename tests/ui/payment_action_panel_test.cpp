@@ -224,14 +224,15 @@ TEST(PaymentActionPanel, PrintCheckPrintsAtOnceWhenAllIsSentElseAsksAndSendsFirs
     ActionPanelBed t;
     t.load(splitOrder(Json()));
     t.gate.answers.push_back(panelGrant());
-    t.scripted.answer(c.answer);
+    QStringList shown;
+    t.scripted.driven.push_back([&](const BodyDialog& d) -> QCoro::Task<std::optional<QVariant>> {
+      auto* notice = ScriptedBodyDialogs::controllerOf<NoticeDialogController>(d);
+      if (notice) shown << notice->message() << notice->firstText() << notice->secondText();
+      co_return c.answer;
+    });
     t.press(Button::printCheck);
     ASSERT_EQ(t.scripted.opened.size(), 1u);
-    auto* notice = ScriptedBodyDialogs::controllerOf<NoticeDialogController>(t.scripted.opened[0]);
-    ASSERT_NE(notice, nullptr);
-    EXPECT_EQ(notice->message().toStdString(), t.tr("promptCheckParty"));
-    EXPECT_EQ(notice->firstText(), "NO");
-    EXPECT_EQ(notice->secondText(), "Yes");
+    EXPECT_EQ(shown, (QStringList{QString::fromStdString(t.tr("promptCheckParty")), "NO", "Yes"}));
     EXPECT_TRUE(t.scripted.opened[0].barrierDismissible);
     t.settle(std::chrono::milliseconds(100));
     EXPECT_EQ(t.posts("/v2/details/send/unsent"), c.sends ? 1u : 0u);
@@ -241,8 +242,13 @@ TEST(PaymentActionPanel, PrintCheckPrintsAtOnceWhenAllIsSentElseAsksAndSendsFirs
       const Json printed = Json::parse(t.bed.printServer.requestsTo("POST", "/api/printv2/order").empty()
                                            ? t.bed.printServer.requestsTo("POST", "/api/printv2/order-cc")[0].body
                                            : t.bed.printServer.requestsTo("POST", "/api/printv2/order")[0].body);
-      for (const Json& seat : printed["seatList"])
-        for (const Json& line : seat["detailsList"]) EXPECT_EQ(line["sendStatus"], "sent") << line["id"];
+      std::size_t lines = 0;
+      for (const Json& seat : printed.value("order", Json::object()).value("seatList", Json::array()))
+        for (const Json& line : seat.value("detailsList", Json::array())) {
+          ++lines;
+          EXPECT_EQ(line.value("sendStatus", ""), "sent") << line.dump();
+        }
+      EXPECT_GT(lines, 0u) << printed.dump().substr(0, 300);
     }
   }
 }
@@ -285,6 +291,7 @@ TEST(PaymentActionPanel, AConfirmedSplitPrintsEveryNewCheckOneSecondApartOnlyWhe
     ActionPanelBed t;
     t.load(sentOrder());
     t.gate.answers.push_back(panelGrant());
+    const std::size_t idle = t.timers.pending();
     bool done = false;
     auto running = pressAndMark(t.panel.get(), Button::split, &done);
     SplitCheckPageController* page = t.page();
@@ -299,16 +306,17 @@ TEST(PaymentActionPanel, AConfirmedSplitPrintsEveryNewCheckOneSecondApartOnlyWhe
       EXPECT_EQ(t.prints(), 0u);
       continue;
     }
-    EXPECT_EQ(t.prints(), 0u);
-    t.settle(std::chrono::milliseconds(999));
-    EXPECT_EQ(t.prints(), 0u);
-    t.settle(std::chrono::milliseconds(1));
-    ASSERT_TRUE(t.settleUntil([&] { return t.prints() == 1; }));
-    EXPECT_FALSE(done);
-    t.settle(std::chrono::milliseconds(999));
-    EXPECT_EQ(t.prints(), 1u);
-    t.settle(std::chrono::milliseconds(1));
-    ASSERT_TRUE(t.settleUntil([&] { return t.prints() == 2 && done; }));
+    // Each check is fetched and printed one second after the last print ended.
+    for (std::size_t k = 1; k <= 2; ++k) {
+      ASSERT_TRUE(t.settleUntil([&] { return t.timers.pending() > idle; })) << k;
+      EXPECT_EQ(t.prints(), k - 1);
+      t.settle(std::chrono::milliseconds(999));
+      EXPECT_EQ(t.prints(), k - 1);
+      t.settle(std::chrono::milliseconds(1));
+      ASSERT_TRUE(t.settleUntil([&] { return t.prints() == k; })) << k;
+    }
+    ASSERT_TRUE(t.settleUntil([&] { return done; }));
+    EXPECT_EQ(t.prints(), 2u);
     EXPECT_FALSE(t.flag().value());
   }
 }
@@ -416,14 +424,14 @@ TEST(PaymentActionPanel, DiscountAndSurchargeOpenTheEditorOfTheirKindAndApplyWha
     t.scripted.driven.push_back([&](const BodyDialog& d) -> QCoro::Task<std::optional<QVariant>> {
       auto* editor = ScriptedBodyDialogs::controllerOf<DiscountSurchargeController>(d);
       EXPECT_EQ(editor->kind(), c.kind);
-      editor->pickQuick(0);
+      for (const char* k : {"5", "0", "0"}) editor->press({{"keyType", "string"}, {"text", k}});
+      editor->confirm();
       co_return QVariant(true);
     });
-    const std::size_t before = t.bed.server.requests().size();
     t.press(c.button);
     ASSERT_EQ(t.scripted.opened.size(), 1u);
     EXPECT_EQ(t.scripted.opened[0].body, "Pos/order_column/DiscountDialog.qml");
-    EXPECT_GT(t.bed.server.requests().size(), before) << c.kind;
+    EXPECT_EQ(t.posts(c.button == Button::discount ? "/api/order/discount" : "/v2/order/surcharge"), 1u) << c.kind;
     EXPECT_FALSE(t.bed.server.requestsTo("GET", "/api/order").empty()) << c.kind;
   }
 }

@@ -59,6 +59,8 @@ class PaymentActionWindow : public ::testing::Test {
   }
   std::shared_ptr<const Order> current() { return bed.shell().context->currentOrder()->value(); }
   std::size_t posts(const std::string& path) { return bed.shell().bed.server.requestsTo("POST", path).size(); }
+  // The column takes taps again once the road before has ended.
+  bool idle() { return bed.waitFor([&] { return !page->actions()->guard()->busy(); }); }
 
   WindowTestBed bed;
   PaymentPageController* page = nullptr;
@@ -102,6 +104,7 @@ TEST_F(PaymentActionWindow, TipTaxExemptionAndPromotionCodeAnswerByTaps) {
   ASSERT_TRUE(bed.tap("tipConfirm"));
   ASSERT_TRUE(bed.waitGone("tipAdjustDialog"));
   ASSERT_TRUE(bed.waitFor([&] { return posts("/api/order/tips") == 1; }));
+  ASSERT_TRUE(idle());
 
   // Tax exemption: typed, confirmed, closed at once; the exempt order follows.
   ASSERT_TRUE(bed.tap("paymentAction_taxExempt"));
@@ -110,12 +113,18 @@ TEST_F(PaymentActionWindow, TipTaxExemptionAndPromotionCodeAnswerByTaps) {
   bed.shoot("Window_TaxExemptView");
   ASSERT_TRUE(bed.tap("taxExemptConfirm"));
   ASSERT_TRUE(bed.waitGone("taxExemptView"));
+  ASSERT_TRUE(bed.waitFor([&] { return posts("/api/order/tax-exempt") == 1; }));
+  EXPECT_EQ(bed.shell().bed.server.requestsTo("POST", "/api/order/tax-exempt")[0].queryValue("tax_id"),
+            std::optional<std::string>("TX 42"));
   ASSERT_TRUE(bed.waitFor([&] { return current() && current()->taxExemptID.value_or("") == "TX 42"; }));
   // Exempt now: the tile takes it off without a dialog.
   ASSERT_TRUE(bed.waitFor([&] { return page->currentCheck().toMap().value("taxExemptID").toString() == "TX 42"; }));
+  ASSERT_TRUE(idle());
   ASSERT_TRUE(bed.tap("paymentAction_taxExempt"));
   ASSERT_TRUE(bed.waitFor([&] { return posts("/api/order/tax-exempt") == 2; }));
   EXPECT_EQ(bed.find("taxExemptView"), nullptr);
+  ASSERT_TRUE(bed.waitFor([&] { return current() && !current()->taxExemptID; }));
+  ASSERT_TRUE(idle());
 
   // The promotion code: typed, confirmed, applied by the server.
   ASSERT_TRUE(bed.tap("paymentAction_promoCode"));
@@ -127,6 +136,7 @@ TEST_F(PaymentActionWindow, TipTaxExemptionAndPromotionCodeAnswerByTaps) {
   ASSERT_TRUE(bed.waitFor([&] { return current() && current()->promotionCode.value_or("") == "SAVE5"; }));
   // Opened again it shows the code; "remove" sends the empty one.
   ASSERT_TRUE(bed.waitFor([&] { return page->currentCheck().toMap().value("promotionCode").toString() == "SAVE5"; }));
+  ASSERT_TRUE(idle());
   ASSERT_TRUE(bed.tap("paymentAction_promoCode"));
   ASSERT_TRUE(shows("promoCodeView"));
   EXPECT_EQ(bed.find("promoCodeInput")->property("text").toString(), "SAVE5");

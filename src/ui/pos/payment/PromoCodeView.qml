@@ -73,6 +73,8 @@ Rectangle {
             inputMethodHints: Qt.ImhPreferUppercase
             clip: true
             focus: true
+            // Focused when the dialog opens, whatever held the focus before.
+            Component.onCompleted: forceActiveFocus()
             text: view.controller.code
             onTextEdited: view.controller.code = text
         }

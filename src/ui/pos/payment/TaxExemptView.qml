@@ -59,6 +59,8 @@ Rectangle {
             color: Theme.textSelection
             clip: true
             focus: true
+            // Focused when the dialog opens, whatever held the focus before.
+            Component.onCompleted: forceActiveFocus()
             text: view.controller.taxId
             onTextEdited: view.controller.taxId = text
         }
