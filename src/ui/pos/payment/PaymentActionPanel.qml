@@ -54,6 +54,8 @@ Rectangle {
                             font.pixelSize: DesignScale.readable(10)
                             font.weight: Font.Medium
                             lineHeight: 1.0
+                            // Between words; inside a word only when it is wider
+                            // than the tile, as the order column's cells do.
                             wrapMode: Text.Wrap
                         }
                     }

@@ -39,9 +39,9 @@ Rectangle {
             Item {
                 required property var modelData
                 readonly property bool active: (modelData.name === "cash") === dialog.controller.cashTab
+                // An inactive tab stays readable on white: the primary colour faded.
                 readonly property color ink: active ? Theme.primary
-                                                    : (modelData.name === "cash" ? Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.45)
-                                                                                 : Theme.primaryLight)
+                                                    : Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.6)
                 objectName: "tipTab_" + modelData.name
                 width: 160 * dialog.wf
                 height: tabs.height
