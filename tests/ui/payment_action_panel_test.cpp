@@ -125,6 +125,24 @@ TEST(PaymentActionPanel, SevenTilesForOneCheckAndEightForAGroupWithTheirLabels) 
                                                      "addTip", "taxExempt", "promoCode"}));
 }
 
+TEST(PaymentActionPanel, OneActionRunsAtATime) {
+  ActionPanelBed t;
+  t.load(sentOrder());
+  t.gate.answers.push_back(panelGrant());
+  t.gate.answers.push_back(panelGrant());
+  bool done = false;
+  auto running = pressAndMark(t.panel.get(), Button::split, &done);
+  ASSERT_NE(t.page(), nullptr);  // the split page is open: the action runs
+  EXPECT_FALSE(testing::runTask(t.panel->press(Button::taxExempt)));
+  t.panel->tap("promoCode");
+  EXPECT_EQ(t.gate.permissionsAsked, std::vector<StaffPermission>{StaffPermission::splitOrder});
+  EXPECT_TRUE(t.scripted.opened.empty());
+  t.nav().pop();
+  ASSERT_TRUE(t.settleUntil([&] { return done; }));
+  EXPECT_TRUE(testing::runTask(t.panel->press(Button::taxExempt)));
+  EXPECT_EQ(t.gate.permissionsAsked.size(), 2u);
+}
+
 TEST(PaymentActionPanel, ANonOpenCheckAsksTheRightThenDoesNothingAndThePromotionCodeAsksNone) {
   const struct {
     Button button;

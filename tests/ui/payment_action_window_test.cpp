@@ -43,20 +43,7 @@ class PaymentActionWindow : public ::testing::Test {
     ASSERT_TRUE(bed.waitFor("paymentAction_printCheck"));
   }
   // The dialog `name` shows centred over the page layer's mask.
-  QQuickItem* shows(const QString& name) {
-    if (!bed.waitFor(name)) {
-      ADD_FAILURE() << name.toStdString() << " did not show";
-      return nullptr;
-    }
-    bed.settle();
-    QQuickItem* card = bed.find(name);
-    const QRectF window(QPointF(0, 0), QSizeF(bed.window().size()));
-    const QRectF frame = WindowTestBed::frameOf(card);
-    EXPECT_NEAR(frame.center().x(), window.center().x(), 2) << name.toStdString();
-    EXPECT_NEAR(frame.center().y(), window.center().y(), 2) << name.toStdString();
-    EXPECT_NE(bed.find("bodyDialogMask"), nullptr);
-    return card;
-  }
+  QQuickItem* shows(const QString& name) { return testing::showsCentred(bed, name); }
   std::shared_ptr<const Order> current() { return bed.shell().context->currentOrder()->value(); }
   std::size_t posts(const std::string& path) { return bed.shell().bed.server.requestsTo("POST", path).size(); }
   // The column takes taps again once the road before has ended.
