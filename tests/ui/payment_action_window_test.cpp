@@ -76,6 +76,16 @@ TEST_F(PaymentActionWindow, TheColumnShowsSevenTilesAndPrintCheckAsksAboutUnsent
   bed.shoot("Window_PaymentDiscountDialog");
   bed.tapAt(QPointF(10, bed.window().height() - 10));
   ASSERT_TRUE(bed.waitGone("DiscountDialog"));
+  ASSERT_TRUE(bed.waitFor([&] { return !page->actions()->guard()->busy(); }));
+
+  // Split with the line unsent: the window's failure alert, no split page.
+  ASSERT_TRUE(bed.tap("paymentAction_split"));
+  ASSERT_TRUE(bed.waitFor("statusAlert"));
+  const QString notSent = QString::fromStdString(bed.shell().context->translations()->tr("itemsNotSent"));
+  EXPECT_TRUE(WindowTestBed::texts(bed.find("statusAlert")).contains(notSent));
+  ASSERT_TRUE(bed.tap("alertOk"));
+  ASSERT_TRUE(bed.waitGone("statusAlert"));
+  EXPECT_EQ(bed.route(), "/payment");
 }
 
 TEST_F(PaymentActionWindow, TipTaxExemptionAndPromotionCodeAnswerByTaps) {
