@@ -3,6 +3,7 @@
 #include <QVariantMap>
 
 #include "core/math_utils.h"
+#include "ui/controls/body_dialogs.h"
 #include "core/translations.h"
 #include "records/org/tips_setting.h"
 
@@ -153,6 +154,21 @@ void TipAdjustDialogController::finish(double tip) {
   if (m_result) return;
   m_result = TipAdjustDialogResult{MathUtils::roundDouble(tip), m_cashTab ? std::nullopt : m_reference};
   emit finished();
+}
+
+QCoro::Task<std::optional<TipAdjustDialogResult>> askTipAdjust(BodyDialogs& dialogs, TipAdjustInputs inputs,
+                                                               std::optional<TipsSetting> tips,
+                                                               std::shared_ptr<const Translator> translator) {
+  auto dialog = std::make_unique<TipAdjustDialogController>(std::move(inputs), std::move(tips), std::move(translator));
+  BodyDialog d;
+  d.body = QStringLiteral("Pos/payment/TipAdjustDialog.qml");
+  d.properties = {{"controller", QVariant::fromValue<QObject*>(dialog.get())}};
+  d.barrierDismissible = false;
+  OpenedDialog opened = dialogs.open(std::move(d));
+  QObject::connect(dialog.get(), &TipAdjustDialogController::finished, dialog.get(),
+                   [handle = opened.handle] { handle.close(true); });
+  co_await opened;
+  co_return dialog->result();
 }
 
 }  // namespace kelth

@@ -12,6 +12,8 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <QCoroTask>
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -24,6 +26,7 @@
 
 namespace kelth {
 
+class BodyDialogs;
 class Translator;
 
 // What a caller opens the dialog with.
@@ -117,5 +120,11 @@ class TipAdjustDialogController : public QObject {
   std::optional<std::string> m_reference;
   std::optional<TipAdjustDialogResult> m_result;
 };
+
+// Opens the dialog on `dialogs`, closed only by its own controls, and awaits
+// it: the tip, or none when closed without one.
+QCoro::Task<std::optional<TipAdjustDialogResult>> askTipAdjust(BodyDialogs& dialogs, TipAdjustInputs inputs,
+                                                               std::optional<TipsSetting> tips,
+                                                               std::shared_ptr<const Translator> translator);
 
 }  // namespace kelth
