@@ -6,6 +6,9 @@
 #include "app/window_alerts.h"
 #include "app/window_context.h"
 #include "core/translations.h"
+#include "records/catalog/data.h"
+#include "services/store/store_data.h"
+#include "ui/pos/payment/actions/tip_adjust_dialog.h"
 #include "payments/card_order/card_order_services.h"
 #include "payments/tenders/tender_payment_service.h"
 #include "services/order/order_option_services.h"
@@ -18,6 +21,19 @@ namespace {
 QCoro::Task<std::optional<bool>> askWindowDialog(QPointer<DialogService> dialogs, std::string title, std::string text) {
   if (!dialogs) co_return std::nullopt;
   co_return co_await dialogs->confirmDialog(QString::fromStdString(title), QString::fromStdString(text), false);
+}
+
+// The tip dialog on the window's layer, with the branch's tips setting as it is now.
+QCoro::Task<std::optional<TipAdjustDialogResult>> askWindowTip(QPointer<WindowContext> c, TipAdjustRequest request) {
+  if (!c) co_return std::nullopt;
+  const auto data = c->storeData() ? c->storeData()->cachedData() : nullptr;
+  TipAdjustInputs inputs;
+  inputs.title = QString::fromStdString(request.title);
+  inputs.baseAmount = request.baseAmount;
+  inputs.amountEntry = request.amountEntry;
+  inputs.cardTenders = std::move(request.cardPayments);
+  co_return co_await askTipAdjust(c->bodyDialogs(), std::move(inputs), data ? data->tipsSetting : std::nullopt,
+                                  c->translations());
 }
 
 }  // namespace
@@ -48,6 +64,7 @@ DineInServices dineInServices(WindowContext& c) {
     return askWindowDialog(dialogs, std::move(title), std::move(text));
   };
   s.confirmAlert = confirmAlertPort(c.dialogs());
+  s.tipDialog = [c = QPointer(&c)](TipAdjustRequest request) { return askWindowTip(c, std::move(request)); };
   return s;
 }
 

@@ -5,6 +5,7 @@
 #include "core/translations.h"
 #include "payments/card_order/card_order_services.h"
 #include "records/settings/pos_terminal_setting.h"
+#include "services/order/order_option_services.h"
 #include "services/terminal/pos_terminal_settings.h"
 
 namespace kelth {
@@ -36,6 +37,15 @@ PaymentPageDeps paymentPageDeps(WindowContext& c) {
   if (c.holders()) done.party = &c.partyServiceProvider();
   done.env = c.httpEnvironment();
   done.events = c.eventManager();
+  PaymentActionDeps& actions = d.actions;
+  actions.kitchen = c.kitchenServiceProvider();
+  actions.print = c.printService();
+  actions.orders = c.orderServiceProvider();
+  if (OrderOptionServices* options = c.orderOptionServices()) actions.promotions = &options->promotions;
+  actions.displayRelay = &c.displayRelay();
+  actions.currentOrder = c.currentOrder();
+  actions.staff = c.staffServiceProvider();
+  actions.splitPrint = &c.splitPrintProvider();
   return d;
 }
 

@@ -267,6 +267,19 @@ KELTH_STANDIN_ROUTES(order_option) {
       return std::nullopt;
     });
   });
+  // An order surcharge: the editor's name, kind and value as one entry.
+  routes.add("POST", "/v2/order/surcharge", [](const RouteContext& c) {
+    const auto body = jsonBody(c);
+    if (!body || !body->is_object()) return StandinReply::text("Body is not an object", 400);
+    return onCurrent(c, [&](Json& o) -> Refusal {
+      listOf(o, "surchargeList")
+          .push_back({{"name", body->value("surchargeName", "")},
+                      {"surchargeType", body->value("surchargeType", "")},
+                      {"rate", body->value("value", 0.0)},
+                      {"surchargeBy", body->value("staff", "")}});
+      return std::nullopt;
+    });
+  });
   routes.add("POST", "/api/order/discount/comp", [](const RouteContext& c) {
     return onCurrent(c, [&](Json& o) -> Refusal {
       listOf(o, "discountList").push_back(discount(query(c, "comp_name"), "comp", 100, query(c, "staff")));
@@ -290,8 +303,15 @@ KELTH_STANDIN_ROUTES(order_option) {
   routes.add("PATCH", "/v2/order/update/discounts", listedDiscounts);
   routes.add("PATCH", "/v2/order/update/comps", listedDiscounts);
 
-  // The promotion code: one known code, any other refused as text.
+  // The promotion code: one known code, the empty code takes it off, any
+  // other is refused as text.
   routes.add("POST", "/v2/promotion", [](const RouteContext& c) {
+    if (query(c, "code").empty())
+      return onCurrent(c, [](Json& o) -> Refusal {
+        o["promotionCode"] = nullptr;
+        o["promotionList"] = Json::array();
+        return std::nullopt;
+      });
     if (query(c, "code") != kPromotionCode) return StandinReply::text("Invalid promotion code", 400);
     return onCurrent(c, [&](Json& o) -> Refusal {
       o["promotionCode"] = kPromotionCode;

@@ -26,9 +26,12 @@ using testing::WindowTestBed;
 class DineInWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    // Every role of the sample store may combine orders.
+    // Every role of the sample store may combine orders and adjust tips.
     for (auto& staff : bed.shell().bed.server.store().table("data")["staffs"])
-      for (auto& entry : staff["permissionsList"]) entry["staffType"]["combineOrder"] = true;
+      for (auto& entry : staff["permissionsList"]) {
+        entry["staffType"]["combineOrder"] = true;
+        entry["staffType"]["tipAdjust"] = true;
+      }
     ASSERT_TRUE(bed.open());
     ASSERT_TRUE(bed.shell().nav().push("/dine-in", QVariant::fromValue(DineInArgs{"dinein"})));
     ASSERT_TRUE(bed.waitForPage("DineInPage"));
@@ -142,6 +145,47 @@ TEST_F(DineInWindow, PreviewCombinesOrdersAndPartiesThroughTheirDialogs) {
   ASSERT_TRUE(bed.waitGone("CombinePartyView"));
   ASSERT_TRUE(bed.waitFor([&] { return joined; }));
   EXPECT_EQ(paths(), (std::vector<std::string>{"GET /v2/party", "POST /v2/party/combine"}));
+}
+
+// The preview's tip on an open order: the tip dialog on the window's layer,
+// 10 % of the check typed on its keypad, then the tip under the lock.
+TEST_F(DineInWindow, PreviewTipOpensTheTipDialogAndSetsTheTypedTip) {
+  Json order = testing::sampleOrderJson("o-101", "101");
+  order["orderStatus"] = "open";
+  order["tableName"] = "T1";
+  bed.shell().bed.server.store().table("orders")["o-101"] = order;
+  ASSERT_TRUE(bed.tap("floorTable_0"));  // T1: one party, one order
+  enterPin("1111");
+  ASSERT_TRUE(bed.waitFor("previewAction_send"));
+  bed.tapAt(QPointF(20, bed.window().height() - 20));
+  ASSERT_TRUE(bed.waitGone("OrderPreview"));
+  DineInPageController* page = bed.shell().nav().top<DineInPageController>();
+  ASSERT_NE(page, nullptr);
+  Party party;
+  party.id = "p-1";
+  using A = DineInPageController::DineinAction;
+
+  bed.shell().bed.server.clearRequests();
+  bool tipped = false;
+  auto tip = [&]() -> QCoro::Task<> {
+    co_await page->handleOrderPreviewResponse(A::tip, "T1", party);
+    tipped = true;
+  }();
+  ASSERT_TRUE(bed.waitFor("tipAdjustDialog"));
+  EXPECT_EQ(bed.find("tipTabs"), nullptr);  // no card tender
+  // Closed only by its own controls.
+  bed.tapAt(QPointF(20, bed.window().height() - 20));
+  bed.settle();
+  ASSERT_NE(bed.find("tipAdjustDialog"), nullptr);
+  ASSERT_TRUE(bed.tap("keypadKey_1"));
+  ASSERT_TRUE(bed.tap("keypadKey_0"));
+  bed.shoot("Window_DineInTipAdjust");
+  ASSERT_TRUE(bed.tap("tipConfirm"));
+  ASSERT_TRUE(bed.waitGone("tipAdjustDialog"));
+  ASSERT_TRUE(bed.waitFor([&] { return tipped; }));
+  const auto tips = bed.shell().bed.server.requestsTo("POST", "/api/order/tips");
+  ASSERT_EQ(tips.size(), 1u);
+  EXPECT_EQ(std::stod(tips[0].queryValue("tips").value_or("0")), 5.34);  // 10 % of 53.41, in cents
 }
 
 }  // namespace

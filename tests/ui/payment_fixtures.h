@@ -8,6 +8,9 @@
 
 #include <map>
 
+#include "ui/pos/payment/actions/payment_action_panel.h"
+#include "ui/pos/payment/actions/promo_tax_views.h"
+#include "ui/pos/payment/actions/tip_adjust_dialog.h"
 #include "ui/pos/payment/card_order/card_order_preview_dialog.h"
 #include "ui/pos/payment/complete/payment_complete_dialog.h"
 #include "ui/pos/payment/method/comp_input_controller.h"
@@ -36,6 +39,10 @@ struct PaymentFixtures {
   CertificateViewController certificate{TenderViewDeps{}, {}, {}};
   CouponViewController coupon{TenderViewDeps{}, {}, {}};
   EbtViewController ebt{TenderViewDeps{}, {}, {}};
+  PaymentActionPanelController actions{PaymentActionDeps{}};
+  TipAdjustDialogController tip{TipAdjustInputs{}, std::nullopt, nullptr};
+  PromoCodeViewController promo{nullptr, nullptr};
+  TaxExemptViewController taxExempt{nullptr};
 
   // Initial properties of a file under :/Kelth/Pos/payment/; empty for others.
   QVariantMap propsFor(const QString& file) {
@@ -47,7 +54,8 @@ struct PaymentFixtures {
         {"CardOrderPreviewDialog", &cardOrderPreview}, {"PaymentSplitView", &split},
         {"ShowSplitOrder", &picker},
         {"VoucherView", &voucher},      {"CertificateView", &certificate}, {"CouponView", &coupon},
-        {"EbtView", &ebt}};
+        {"EbtView", &ebt},              {"PaymentActionPanel", &actions}, {"TipAdjustDialog", &tip},
+        {"PromoCodeView", &promo},      {"TaxExemptView", &taxExempt}};
     const auto it = controllers.find(file.section('/', -1).chopped(4));
     if (it == controllers.end()) return {};
     return {{"controller", QVariant::fromValue(it->second)}};

@@ -36,19 +36,7 @@ class PaymentWindowRoads : public ::testing::Test {
     ASSERT_NE(page, nullptr);
   }
   // The dialog `name` shows centred over the page layer's mask.
-  QQuickItem* shows(const QString& name) {
-    if (!bed.waitFor(name)) {
-      ADD_FAILURE() << name.toStdString() << " did not show";
-      return nullptr;
-    }
-    QQuickItem* card = bed.find(name);
-    const QRectF window(QPointF(0, 0), QSizeF(bed.window().size()));
-    const QRectF frame = WindowTestBed::frameOf(card);
-    EXPECT_NEAR(frame.center().x(), window.center().x(), 2) << name.toStdString();
-    EXPECT_NEAR(frame.center().y(), window.center().y(), 2) << name.toStdString();
-    EXPECT_NE(bed.find("bodyDialogMask"), nullptr);
-    return card;
-  }
+  QQuickItem* shows(const QString& name) { return testing::showsCentred(bed, name); }
   void tapBeside() {
     bed.tapAt(QPointF(10, bed.window().height() - 10));
     bed.settle();

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
+#include <QQuickWindow>
 
 #include <chrono>
 #include <initializer_list>
@@ -59,6 +60,23 @@ inline void openPaymentOfOneLine(WindowTestBed& bed) {
   ASSERT_TRUE(bed.waitFor([&] { return bed.route() == "/payment"; }));
   ASSERT_TRUE(bed.waitForPage("PaymentPage"));
   ASSERT_TRUE(bed.waitFor("paymentOrderNumber"));
+}
+
+// The dialog `name` shows centred over the page layer's mask; none when it
+// never showed.
+inline QQuickItem* showsCentred(WindowTestBed& bed, const QString& name) {
+  if (!bed.waitFor(name)) {
+    ADD_FAILURE() << name.toStdString() << " did not show";
+    return nullptr;
+  }
+  bed.settle();
+  QQuickItem* card = bed.find(name);
+  const QRectF window(QPointF(0, 0), QSizeF(bed.window().size()));
+  const QRectF frame = WindowTestBed::frameOf(card);
+  EXPECT_NEAR(frame.center().x(), window.center().x(), 2) << name.toStdString();
+  EXPECT_NEAR(frame.center().y(), window.center().y(), 2) << name.toStdString();
+  EXPECT_NE(bed.find("bodyDialogMask"), nullptr);
+  return card;
 }
 
 // The manager's staff type may take the tenders of these type ids, and

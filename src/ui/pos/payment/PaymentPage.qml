@@ -17,7 +17,7 @@ PosMainContent {
     readonly property color panelInk: ControlRules.inkOn(Theme.tertiary, "#222222")
 
     // The columns the action panel and the payment method view fill.
-    property Component actionPanelSlot: ColumnSlotPlaceholder { title: "PaymentActionPanel" }
+    property Component actionPanelSlot: PaymentActionPanel { controller: page.controller.actions }
     property Component methodViewSlot: PaymentMethodView { controller: page.controller.method }
     property Component splitStripSlot: PaymentSplitView { controller: page.controller.split }
 

@@ -53,6 +53,19 @@ PaymentSplitDeps splitDeps(const PaymentPageDeps& page, BodyDialogs* host) {
   return d;
 }
 
+PaymentActionDeps actionDeps(const PaymentPageDeps& page, PaymentActionDialogs* dialogs) {
+  PaymentActionDeps d = page.actions;
+  d.notifier = page.notifier;
+  if (!d.dialogs) d.dialogs = dialogs;
+  if (!d.alerts) d.alerts = page.alerts;
+  if (!d.translator) d.translator = page.translator;
+  if (!d.i18n) d.i18n = page.i18n;
+  if (!d.reporter) d.reporter = page.reporter;
+  if (!d.store) d.store = page.method.store;
+  if (!d.gate) d.gate = page.method.gate;
+  return d;
+}
+
 PreviewOptions paymentPreviewOptions(bool showSendTime) {
   PreviewOptions o;
   o.showNote = false;
@@ -72,7 +85,9 @@ PaymentPageController::PaymentPageController(PaymentPageDeps deps, QObject* pare
       m_completionDialogs(std::make_unique<BodyPaymentCompletionDialogs>(completionDialogDeps(m_deps, &m_dialogs))),
       m_method(std::make_unique<PaymentMethodController>(
           methodDeps(m_deps, m_methodDialogs.get(), m_completionDialogs.get()))),
-      m_split(std::make_unique<PaymentSplitController>(splitDeps(m_deps, &m_dialogs))) {
+      m_split(std::make_unique<PaymentSplitController>(splitDeps(m_deps, &m_dialogs))),
+      m_actionDialogs(std::make_unique<BodyPaymentActionDialogs>(&m_dialogs)),
+      m_actions(std::make_unique<PaymentActionPanelController>(actionDeps(m_deps, m_actionDialogs.get()))) {
   if (m_deps.notifier) connect(m_deps.notifier, &Holder::changed, this, &PaymentPageController::follow);
   if (m_deps.i18n) connect(m_deps.i18n, &I18n::languageChanged, this, &PaymentPageController::paymentsChanged);
 }

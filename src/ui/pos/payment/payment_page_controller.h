@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "ui/controls/body_dialogs.h"
+#include "ui/pos/payment/actions/payment_action_panel.h"
 #include "ui/pos/payment/method/payment_method_controller.h"
 #include "ui/pos/payment/split/payment_split_controller.h"
 #include "ui/pos/taking_order/order_rows.h"
@@ -45,6 +46,8 @@ struct PaymentPageDeps {
   // The method view's services; its payment state, texts and questions are
   // the page's.
   PaymentMethodDeps method;
+  // The action column's; the same holds for it.
+  PaymentActionDeps actions;
 };
 
 class PaymentPageController : public QObject {
@@ -67,6 +70,7 @@ class PaymentPageController : public QObject {
   Q_PROPERTY(PaymentInfoView* totals READ totals CONSTANT)
   Q_PROPERTY(PaymentMethodController* method READ method CONSTANT)
   Q_PROPERTY(PaymentSplitController* split READ split CONSTANT)
+  Q_PROPERTY(PaymentActionPanelController* actions READ actions CONSTANT)
 
  public:
   explicit PaymentPageController(PaymentPageDeps deps, QObject* parent = nullptr);
@@ -86,6 +90,7 @@ class PaymentPageController : public QObject {
   PaymentInfoView* totals() const { return m_totals.get(); }
   PaymentMethodController* method() const { return m_method.get(); }
   PaymentSplitController* split() const { return m_split.get(); }
+  PaymentActionPanelController* actions() const { return m_actions.get(); }
   // Where the page's dialogs open.
   BodyDialogs& dialogs() { return m_dialogs; }
 
@@ -112,6 +117,8 @@ class PaymentPageController : public QObject {
   std::unique_ptr<BodyPaymentCompletionDialogs> m_completionDialogs;
   std::unique_ptr<PaymentMethodController> m_method;
   std::unique_ptr<PaymentSplitController> m_split;
+  std::unique_ptr<BodyPaymentActionDialogs> m_actionDialogs;
+  std::unique_ptr<PaymentActionPanelController> m_actions;
   bool m_opened = false;
   bool m_loaded = false;
 };

@@ -11,6 +11,7 @@
 #include "ui/pos/order_column/order_taking_screen.h"
 #include "ui/pos/payment/payment_page_controller.h"
 #include "ui/pos/split_check/split_check_page_controller.h"
+#include "ui/pos/split_check/split_print_flag.h"
 #include "ui/pos/online_order/online_order_page.h"
 #include "ui/pos/shell/pos_staff_passcode.h"
 #include "ui/pos/floor_plan/floor_plan_controller.h"
@@ -127,12 +128,22 @@ ShellMaker takingOrderMaker() {
   };
 }
 
+// "/split-check" over the payment page, awaited; nothing once the shell went.
+QCoro::Task<SplitCheckOutcome> openShellSplitCheck(QPointer<PosShell> shell, QPointer<SplitPrintFlag> flag) {
+  if (!shell) co_return SplitCheckOutcome{};
+  co_return co_await openSplitCheck(shell->navigator(), flag.data());
+}
+
 // The payment page pays the terminal's current order; it takes no argument.
 ShellMaker paymentMaker() {
   return [](PosShell& shell, const QVariant&) -> std::unique_ptr<QObject> {
     PaymentPageDeps deps = shell.deps().payment ? shell.deps().payment() : PaymentPageDeps{};
     const QPointer<PosShell> guard(&shell);
     deps.method.gate = &shell.gate();
+    deps.actions.gate = &shell.gate();
+    deps.actions.openSplitCheck = [guard, flag = QPointer<SplitPrintFlag>(deps.actions.splitPrint)] {
+      return openShellSplitCheck(guard, flag);
+    };
     deps.method.completion.timers = &shell.timers();
     deps.method.completion.afterOrder = [guard] {
       if (guard) guard->jumpToAfterOrder();
