@@ -50,6 +50,22 @@ class DineInWindow : public ::testing::Test {
     return out;
   }
 
+  // T1's open order "o-101" made current through its preview, which is then
+  // closed: the dine-in page it leaves on top.
+  void openT1(DineInPageController*& page) {
+    Json order = testing::sampleOrderJson("o-101", "101");
+    order["orderStatus"] = "open";
+    order["tableName"] = "T1";
+    bed.shell().bed.server.store().table("orders")["o-101"] = order;
+    ASSERT_TRUE(bed.tap("floorTable_0"));  // T1: one party, one order
+    enterPin("1111");
+    ASSERT_TRUE(bed.waitFor("previewAction_send"));
+    bed.tapAt(QPointF(20, bed.window().height() - 20));
+    ASSERT_TRUE(bed.waitGone("OrderPreview"));
+    page = bed.shell().nav().top<DineInPageController>();
+    ASSERT_NE(page, nullptr);
+  }
+
   WindowTestBed bed;
 };
 
@@ -96,18 +112,9 @@ TEST_F(DineInWindow, SeatedTablePreviewSendsUnderTheLock) {
 // closes on the server's yes. (The action is started as the preview's answer
 // would start it: its button may lie below a short window's edge.)
 TEST_F(DineInWindow, PreviewCombinesOrdersAndPartiesThroughTheirDialogs) {
-  Json order = testing::sampleOrderJson("o-101", "101");
-  order["orderStatus"] = "open";
-  order["tableName"] = "T1";
-  bed.shell().bed.server.store().table("orders")["o-101"] = order;
   bed.shell().bed.server.store().table("orders")["o-102"] = testing::sampleOrderJson("o-102", "102");
-  ASSERT_TRUE(bed.tap("floorTable_0"));  // T1: one party, one order
-  enterPin("1111");
-  ASSERT_TRUE(bed.waitFor("previewAction_send"));  // o-101 is the current order now
-  bed.tapAt(QPointF(20, bed.window().height() - 20));
-  ASSERT_TRUE(bed.waitGone("OrderPreview"));
-  DineInPageController* page = bed.shell().nav().top<DineInPageController>();
-  ASSERT_NE(page, nullptr);
+  DineInPageController* page = nullptr;
+  ASSERT_NO_FATAL_FAILURE(openT1(page));
   Party party;
   party.id = "p-1";
   using A = DineInPageController::DineinAction;
@@ -150,27 +157,19 @@ TEST_F(DineInWindow, PreviewCombinesOrdersAndPartiesThroughTheirDialogs) {
 // The preview's tip on an open order: the tip dialog on the window's layer,
 // 10 % of the check typed on its keypad, then the tip under the lock.
 TEST_F(DineInWindow, PreviewTipOpensTheTipDialogAndSetsTheTypedTip) {
-  Json order = testing::sampleOrderJson("o-101", "101");
-  order["orderStatus"] = "open";
-  order["tableName"] = "T1";
-  bed.shell().bed.server.store().table("orders")["o-101"] = order;
-  ASSERT_TRUE(bed.tap("floorTable_0"));  // T1: one party, one order
-  enterPin("1111");
-  ASSERT_TRUE(bed.waitFor("previewAction_send"));
-  bed.tapAt(QPointF(20, bed.window().height() - 20));
-  ASSERT_TRUE(bed.waitGone("OrderPreview"));
-  DineInPageController* page = bed.shell().nav().top<DineInPageController>();
-  ASSERT_NE(page, nullptr);
+  DineInPageController* page = nullptr;
+  ASSERT_NO_FATAL_FAILURE(openT1(page));
   Party party;
   party.id = "p-1";
   using A = DineInPageController::DineinAction;
 
   bed.shell().bed.server.clearRequests();
   bool tipped = false;
-  auto tip = [&]() -> QCoro::Task<> {
+  auto runTip = [&]() -> QCoro::Task<> {
     co_await page->handleOrderPreviewResponse(A::tip, "T1", party);
     tipped = true;
-  }();
+  };
+  auto tip = runTip();
   ASSERT_TRUE(bed.waitFor("tipAdjustDialog"));
   EXPECT_EQ(bed.find("tipTabs"), nullptr);  // no card tender
   // Closed only by its own controls.
