@@ -421,6 +421,29 @@ TEST_F(CardPaymentPageTest, AnApprovalTheServerDidNotRecordIsPostedByTheNextTapW
   EXPECT_EQ(p.order().orderStatus, "paid");
 }
 
+TEST_F(CardPaymentPageTest, ARefusedRecordChargesNothingOnTheNextTapAndATerminalDuplicateIsAnApproval) {
+  auto& p = open();
+  const std::string route = "/api/cardorder/payment/credit-card";
+  shell.bed.server.replyOnce("POST", route, standin::StandinReply::text("Refused", 409));
+  p.setTenderedValue(10);
+  ASSERT_TRUE(pay("credit"));
+  EXPECT_EQ(sales(), 1);
+  EXPECT_FALSE(cards->hasPendingApproval(*order->id));
+  ASSERT_TRUE(pay("credit"));
+  EXPECT_EQ(sales(), 1);
+  ASSERT_EQ(sent(route).size(), 2u);
+  EXPECT_DOUBLE_EQ(p.order().balanceAmount, 15.0);
+
+  // A sale the terminal answers as a duplicate is recorded like an approval.
+  pax.setMode(standin::TerminalMode::Duplicate);
+  p.setTenderedValue(5);
+  ASSERT_TRUE(pay("credit"));
+  ASSERT_EQ(sent(route).size(), 3u);
+  EXPECT_EQ(sent(route)[2].json()["status"], "Approved");
+  // Only the refused record was reported, by the card-order service.
+  EXPECT_EQ(serviceDialogs->kinds(), std::vector<std::string>{"failedAlert"});
+}
+
 TEST_F(CardPaymentPageTest, AMembershipPaysWithTheStaffIdAndAtMostThePrepaidBalance) {
   cloud.addLoyaltyMember({{"id", "cu-plain"}, {"fName", "Plain"}});
   cloud.addLoyaltyMember({{"id", "cu-empty"}, {"customerMembership", {{"prepaidAmt", 0.0}}}});

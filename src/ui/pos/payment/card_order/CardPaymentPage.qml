@@ -11,6 +11,8 @@ PosMainContent {
     required property CardPaymentPageController controller
     readonly property real wf: DesignScale.widthFactor
     readonly property real hf: DesignScale.heightFactor
+    // 300 at the design size; never so narrow that a card number is cut.
+    readonly property real previewWidth: Math.max(300 * wf, 250)
 
     showBackButton: true
     showCustomerAction: false
@@ -23,7 +25,7 @@ PosMainContent {
             anchors.fill: parent
 
             CardOrderPaymentPreview {
-                width: 300 * page.wf
+                width: page.previewWidth
                 height: parent.height
                 lines: page.controller.lines
                 totals: page.controller.totals
@@ -69,7 +71,7 @@ PosMainContent {
                 }
             }
             Item {
-                width: parent.width - 300 * page.wf - sideBar.width
+                width: parent.width - page.previewWidth - sideBar.width
                 height: parent.height
 
                 Item {
