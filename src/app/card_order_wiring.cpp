@@ -6,6 +6,8 @@
 #include "payments/card_order/card_order_services.h"
 #include "ui/pos/payment/card_order_completion_dialogs.h"
 
+#include <QPointer>
+
 namespace kelth {
 
 CardOrderPreviewDeps cardOrderPreviewDeps(WindowContext& c) {
@@ -32,6 +34,23 @@ CardOrderCompletionDeps cardOrderCompletionDeps(WindowContext& c, BodyDialogs* d
   d.dialogs = std::make_shared<BodyCardOrderCompletionDialogs>(dialogs, c.dialogPort());
   d.translator = c.translations();
   d.openMain = std::move(openMain);
+  return d;
+}
+
+CardPaymentPageDeps cardPaymentPageDeps(WindowContext& c) {
+  CardPaymentPageDeps d;
+  d.cardOrders = c.cardOrderServices() ? &c.cardOrderServices()->cardOrders : nullptr;
+  d.staff = c.staffServiceProvider();
+  d.terminalSettings = c.posTerminalSettingsProvider();
+  d.store = c.storeData();
+  d.translator = c.translations();
+  d.env = c.httpEnvironment();
+  d.host = &c.bodyDialogs();
+  d.alerts = c.dialogPort();
+  d.reporter = c.dialogPort();
+  d.completion = [context = QPointer(&c)](BodyDialogs* dialogs) {
+    return context ? cardOrderCompletionDeps(*context, dialogs, std::string(), {}) : CardOrderCompletionDeps{};
+  };
   return d;
 }
 

@@ -8,6 +8,7 @@
 
 #include "ui/pos/payment/card_order/card_order_completion.h"
 #include "ui/pos/payment/card_order/card_order_preview_dialog.h"
+#include "ui/pos/payment/card_order/card_payment_page.h"
 
 namespace kelth {
 
@@ -22,5 +23,10 @@ CardOrderPreviewDeps cardOrderPreviewDeps(WindowContext& context);
 // the alerts on the window's. `cloudHost` "": the build's back-office cloud.
 CardOrderCompletionDeps cardOrderCompletionDeps(WindowContext& context, BodyDialogs* dialogs, std::string cloudHost,
                                                 std::function<void()> openMain);
+
+// The card-order payment page's: the window's card-order services, staff,
+// terminal settings, store data, alerts and host; its completion as above
+// ("/main" is left to the opener).
+CardPaymentPageDeps cardPaymentPageDeps(WindowContext& context);
 
 }  // namespace kelth

@@ -4,6 +4,7 @@
 #include <QLoggingCategory>
 #include <QPointer>
 
+#include "app/card_order_wiring.h"
 #include "app/dine_in_wiring.h"
 #include "app/payment_wiring.h"
 #include "app/split_check_wiring.h"
@@ -164,6 +165,7 @@ PosShellDeps posShellDeps(WindowContext& c, const PosShellPlatform& platform) {
   d.payment = [c = QPointer(&c)] { return c ? paymentPageDeps(*c) : PaymentPageDeps{}; };
   d.dineIn = [c = QPointer(&c)] { return c ? dineInServices(*c) : DineInServices{}; };
   d.splitCheck = [c = QPointer(&c)] { return c ? splitCheckDeps(*c) : SplitCheckDeps{}; };
+  d.cardOrderPayment = [c = QPointer(&c)] { return c ? cardPaymentPageDeps(*c) : CardPaymentPageDeps{}; };
   d.onlineOrder = [c = QPointer(&c)] { return c ? onlineOrderPageDeps(*c) : OnlineOrderPageDeps{}; };
   d.ordersOverview = [c = QPointer(&c)] { return c ? ordersOverviewDeps(*c) : OrdersOverviewDeps{}; };
   d.orderHistory = [c = QPointer(&c)] { return c ? orderHistoryDeps(*c) : OrderHistoryDeps{}; };

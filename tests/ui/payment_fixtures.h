@@ -12,6 +12,7 @@
 #include "ui/pos/payment/actions/promo_tax_views.h"
 #include "ui/pos/payment/actions/tip_adjust_dialog.h"
 #include "ui/pos/payment/card_order/card_order_preview_dialog.h"
+#include "ui/pos/payment/card_order/card_payment_page.h"
 #include "ui/pos/payment/complete/payment_complete_dialog.h"
 #include "ui/pos/payment/method/comp_input_controller.h"
 #include "ui/pos/payment/method/payment_method_controller.h"
@@ -33,6 +34,7 @@ struct PaymentFixtures {
   CompInputController comp{30.0, nullptr};
   CompletedPaymentController completed{CompletedPaymentController::Deps{}};
   CardOrderPreviewDialogController cardOrderPreview{CardOrderPreviewDeps{}, CardOrder{}};
+  CardPaymentPageController cardPayment{CardPaymentPageDeps{}, CardOrder{}};
   PaymentSplitController split{PaymentSplitDeps{}};
   ShowSplitOrderController picker{{}};
   VoucherViewController voucher{TenderViewDeps{}, {}, {}};
@@ -47,11 +49,13 @@ struct PaymentFixtures {
   // Initial properties of a file under :/Kelth/Pos/payment/; empty for others.
   QVariantMap propsFor(const QString& file) {
     if (!file.startsWith(":/Kelth/Pos/payment/")) return {};
+    if (file.endsWith("/PaymentCouponWidget.qml")) return {{"entry", QVariant::fromValue(cardPayment.coupon())}};
     const std::map<QString, QObject*> controllers = {
         {"PaymentPage", &page},         {"NoticeDialog", &notice},       {"SelectionDialog", &selection},
         {"TextInputDialog", &text},     {"PaymentCompleteDialog", &complete}, {"AmountKeypadDialog", &amount},
         {"PaymentMethodView", &method}, {"CompInputView", &comp},        {"CompletedPaymentView", &completed},
-        {"CardOrderPreviewDialog", &cardOrderPreview}, {"PaymentSplitView", &split},
+        {"CardOrderPreviewDialog", &cardOrderPreview}, {"CardPaymentPage", &cardPayment},
+        {"PaymentSplitView", &split},
         {"ShowSplitOrder", &picker},
         {"VoucherView", &voucher},      {"CertificateView", &certificate}, {"CouponView", &coupon},
         {"EbtView", &ebt},              {"PaymentActionPanel", &actions}, {"TipAdjustDialog", &tip},

@@ -82,13 +82,7 @@ inline QQuickItem* showsCentred(WindowTestBed& bed, const QString& name) {
 // The manager's staff type may take the tenders of these type ids, and
 // the payment page asks the cloud at `cloudHost`.
 inline void allowTendersOnCloud(WindowTestBed& bed, std::initializer_list<int> typeIds, std::string cloudHost) {
-  Json& data = bed.shell().bed.server.store().table("data");
-  Json rights = Json::array();
-  for (int id : typeIds) rights.push_back({{"staffTypeId", 1}, {"paymentTypeId", id}});
-  data["staffTypes"][0]["paymentPermissions"] = rights;
-  for (Json& staff : data["staffs"])
-    for (Json& p : staff["permissionsList"])
-      if (p["staffTypeID"] == 1) p["staffType"]["paymentPermissions"] = rights;
+  allowTenders(bed.shell(), typeIds);
   auto base = bed.shell().deps.payment;
   bed.shell().deps.payment = [base, host = std::move(cloudHost)] {
     PaymentPageDeps d = base ? base() : PaymentPageDeps{};

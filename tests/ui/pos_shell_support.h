@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -247,5 +248,16 @@ class ShellBed {
   PosShellDeps deps;
   std::unique_ptr<PosShell> shell;
 };
+
+// The manager's staff type may take these tenders (set before the store loads).
+inline void allowTenders(ShellBed& shell, std::initializer_list<int> typeIds) {
+  Json& data = shell.bed.server.store().table("data");
+  Json rights = Json::array();
+  for (int id : typeIds) rights.push_back({{"staffTypeId", 1}, {"paymentTypeId", id}});
+  data["staffTypes"][0]["paymentPermissions"] = rights;
+  for (Json& staff : data["staffs"])
+    for (Json& p : staff["permissionsList"])
+      if (p["staffTypeID"] == 1) p["staffType"]["paymentPermissions"] = rights;
+}
 
 }  // namespace kelth::testing

@@ -193,7 +193,7 @@ QCoro::Task<std::pair<Recorded, CardOrderPtr>> recordApproval(CardOrderApi api, 
 }  // namespace
 
 QCoro::Task<CardOrderPtr> CardOrderService::payByCard(std::string cardOrderId, double amount, double tip,
-                                                      bool dineinOverride) {
+                                                      std::string reference, bool dineinOverride) {
   const auto tenders = m_tenders;
   const auto dialogs = m_deps.dialogs;
   const CardOrderApi cardOrders = api().cardOrder();
@@ -218,7 +218,11 @@ QCoro::Task<CardOrderPtr> CardOrderService::payByCard(std::string cardOrderId, d
     // A sale the terminal did not answer is asked again with its reference,
     // so the terminal finds it instead of charging anew.
     const std::int64_t grossCents = MathUtils::addCents(MathUtils::toCents(amount), MathUtils::toCents(tip));
-    const std::string reference = tenders->unanswered.find(cardOrderId, grossCents).value_or(terminal.newReference());
+    if (const auto unanswered = tenders->unanswered.find(cardOrderId, grossCents)) {
+      reference = *unanswered;
+    } else if (reference.empty()) {
+      reference = terminal.newReference();
+    }
     const PaymentResult result = co_await terminal.payCC(reference, amount, tip, dineinOverride);
     if (result.unanswered) {
       tenders->unanswered.keep(cardOrderId, grossCents, reference);

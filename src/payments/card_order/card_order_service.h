@@ -93,12 +93,13 @@ class CardOrderService {
 
   // The card tender on card order `cardOrderId`: a kept approval is recorded
   // as it is; otherwise, with terminal settings stored, the terminal charges
-  // `amount` with `tip` and the approval is recorded. None when nothing was
+  // `amount` with `tip` under `reference` (empty: a new staff reference) and
+  // the approval is recorded. None when nothing was
   // recorded (the failure was shown), when no terminal settings are stored
   // (nothing is charged) or when a card tender on that card order is still
   // running.
   QCoro::Task<CardOrderPtr> payByCard(std::string cardOrderId, double amount, double tip,
-                                      bool dineinOverride = false);
+                                      std::string reference = {}, bool dineinOverride = false);
   // Whether an approval of that card order waits to be recorded.
   bool hasPendingApproval(const std::string& cardOrderId) const;
 

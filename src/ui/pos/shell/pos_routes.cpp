@@ -10,6 +10,7 @@
 #include "ui/pos/shell/pos_navigator.h"
 #include "ui/pos/order_column/order_taking_screen.h"
 #include "ui/pos/payment/payment_page_controller.h"
+#include "ui/pos/payment/card_order/card_payment_page.h"
 #include "ui/pos/split_check/split_check_page_controller.h"
 #include "ui/pos/split_check/split_print_flag.h"
 #include "ui/pos/online_order/online_order_page.h"
@@ -152,6 +153,33 @@ ShellMaker paymentMaker() {
       if (guard) guard->navigator().replaceAll("/main");
     };
     return std::make_unique<PaymentPageController>(std::move(deps));
+  };
+}
+
+// The card-order payment page on the card order of its argument; a paid
+// card order's completion pushes "/main".
+ShellMaker cardOrderPaymentMaker() {
+  return [](PosShell& shell, const QVariant& argument) -> std::unique_ptr<QObject> {
+    CardPaymentPageDeps d = shell.deps().cardOrderPayment ? shell.deps().cardOrderPayment() : CardPaymentPageDeps{};
+    const QPointer<PosShell> guard(&shell);
+    d.gate = &shell.gate();
+    if (d.cloudHost.empty()) d.cloudHost = shell.deps().backOfficeHost;
+    if (!d.clock) d.clock = shellClock(guard);
+    if (!d.microsClock)
+      d.microsClock = [guard] {
+        return (guard ? guard->now() : QDateTime::currentDateTime()).toMSecsSinceEpoch() * 1000;
+      };
+    d.completion = [base = d.completion, guard, clock = d.clock, host = d.cloudHost](BodyDialogs* dialogs) {
+      CardOrderCompletionDeps c = base ? base(dialogs) : CardOrderCompletionDeps{};
+      if (c.cloudHost.empty()) c.cloudHost = host;
+      if (!c.clock) c.clock = clock;
+      c.openMain = [guard] {
+        if (guard) guard->navigator().push("/main");
+      };
+      return c;
+    };
+    const std::shared_ptr<const CardOrder> order = argument.value<CardOrderArg>().order;
+    return std::make_unique<CardPaymentPageController>(std::move(d), order ? *order : CardOrder{});
   };
 }
 
@@ -468,7 +496,8 @@ PosRouteTable posRouteTable(PosShell* shell) {
          on(shell, orderHistoryMaker())});
   t.add({"/payment", posPage("payment/PaymentPage"), {}, false, true, on(shell, paymentMaker())});
   t.add({"/split-check", posPage("split_check/SplitCheckPage"), {}, false, true, on(shell, splitCheckMaker())});
-  t.add(later("/card-order-payment", argumentOf<CardOrderArg>(), true));
+  t.add({"/card-order-payment", posPage("payment/card_order/CardPaymentPage"), argumentOf<CardOrderArg>(), true, true,
+         on(shell, cardOrderPaymentMaker())});
   t.add({"/customer", posPage("customer_page/CustomerPage"), {}, false, true, on(shell, customerPageMaker())});
   t.add(later("/card-order-membership", argumentOf<OptionalIdArg>()));
   t.add(later("/card-order-hub"));

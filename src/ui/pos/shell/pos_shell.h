@@ -65,6 +65,7 @@ struct OrderTakingServices;
 struct DineInServices;
 struct PaymentPageDeps;
 struct SplitCheckDeps;
+struct CardPaymentPageDeps;
 struct OnlineOrderPageDeps;
 struct OrdersOverviewDeps;
 struct OrderHistoryDeps;
@@ -130,6 +131,9 @@ struct PosShellDeps {
   std::function<PaymentPageDeps()> payment;
   // The dine-in page's services, made for each page; none: taps lead nowhere.
   std::function<DineInServices()> dineIn;
+  // The card-order payment page's services, made for each page; none: a
+  // page whose tenders send nothing.
+  std::function<CardPaymentPageDeps()> cardOrderPayment;
   // The split-check page's services, made for each page; none: a page that splits nothing.
   std::function<SplitCheckDeps()> splitCheck;
   // The online-order page's services, made for each page; none: an empty queue.

@@ -158,12 +158,13 @@ void TipAdjustDialogController::finish(double tip) {
 
 QCoro::Task<std::optional<TipAdjustDialogResult>> askTipAdjust(BodyDialogs& dialogs, TipAdjustInputs inputs,
                                                                std::optional<TipsSetting> tips,
-                                                               std::shared_ptr<const Translator> translator) {
+                                                               std::shared_ptr<const Translator> translator,
+                                                               bool barrierDismissible) {
   auto dialog = std::make_unique<TipAdjustDialogController>(std::move(inputs), std::move(tips), std::move(translator));
   BodyDialog d;
   d.body = QStringLiteral("Pos/payment/TipAdjustDialog.qml");
   d.properties = {{"controller", QVariant::fromValue<QObject*>(dialog.get())}};
-  d.barrierDismissible = false;
+  d.barrierDismissible = barrierDismissible;
   OpenedDialog opened = dialogs.open(std::move(d));
   QObject::connect(dialog.get(), &TipAdjustDialogController::finished, dialog.get(),
                    [handle = opened.handle] { handle.close(true); });

@@ -121,10 +121,12 @@ class TipAdjustDialogController : public QObject {
   std::optional<TipAdjustDialogResult> m_result;
 };
 
-// Opens the dialog on `dialogs`, closed only by its own controls, and awaits
-// it: the tip, or none when closed without one.
+// Opens the dialog on `dialogs`, closed by its own controls (and by a tap
+// beside it when `barrierDismissible`), and awaits it: the tip, or none when
+// closed without one.
 QCoro::Task<std::optional<TipAdjustDialogResult>> askTipAdjust(BodyDialogs& dialogs, TipAdjustInputs inputs,
                                                                std::optional<TipsSetting> tips,
-                                                               std::shared_ptr<const Translator> translator);
+                                                               std::shared_ptr<const Translator> translator,
+                                                               bool barrierDismissible = false);
 
 }  // namespace kelth
