@@ -2,7 +2,8 @@
 // digits and the "00" key, a comp through the text-input dialog, a third
 // party account through the selection dialog, the coupon entry, the tip
 // dialog closed by a tap beside it, and quick cash paying the card order,
-// which ends on the payment-complete dialog and "/main".
+// which ends on the payment-complete dialog and "/main"; the gift card's
+// number popup, a typed tip and a card sale without a terminal.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 #include "app/window_context.h"
 #include "payments/card_order/card_order_services.h"
 #include "standin/cloud_standin.h"
+#include "records/settings/pos_terminal_setting.h"
+#include "records/stored_records.h"
 #include "ui/card_order/card_order_support.h"
 #include "ui/pos/shell/pos_navigator.h"
 #include "ui/pos/shell/pos_route_args.h"
@@ -39,6 +42,13 @@ class CardPaymentWindow : public ::testing::Test {
     return bed.shell().bed.server.requestsTo("POST", path);
   }
   QString tendered() { return bed.textsOf("cardTenderedAmount"); }
+  // The tender button whose caption is `caption`.
+  bool tapTender(const QString& caption) {
+    for (int i = 0; i < 16; ++i)
+      if (QQuickItem* b = bed.find("cardTender_" + QString::number(i)); b && WindowTestBed::texts(b).contains(caption))
+        return bed.tap(b);
+    return false;
+  }
   void tapBeside() {
     bed.tapAt(QPointF(10, bed.window().height() - 10));
     bed.settle();
@@ -116,6 +126,53 @@ TEST_F(CardPaymentWindow, TendersThroughTheirDialogsAndQuickCashEndsOnMain) {
   ASSERT_TRUE(bed.waitFor([&] { return sent("/api/cardorder/unlock").size() == 1; }));
   bed.settle(200);
   EXPECT_DOUBLE_EQ(cloud.giftCard("c-1001", "6000111122223333")->value("balance", 0.0), 40);
+  EXPECT_TRUE(bed.warnings().isEmpty()) << bed.warnings().join("\n").toStdString();
+}
+
+// The gift card's number popup and a tip typed in the tip dialog, both
+// answered by taps, then a card sale without a card terminal.
+TEST_F(CardPaymentWindow, AGiftCardNumberATypedTipAndACardSaleByTaps) {
+  cloud.addGiftCard({{"companyID", "c-1001"}, {"cardNumber", "6000111122223333"}, {"balance", 0}});
+  auto order = testing::giftCardOrder(cards(), {{"6000111122223333", 40}});
+  ASSERT_NE(order, nullptr);
+  bed.shell().nav().push("/card-order-payment", QVariant::fromValue(CardOrderArg{order}));
+  ASSERT_TRUE(bed.waitForPage("CardPaymentPage"));
+  ASSERT_TRUE(bed.waitFor("cardAmountEntry"));
+
+  ASSERT_TRUE(bed.tap("cardAddTips"));
+  ASSERT_TRUE(bed.waitFor("tipAdjustDialog"));
+  ASSERT_TRUE(bed.tap("keypadKey_1"));
+  ASSERT_TRUE(bed.tap("keypadKey_0"));
+  ASSERT_TRUE(bed.tap("tipConfirm"));
+  ASSERT_TRUE(bed.waitGone("tipAdjustDialog"));
+  ASSERT_TRUE(bed.waitFor([&] { return !sent("/api/cardorder/tips").empty(); }));
+  const double tip = std::stod(sent("/api/cardorder/tips")[0].queryValue("tips").value_or("0"));
+  EXPECT_GT(tip, 0);
+  // The tendered amount follows the new balance.
+  ASSERT_TRUE(bed.waitFor([&] { return tendered().contains(QString("$%1").arg(40 + tip, 0, 'f', 2)); }))
+      << tendered().toStdString();
+
+  for (const char* key : {"keypadKey_5", "keypadKey_00"}) ASSERT_TRUE(bed.tap(key));
+  EXPECT_TRUE(tendered().contains("$5.00"));
+  ASSERT_TRUE(tapTender("Gift Card"));
+  ASSERT_TRUE(bed.waitFor("NumberInputPopup"));
+  for (const char* k : {"6", "0", "0", "1"}) ASSERT_TRUE(bed.tap(QString("numberKey_") + k));
+  ASSERT_TRUE(bed.tap("numberPopupConfirm"));
+  ASSERT_TRUE(bed.waitFor([&] { return !sent("/v2/cardorder/payment/gift-card").empty(); }));
+  const Json body = sent("/v2/cardorder/payment/gift-card")[0].json();
+  EXPECT_EQ(body["giftCardNumber"], "6001");
+  EXPECT_DOUBLE_EQ(body["paidAmount"].get<double>(), 5.0);
+
+  // A card sale without a card terminal ("none"): recorded under the page's reference.
+  PosTerminalSetting terminal;
+  terminal.paymentSetting.terminalType = "none";
+  StoredRecords(*bed.shell().bed.storage).setPosTerminalSetting(terminal);
+  ASSERT_TRUE(bed.waitFor([&] { return tendered().contains(QString("$%1").arg(35 + tip, 0, 'f', 2)); }));
+  for (const char* key : {"keypadKey_5", "keypadKey_00"}) ASSERT_TRUE(bed.tap(key));
+  ASSERT_TRUE(tapTender("Credit Card"));
+  ASSERT_TRUE(bed.waitFor([&] { return !sent("/api/cardorder/payment/credit-card").empty(); }));
+  const Json card = sent("/api/cardorder/payment/credit-card")[0].json();
+  EXPECT_FALSE(card.value("POSReferenceNumber", "").empty());
   EXPECT_TRUE(bed.warnings().isEmpty()) << bed.warnings().join("\n").toStdString();
 }
 
