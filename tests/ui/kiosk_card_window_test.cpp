@@ -13,7 +13,9 @@
 #include "records/wire/create_order_request.h"
 #include "services/holders/holders.h"
 #include "services/order/current_order.h"
+#include "records/catalog/menu_tables.h"
 #include "services/order/order_service.h"
+#include "services/store/store_data.h"
 #include "support/wait_for.h"
 #include "ui/controls/i18n.h"
 #include "ui/controls/navigator.h"
@@ -38,6 +40,11 @@ struct KioskCardWindow : ::testing::Test {
     const auto order = testing::runTask(bed.shell().context->orderServiceProvider()->createOrder(r));
     ASSERT_TRUE(order);
     orderNumber = QString::fromStdString(order->orderNumber);
+    // One line, so that the charge has an amount to record.
+    for (const auto& p : bed.shell().context->storeData()->menuTables()->menuBookItems) {
+      testing::runTask(bed.shell().context->orderServiceProvider()->addItem(p));
+      break;
+    }
     ASSERT_TRUE(nav().push("/menu"));
     ASSERT_TRUE(bed.waitForPage("MenuPage"));
   }
@@ -98,7 +105,8 @@ TEST_F(KioskCardWindow, AnApprovedCardIsSignedNamedAndRecorded) {
   tapKey("a");
   ASSERT_TRUE(bed.tap("nameConfirm"));
   ASSERT_TRUE(bed.waitGone("SignaturePageInputNameDialog"));
-  ASSERT_TRUE(bed.waitFor([&] { return bed.route() == "/receipt"; }, 10000));
+  ASSERT_TRUE(bed.waitFor([&] { return bed.route() == "/receipt"; }, 10000)) << bed.route().toStdString();
+  EXPECT_EQ(bed.shell().bed.server.requestsTo("POST", "/v2/payment/credit-card").size(), 1u);
   EXPECT_TRUE(bed.warnings().isEmpty()) << bed.warnings().join("\n").toStdString();
 }
 
@@ -135,7 +143,7 @@ TEST_F(KioskCardWindow, Screenshots) {
       bed.shell().context->i18n().load(language);
       bed.window().resize(size);
       nav().replaceAll("/menu");
-      ASSERT_TRUE(bed.waitForPage("MenuPage"));
+      ASSERT_TRUE(bed.waitForPage("MenuPage")) << bed.route().toStdString() << " " << bed.topPage().toStdString();
       ASSERT_TRUE(nav().push("/creditcard"));
       ASSERT_TRUE(bed.waitForPage("CreditCardPage"));
       ASSERT_TRUE(bed.waitFor("PaymentFailedDialog", 20000));
@@ -161,7 +169,7 @@ TEST_F(KioskCardWindow, Screenshots) {
       bed.settle(200);
       bed.shoot("kiosk_SignatureFailed_" + tag);
       ASSERT_TRUE(bed.tap("paymentFailed_ok"));
-      ASSERT_TRUE(bed.waitFor([&] { return nav().depth() == 1 && !bed.pageMoving(); }));
+      ASSERT_TRUE(bed.waitFor([&] { return bed.route() == "/start-order" && !bed.pageMoving(); }));
     }
   }
   bed.shell().context->i18n().load("en_US");
