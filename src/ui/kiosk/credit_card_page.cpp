@@ -166,7 +166,7 @@ QCoro::Task<> CreditCardPageController::swipeCreditCard() {
       shell->navigator().push("/receipt");
       co_return;
     }
-    co_await kioskCompletionFailed(*shell, 250);
+    co_await kioskCompletionFailed(*shell, 300);
     co_return;
   }
   const int seen = m_failures++;
