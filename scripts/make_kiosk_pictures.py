@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Draws the kiosk's payment pictures (our own, no third-party marks) into
-assets/images/: the warning sign, the QR-code tile, the QR help card and the
-scanning animation. Plain Python: PNG through zlib, GIF through its own LZW.
+assets/images/: the warning sign, the QR-code tile, the QR help card, the
+scanning animation and the card terminal. Plain Python: PNG through zlib, GIF through its own LZW.
 
     make_kiosk_pictures.py <assets/images>
 """
@@ -190,6 +190,16 @@ def main(folder):
         frame.rect(48, y, 152, y + 4, RED)
         frames.append(frame)
     gif(frames, os.path.join(folder, "qrcPayment.gif"), 15)
+
+    machine = Canvas(400, 400)
+    machine.round_rect(110, 40, 290, 370, 30, DARK)
+    machine.round_rect(130, 70, 270, 170, 10, (178, 223, 219))
+    for row in range(3):
+        for col in range(3):
+            machine.round_rect(140 + col * 42, 190 + row * 40, 174 + col * 42, 220 + row * 40, 6, GREY)
+    machine.round_rect(150, 4, 250, 60, 8, TEAL)
+    machine.rect(160, 20, 240, 28, AMBER)
+    png(machine, os.path.join(folder, "ccMachine.png"))
 
 
 if __name__ == "__main__":

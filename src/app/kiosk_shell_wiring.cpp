@@ -17,6 +17,11 @@ QCoro::Task<bool> completeCardPayment(QPointer<PaymentService> payments, std::st
   co_return co_await payments->completeCreditCardPayment(std::move(signature));
 }
 
+QCoro::Task<PaymentProcessResult> makeCardPayment(QPointer<PaymentService> payments) {
+  if (!payments) co_return PaymentProcessResult{};
+  co_return co_await payments->makeCreditCardPayment();
+}
+
 QCoro::Task<bool> kioskCashPayment(QPointer<PaymentService> payments, bool directSend, std::string orderId) {
   if (!payments) co_return false;
   co_return co_await payments->kioskMakeCashPayment(directSend, std::move(orderId));
@@ -49,6 +54,7 @@ KioskShellDeps kioskShellDeps(WindowContext& c, TimerSource* timers) {
     d.completeCardPayment = [payments = QPointer(payments)](std::string signature) {
       return completeCardPayment(payments, std::move(signature));
     };
+    d.makeCardPayment = [payments = QPointer(payments)] { return makeCardPayment(payments); };
     d.kioskCashPayment = [payments = QPointer(payments)](bool directSend, std::string orderId) {
       return kioskCashPayment(payments, directSend, std::move(orderId));
     };

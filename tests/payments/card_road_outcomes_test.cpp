@@ -207,8 +207,9 @@ const std::vector<Row> kRows = {
      [](Road, const std::string&) { return std::vector<std::string>{tr("payment.cardApprovedRefused")}; }},
     {"approved, then the post's reply lost", Outcome::PostReplyLost,
      [](Road road, const std::string&) {
-       // The card-order road leaves it to the interceptor's alert.
-       if (road == Road::CardOrder) return std::vector<std::string>{};
+       // The card-order road leaves it to the interceptor's alert; the
+       // kiosk's guest is not shown the staff's wording.
+       if (road == Road::CardOrder || road == Road::GuestCard) return std::vector<std::string>{};
        return std::vector<std::string>{tr("payment.cardApprovedNotRecorded")};
      }},
 };

@@ -174,13 +174,16 @@ TEST_F(KioskShellTest, OnTheExemptRoutesTheTimerOnlyStopsUntilTheNextTouch) {
     k.nav().replaceAll(route);
     k.idle().initializeTimer();
     k.settle(kIdle + kQuestion);
-    EXPECT_EQ(k.dialogs().alertCount(), 0);
+    // The card page's own warning (no terminal here) may show; the question never does.
+    for (const QVariant& dialog : k.dialogs().dialogs())
+      EXPECT_FALSE(dialog.toMap()["url"].toString().endsWith("KioskIdleQuestion.qml"));
+    while (k.dialogs().keyedOpen() && k.dialogs().closeKeyed(true)) k.settle();
     EXPECT_FALSE(k.idle().timerRunning());
     EXPECT_EQ(k.nav().currentRoute(), route);
     k.idle().initializeTimer();
     EXPECT_TRUE(k.idle().timerRunning());
   }
-  EXPECT_TRUE(k.logLines().empty());
+  for (const std::string& line : k.logLines()) EXPECT_EQ(line.find("inactivity"), std::string::npos) << line;
 }
 
 TEST_F(KioskShellTest, OnTheMenuYesKeepsTheOrderAndSilenceVoidsItAndReturnsToTheStart) {

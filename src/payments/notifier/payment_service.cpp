@@ -262,7 +262,10 @@ QCoro::Task<PaymentService::RecordOutcome> PaymentService::recordCreditCardTrans
              plainAmount(record.totalAmount) + ", card " + lastFourOf(record.cardNum) + ", terminal " +
              record.creditTerminalType.value_or("null"));
     m_pending.keep(orderId, PendingApproval{answer, std::move(record)});
-    if (m_deps.dialogs) m_deps.dialogs->showFailedAlert(text(kApprovedNotRecordedKey, kApprovedNotRecorded));
+    // Worded for staff: the kiosk's guest sees the page's own box instead,
+    // and the log line above lets the cashier reconcile it.
+    if (m_deps.dialogs && posMode() != "kiosk")
+      m_deps.dialogs->showFailedAlert(text(kApprovedNotRecordedKey, kApprovedNotRecorded));
     co_return RecordOutcome::Kept;
   }
   if (!self) co_return RecordOutcome::Recorded;

@@ -111,7 +111,7 @@ QCoro::Task<> KioskIdle::handleInactivity() {
   if (route == "/signature") {
     if (deps.completeCardPayment) {
       try {
-        co_await deps.completeCardPayment("");
+        co_await m_shell.completeCardPayment("");
       } catch (const std::exception&) {
         // Reported by the client; the kiosk returns all the same.
       }

@@ -1,12 +1,14 @@
 #include "ui/kiosk/kiosk_routes.h"
 
 #include "ui/controls/start_up_controller.h"
+#include "ui/kiosk/credit_card_page.h"
 #include "ui/kiosk/kiosk_pages.h"
 #include "ui/kiosk/kiosk_shell.h"
 #include "ui/kiosk/member_join_controller.h"
 #include "ui/kiosk/menu_page_state.h"
 #include "ui/kiosk/payment_page.h"
 #include "ui/kiosk/qr_code_payment_page.h"
+#include "ui/kiosk/signature_page.h"
 #include "ui/kiosk/start_order_controller.h"
 #include "ui/kiosk/view_order_page.h"
 
@@ -114,9 +116,9 @@ PageRouteTable kioskRouteTable(KioskShell* shell) {
   t.add(later("/tracking-number"));
   t.add({"/payment", kioskPage("PaymentPage"), {}, false, true, on(shell, opened<KioskPaymentPageController>())});
   t.add(built("/tip-input"));
-  t.add(later("/creditcard"));
+  t.add({"/creditcard", kioskPage("CreditCardPage"), {}, false, true, on(shell, opened<CreditCardPageController>())});
   t.add({"/qrcodePay", kioskPage("QRCodePaymentPage"), {}, false, true, on(shell, opened<QRCodePaymentController>())});
-  t.add(later("/signature"));
+  t.add({"/signature", kioskPage("SignaturePage"), {}, false, true, on(shell, opened<SignaturePageController>())});
   t.add(later("/receipt"));
   t.add(built("/textOrEmail"));
   t.add(later("/order-complete"));

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QQmlEngine>
 
+#include <QCoroSignal>
+
 #include "core/event/timer_source.h"
 #include "core/math_utils.h"
 #include "records/catalog/data.h"
@@ -73,6 +75,27 @@ void KioskShell::goHome() {
 
 QString KioskShell::money(double amount) const {
   return QString::fromStdString(MathUtils::currencyFormat(amount));
+}
+
+QCoro::Task<bool> KioskShell::completeCardPayment(std::string signature) {
+  QPointer<KioskShell> self(this);
+  if (m_completing) co_return co_await qCoro(this, &KioskShell::cardCompleted);
+  if (!m_deps.completeCardPayment) co_return false;
+  m_completing = true;
+  bool done = false;
+  try {
+    done = co_await m_deps.completeCardPayment(std::move(signature));
+  } catch (...) {
+    if (self) {
+      m_completing = false;
+      Q_EMIT cardCompleted(false);
+    }
+    throw;
+  }
+  if (!self) co_return done;
+  m_completing = false;
+  Q_EMIT cardCompleted(done);
+  co_return done;
 }
 
 void KioskShell::afterFrame(std::function<void()> run) {

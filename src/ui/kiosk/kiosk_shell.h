@@ -48,6 +48,7 @@ class TimerSource;
 class VariantService;
 struct Holders;
 struct Order;
+struct PaymentProcessResult;
 
 struct KioskShellDeps {
   std::shared_ptr<LocalStorage> storage;
@@ -85,6 +86,9 @@ struct KioskShellDeps {
   // Completes the card payment that waits for its signature (the payment
   // service's); none: nothing to complete.
   std::function<QCoro::Task<bool>(std::string signature)> completeCardPayment;
+  // Charges the current order on the card terminal with its stored tip (the
+  // payment service's); none: every charge fails.
+  std::function<QCoro::Task<PaymentProcessResult>()> makeCardPayment;
   // The start screen's store load and its self-order staff sign-in.
   DataService* dataService = nullptr;
   StaffService* staffService = nullptr;
@@ -128,6 +132,10 @@ class KioskShell : public QObject {
   Q_INVOKABLE void goHome();
   // The money text of an amount.
   Q_INVOKABLE QString money(double amount) const;
+  // The one completion of the approved card charge: a call while one runs
+  // (the signature's confirm and the idle return) waits for its answer
+  // instead of recording the transaction a second time.
+  QCoro::Task<bool> completeCardPayment(std::string signature);
 
   const KioskShellDeps& deps() const { return m_deps; }
   Navigator& navigator() { return *m_navigator; }
@@ -143,6 +151,7 @@ class KioskShell : public QObject {
 
  Q_SIGNALS:
   void bannersChanged();
+  void cardCompleted(bool done);
 
  private:
   Navigator* navigatorObject() const { return m_navigator.get(); }
@@ -154,6 +163,7 @@ class KioskShell : public QObject {
   std::unique_ptr<KioskIdle> m_idle;
   std::unique_ptr<KioskTouchWatcher> m_touches;
   bool m_started = false;
+  bool m_completing = false;
   int m_bannerHeight = 0;
   QStringList m_top;
   QStringList m_bottom;

@@ -1,0 +1,213 @@
+#include "ui/kiosk/signature_page.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "core/detached_task.h"
+#include "core/math_utils.h"
+#include "payments/notifier/surcharge_discount.h"
+#include "records/order/order.h"
+#include "services/order/current_order.h"
+#include "ui/controls/dialog_service.h"
+#include "ui/controls/i18n.h"
+#include "ui/controls/navigator.h"
+#include "ui/kiosk/credit_card_page.h"
+#include "ui/kiosk/kiosk_shell.h"
+
+namespace kelth {
+
+// ---- the strokes
+
+SignatureStrokes::SignatureStrokes(QObject* parent) : QObject(parent) {}
+
+void SignatureStrokes::setSize(QSizeF size) {
+  if (size == m_size || size.isEmpty()) return;
+  m_size = size;
+  Q_EMIT changed();
+}
+
+void SignatureStrokes::beginStroke(QPointF at) {
+  m_strokes.append(QList<QPointF>{at});
+  Q_EMIT changed();
+}
+
+void SignatureStrokes::extendStroke(QPointF to) {
+  if (m_strokes.isEmpty()) return beginStroke(to);
+  m_strokes.last().append(to);
+  Q_EMIT changed();
+}
+
+void SignatureStrokes::clear() {
+  if (m_strokes.isEmpty()) return;
+  m_strokes.clear();
+  Q_EMIT changed();
+}
+
+void SignatureStrokes::paint(QPainter& painter, qreal scale) const {
+  painter.setRenderHint(QPainter::Antialiasing);
+  QPen pen{QColor::fromRgba(kPenColor), kPenWidth * scale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin};
+  painter.setPen(pen);
+  painter.setBrush(Qt::NoBrush);
+  for (const auto& stroke : m_strokes) {
+    if (stroke.size() == 1) {
+      // A tap leaves a dot.
+      painter.drawPoint(stroke.first() * scale);
+      continue;
+    }
+    QPainterPath path(stroke.first() * scale);
+    for (qsizetype i = 1; i < stroke.size(); ++i) path.lineTo(stroke[i] * scale);
+    painter.drawPath(path);
+  }
+}
+
+QByteArray SignatureStrokes::toPng() const {
+  QImage image(m_size.toSize(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  {
+    QPainter painter(&image);
+    paint(painter, 1.0);
+  }
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes;
+}
+
+// ---- the pad
+
+SignaturePad::SignaturePad(QQuickItem* parent) : QQuickPaintedItem(parent) {
+  setAcceptedMouseButtons(Qt::LeftButton);
+  setAntialiasing(true);
+}
+
+void SignaturePad::setStrokes(SignatureStrokes* strokes) {
+  if (m_strokes == strokes) return;
+  if (m_strokes) disconnect(m_strokes, nullptr, this, nullptr);
+  m_strokes = strokes;
+  if (m_strokes) connect(m_strokes, &SignatureStrokes::changed, this, [this] { update(); });
+  Q_EMIT strokesChanged();
+  update();
+}
+
+qreal SignaturePad::scale() const {
+  return m_strokes && m_strokes->size().width() > 0 ? width() / m_strokes->size().width() : 1.0;
+}
+
+QPointF SignaturePad::designPoint(QPointF at) const {
+  const qreal s = scale();
+  return s > 0 ? at / s : at;
+}
+
+void SignaturePad::paint(QPainter* painter) {
+  if (m_strokes) m_strokes->paint(*painter, scale());
+}
+
+void SignaturePad::mousePressEvent(QMouseEvent* event) {
+  if (!m_strokes) return event->ignore();
+  m_strokes->beginStroke(designPoint(event->position()));
+  event->accept();
+}
+
+void SignaturePad::mouseMoveEvent(QMouseEvent* event) {
+  if (!m_strokes) return event->ignore();
+  m_strokes->extendStroke(designPoint(event->position()));
+  event->accept();
+}
+
+void SignaturePad::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+
+// ---- the name dialog
+
+SignatureNameDialogController::SignatureNameDialogController(std::function<void()> close, QObject* parent)
+    : QObject(parent), m_close(std::move(close)) {}
+
+void SignatureNameDialogController::setText(const QString& text) {
+  if (text == m_text) return;
+  m_text = text;
+  Q_EMIT changed();
+}
+
+void SignatureNameDialogController::fieldTapped() {
+  if (m_keyboard) return;
+  m_keyboard = true;
+  Q_EMIT changed();
+}
+
+void SignatureNameDialogController::confirm() {
+  m_error = m_text.isEmpty();
+  Q_EMIT changed();
+  if (!m_error && m_close) m_close();
+}
+
+// ---- the page
+
+SignaturePageController::SignaturePageController(QObject* parent) : QObject(parent) {}
+
+SignaturePageController::~SignaturePageController() = default;
+
+void SignaturePageController::open(KioskShell& shell) {
+  m_shell = &shell;
+  m_strokes = std::make_unique<SignatureStrokes>();
+  m_processing = false;
+  const KioskShellDeps& d = shell.deps();
+  if (d.currentOrder) connect(d.currentOrder, &Holder::changed, this, &SignaturePageController::changed);
+  if (d.surchargeDiscount) connect(d.surchargeDiscount, &Holder::changed, this, &SignaturePageController::changed);
+}
+
+double SignaturePageController::total() const {
+  if (!m_shell) return 0.0;
+  const KioskShellDeps& d = m_shell->deps();
+  const auto order = d.currentOrder ? d.currentOrder->value() : nullptr;
+  if (!order) return 0.0;
+  if (order->orderStatus == "paid") return order->totalAmount;
+  const double surcharge = d.surchargeDiscount ? d.surchargeDiscount->value().surcharge : 0.0;
+  return MathUtils::fromCents(MathUtils::addCents(MathUtils::toCents(order->totalAmount), MathUtils::toCents(surcharge)));
+}
+
+void SignaturePageController::setProcessing(bool on) {
+  if (m_processing == on) return;
+  m_processing = on;
+  Q_EMIT changed();
+}
+
+void SignaturePageController::confirmClick() {
+  if (m_processing || !m_shell) return;
+  startDetached(confirm(), "kiosk signature confirm");
+}
+
+void SignaturePageController::clearClick() {
+  if (m_strokes) m_strokes->clear();
+}
+
+QCoro::Task<> SignaturePageController::confirm() {
+  QPointer<SignaturePageController> self(this);
+  if (!m_shell || !m_strokes) co_return;
+  QPointer<KioskShell> shell = m_shell;
+  setProcessing(true);
+  const KioskShellDeps& d = m_shell->deps();
+  if (m_strokes->isEmpty()) {
+    if (d.dialogs)
+      d.dialogs->showMessage(d.i18n ? d.i18n->text("kiosk.signature.signName") : QStringLiteral("kiosk.signature.signName"),
+                             DialogService::Position::Center);
+    setProcessing(false);
+    co_return;
+  }
+  if (kioskAsksName(d, d.currentOrder ? d.currentOrder->value().get() : nullptr)) {
+    const bool asked = co_await kioskAskName(*m_shell);
+    if (!asked || !self || !shell) co_return;
+  }
+  const std::string signature = m_strokes->toPng().toBase64().toStdString();
+  const bool done = co_await shell->completeCardPayment(signature);
+  if (!self || !shell) co_return;
+  if (done) {
+    shell->navigator().push("/receipt");
+    co_return;
+  }
+  co_await kioskCompletionFailed(*shell, 300);
+}
+
+}  // namespace kelth
