@@ -65,6 +65,13 @@ class DineInWindow : public ::testing::Test {
     page = bed.shell().nav().top<DineInPageController>();
     ASSERT_NE(page, nullptr);
   }
+  // The preview's action on T1 started as its answer would start it; `done`
+  // once it ended. Parameters, not captures: the task's frame keeps them.
+  static QCoro::Task<> runAction(DineInPageController* page, DineInPageController::DineinAction action, Party party,
+                                 bool* done) {
+    co_await page->handleOrderPreviewResponse(action, "T1", std::move(party));
+    *done = true;
+  }
 
   WindowTestBed bed;
 };
@@ -121,12 +128,7 @@ TEST_F(DineInWindow, PreviewCombinesOrdersAndPartiesThroughTheirDialogs) {
 
   bed.shell().bed.server.clearRequests();
   bool combined = false;
-  // The lambda outlives its task: the task's frame reads the captures through it.
-  auto runCombine = [&]() -> QCoro::Task<> {
-    co_await page->handleOrderPreviewResponse(A::combine, "T1", party);
-    combined = true;
-  };
-  auto combine = runCombine();
+  auto combine = runAction(page, A::combine, party, &combined);
   ASSERT_TRUE(bed.waitFor("CombineOrderView"));
   ASSERT_TRUE(bed.waitFor("tableDialogRow_0"));
   bed.shoot("Window_CombineOrder");
@@ -139,11 +141,7 @@ TEST_F(DineInWindow, PreviewCombinesOrdersAndPartiesThroughTheirDialogs) {
 
   bed.shell().bed.server.clearRequests();
   bool joined = false;
-  auto runCombineParty = [&]() -> QCoro::Task<> {
-    co_await page->handleOrderPreviewResponse(A::combineParty, "T1", party);
-    joined = true;
-  };
-  auto combineParty = runCombineParty();
+  auto combineParty = runAction(page, A::combineParty, party, &joined);
   ASSERT_TRUE(bed.waitFor("CombinePartyView"));
   ASSERT_TRUE(bed.waitFor("tableDialogRow_0"));
   bed.shoot("Window_CombineParty");
@@ -165,11 +163,7 @@ TEST_F(DineInWindow, PreviewTipOpensTheTipDialogAndSetsTheTypedTip) {
 
   bed.shell().bed.server.clearRequests();
   bool tipped = false;
-  auto runTip = [&]() -> QCoro::Task<> {
-    co_await page->handleOrderPreviewResponse(A::tip, "T1", party);
-    tipped = true;
-  };
-  auto tip = runTip();
+  auto tip = runAction(page, A::tip, party, &tipped);
   ASSERT_TRUE(bed.waitFor("tipAdjustDialog"));
   EXPECT_EQ(bed.find("tipTabs"), nullptr);  // no card tender
   // Closed only by its own controls.
