@@ -608,15 +608,25 @@ void loadSampleStore(testing::ScreenshotBench& bench) {
   ASSERT_TRUE(testing::waitFor(bench.context().dataService()->getDataFromPos()));
 }
 
+// A kiosk shell's deps over the bench's store, storage, holders and texts.
+KioskShellDeps benchDeps(testing::ScreenshotBench& bench) {
+  KioskShellDeps deps;
+  deps.store = bench.context().storeData();
+  deps.storage = bench.bed().storage;
+  deps.holders = bench.context().holders();
+  deps.i18n = &bench.context().i18n();
+  return deps;
+}
+
+QUrl kioskPage(const char* name) { return QUrl(QString("qrc:/Kelth/Kiosk/%1.qml").arg(name)); }
+
 // The screenshot bench at the design size, with the sample store's banners.
 TEST(KioskScreenshots, StayTogoAndTheDialogsAtTheDesignSize) {
   testing::ScreenshotBench bench("kiosk");
   loadSampleStore(bench);
-  KioskShellDeps deps;
-  deps.store = bench.context().storeData();
-  KioskShell shell(deps);
+  KioskShell shell(benchDeps(bench));
   shell.attachTo(bench.engine());
-  const auto page = [](const char* name) { return QUrl(QString("qrc:/Kelth/Kiosk/%1.qml").arg(name)); };
+  const auto page = kioskPage;
   bench.keep(bench.shoot(page("StayTogoPage"), Scale::kKioskSize), "kiosk_bench_StayTogoPage_1080x1920");
   bench.keep(bench.shootDialog(page("KioskIdleQuestion"), Scale::kKioskSize), "kiosk_bench_IdleQuestion_1080x1920");
   bench.keep(bench.shootDialog(page("KioskConfirmDialog"), Scale::kKioskSize, {{"question", "kiosk.menu.deleteWholeOrder"}}),
@@ -628,14 +638,9 @@ TEST(KioskScreenshots, StayTogoAndTheDialogsAtTheDesignSize) {
 TEST(KioskScreenshots, StartScreenAndSettingsAtTheDesignSize) {
   testing::ScreenshotBench bench("kiosk");
   loadSampleStore(bench);
-  KioskShellDeps deps;
-  deps.store = bench.context().storeData();
-  deps.storage = bench.bed().storage;
-  deps.holders = bench.context().holders();
-  deps.i18n = &bench.context().i18n();
-  KioskShell shell(deps);
+  KioskShell shell(benchDeps(bench));
   shell.attachTo(bench.engine());
-  const auto page = [](const char* name) { return QUrl(QString("qrc:/Kelth/Kiosk/%1.qml").arg(name)); };
+  const auto page = kioskPage;
   StartOrderController start;
   start.open(shell);
   ASSERT_FALSE(start.loading());
@@ -666,18 +671,14 @@ TEST(KioskScreenshots, StartScreenAndSettingsAtTheDesignSize) {
 TEST(KioskScreenshots, MemberJoinAndTheSettingsTabs) {
   testing::ScreenshotBench bench("kiosk");
   loadSampleStore(bench);
-  KioskShellDeps deps;
-  deps.store = bench.context().storeData();
-  deps.storage = bench.bed().storage;
-  deps.holders = bench.context().holders();
-  deps.i18n = &bench.context().i18n();
+  KioskShellDeps deps = benchDeps(bench);
   deps.terminalSettings = bench.context().posTerminalSettingsProvider();
   // The Terminal tab with its server row; no scan steps: the list is empty.
   bench.bed().storage->setEnableLocalServer(true);
   KioskShell shell(deps);
   shell.attachTo(bench.engine());
-  const QUrl member("qrc:/Kelth/Kiosk/MemberJoinCreate.qml");
-  const QUrl settingPage("qrc:/Kelth/Kiosk/SettingPage.qml");
+  const QUrl member = kioskPage("MemberJoinCreate");
+  const QUrl settingPage = kioskPage("SettingPage");
   for (const char* language : {"en_US", "es-MX"}) {
     bench.context().i18n().load(language);
     for (const QSize size : {Scale::kKioskSize, QSize(1024, 768)}) {
