@@ -333,8 +333,9 @@ void CloudStandin::addRoutes() {
     Json rows = Json::array();
     if (!entry) return ok(rows);
     const auto from = micros(q.queryValue("SDate"));
-    auto to = micros(q.queryValue("EDate"));
-    if (to) *to += std::int64_t(24) * 3600 * 1000000;  // the whole last day
+    // Both ends are days; the end day is not included (the terminal asks up
+    // to the day after the last it wants).
+    const auto to = micros(q.queryValue("EDate"));
     for (const Json& h : entry->history) {
       if (within(h, "transactionTime", from, to)) rows.push_back(h);
     }
