@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "records/customer/customer.h"
+#include "ui/controls/debouncer.h"
 #include "ui/customer_blocks_support.h"
 #include "ui/pos/customer_page/customer_house_account_block.h"
 

@@ -14,6 +14,8 @@
 #include "core/date_time.h"
 #include "payments/card_order/card_order_services.h"
 #include "records/payment/card_order.h"
+#include "standin/local_server.h"
+#include "standin/standin_reply.h"
 #include "ui/customer_panel_support.h"
 #include "ui/pos/card_order/house_account_order_page.h"
 #include "ui/pos_shell_support.h"
@@ -94,7 +96,7 @@ class HouseAccountOrderBed {
       if (r.path == path) out.push_back(r);
     return out;
   }
-  std::vector<RecordedRequest> server(const std::string& method, const std::string& path) {
+  std::vector<standin::RecordedRequest> server(const std::string& method, const std::string& path) {
     return panel.bench.bed().server.requestsTo(method, path);
   }
 

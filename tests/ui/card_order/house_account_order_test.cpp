@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/card_order/house_account_order_support.h"
+#include "ui/controls/picker_controllers.h"
 
 namespace kelth {
 namespace {
