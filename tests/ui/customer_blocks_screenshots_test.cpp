@@ -66,7 +66,7 @@ TEST(HouseAccountOrderScreenshots, DetailsAndHistory) {
   });
   bed.now = DateTime::nowLocal();  // the sample history is dated from today
   bed.panel.cloud.seedSample();
-  bed.dialogs->numbers = {QString("HA-0001")};
+  bed.dialogs->numbers = {QString("555-123-0001")};  // the holder's phone
   auto page = bed.open();
   ASSERT_TRUE(testing::waitUntil([&] { return page->details()->hasAccount(); }));
   const QUrl url("qrc:/Kelth/Pos/card_order/CardOrderPageHouseAccount.qml");

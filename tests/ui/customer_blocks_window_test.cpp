@@ -59,6 +59,11 @@ class CustomerBlocksWindow : public ::testing::Test {
     });
   }
 
+  bool hidden(const QString& name) {
+    QQuickItem* item = bed.find(name);
+    return !item || !item->isVisible();
+  }
+
   standin::CloudStandin cloud;
   standin::MapStandin maps;
   WindowTestBed bed;
@@ -75,8 +80,10 @@ TEST_F(CustomerBlocksWindow, MemberRowsCardDialogCreditLimitAndTheReloadRoad) {
   const QString member = bed.textsOf("CustomerPageCustomerMembership");
   for (const char* text : {"Silver", "$15.00", "120", "****7777"}) EXPECT_TRUE(member.contains(text)) << text << member.toStdString();
   const QString account = bed.textsOf("CustomerPageHouseAccount");
-  for (const char* text : {"$42.50", "$500.00", "HA-0001", "5th"}) EXPECT_TRUE(account.contains(text)) << text << account.toStdString();
-  EXPECT_FALSE(bed.find("membershipSwitch")->isVisible());
+  for (const char* text : {"$42.50", "$500.00", "HA-0001"}) EXPECT_TRUE(account.contains(text)) << text << account.toStdString();
+  ASSERT_NE(bed.find("houseAccountBillingDate"), nullptr);
+  EXPECT_EQ(bed.find("houseAccountBillingDate")->property("displayText").toString(), "5th");
+  EXPECT_TRUE(hidden("membershipSwitch"));
   bed.shoot("CustomerBlocks_member");
 
   // The member-card dialog on the window's layer: typed, confirmed, on the form.
@@ -121,7 +128,7 @@ TEST_F(CustomerBlocksWindow, EnrolAndOpenAnAccountThroughTheWindowsQuestion) {
   pick("Bo");
   ASSERT_TRUE(shown("membershipSwitch"));
   ASSERT_TRUE(shown("houseAccountSwitch"));
-  EXPECT_FALSE(bed.find("membershipReloadRedeem")->isVisible());
+  EXPECT_TRUE(hidden("membershipReloadRedeem"));
   bed.shoot("CustomerBlocks_noMember");
 
   ASSERT_TRUE(bed.tap("membershipSwitch"));
@@ -135,7 +142,7 @@ TEST_F(CustomerBlocksWindow, EnrolAndOpenAnAccountThroughTheWindowsQuestion) {
   EXPECT_TRUE(bed.textsOf("confirmAlertText").contains("house account"));
   ASSERT_TRUE(bed.tap("confirmAlertYes"));
   ASSERT_TRUE(shown("houseAccountCreditLimit"));
-  EXPECT_FALSE(bed.find("houseAccountSwitch")->isVisible());
+  EXPECT_TRUE(hidden("houseAccountSwitch"));
   EXPECT_TRUE(bed.warnings().isEmpty()) << bed.warnings().join("\n").toStdString();
 }
 

@@ -16,8 +16,9 @@ using testing::houseAccount;
 
 class HouseAccountOrder : public ::testing::Test {
  protected:
-  void openOn(const std::string& typed) {
+  void openOn(const std::string& typed, const std::string& then = {}) {
     bed.dialogs->numbers = {QString::fromStdString(typed)};
+    if (!then.empty()) bed.dialogs->numbers.push_back(QString::fromStdString(then));
     page = bed.open();
     ASSERT_TRUE(testing::waitUntil([&] { return details().hasAccount(); }));
   }
@@ -54,14 +55,13 @@ TEST_F(HouseAccountOrder, ThreeMissesAskFourTimesThenCancelClosesThePage) {
 
 TEST_F(HouseAccountOrder, TheNumberIsReducedToLettersAndDigitsAndTheAccountShown) {
   bed.panel.cloud.addHouseAccount(houseAccount("cu-7", "HA7001234", {{"phones", Json::array({"6035550100", "6035550199"})}}));
-  openOn(" ha-700 12-34 ");
   // The stand-in matches the number exactly: the lowercase search misses.
-  EXPECT_EQ(bed.cloudRequests("/api/v1/house-account/pos").at(0).queryValue("searchTerm"), "ha7001234");
-  bed.dialogs->numbers = {QString("HA-700 1234")};
-  details().onChangeAccount();
-  ASSERT_TRUE(testing::waitUntil([&] { return details().hasAccount(); }));
-  ASSERT_TRUE(testing::waitUntil([&] { return bed.cloudRequests("/api/v1/house-account/pos").size() >= 2; }));
-  EXPECT_EQ(bed.cloudRequests("/api/v1/house-account/pos").back().queryValue("searchTerm"), "HA7001234");
+  openOn(" ha-700 12-34 ", "HA-700 1234");
+  const auto lookups = bed.cloudRequests("/api/v1/house-account/pos");
+  ASSERT_EQ(lookups.size(), 2u);
+  EXPECT_EQ(lookups[0].queryValue("searchTerm"), "ha7001234");
+  EXPECT_EQ(lookups[1].queryValue("searchTerm"), "HA7001234");
+  EXPECT_EQ(bed.dialogs->lookups.size(), 2u);
   EXPECT_EQ(details().accountNumber(), "HA7001234");
   EXPECT_EQ(rowValue(0), "Ana Ruiz");
   EXPECT_EQ(rowValue(1), "6035550100\n6035550199");

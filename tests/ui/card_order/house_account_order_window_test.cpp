@@ -71,7 +71,7 @@ TEST_F(HouseAccountOrderWindow, FindTheAccountListItsHistoryAndPayOff) {
   ASSERT_TRUE(bed.waitFor("textInputDialog"));
   bed.settle();
   ASSERT_TRUE(bed.tap("textInputInput"));
-  bed.type("ha 0007");
+  bed.type("HA 0007");
   ASSERT_TRUE(bed.tap("textInputConfirm"));
   ASSERT_TRUE(bed.waitFor([&] { return bed.textsOf("CardOrderHouseAccountDetails").contains("Ana Ruiz"); }));
   ASSERT_TRUE(bed.waitGone("textInputDialog"));
