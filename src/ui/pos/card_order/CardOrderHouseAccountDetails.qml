@@ -31,7 +31,7 @@ Item {
             Button {
                 objectName: "houseAccountNumberButton"
                 width: parent.width - panel.labelWidth
-                height: 64 * panel.hf
+                height: Math.max(64 * panel.hf, 48)
                 text: panel.controller ? panel.controller.accountNumber : ""
                 fontSize: 24 * panel.ff
                 backgroundColor: "white"
@@ -74,7 +74,7 @@ Item {
         objectName: "houseAccountPayoff"
         x: 24 * panel.wf
         width: parent.width - 48 * panel.wf
-        height: 72 * panel.hf
+        height: Math.max(72 * panel.hf, 52)
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 24 * panel.hf
         text: I18n.tr("cardOrderPage.payoff")

@@ -16,8 +16,8 @@ Item {
         objectName: "houseAccountHistoryDay"
         anchors.right: parent.right
         anchors.rightMargin: 24 * history.wf
-        width: 360 * history.wf
-        height: 56 * history.hf
+        width: Math.max(360 * history.wf, 280)
+        height: Math.max(56 * history.hf, 44)
         showArrowNavigation: true
         showClearButton: false
         controller: history.controller ? history.controller.picker : null

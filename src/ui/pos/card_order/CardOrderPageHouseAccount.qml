@@ -31,9 +31,9 @@ PosMainContent {
                     required property string modelData
                     objectName: "houseAccountTab_" + index
                     width: Math.max(260 * page.wf, implicitWidth)
-                    height: 64 * page.hf
+                    height: Math.max(64 * page.hf, 48)
                     text: I18n.tr(modelData)
-                    fontSize: 22 * page.ff
+                    fontSize: DesignScale.readable(22)
                     backgroundColor: page.controller.tab === index ? Theme.primary : "white"
                     textColor: page.controller.tab === index ? "white" : Theme.primary
                     onPressed: page.controller.chooseTab(index)

@@ -7,8 +7,8 @@ Rectangle {
     property bool checked: false
     signal tapped()
     readonly property real wf: DesignScale.widthFactor
-    width: 84 * wf
-    height: 44 * wf
+    width: Math.max(84 * wf, 64)
+    height: Math.max(44 * wf, 34)
     radius: height / 2
     color: checked ? Theme.primary : "#BDBDBD"
     Rectangle {
