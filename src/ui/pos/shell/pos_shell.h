@@ -69,6 +69,7 @@ struct CardPaymentPageDeps;
 struct OnlineOrderPageDeps;
 struct OrdersOverviewDeps;
 struct OrderHistoryDeps;
+struct MembershipCardOrderDeps;
 
 // Addresses and texts of the help and back-office pages.
 struct PosShellSettings {
@@ -151,6 +152,9 @@ struct PosShellDeps {
   MapHosts map;
   std::string placeSuggestionKey;
   std::string backOfficeHost;
+  // The membership card order's services, made for each page; none: a page
+  // whose questions answer none.
+  std::function<MembershipCardOrderDeps()> membershipCardOrder;
 };
 
 class PosShell : public QObject {

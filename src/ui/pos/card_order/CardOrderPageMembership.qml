@@ -1,0 +1,71 @@
+import QtQuick
+import Kelth.Controls
+import Kelth.Pos
+
+// The membership card order in the page frame: the value and history tabs
+// over the details panel, or the member's history while its tab is chosen
+// and a member is known.
+PosMainContent {
+    id: page
+    objectName: "CardOrderPageMembership"
+    required property CardOrderPageMembershipController controller
+    readonly property real wf: DesignScale.widthFactor
+    readonly property real hf: DesignScale.heightFactor
+
+    showBackButton: true
+    showCustomerAction: false
+
+    Rectangle {
+        anchors.fill: parent
+        color: "white"
+
+        Row {
+            id: tabs
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 16 * page.hf
+            spacing: 12 * page.wf
+            Repeater {
+                model: [I18n.tr("cardOrderPage.value"), I18n.tr("cardOrderPage.history")]
+                delegate: Rectangle {
+                    required property int index
+                    required property string modelData
+                    readonly property bool selected: page.controller.tab === index
+                    objectName: "membershipTab_" + index
+                    width: 240 * page.wf
+                    height: 56 * page.hf
+                    radius: height / 2
+                    border.width: 3
+                    border.color: Theme.primary
+                    color: selected ? Theme.primary : "white"
+                    KelthText {
+                        anchors.centerIn: parent
+                        width: parent.width - 16 * page.wf
+                        horizontalAlignment: Text.AlignHCenter
+                        elide: Text.ElideRight
+                        text: parent.modelData
+                        color: parent.selected ? "white" : "black"
+                        font.pixelSize: DesignScale.readable(20)
+                        font.weight: Font.DemiBold
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: page.controller.selectTab(parent.index) }
+                }
+            }
+        }
+        Loader {
+            anchors.top: tabs.bottom
+            anchors.topMargin: 16 * page.hf
+            anchors.bottom: parent.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: page.controller.history ? parent.width - 48 * page.wf : Math.min(parent.width, 720 * page.wf)
+            sourceComponent: page.controller.history ? historyView : detailsView
+        }
+        Component {
+            id: detailsView
+            CardOrderMembershipDetails { page: page.controller }
+        }
+        Component {
+            id: historyView
+            CardOrderMembershipHistory { history: page.controller.history }
+        }
+    }
+}
