@@ -17,7 +17,8 @@ Item {
         anchors.right: parent.right
         width: 320 * view.wf
         height: 48 * view.hf
-        controller: view.history.datePicker
+        visible: view.history !== null
+        controller: view.history ? view.history.datePicker : null
         showArrowNavigation: true
         showClearButton: false
     }
@@ -28,10 +29,11 @@ Item {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 12 * view.hf
         width: parent.width
-        columns: view.history.columns
-        rows: view.history.rows
-        sortColumn: view.history.sortColumn
-        sortAscending: view.history.sortAscending
-        onHeaderTapped: (column) => view.history.headerTapped(column)
+        // The tab may drop its history a moment before this view goes.
+        columns: view.history ? view.history.columns : []
+        rows: view.history ? view.history.rows : []
+        sortColumn: view.history ? view.history.sortColumn : -1
+        sortAscending: view.history ? view.history.sortAscending : true
+        onHeaderTapped: (column) => { if (view.history) view.history.headerTapped(column) }
     }
 }

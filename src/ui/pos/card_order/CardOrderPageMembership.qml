@@ -6,7 +6,7 @@ import Kelth.Pos
 // over the details panel, or the member's history while its tab is chosen
 // and a member is known.
 PosMainContent {
-    id: page
+    id: pageRoot
     objectName: "CardOrderPageMembership"
     required property CardOrderPageMembershipController controller
     readonly property real wf: DesignScale.widthFactor
@@ -22,24 +22,24 @@ PosMainContent {
         Row {
             id: tabs
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 16 * page.hf
-            spacing: 12 * page.wf
+            y: 16 * pageRoot.hf
+            spacing: 12 * pageRoot.wf
             Repeater {
                 model: [I18n.tr("cardOrderPage.value"), I18n.tr("cardOrderPage.history")]
                 delegate: Rectangle {
                     required property int index
                     required property string modelData
-                    readonly property bool selected: page.controller.tab === index
+                    readonly property bool selected: pageRoot.controller.tab === index
                     objectName: "membershipTab_" + index
-                    width: 240 * page.wf
-                    height: 56 * page.hf
+                    width: 240 * pageRoot.wf
+                    height: 56 * pageRoot.hf
                     radius: height / 2
                     border.width: 3
                     border.color: Theme.primary
                     color: selected ? Theme.primary : "white"
                     KelthText {
                         anchors.centerIn: parent
-                        width: parent.width - 16 * page.wf
+                        width: parent.width - 16 * pageRoot.wf
                         horizontalAlignment: Text.AlignHCenter
                         elide: Text.ElideRight
                         text: parent.modelData
@@ -47,25 +47,25 @@ PosMainContent {
                         font.pixelSize: DesignScale.readable(20)
                         font.weight: Font.DemiBold
                     }
-                    MouseArea { anchors.fill: parent; onClicked: page.controller.selectTab(parent.index) }
+                    MouseArea { anchors.fill: parent; onClicked: pageRoot.controller.selectTab(parent.index) }
                 }
             }
         }
         Loader {
             anchors.top: tabs.bottom
-            anchors.topMargin: 16 * page.hf
+            anchors.topMargin: 16 * pageRoot.hf
             anchors.bottom: parent.bottom
             anchors.horizontalCenter: parent.horizontalCenter
-            width: page.controller.history ? parent.width - 48 * page.wf : Math.min(parent.width, 720 * page.wf)
-            sourceComponent: page.controller.history ? historyView : detailsView
+            width: pageRoot.controller.history ? parent.width - 48 * pageRoot.wf : Math.min(parent.width, 720 * pageRoot.wf)
+            sourceComponent: pageRoot.controller.history ? historyView : detailsView
         }
         Component {
             id: detailsView
-            CardOrderMembershipDetails { page: page.controller }
+            CardOrderMembershipDetails { page: pageRoot.controller }
         }
         Component {
             id: historyView
-            CardOrderMembershipHistory { history: page.controller.history }
+            CardOrderMembershipHistory { history: pageRoot.controller.history }
         }
     }
 }

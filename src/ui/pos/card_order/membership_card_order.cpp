@@ -35,7 +35,7 @@ CloudService CardOrderPageMembershipController::cloud() const {
 
 MembershipCardOrderDialogs& CardOrderPageMembershipController::dialogs() { return *m_dialogs; }
 
-std::string CardOrderPageMembershipController::tr(const std::string& key) const {
+std::string CardOrderPageMembershipController::translated(const std::string& key) const {
   return m_deps.translator ? m_deps.translator->tr(key) : key;
 }
 
@@ -74,19 +74,19 @@ void CardOrderPageMembershipController::closePage() {
 // Built anew each time the tab shows a member, so it starts from its first state.
 void CardOrderPageMembershipController::rebuildHistory() {
   const bool wanted = m_historyTab && m_member && m_member->id;
-  if (!wanted) {
-    if (!m_history) return;
-    m_history.reset();
-    emit historyChanged();
-    return;
+  // The view bound to the old history may still read it until it goes.
+  std::unique_ptr<CardOrderMembershipHistoryController> old = std::move(m_history);
+  if (wanted) {
+    MembershipHistoryDeps h;
+    h.env = m_deps.env;
+    h.cloudHost = m_deps.cloudHost;
+    if (m_deps.clock) h.clock = [clock = m_deps.clock] { return clock().toLocal().toQDateTime(); };
+    m_history = std::make_unique<CardOrderMembershipHistoryController>(std::move(h), *m_member->id);
+    m_history->initState();
   }
-  MembershipHistoryDeps h;
-  h.env = m_deps.env;
-  h.cloudHost = m_deps.cloudHost;
-  if (m_deps.clock) h.clock = [clock = m_deps.clock] { return clock().toLocal().toQDateTime(); };
-  m_history = std::make_unique<CardOrderMembershipHistoryController>(std::move(h), *m_member->id);
-  m_history->initState();
+  if (!old && !m_history) return;
   emit historyChanged();
+  if (old) old.release()->deleteLater();
 }
 
 void CardOrderPageMembershipController::selectTab(int index) {
@@ -116,7 +116,7 @@ void CardOrderPageMembershipController::redeemTapped() {
 }
 
 QCoro::Task<void> CardOrderPageMembershipController::initState() {
-  if (m_customerId) {
+  if (m_customerId && !m_customerId->empty()) {
     co_await changeMember(QString::fromStdString(*m_customerId));
   } else {
     co_await showChangeMemberDialog();
@@ -126,7 +126,7 @@ QCoro::Task<void> CardOrderPageMembershipController::initState() {
 QCoro::Task<void> CardOrderPageMembershipController::showChangeMemberDialog() {
   const QPointer<CardOrderPageMembershipController> alive(this);
   const std::optional<QString> text = co_await dialogs().memberNumber(
-      QString::fromStdString(tr("cardOrderPage.membership")), QString::fromStdString(tr("dialog.scanSwipe")));
+      QString::fromStdString(translated("cardOrderPage.membership")), QString::fromStdString(translated("dialog.scanSwipe")));
   if (!alive) co_return;
   if (!text || text->isEmpty()) {
     if (!m_member) closePage();
@@ -169,7 +169,7 @@ QCoro::Task<void> CardOrderPageMembershipController::showLinkCustomerDialog(QStr
         m_deps.translator ? m_deps.translator->tr("cardOrderPage.linkCustomerDescription", {{"input", searchText.toStdString()}})
                           : "cardOrderPage.linkCustomerDescription";
     const std::optional<bool> link = co_await dialogs().linkCustomer(
-        QString::fromStdString(message), QString::fromStdString(tr("cardOrderPage.linkCustomer")));
+        QString::fromStdString(message), QString::fromStdString(translated("cardOrderPage.linkCustomer")));
     if (!alive) co_return;
     if (link && *link) {
       if (m_deps.holders) m_deps.holders->customerPhoneNumber.resetCustomerPhoneNumber();
@@ -187,7 +187,7 @@ QCoro::Task<void> CardOrderPageMembershipController::showTopupDialog() {
   if (!member || !member->id) co_return;
   // The balance the page knows from the lookup, not the fresh read's.
   const double balance = member->customerMembership ? member->customerMembership->prepaidAmt : 0.0;
-  const std::optional<double> amount = co_await dialogs().amount(QString::fromStdString(tr("dialog.amount")));
+  const std::optional<double> amount = co_await dialogs().amount(QString::fromStdString(translated("dialog.amount")));
   if (!alive || !amount || !(*amount > 0)) co_return;
   const CloudService service = cloud();
   std::shared_ptr<Customer> fresh;

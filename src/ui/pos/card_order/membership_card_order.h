@@ -140,7 +140,7 @@ class CardOrderPageMembershipController : public QObject {
  private:
   CloudService cloud() const;
   MembershipCardOrderDialogs& dialogs();
-  std::string tr(const std::string& key) const;
+  std::string translated(const std::string& key) const;
   void setMember(std::shared_ptr<Customer> member);
   void closePage();
   void rebuildHistory();

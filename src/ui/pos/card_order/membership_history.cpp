@@ -3,6 +3,7 @@
 #include <QVariantMap>
 
 #include <exception>
+#include <iterator>
 
 #include "core/detached_task.h"
 #include "core/format/date_time_extension.h"
@@ -40,7 +41,8 @@ CardOrderMembershipHistoryController::CardOrderMembershipHistoryController(Membe
                                                                            std::string customerId, QObject* parent)
     : QObject(parent), m_deps(std::move(deps)), m_customerId(std::move(customerId)),
       m_picker(new DatePickerController(this)) {
-  const auto clock = m_deps.clock ? m_deps.clock : [] { return QDateTime::currentDateTime(); };
+  std::function<QDateTime()> clock = m_deps.clock;
+  if (!clock) clock = [] { return QDateTime::currentDateTime(); };
   m_picker->setClock(clock);
   m_picker->setMinDate(clock().addDays(-30));
   m_picker->setMaxDate(clock());

@@ -38,6 +38,7 @@ class CardOrderMembershipHistoryController : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("made by the membership card order")
+  Q_MOC_INCLUDE("ui/controls/picker_controllers.h")
   Q_PROPERTY(QVariantList columns READ columns CONSTANT)
   Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
   Q_PROPERTY(int sortColumn READ sortColumn NOTIFY sortChanged)
