@@ -11,6 +11,8 @@
 #include "app/membership_wiring.h"
 #include "app/window_context.h"
 #include "core/settings/local_storage.h"
+#include "records/org/branch.h"
+#include "records/stored_records.h"
 #include "standin/cloud_standin.h"
 #include "support/wait_for.h"
 #include "ui/controls/i18n.h"
@@ -36,6 +38,12 @@ TEST(MembershipCardOrderScreens, DetailsHistoryAndRedeemDialogs) {
   cloud.seedLoyaltySample();
   testing::ScreenshotBench bench;
   bench.bed().storage->setCompanyId("c-1001");
+  bench.bed().storage->setBranchId("b-2001");
+  Branch branch;
+  branch.id = "b-2001";
+  branch.companyID = "c-1001";
+  branch.name = "Harbor Lantern Downtown";
+  StoredRecords(*bench.bed().storage).setBranch(branch);
   QStringList warnings;
   QObject::connect(&bench.engine(), &QQmlEngine::warnings, [&](const QList<QQmlError>& errors) {
     for (const auto& e : errors) warnings << e.toString();

@@ -16,6 +16,7 @@
 #include "services/holders/holders.h"
 #include "standin/cloud_standin.h"
 #include "standin/standin_reply.h"
+#include "ui/controls/picker_controllers.h"
 #include "ui/pos/card_order/membership_card_order.h"
 #include "ui/pos/shell/pos_route_args.h"
 #include "ui/pos_shell_support.h"

@@ -110,7 +110,7 @@ TEST_F(MembershipCardOrderWindow, ARedemptionEndsOnItsResultAndTheHistorySortsBy
   }));
   bed.shoot("Window_MembershipHistory");
   const std::size_t before = cloudCalls("/api/v1/reward-transaction");
-  ASSERT_TRUE(bed.tap("dataTableHeader_2"));
+  ASSERT_TRUE(bed.tap("DataTableHeader_2"));
   ASSERT_TRUE(bed.waitFor([&] { return cloudCalls("/api/v1/reward-transaction") == before + 1; }));
   EXPECT_EQ(cloud.requests().back().queryValue("sortBy"), "3");
   EXPECT_EQ(cloud.requests().back().queryValue("ascending"), "true");

@@ -29,6 +29,9 @@ Item {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 12 * view.hf
         width: parent.width
+        rowHeight: 56 * view.hf
+        headerHeight: 64 * view.hf
+        fontSize: DesignScale.readable(18)
         // The tab may drop its history a moment before this view goes.
         columns: view.history ? view.history.columns : []
         rows: view.history ? view.history.rows : []

@@ -135,9 +135,8 @@ QCoro::Task<void> CardOrderMembershipHistoryController::loadHistory() {
 
 void CardOrderMembershipHistoryController::headerTapped(int column) {
   if (!sortCodeOf(column)) return;
-  // A new column starts ascending; the current one turns around.
-  const bool ascending = column == m_sort.column ? !m_sort.ascending : true;
-  doSort(column, ascending);
+  const TableSort next = m_sort.tapped(column);
+  doSort(next.column, next.ascending);
 }
 
 void CardOrderMembershipHistoryController::doSort(int column, bool ascending) {

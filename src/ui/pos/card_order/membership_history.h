@@ -22,6 +22,7 @@
 
 #include "core/date_time.h"
 #include "core/http/http_environment.h"
+#include "ui/controls/data_table.h"
 
 namespace kelth {
 
@@ -82,10 +83,7 @@ class CardOrderMembershipHistoryController : public QObject {
 
   MembershipHistoryDeps m_deps;
   std::string m_customerId;
-  struct Sort {
-    int column = 1;
-    bool ascending = false;
-  } m_sort;
+  TableSort m_sort{1, false};
   std::optional<QDate> m_day;
   std::vector<QStringList> m_rows;
   std::uint64_t m_generation = 0;
