@@ -15,8 +15,8 @@ Item {
         id: picker
         objectName: "membershipHistoryDay"
         anchors.right: parent.right
-        width: 320 * view.wf
-        height: 48 * view.hf
+        width: Math.max(320, 400 * view.wf)
+        height: Math.max(40, 56 * view.hf)
         visible: view.history !== null
         controller: view.history ? view.history.datePicker : null
         showArrowNavigation: true

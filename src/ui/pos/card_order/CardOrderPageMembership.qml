@@ -31,8 +31,8 @@ PosMainContent {
                     required property string modelData
                     readonly property bool selected: pageRoot.controller.tab === index
                     objectName: "membershipTab_" + index
-                    width: 240 * pageRoot.wf
-                    height: 56 * pageRoot.hf
+                    width: Math.max(180, 240 * pageRoot.wf)
+                    height: Math.max(48, 64 * pageRoot.hf)
                     radius: height / 2
                     border.width: 3
                     border.color: Theme.primary

@@ -11,7 +11,7 @@ Rectangle {
     signal done(var value)
     readonly property real wf: DesignScale.widthFactor
     readonly property real hf: DesignScale.heightFactor
-    implicitWidth: 480 * wf
+    implicitWidth: Math.max(360, 480 * wf)
     implicitHeight: bar.height + body.implicitHeight + confirm.height + 32 * hf
     radius: 4
     clip: true
@@ -58,17 +58,17 @@ Rectangle {
                         required property int index
                         objectName: "redeemRow_" + index
                         width: rows.width
-                        height: 72 * dialog.hf
+                        height: Math.max(56, 72 * dialog.hf)
                         Item {
                             id: minus
                             objectName: "redeemDecrease_" + row.index
-                            width: 56 * dialog.wf
+                            width: Math.max(56, 72 * dialog.wf)
                             height: parent.height
                             KelthIcon {
                                 anchors.centerIn: parent
                                 codePoint: 0xF2C2
                                 color: row.modelData.canDecrease ? Theme.primary : "#BDBDBD"
-                                font.pixelSize: 36 * dialog.wf
+                                font.pixelSize: Math.max(28, 36 * dialog.wf)
                             }
                             MouseArea { anchors.fill: parent; onClicked: dialog.controller.decrease(row.index) }
                         }
@@ -97,13 +97,13 @@ Rectangle {
                             id: plus
                             objectName: "redeemIncrease_" + row.index
                             anchors.right: parent.right
-                            width: 56 * dialog.wf
+                            width: Math.max(56, 72 * dialog.wf)
                             height: parent.height
                             KelthIcon {
                                 anchors.centerIn: parent
                                 codePoint: 0xF2BC
                                 color: row.modelData.canIncrease ? Theme.primary : "#BDBDBD"
-                                font.pixelSize: 36 * dialog.wf
+                                font.pixelSize: Math.max(28, 36 * dialog.wf)
                             }
                             MouseArea { anchors.fill: parent; onClicked: dialog.controller.increase(row.index) }
                         }
@@ -118,7 +118,7 @@ Rectangle {
         objectName: "redeemConfirm"
         anchors.bottom: parent.bottom
         width: parent.width
-        height: 60 * dialog.hf
+        height: Math.max(48, 60 * dialog.hf)
         text: I18n.tr("dialog.confirm")
         fontSize: DesignScale.readable(20)
         borderRadius: 0

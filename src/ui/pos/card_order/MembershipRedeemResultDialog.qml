@@ -10,7 +10,7 @@ Rectangle {
     signal done(var value)
     readonly property real wf: DesignScale.widthFactor
     readonly property real hf: DesignScale.heightFactor
-    implicitWidth: 420 * wf
+    implicitWidth: Math.max(320, 420 * wf)
     implicitHeight: bar.height + content.implicitHeight + 48 * hf
     radius: 4
     clip: true

@@ -29,8 +29,8 @@ struct Column {
   const char* align;
 };
 constexpr Column kColumns[] = {
-    {"cardOrderPage.transactionType", 1.2, "left"}, {"cardOrderPage.time", 1.6, "left"},
-    {"cardOrderPage.branch", 1.2, "left"},          {"cardOrderPage.creditAdjustment", 1, "right"},
+    {"cardOrderPage.transactionType", 1.1, "left"}, {"cardOrderPage.time", 1.6, "left"},
+    {"cardOrderPage.branch", 1.9, "left"},          {"cardOrderPage.creditAdjustment", 1, "right"},
     {"cardOrderPage.creditBalance", 1, "right"},    {"cardOrderPage.pointAdjustment", 1, "right"},
     {"cardOrderPage.pointBalance", 1, "right"},
 };
@@ -46,6 +46,7 @@ CardOrderMembershipHistoryController::CardOrderMembershipHistoryController(Membe
   m_picker->setClock(clock);
   m_picker->setMinDate(clock().addDays(-30));
   m_picker->setMaxDate(clock());
+  m_picker->setPlaceholder(QString());
   // The picker has no clear control; an invalid date would only come from one.
   connect(m_picker, &DatePickerController::changed, this, [this](const QDateTime& date) {
     if (date.isValid()) dateChanged(date.date());
