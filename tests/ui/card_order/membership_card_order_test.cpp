@@ -539,9 +539,13 @@ TEST_F(MembershipHistoryTest, APickedDayAsksForThatDayAndOnlyTheNewestAnswerIsSh
   EXPECT_EQ(rows.count(), 1);
   ASSERT_EQ(h->rowTexts().size(), 1u);
   EXPECT_EQ(h->rowTexts()[0][1], "2026-03-10T12:00:00.000");
-  const auto last = asks().back();
-  EXPECT_EQ(last.queryValue("sortBy"), "3");
-  const auto from = DateTime::parseIso(last.queryValue("filterStartDate").value_or(""));
+  // Three connections at once may arrive in any order.
+  std::optional<standin::RecordedRequest> last;
+  for (const auto& r : asks())
+    if (r.queryValue("filterStartDate")) last = r;
+  ASSERT_TRUE(last);
+  EXPECT_EQ(last->queryValue("sortBy"), "3");
+  const auto from = DateTime::parseIso(last->queryValue("filterStartDate").value_or(""));
   ASSERT_TRUE(from);
   EXPECT_EQ(from->toLocal().toQDateTime(), QDateTime(QDate(2026, 3, 10), QTime(0, 0)));
   EXPECT_EQ(h->chosenDay(), QDate(2026, 3, 10));
