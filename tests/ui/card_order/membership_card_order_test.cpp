@@ -72,8 +72,6 @@ class ScriptedMembershipDialogs : public MembershipCardOrderDialogs {
   std::vector<std::string> overlay;
 };
 
-bool startsWith(const QString& s, const char* prefix) { return s.startsWith(QLatin1String(prefix)); }
-
 class MembershipCardOrderTest : public ::testing::Test {
  protected:
   void SetUp() override {
