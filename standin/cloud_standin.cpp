@@ -43,6 +43,13 @@ std::string lower(std::string s) {
   return s;
 }
 
+std::string lettersAndDigits(const std::string& s) {
+  std::string out;
+  for (unsigned char c : s)
+    if (std::isalnum(c)) out.push_back(char(c));
+  return out;
+}
+
 std::vector<std::string> phonesOf(const Json& customer) {
   std::vector<std::string> out;
   const auto it = customer.find("phoneNumbers");
@@ -94,6 +101,25 @@ StandinReply refusedSave(const std::optional<std::string>& message) {
 }
 
 std::string companyHeader(const RecordedRequest& r) { return r.header("company_id").value_or(""); }
+
+// The cloud's sort codes of a reward ledger: 1 time, 2 type, 3 branch, each
+// ascending (entries of one key keep the order they were made in).
+void sortLedger(std::vector<Json>& rows, const std::string& sortBy) {
+  const auto timeOf = [](const Json& t) {
+    const std::string at = text(t, "creationDateTime");
+    return at.empty() ? text(t, "creationDate") : at;
+  };
+  if (sortBy == "2") {
+    std::stable_sort(rows.begin(), rows.end(), [](const Json& a, const Json& b) {
+      return a.value("activityTypeID", 0) < b.value("activityTypeID", 0);
+    });
+  } else if (sortBy == "3") {
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const Json& a, const Json& b) { return text(a, "branchName") < text(b, "branchName"); });
+  } else if (sortBy == "1") {
+    std::stable_sort(rows.begin(), rows.end(), [&](const Json& a, const Json& b) { return timeOf(a) < timeOf(b); });
+  }
+}
 
 }  // namespace
 
@@ -263,6 +289,10 @@ void CloudStandin::addRoutes() {
     for (const auto& [id, member] : m_members) {
       if (names(member, term, withPhone)) return ok(member);
     }
+    // The terminal sends a customer id with its dashes removed.
+    for (const auto& [id, member] : m_members) {
+      if (!term.empty() && lettersAndDigits(id) == term) return ok(member);
+    }
     return ok();
   });
   r.add("POST", "/api/v1/reward-transaction/multi", [this](const RouteContext& c) {
@@ -277,6 +307,7 @@ void CloudStandin::addRoutes() {
   r.add("GET", "/api/v1/reward-transaction", [this](const RouteContext& c) {
     const auto& q = c.request;
     std::vector<Json> rows = m_ledgers[q.queryValue("customer_id").value_or("")];
+    sortLedger(rows, q.queryValue("sortBy").value_or(""));
     if (q.queryValue("ascending") == std::optional<std::string>("false")) std::reverse(rows.begin(), rows.end());
     const auto from = micros(q.queryValue("filterStartDate"));
     const auto to = micros(q.queryValue("filterendDate"));
@@ -571,6 +602,61 @@ void CloudStandin::seedHouseAccountSample() {
       {{"transactionType", 1}, {"transactionTime", at(3, 13)}, {"transactionLocation", "Harbor Road"},
        {"transactionAmount", 30.0}, {"balance", 52.5}},
       {{"transactionType", 3}, {"transactionTime", at(1, 19)}, {"transactionAmount", -10.0}, {"balance", 42.5}}};
+}
+
+// Two more members on their own cards (a gold one with a ledger, one
+// without a level), and three rewards to redeem.
+void CloudStandin::seedLoyaltySample() {
+  const std::string company = "c-1001";
+  const std::string branch = "b-2001";
+  const auto customerOf = [&](const char* id, const char* first, const char* last, const char* phone,
+                              const char* card) {
+    return Json{{"id", id}, {"companyID", company}, {"branchID", branch}, {"fName", first}, {"lName", last},
+                {"orderChannel", "pos"}, {"vipCardID", card},
+                {"phoneNumbers", Json::array({{{"id", 40}, {"customerID", id}, {"phone", phone}}})}};
+  };
+  Json gold = customerOf("cu-loyalty-1", "Avery", "Quinn", "5551230041", "8800123456");
+  addCustomer(gold);
+  gold["customerMembership"] = {{"customerID", "cu-loyalty-1"}, {"companyID", company}, {"branchID", branch},
+                                {"points", 1250}, {"prepaidAmt", 48.75}, {"lifetimePoints", 3400},
+                                {"rewardLvId", "lv-2"}, {"rewardLv", {{"id", "lv-2"}, {"name", "Gold"}}}};
+  addLoyaltyMember(gold);
+  Json plain = customerOf("cu-loyalty-2", "Sam", "Rivera", "5551230042", "8800999000");
+  addCustomer(plain);
+  plain["customerMembership"] = {{"customerID", "cu-loyalty-2"}, {"companyID", company}, {"branchID", branch},
+                                 {"points", 30}, {"prepaidAmt", 0.0}};
+  addLoyaltyMember(plain);
+  setRewardSetting(company, {{"rewardCredits", Json::array({{{"id", "rc-1"}, {"title", "$5 off"}, {"amount", 5.0},
+                                                              {"points", 100}},
+                                                             {{"id", "rc-2"}, {"title", "$12.50 credit"},
+                                                              {"amount", 12.5}, {"points", 220}},
+                                                             {{"id", "rc-3"}, {"title", "Free dessert"},
+                                                              {"amount", 6.25}, {"points", 60}}})}});
+  struct Entry {
+    int type;
+    const char* at;
+    const char* branchName;
+    double credit, creditAfter;
+    int points, pointsAfter;
+  };
+  const Entry entries[] = {
+      {2, "2026-02-20T18:10:00.000Z", "Harbor Lantern Downtown", 0, 20.0, 150, 900},
+      {4, "2026-02-27T12:30:00.000Z", "Harbor Lantern Downtown", 40.0, 60.0, 0, 900},
+      {3, "2026-03-02T19:45:00.000Z", "Harbor Lantern Uptown", -18.5, 41.5, 0, 900},
+      {2, "2026-03-02T19:45:00.000Z", "Harbor Lantern Uptown", 0, 41.5, 210, 1110},
+      {1, "2026-03-08T13:05:00.000Z", "Harbor Lantern Downtown", 5.0, 46.5, -100, 1010},
+      {5, "2026-03-10T09:00:00.000Z", "Harbor Lantern Downtown", 2.25, 48.75, 0, 1010},
+      {2, "2026-03-14T17:20:00.000Z", "Harbor Lantern Downtown", 0, 48.75, 240, 1250},
+  };
+  int n = 0;
+  for (const Entry& e : entries) {
+    m_ledgers["cu-loyalty-1"].push_back(
+        {{"id", "rt-" + std::to_string(++n)}, {"customerID", "cu-loyalty-1"}, {"companyID", company},
+         {"branchID", branch}, {"branchName", e.branchName}, {"activityTypeID", e.type}, {"deviceTypeID", 1},
+         {"points", e.points}, {"pointsSnapshot", e.pointsAfter}, {"prepaidAmt", e.credit},
+         {"prepaidAmtSnapshot", e.creditAfter}, {"creationDate", std::string(e.at).substr(0, 23)},
+         {"creationDateTime", e.at}, {"staffID", 1}});
+  }
 }
 
 }  // namespace kelth::standin

@@ -87,6 +87,13 @@ class CloudStandin : public QAbstractHttpServer {
 
   // A few records of the sample store's company (c-1001, branch b-2001).
   void seedSample();
+  // Loyalty members with levels, credit, points and a ledger, and a reward
+  // setting of three credits (replacing the sample's one).
+  void seedLoyaltySample();
+  // A member's ledger, as the history route answers it.
+  void addRewardHistory(const std::string& customerId, std::vector<Json> rows) {
+    for (Json& row : rows) m_ledgers[customerId].push_back(std::move(row));
+  }
 
   struct Request : RecordedRequest {
     std::optional<std::string> companyId;  // the "company_id" header

@@ -106,6 +106,7 @@ int main(int argc, char** argv) {
   if (parser.isSet(cloudPortOption)) {
     cloud = std::make_unique<CloudStandin>();
     cloud->seedSample();
+    cloud->seedLoyaltySample();
     if (cloud->listen(quint16(cloudPort)) == 0) {
       std::fprintf(stderr, "kelth-standin: cannot listen on 127.0.0.1 port %u for the cloud\n", cloudPort);
       return 1;

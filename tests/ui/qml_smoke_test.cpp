@@ -29,6 +29,7 @@
 #include "ui/table_dialogs_smoke.h"
 #include "ui/taking_order_fixtures.h"
 #include "ui/terminal_settings_smoke.h"
+#include "ui/card_order/membership_card_order_smoke.h"
 
 namespace kelth {
 namespace {
@@ -86,6 +87,7 @@ TEST(QmlSmokeTest, EveryPageLoadsWithoutWarnings) {
     testing::TableDialogsSmoke tableDialogs;
     testing::OrdersOverviewSmoke ordersOverview;
     testing::HouseAccountOrderSmoke houseAccountOrder;
+    testing::MembershipCardOrderSmoke membershipCardOrder;
     QQmlEngine engine;
     prepareQmlEngine(engine);
     g_messages.clear();
@@ -111,6 +113,7 @@ TEST(QmlSmokeTest, EveryPageLoadsWithoutWarnings) {
       if (auto dialog = tableDialogs.propertiesFor(file)) props = *dialog;
       if (auto overview = ordersOverview.propertiesFor(file)) props = *overview;
       if (auto page = houseAccountOrder.propertiesFor(file)) props = *page;
+      if (auto membership = membershipCardOrder.propertiesFor(file)) props = *membership;
       // A component that did not compile is reported, not created (Qt 6.4
       // crashes creating it with initial properties).
       std::unique_ptr<QObject> object(component.isError() ? nullptr : component.createWithInitialProperties(props));

@@ -39,6 +39,7 @@
 #include "core/navigation/routing_observer.h"
 #include "ui/pos/order_column/order_column_deps.h"
 #include "records/customer/customer.h"
+#include "ui/pos/card_order/membership_card_order.h"
 
 namespace kelth {
 
@@ -498,6 +499,36 @@ ShellMaker houseAccountOrderMaker() {
   };
 }
 
+// The membership card order of the route's customer id (none: it asks for a
+// member); it closes itself while on top, and its link-customer step leaves it
+// out of the route log.
+ShellMaker membershipCardOrderMaker() {
+  return [](PosShell& shell, const QVariant& argument) -> std::unique_ptr<QObject> {
+    const QPointer<PosShell> guard(&shell);
+    MembershipCardOrderDeps m = shell.deps().membershipCardOrder ? shell.deps().membershipCardOrder()
+                                                                 : MembershipCardOrderDeps{};
+    if (m.cloudHost.empty()) m.cloudHost = shell.deps().backOfficeHost;
+    if (!m.clock) m.clock = shellClock(guard);
+    m.push = [guard](const std::string& route, const QVariant& arg) {
+      if (guard) guard->navigator().push(route, arg);
+    };
+    m.removeRoute = [observer = shell.deps().observer](const std::string& route) {
+      if (observer) observer->removeRoute(route);
+    };
+    auto page = std::make_shared<QPointer<QObject>>();
+    m.close = [guard, page] {
+      if (guard && *page && guard->navigator().topController() == page->data()) guard->navigator().pop();
+    };
+    auto c = std::make_unique<CardOrderPageMembershipController>(std::move(m), argument.value<OptionalIdArg>().id);
+    *page = c.get();
+    const QPointer<CardOrderPageMembershipController> started(c.get());
+    shell.afterFrame([started] {
+      if (started) started->start();
+    });
+    return c;
+  };
+}
+
 // A route whose page comes later: the placeholder with the route's name.
 PosRoute later(const char* name, QMetaType argument = {}, bool required = false) {
   return PosRoute{name, kPlaceholder, argument, required, true, {}, true, true};
@@ -536,7 +567,8 @@ PosRouteTable posRouteTable(PosShell* shell) {
   t.add({"/card-order-payment", posPage("payment/card_order/CardPaymentPage"), argumentOf<CardOrderArg>(), true, true,
          on(shell, cardOrderPaymentMaker())});
   t.add({"/customer", posPage("customer_page/CustomerPage"), {}, false, true, on(shell, customerPageMaker())});
-  t.add(later("/card-order-membership", argumentOf<OptionalIdArg>()));
+  t.add({"/card-order-membership", posPage("card_order/CardOrderPageMembership"), argumentOf<OptionalIdArg>(), false,
+         true, on(shell, membershipCardOrderMaker())});
   t.add(later("/card-order-hub"));
   t.add(later("/card-order-gift-card"));
   t.add(later("/card-order-gift-card-history"));

@@ -70,6 +70,7 @@ struct OnlineOrderPageDeps;
 struct OrdersOverviewDeps;
 struct OrderHistoryDeps;
 struct HouseAccountOrderDeps;
+struct MembershipCardOrderDeps;
 
 // Addresses and texts of the help and back-office pages.
 struct PosShellSettings {
@@ -155,6 +156,9 @@ struct PosShellDeps {
   MapHosts map;
   std::string placeSuggestionKey;
   std::string backOfficeHost;
+  // The membership card order's services, made for each page; none: a page
+  // whose questions answer none.
+  std::function<MembershipCardOrderDeps()> membershipCardOrder;
 };
 
 class PosShell : public QObject {
