@@ -15,6 +15,7 @@
 #include "records/payment/card_order.h"
 #include "services/cloud/cloud_service.h"
 #include "ui/controls/future_action.h"
+#include "ui/controls/money_text.h"
 #include "ui/controls/picker_controllers.h"
 
 namespace kelth {
@@ -30,7 +31,6 @@ DateTime HouseAccountOrderDeps::now() const { return clock ? clock() : DateTime:
 
 namespace {
 
-QString money(double amount) { return QString::fromStdString(MathUtils::currencyFormat(amount)); }
 
 QVariantMap row(const QString& label, const QString& value) { return {{"label", label}, {"value", value}}; }
 
@@ -55,9 +55,9 @@ QVariantList CardOrderHouseAccountDetailsController::rows() const {
   return {row(label("cardOrderPage.name"), a ? QString::fromStdString(m_account->customerName) : QString()),
           row(label("cardOrderPage.phone"), a ? QString::fromStdString(m_account->getPhoneString()) : QString()),
           row(label("cardOrderPage.email"), a ? QString::fromStdString(m_account->email) : QString()),
-          row(label("cardOrderPage.creditLimit"), a ? money(m_account->creditLimit) : QString()),
-          row(label("cardOrderPage.currentBalance"), a ? money(m_account->currentBalance) : QString()),
-          row(label("cardOrderPage.availableCredit"), a ? money(m_account->currentAvailableCredit) : QString())};
+          row(label("cardOrderPage.creditLimit"), a ? currencyText(m_account->creditLimit) : QString()),
+          row(label("cardOrderPage.currentBalance"), a ? currencyText(m_account->currentBalance) : QString()),
+          row(label("cardOrderPage.availableCredit"), a ? currencyText(m_account->currentAvailableCredit) : QString())};
 }
 
 void CardOrderHouseAccountDetailsController::initState() {
@@ -171,7 +171,7 @@ QString CardOrderHouseAccountHistoryController::typeLabel(std::int64_t transacti
 
 std::vector<QString> CardOrderHouseAccountHistoryController::generateHistoryDataRow(const HouseAccountHistory& h) {
   return {typeLabel(h.transactionType), QString::fromStdString(h.getTransactionTimeString()),
-          QString::fromStdString(h.transactionLocation), money(h.transactionAmount), money(h.balance)};
+          QString::fromStdString(h.transactionLocation), currencyText(h.transactionAmount), currencyText(h.balance)};
 }
 
 void CardOrderHouseAccountHistoryController::sortNewestFirst(std::vector<HouseAccountHistory>& list) {

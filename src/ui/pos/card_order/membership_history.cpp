@@ -10,13 +10,13 @@
 #include "core/math_utils.h"
 #include "records/customer/reward_transaction.h"
 #include "services/cloud/cloud_service.h"
+#include "ui/controls/money_text.h"
 #include "ui/controls/picker_controllers.h"
 
 namespace kelth {
 
 namespace {
 
-QString money(double amount) { return QString::fromStdString(MathUtils::currencyFormat(amount)); }
 
 CloudService cloudFor(const MembershipHistoryDeps& deps) {
   if (deps.cloudHost.empty()) return CloudService::forFlavour(deps.env);
@@ -101,8 +101,8 @@ QStringList CardOrderMembershipHistoryController::generateHistoryDataRow(const R
   return {typeLabel(t.activityTypeID),
           time,
           QString::fromStdString(t.branchName),
-          money(t.prepaidAmt),
-          money(t.prepaidAmtSnapshot),
+          currencyText(t.prepaidAmt),
+          currencyText(t.prepaidAmtSnapshot),
           QString::number(t.points),
           QString::number(t.pointsSnapshot)};
 }
