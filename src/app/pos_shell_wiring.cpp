@@ -169,6 +169,7 @@ PosShellDeps posShellDeps(WindowContext& c, const PosShellPlatform& platform) {
   d.onlineOrder = [c = QPointer(&c)] { return c ? onlineOrderPageDeps(*c) : OnlineOrderPageDeps{}; };
   d.ordersOverview = [c = QPointer(&c)] { return c ? ordersOverviewDeps(*c) : OrdersOverviewDeps{}; };
   d.orderHistory = [c = QPointer(&c)] { return c ? orderHistoryDeps(*c) : OrderHistoryDeps{}; };
+  d.giftCardPages = [c = QPointer(&c)] { return c ? giftCardPagesDeps(*c) : GiftCardPagesDeps{}; };
   return d;
 }
 

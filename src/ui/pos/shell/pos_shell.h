@@ -69,6 +69,7 @@ struct CardPaymentPageDeps;
 struct OnlineOrderPageDeps;
 struct OrdersOverviewDeps;
 struct OrderHistoryDeps;
+struct GiftCardPagesDeps;
 
 // Addresses and texts of the help and back-office pages.
 struct PosShellSettings {
@@ -142,6 +143,9 @@ struct PosShellDeps {
   // each page; none: an overview that opens nothing, an empty history.
   std::function<OrdersOverviewDeps()> ordersOverview;
   std::function<OrderHistoryDeps()> orderHistory;
+  // The card-order hub's and the gift-card page's services, made for each
+  // page; none: pages that send nothing.
+  std::function<GiftCardPagesDeps()> giftCardPages;
   QString version;
   PosShellSettings settings;
   // The maker's cloud the floor plan publishes to; "" for the build's own.
