@@ -112,6 +112,7 @@ class CloudStandin : public QAbstractHttpServer {
   };
   StandinReply answer(const Request& request);
   void addRoutes();
+  void seedGiftCardHistories(const std::string& company, const std::string& branch);
 
   RouteTable m_routes;
   LocalStore m_unusedStore;  // the route table's handlers keep the cloud's own state
