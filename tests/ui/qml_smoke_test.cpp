@@ -19,6 +19,7 @@
 #include "ui/back_office_smoke.h"
 #include "ui/customer_page_smoke.h"
 #include "ui/customer_panel_smoke.h"
+#include "ui/card_order/gift_card_smoke.h"
 #include "ui/online_order_smoke.h"
 #include "ui/order_column_smoke.h"
 #include "ui/orders_overview_smoke.h"
@@ -84,6 +85,7 @@ TEST(QmlSmokeTest, EveryPageLoadsWithoutWarnings) {
     testing::OnlineOrderSmoke onlineOrder;
     testing::TableDialogsSmoke tableDialogs;
     testing::OrdersOverviewSmoke ordersOverview;
+    testing::GiftCardSmoke giftCard;
     QQmlEngine engine;
     prepareQmlEngine(engine);
     g_messages.clear();
@@ -108,6 +110,7 @@ TEST(QmlSmokeTest, EveryPageLoadsWithoutWarnings) {
       if (auto online = onlineOrder.propertiesFor(file)) props = *online;
       if (auto dialog = tableDialogs.propertiesFor(file)) props = *dialog;
       if (auto overview = ordersOverview.propertiesFor(file)) props = *overview;
+      if (auto page = giftCard.propertiesFor(file)) props = *page;
       // A component that did not compile is reported, not created (Qt 6.4
       // crashes creating it with initial properties).
       std::unique_ptr<QObject> object(component.isError() ? nullptr : component.createWithInitialProperties(props));
