@@ -131,11 +131,11 @@ TEST_F(GiftCardWindow, TheHistoryButtonOfThePopupOpensTheOrdersAndARowIsVoidedFr
   ASSERT_TRUE(bed.tap("giftCardNumberHistory"));
   ASSERT_TRUE(bed.waitFor("CardOrderPageGiftCardHistory"));
   ASSERT_TRUE(bed.waitGone("GiftCardNumberPopup"));
-  ASSERT_TRUE(bed.waitFor([&] { return !bed.findAll("dataTableRow_").isEmpty(); }));
+  ASSERT_TRUE(bed.waitFor([&] { return !bed.findAll("DataTableRow_").isEmpty(); }));
   bed.shoot("Window_GiftCardHistoryTab");
 
   // The preview's tip adjust: a cash tip typed on the tip dialog.
-  ASSERT_TRUE(bed.tap(bed.findAll("dataTableRow_").first()));
+  ASSERT_TRUE(bed.tap(bed.findAll("DataTableRow_").first()));
   ASSERT_TRUE(bed.waitFor("cardOrderPreviewDialog"));
   ASSERT_TRUE(bed.tap("cardOrderPreviewAction_tipAdjust"));
   ASSERT_TRUE(bed.waitFor("tipAdjustDialog"));
@@ -147,8 +147,8 @@ TEST_F(GiftCardWindow, TheHistoryButtonOfThePopupOpensTheOrdersAndARowIsVoidedFr
   ASSERT_TRUE(bed.waitGone("statusAlert"));
 
   // The void: the member signed in holds the rights; the reason dialog.
-  ASSERT_TRUE(bed.waitFor([&] { return !bed.findAll("dataTableRow_").isEmpty(); }));
-  ASSERT_TRUE(bed.tap(bed.findAll("dataTableRow_").first()));
+  ASSERT_TRUE(bed.waitFor([&] { return !bed.findAll("DataTableRow_").isEmpty(); }));
+  ASSERT_TRUE(bed.tap(bed.findAll("DataTableRow_").first()));
   ASSERT_TRUE(bed.waitFor("cardOrderPreviewDialog"));
   ASSERT_TRUE(bed.tap("cardOrderPreviewAction_void"));
   ASSERT_TRUE(bed.waitFor("DeleteReasonView"));
