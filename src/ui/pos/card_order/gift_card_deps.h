@@ -5,6 +5,7 @@
 // passcode gate, and the page's questions behind one port (scripted in tests).
 
 #include <QString>
+#include <QVariant>
 
 #include <QCoroTask>
 

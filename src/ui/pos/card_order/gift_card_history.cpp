@@ -1,6 +1,7 @@
 #include "ui/pos/card_order/gift_card_history.h"
 
 #include "ui/controls/picker_controllers.h"
+#include "ui/pos/card_order/gift_card_helpers.h"
 
 #include <QPointer>
 #include <QVariantMap>
@@ -33,39 +34,20 @@ namespace kelth {
 
 namespace {
 
-QString money(double amount) { return QString::fromStdString(MathUtils::currencyFormat(amount)); }
-
 std::string plainAmount(double amount) {
   std::ostringstream out;
   out << std::fixed << std::setprecision(2) << amount;
   return out.str();
 }
 
-QVariantMap column(const char* title, double weight, const char* align) {
-  return {{"title", title}, {"weight", weight}, {"align", align}, {"sortable", false}};
-}
-
-CloudService cloudOf(const GiftCardPagesDeps& d) {
-  return d.cloudHost.empty() ? CloudService::forFlavour(d.env) : CloudService(d.env, d.cloudHost, d.cloudHost);
-}
-
-// Closes the busy overlay when the road leaves its scope, however it left.
-class Overlay {
- public:
-  Overlay(std::shared_ptr<Dialogs> alerts, std::string text) : m_alerts(std::move(alerts)) {
-    if (m_alerts) m_alerts->showLoading(std::move(text), MaskType::Black);
-  }
-  ~Overlay() {
-    if (m_alerts) m_alerts->dismiss();
-  }
-
- private:
-  std::shared_ptr<Dialogs> m_alerts;
-};
-
 bool isCardTender(const PaymentDetail& p) { return p.paymentType == "credit" && !p.cardNumber.empty(); }
 
 }  // namespace
+
+using giftcard::cloudOf;
+using giftcard::column;
+using giftcard::money;
+using giftcard::Overlay;
 
 CardOrderPageGiftCardHistoryController::CardOrderPageGiftCardHistoryController(GiftCardPagesDeps& deps,
                                                                                GiftCardDialogs& dialogs,
@@ -184,15 +166,15 @@ QCoro::Task<void> CardOrderPageGiftCardHistoryController::handleTipAdjust(CardOr
     if (!result->posReferenceNumber) {
       if (!cardOrders || !order.id) co_return;
       if (co_await cardOrders->lockOrder(*order.id)) {
-        bool taken = false;
+        // The lock is released whatever the save answered.
+        bool failed = false;
         try {
-          taken = co_await cardOrders->setCardOrderCashTips(result->tipAmount);
+          saved = co_await cardOrders->setCardOrderCashTips(result->tipAmount);
         } catch (const RequestError&) {
-          co_await cardOrders->unlockOrder();
-          throw;
+          failed = true;
         }
         co_await cardOrders->unlockOrder();
-        saved = taken;
+        if (failed) co_return;
       }
     } else {
       co_await ApiService(m_deps.env).ccTransaction().tipAdjust(*result->posReferenceNumber, result->tipAmount);
@@ -236,8 +218,9 @@ QCoro::Task<bool> CardOrderPageGiftCardHistoryController::voidCardPayments(const
   const std::vector<CcTransactionResponse> transactions =
       co_await creditCards->getCardOrderCreditCardTransactions(*order.id);
   for (const CcTransactionResponse& t : transactions) {
-    const bool voided = terminals && co_await terminals->voidCC(t.creditTerminalType.value_or(""), t.terminalIP,
-                                                                t.POSReferenceNumber, t.RefNum);
+    bool voided = false;
+    if (terminals)
+      voided = co_await terminals->voidCC(t.creditTerminalType.value_or(""), t.terminalIP, t.POSReferenceNumber, t.RefNum);
     if (!voided) {
       if (alerts) alerts->showFailedAlert(text("alert.voidFailed") + " " + t.cardNum + ", " + text("alert.contactKelthPOS"));
       co_return false;
@@ -301,11 +284,14 @@ QCoro::Task<void> CardOrderPageGiftCardHistoryController::voidOrder(CardOrder or
   bool locked = false;
   try {
     locked = co_await cardOrders->lockOrder(*order.id) != nullptr;
-    if (!locked || !co_await cardOrders->voidCardOrder(reason->toStdString(), authorisedBy)) {
+    bool voided = false;
+    if (locked) voided = co_await cardOrders->voidCardOrder(reason->toStdString(), authorisedBy);
+    if (!voided) {
       if (alerts) alerts->showFailedAlert(text("alert.voidError"));
     } else {
       if (order.doesPaymentOfTypeExist() && print) print->openCashDrawer();
-      if (co_await cardOrders->getOrder() && print) co_await print->printCurrentCardOrder();
+      const auto current = co_await cardOrders->getOrder();
+      if (current && print) co_await print->printCurrentCardOrder();
     }
   } catch (const RequestError&) {
   }

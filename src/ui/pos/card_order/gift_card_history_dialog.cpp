@@ -6,19 +6,17 @@
 #include "core/format/string_extension.h"
 #include "core/math_utils.h"
 #include "core/translations.h"
+#include "ui/pos/card_order/gift_card_helpers.h"
 
 namespace kelth {
 
 namespace {
 
-QString tr(const Translator* t, const char* key) {
+using giftcard::column;
+using giftcard::money;
+
+QString translated(const Translator* t, const char* key) {
   return QString::fromStdString(t ? t->tr(key) : std::string(key));
-}
-
-QString money(double amount) { return QString::fromStdString(MathUtils::currencyFormat(amount)); }
-
-QVariantMap column(const char* title, double weight, const char* align) {
-  return {{"title", title}, {"weight", weight}, {"align", align}, {"sortable", false}};
 }
 
 bool expense(const GiftCardTransactionHistory& e) { return e.tranType == 5 || e.tranType == 3; }
@@ -26,7 +24,7 @@ bool expense(const GiftCardTransactionHistory& e) { return e.tranType == 5 || e.
 }  // namespace
 
 QString cardTitle(const Translator* translator, const char* key, const std::string& cardNumber) {
-  return tr(translator, key) + " ****" + QString::fromStdString(StringExtension::last(cardNumber, 4));
+  return translated(translator, key) + " ****" + QString::fromStdString(StringExtension::last(cardNumber, 4));
 }
 
 GiftCardHistoryDialogController::GiftCardHistoryDialogController(GiftCard card,
@@ -48,11 +46,11 @@ QString GiftCardHistoryDialogController::issueDateText() const {
   const QString date = m_card.issuedDate
                            ? QString::fromStdString(DateTimeExtension::format(m_card.issuedDate->toLocal(), "MM/dd/yyyy hh:mm a"))
                            : QString();
-  return tr(m_translator.get(), "cardOrderPage.issueDate") + ": " + date;
+  return translated(m_translator.get(), "cardOrderPage.issueDate") + ": " + date;
 }
 
 QString GiftCardHistoryDialogController::balanceText() const {
-  return tr(m_translator.get(), "cardOrderPage.currentBalance") + ": " + money(m_card.balance);
+  return translated(m_translator.get(), "cardOrderPage.currentBalance") + ": " + money(m_card.balance);
 }
 
 QVariantList GiftCardHistoryDialogController::columns() const {

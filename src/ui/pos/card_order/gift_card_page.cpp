@@ -13,37 +13,15 @@
 #include "services/cloud/cloud_service.h"
 #include "services/staff/staff_service.h"
 #include "ui/pos/card_order/gift_card_history.h"
+#include "ui/pos/card_order/gift_card_helpers.h"
 #include "ui/pos/card_order/gift_card_history_dialog.h"
 #include "ui/pos/shell/pos_route_args.h"
 
 namespace kelth {
 
-namespace {
-
-QString money(double amount) { return QString::fromStdString(MathUtils::currencyFormat(amount)); }
-
-CloudService cloudOf(const GiftCardPagesDeps& d) {
-  return d.cloudHost.empty() ? CloudService::forFlavour(d.env) : CloudService(d.env, d.cloudHost, d.cloudHost);
-}
-
-// Closes the busy overlay when the road leaves its scope, however it left.
-class Overlay {
- public:
-  explicit Overlay(std::shared_ptr<Dialogs> alerts, std::optional<std::string> text = std::nullopt)
-      : m_alerts(std::move(alerts)) {
-    if (m_alerts) m_alerts->showLoading(std::move(text), MaskType::Black);
-  }
-  ~Overlay() { close(); }
-  void close() {
-    if (m_alerts) m_alerts->dismiss();
-    m_alerts.reset();
-  }
-
- private:
-  std::shared_ptr<Dialogs> m_alerts;
-};
-
-}  // namespace
+using giftcard::money;
+using giftcard::cloudOf;
+using giftcard::Overlay;
 
 // ---- the gift-card tab
 
