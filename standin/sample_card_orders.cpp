@@ -6,7 +6,7 @@ namespace kelth::standin {
 
 namespace {
 
-Json line(const std::string& id, const char* card, double amount, double balanceBefore, bool isNew) {
+Json cardLine(const std::string& id, const char* card, double amount, double balanceBefore, bool isNew) {
   return {{"id", id},
           {"cardNumber", card},
           {"displayedCardNumber", card},
@@ -17,13 +17,13 @@ Json line(const std::string& id, const char* card, double amount, double balance
           {"isNewCard", isNew}};
 }
 
-Json tender(const char* type, double amount, const DateTime& at, Json extra = Json::object()) {
+Json cardOrderTender(const char* type, double amount, const DateTime& at, Json extra = Json::object()) {
   Json t = {{"paymentType", type}, {"paidAmount", amount}, {"paymentTime", at.toIso()}};
   for (auto it = extra.begin(); it != extra.end(); ++it) t[it.key()] = it.value();
   return t;
 }
 
-Json cardOrder(const std::string& id, const char* by, const char* status, const DateTime& created, Json lines,
+Json sampleCardOrder(const std::string& id, const char* by, const char* status, const DateTime& created, Json lines,
                Json tenders, double tips = 0) {
   double subtotal = 0;
   for (const Json& l : lines) subtotal += l.value("totalAmount", 0.0);
@@ -54,11 +54,11 @@ void seedGiftCardOrders(LocalStore& store, const DateTime& now) {
   if (!transactions.is_array()) transactions = Json::array();
 
   const DateTime mixed = now.addSeconds(-2 * 3600);
-  orders.push_back(cardOrder("co-sample-1", "Mia", "paid", mixed,
-                             Json::array({line("co-sample-1-1", kSampleKnownGiftCard, 25, 25, false),
-                                          line("co-sample-1-2", kSampleSoldGiftCard, 50, 0, true)}),
-                             Json::array({tender("cash", 25, mixed),
-                                          tender("credit", 50, mixed,
+  orders.push_back(sampleCardOrder("co-sample-1", "Mia", "paid", mixed,
+                             Json::array({cardLine("co-sample-1-1", kSampleKnownGiftCard, 25, 25, false),
+                                          cardLine("co-sample-1-2", kSampleSoldGiftCard, 50, 0, true)}),
+                             Json::array({cardOrderTender("cash", 25, mixed),
+                                          cardOrderTender("credit", 50, mixed,
                                                  {{"posReferenceNumber", kSampleGiftCardReference},
                                                   {"cardNumber", "************4242"},
                                                   {"paymentTypeNote", "VISA"}})})));
@@ -81,20 +81,20 @@ void seedGiftCardOrders(LocalStore& store, const DateTime& now) {
                           {"RefNum", "9001"}});
 
   const DateTime cash = now.addSeconds(-4 * 3600);
-  orders.push_back(cardOrder("co-sample-2", "Leo", "paid", cash,
-                             Json::array({line("co-sample-2-1", kSampleCashGiftCard, 40, 0, true)}),
-                             Json::array({tender("cash", 40, cash)})));
+  orders.push_back(sampleCardOrder("co-sample-2", "Leo", "paid", cash,
+                             Json::array({cardLine("co-sample-2-1", kSampleCashGiftCard, 40, 0, true)}),
+                             Json::array({cardOrderTender("cash", 40, cash)})));
   const DateTime voided = now.addSeconds(-5 * 3600);
-  Json v = cardOrder("co-sample-3", "Mia", "void", voided,
-                     Json::array({line("co-sample-3-1", "6000123412341234", 20, 0, true)}),
-                     Json::array({tender("cash", 20, voided)}));
+  Json v = sampleCardOrder("co-sample-3", "Mia", "void", voided,
+                     Json::array({cardLine("co-sample-3-1", "6000123412341234", 20, 0, true)}),
+                     Json::array({cardOrderTender("cash", 20, voided)}));
   v["voidBy"] = "Mia";
   v["voidReason"] = "Wrong amount";
   orders.push_back(std::move(v));
   const DateTime yesterday = now.addSeconds(-26 * 3600);
-  orders.push_back(cardOrder("co-sample-4", "Leo", "paid", yesterday,
-                             Json::array({line("co-sample-4-1", "6000432143214321", 30, 0, true)}),
-                             Json::array({tender("cash", 30, yesterday)})));
+  orders.push_back(sampleCardOrder("co-sample-4", "Leo", "paid", yesterday,
+                             Json::array({cardLine("co-sample-4-1", "6000432143214321", 30, 0, true)}),
+                             Json::array({cardOrderTender("cash", 30, yesterday)})));
 }
 
 }  // namespace kelth::standin
