@@ -15,7 +15,6 @@
 namespace kelth {
 namespace {
 
-using testing::waitFor;
 
 class GiftCardHistory : public testing::GiftCardBed {
  protected:
@@ -38,12 +37,12 @@ class GiftCardHistory : public testing::GiftCardBed {
   // A paid gift-card order made `hoursAgo` before the page's now, by `by`.
   testing::CardOrderPtr paid(std::vector<std::pair<std::string, double>> lines, double cash, double card,
                              double hoursAgo, const std::string& by = "Mia") {
-    auto order = waitFor(cards->createGiftCardOrder(by));
-    for (const auto& [number, amount] : lines) order = waitFor(cards->createGiftCardDetail(number, amount));
+    auto order = testing::waitFor(cards->createGiftCardOrder(by));
+    for (const auto& [number, amount] : lines) order = testing::waitFor(cards->createGiftCardDetail(number, amount));
     if (!order) return nullptr;
-    if (cash > 0) order = waitFor(cards->payCardOrderCash(cash));
-    if (card > 0) order = waitFor(cards->payByCard(*order->id, card, 0));
-    waitFor(cards->unlockOrder());
+    if (cash > 0) order = testing::waitFor(cards->payCardOrderCash(cash));
+    if (card > 0) order = testing::waitFor(cards->payByCard(*order->id, card, 0));
+    testing::waitFor(cards->unlockOrder());
     for (Json& o : shell.bed.server.store().table("cardOrders"))
       if (o["id"] == *order->id)
         o["created"] = now.addSeconds(static_cast<std::int64_t>(-hoursAgo * 3600)).toIso();
@@ -52,7 +51,7 @@ class GiftCardHistory : public testing::GiftCardBed {
   }
   CardOrderPageGiftCardHistoryController& open() {
     page = std::make_unique<CardOrderPageGiftCardController>(deps(), 1);
-    waitFor(history().load());
+    testing::waitFor(history().load());
     shell.bed.server.clearRequests();
     shell.bed.printServer.clearRequests();
     cloud.clearRequests();
@@ -88,7 +87,7 @@ TEST_F(GiftCardHistory, TheDayRunsFromMidnightForADayNewestFirstWithinThirtyDays
   paid({{"333", 30}}, 30, 0, 19);  // the day before (18:05 - 19 h)
   auto undated = paid({{"444", 40}}, 40, 0, 2);
   page = std::make_unique<CardOrderPageGiftCardController>(deps(), 1);
-  waitFor(history().load());
+  testing::waitFor(history().load());
   const auto query = sent("GET", "/api/cardorder/gift-card/orders").back();
   EXPECT_EQ(DateTime::parseIso(*query.queryValue("start"))->toLocal(), DateTime::fromFields(2026, 3, 14));
   EXPECT_EQ(DateTime::parseIso(*query.queryValue("end"))->toLocal(), DateTime::fromFields(2026, 3, 15));
@@ -106,18 +105,18 @@ TEST_F(GiftCardHistory, TheDayRunsFromMidnightForADayNewestFirstWithinThirtyDays
     if (o["id"] == *undated->id) o.erase("created");
   shell.bed.server.replyOnce("GET", "/api/cardorder/gift-card/orders",
                              standin::StandinReply::json(shell.bed.server.store().table("cardOrders")));
-  waitFor(history().load());
+  testing::waitFor(history().load());
   ASSERT_EQ(history().orders().size(), 4u);
   EXPECT_EQ(history().orders().back()->getCardNumbers(), "444");
   EXPECT_EQ(history().rows().back().toStringList()[0], "");
 
   // The date is held between 30 days back and today.
-  waitFor(history().chooseDate(DateTime::fromFields(2026, 3, 13, 15, 0)));
+  testing::waitFor(history().chooseDate(DateTime::fromFields(2026, 3, 13, 15, 0)));
   EXPECT_EQ(history().day(), DateTime::fromFields(2026, 3, 13));
   EXPECT_EQ(history().orders().size(), 1u);
-  waitFor(history().chooseDate(DateTime::fromFields(2026, 1, 1)));
+  testing::waitFor(history().chooseDate(DateTime::fromFields(2026, 1, 1)));
   EXPECT_EQ(history().day(), DateTime::fromFields(2026, 2, 12));
-  waitFor(history().chooseDate(DateTime::fromFields(2026, 3, 20)));
+  testing::waitFor(history().chooseDate(DateTime::fromFields(2026, 3, 20)));
   EXPECT_EQ(history().day(), DateTime::fromFields(2026, 3, 14));
   EXPECT_EQ(history().dateText(), "03/14/2026");
 }
@@ -127,7 +126,7 @@ TEST_F(GiftCardHistory, AVoidIsRefusedOnceTheDayIsOverEvenWhileThePreviewWasOpen
   auto young = paid({{"222", 10}}, 10, 0, 23.5);
   open();
   authoriser = member("Mia");
-  waitFor(history().handleVoid(*old));
+  testing::waitFor(history().handleVoid(*old));
   EXPECT_EQ(alertKinds("infoAlert"), std::vector<std::string>{tr("cardOrderPage.todayVoidOnly")});
   EXPECT_TRUE(asked.empty());
 
@@ -135,7 +134,7 @@ TEST_F(GiftCardHistory, AVoidIsRefusedOnceTheDayIsOverEvenWhileThePreviewWasOpen
   ASSERT_EQ(history().orders().size(), 1u);
   dialogs->previews.push_back(GiftCardPreviewChoice::Void);
   dialogs->onPreview = [this] { now = now.addSeconds(3600); };
-  waitFor(history().openPreview(0));
+  testing::waitFor(history().openPreview(0));
   EXPECT_EQ(alertKinds("infoAlert").size(), 2u);
   EXPECT_TRUE(asked.empty());
   EXPECT_EQ(stored(*young->id)["orderStatus"], "paid");
@@ -145,8 +144,8 @@ TEST_F(GiftCardHistory, TheMakerNeedsVoidOrdersAndAnyoneElseFullAccessToo) {
   auto mine = paid({{"111", 10}}, 10, 0, 1, "Mia");
   auto theirs = paid({{"222", 10}}, 10, 0, 1, "Leo");
   open();
-  waitFor(history().handleVoid(*mine));
-  waitFor(history().handleVoid(*theirs));
+  testing::waitFor(history().handleVoid(*mine));
+  testing::waitFor(history().handleVoid(*theirs));
   using P = StaffPermission;
   ASSERT_EQ(asked.size(), 2u);
   EXPECT_EQ(asked[0], (std::vector<P>{P::voidOrders}));
@@ -166,7 +165,7 @@ TEST_F(GiftCardHistory, ACashAndCardOrderIsVoidedInOrderNamingTheAuthoriserEvery
   open();
   const Staff leo = member("Leo");  // authorises; Mia stays signed in
   dialogs->reasons.push_back("Wrong card");
-  waitFor(history().voidOrder(*order, leo));
+  testing::waitFor(history().voidOrder(*order, leo));
 
   // The cloud: one delete each, then the void change of the kept card by Leo.
   EXPECT_FALSE(cloud.giftCard("c-1001", "6000555566667777").has_value());
@@ -219,7 +218,7 @@ TEST_F(GiftCardHistory, AFailedCloudReversalTouchesNoPaymentAndNoCardOrder) {
   ASSERT_NE(order, nullptr);
   open();
   dialogs->reasons.push_back("Wrong card");
-  waitFor(history().voidOrder(*order, member("Mia")));
+  testing::waitFor(history().voidOrder(*order, member("Mia")));
   EXPECT_EQ(alertKinds("failedAlert"), std::vector<std::string>{tr("cardOrderPage.giftCardVoidFailed")});
   EXPECT_EQ(voidedOnTerminal(), 0);
   EXPECT_TRUE(sent("POST", "/v2/creditcard/void").empty());
@@ -235,8 +234,8 @@ TEST_F(GiftCardHistory, ARefusedTerminalVoidStillVoidsTheCardOrderAndSaysSo) {
   open();
   pax.setMode(standin::TerminalMode::Decline);
   dialogs->reasons.push_back("Wrong card");
-  waitFor(history().voidOrder(*order, member("Mia")));
-  const auto transactions = waitFor(shell.context->cardOrderServices()->creditCards.getCardOrderCreditCardTransactions(*order->id));
+  testing::waitFor(history().voidOrder(*order, member("Mia")));
+  const auto transactions = testing::waitFor(shell.context->cardOrderServices()->creditCards.getCardOrderCreditCardTransactions(*order->id));
   ASSERT_EQ(transactions.size(), 1u);
   EXPECT_EQ(alertKinds("failedAlert"), std::vector<std::string>{tr("alert.voidFailed") + " " + transactions[0].cardNum +
                                                                  ", " + tr("alert.contactKelthPOS")});
@@ -247,14 +246,14 @@ TEST_F(GiftCardHistory, ARefusedTerminalVoidStillVoidsTheCardOrderAndSaysSo) {
 TEST_F(GiftCardHistory, ACardVoidTheServerDoesNotRecordIsReportedAndLoggedWithoutTheCard) {
   auto order = paid({{"7000222", 30}}, 0, 30, 1);
   cloud.addGiftCard({{"companyID", "c-1001"}, {"cardNumber", "7000222"}, {"balance", 30}});
-  const auto transactions = waitFor(shell.context->cardOrderServices()->creditCards.getCardOrderCreditCardTransactions(*order->id));
+  const auto transactions = testing::waitFor(shell.context->cardOrderServices()->creditCards.getCardOrderCreditCardTransactions(*order->id));
   ASSERT_EQ(transactions.size(), 1u);
   const std::string card = transactions[0].cardNum;
   ASSERT_GE(card.size(), 4u);
   open();
   shell.bed.server.replyOnce("POST", "/v2/creditcard/void", standin::StandinReply::text("Database busy", 400));
   dialogs->reasons.push_back("Wrong card");
-  waitFor(history().voidOrder(*order, member("Mia")));
+  testing::waitFor(history().voidOrder(*order, member("Mia")));
   EXPECT_EQ(voidedOnTerminal(), 1);
   ASSERT_EQ(alertKinds("failedAlert").size(), 1u);
   const std::string alert = alertKinds("failedAlert")[0];
@@ -274,7 +273,7 @@ TEST_F(GiftCardHistory, ALostLockEndsWithTheVoidErrorAfterTheCardVoids) {
   open();
   shell.bed.server.replyOnce("GET", "/api/cardorder/lock/" + *order->id, standin::StandinReply::empty(204));
   dialogs->reasons.push_back("Wrong card");
-  waitFor(history().voidOrder(*order, member("Mia")));
+  testing::waitFor(history().voidOrder(*order, member("Mia")));
   EXPECT_EQ(voidedOnTerminal(), 1);
   EXPECT_EQ(alertKinds("failedAlert"), std::vector<std::string>{tr("alert.voidError")});
   EXPECT_TRUE(sent("POST", "/api/cardorder/void").empty());
@@ -287,7 +286,7 @@ TEST_F(GiftCardHistory, ACashTipLocksAroundItsSaveAndACardTipGoesToThatPayment) 
   ASSERT_NE(order, nullptr);
   open();
   dialogs->tips.push_back(TipAdjustDialogResult{4.5, std::nullopt});
-  waitFor(history().handleTipAdjust(*order));
+  testing::waitFor(history().handleTipAdjust(*order));
   ASSERT_TRUE(dialogs->tipInputs.has_value());
   EXPECT_EQ(dialogs->tipInputs->title, QString::fromStdString(tr("cardOrderPage.tipAdjust")));
   EXPECT_DOUBLE_EQ(dialogs->tipInputs->baseAmount, 50);
@@ -301,7 +300,7 @@ TEST_F(GiftCardHistory, ACashTipLocksAroundItsSaveAndACardTipGoesToThatPayment) 
   EXPECT_EQ(alertKinds("successAlert"), std::vector<std::string>{tr("cardOrderPage.tipsUpdated")});
 
   dialogs->tips.push_back(TipAdjustDialogResult{6, reference});
-  waitFor(history().handleTipAdjust(*order));
+  testing::waitFor(history().handleTipAdjust(*order));
   const auto adjusts = sent("POST", "/api/creditcard/tip/adjust");
   ASSERT_EQ(adjusts.size(), 1u);
   EXPECT_EQ(adjusts[0].queryValue("transaction_id"), reference);
@@ -309,7 +308,7 @@ TEST_F(GiftCardHistory, ACashTipLocksAroundItsSaveAndACardTipGoesToThatPayment) 
   EXPECT_EQ(alertKinds("successAlert").size(), 2u);
   // Closed: nothing sent, nothing reloaded.
   const std::size_t loads = sent("GET", "/api/cardorder/gift-card/orders").size();
-  waitFor(history().handleTipAdjust(*order));
+  testing::waitFor(history().handleTipAdjust(*order));
   EXPECT_EQ(sent("GET", "/api/cardorder/gift-card/orders").size(), loads);
 }
 

@@ -17,7 +17,6 @@
 namespace kelth {
 namespace {
 
-using testing::waitFor;
 
 Staff withRights(std::initializer_list<StaffPermission> rights) {
   StaffType type;
@@ -75,7 +74,7 @@ class GiftCardTab : public testing::GiftCardBed {
   void add(const char* typed, std::optional<double> amount) {
     dialogs->numbers.push_back(QString::fromLatin1(typed));
     if (amount) dialogs->amounts.push_back(*amount);
-    waitFor(tab().addCard());
+    testing::waitFor(tab().addCard());
   }
   std::vector<std::pair<std::string, double>> lines() {
     std::vector<std::pair<std::string, double>> out;
@@ -92,7 +91,7 @@ TEST_F(GiftCardTab, TheNumberIsCleanedAndTheFirstCardIsAddedEvenAfterAClosedAmou
   open();
   dialogs->numbers.push_back("12-34 56");
   dialogs->amounts.push_back(std::nullopt);  // closed
-  waitFor(tab().addCard());
+  testing::waitFor(tab().addCard());
   using V = std::vector<std::pair<std::string, double>>;
   EXPECT_EQ(lines(), (V{{"123456", 0}}));
   ASSERT_EQ(dialogs->asked.size(), 2u);
@@ -131,15 +130,15 @@ TEST_F(GiftCardTab, AKnownFirstCardStillAsksItsAmount) {
 TEST_F(GiftCardTab, AnEmptyFirstNumberLeavesThePageAndALaterOneDoesNot) {
   open();
   dialogs->numbers.push_back("--  ");
-  waitFor(tab().addCard());
+  testing::waitFor(tab().addCard());
   EXPECT_EQ(leaves, 1);
   EXPECT_TRUE(sent("GET", "/api/cardorder").empty());
   // Closed: nothing at all.
-  waitFor(tab().addCard());
+  testing::waitFor(tab().addCard());
   EXPECT_EQ(leaves, 1);
   add("555", 5);
   dialogs->numbers.push_back("");
-  waitFor(tab().addCard());
+  testing::waitFor(tab().addCard());
   EXPECT_EQ(leaves, 1);
   EXPECT_EQ(lines().size(), 1u);
 }
@@ -153,7 +152,7 @@ TEST_F(GiftCardTab, ACreateThatGivesNoCardOrderStopsBeforeAnyLine) {
   add("123456", 20);
   EXPECT_TRUE(sent("POST", "/v2/cardorder/detail/gift-card").size() == 1u);  // only the earlier order's
   EXPECT_EQ(tab().order(), nullptr);
-  EXPECT_EQ(waitFor(cards->getOrder())->detailsList.size(), 1u);
+  EXPECT_EQ(testing::waitFor(cards->getOrder())->detailsList.size(), 1u);
   EXPECT_EQ(alerts->kinds().back(), "dismiss");
 }
 
@@ -164,18 +163,18 @@ TEST_F(GiftCardTab, ReloadRemoveAndPay) {
   const std::string first = tab().order()->detailsList[0]->id;
   const std::string second = tab().order()->detailsList[1]->id;
   dialogs->amounts.push_back(std::nullopt);
-  waitFor(tab().reload(first, "111"));
+  testing::waitFor(tab().reload(first, "111"));
   EXPECT_TRUE(sent("POST", "/api/cardorder/detail/reload_amount").empty());
   dialogs->amounts.push_back(35);
-  waitFor(tab().reload(first, "111"));
+  testing::waitFor(tab().reload(first, "111"));
   EXPECT_EQ(sent("POST", "/api/cardorder/detail/reload_amount")[0].queryValue("detail_id"), first);
-  waitFor(tab().remove(second));
+  testing::waitFor(tab().remove(second));
   EXPECT_EQ(sent("POST", "/api/cardorder/detail/quantity")[0].queryValue("quantity"), "0");
   using V = std::vector<std::pair<std::string, double>>;
   EXPECT_EQ(lines(), (V{{"111", 35}}));
   EXPECT_TRUE(std::count(dialogs->asked.begin(), dialogs->asked.end(), QString("reason")) == 0);
 
-  waitFor(tab().pay());
+  testing::waitFor(tab().pay());
   ASSERT_EQ(pushed, std::vector<std::string>{"/card-order-payment"});
   const auto arg = pushedArgs[0].value<CardOrderArg>();
   ASSERT_NE(arg.order, nullptr);
@@ -184,12 +183,12 @@ TEST_F(GiftCardTab, ReloadRemoveAndPay) {
 
 TEST_F(GiftCardTab, PayWithNothingToSellSaysTheOrderIsEmpty) {
   open();
-  waitFor(tab().pay());  // no card order: nothing
+  testing::waitFor(tab().pay());  // no card order: nothing
   EXPECT_TRUE(sent("DELETE", "/api/cardorder/detail/extraneous").empty());
   dialogs->numbers.push_back("123");
   dialogs->amounts.push_back(0);
-  waitFor(tab().addCard());
-  waitFor(tab().pay());  // the server drops the line of amount 0
+  testing::waitFor(tab().addCard());
+  testing::waitFor(tab().pay());  // the server drops the line of amount 0
   EXPECT_TRUE(pushed.empty());
   EXPECT_EQ(alertKinds("infoAlert"), std::vector<std::string>{tr("alert.orderEmpty")});
   EXPECT_TRUE(tab().order()->detailsList.empty());
@@ -198,13 +197,13 @@ TEST_F(GiftCardTab, PayWithNothingToSellSaysTheOrderIsEmpty) {
 TEST_F(GiftCardTab, TheCardHistoryOpensOnlyForACardTheCloudReturns) {
   cloud.seedSample();
   open();
-  waitFor(tab().cardHistory("404040"));
+  testing::waitFor(tab().cardHistory("404040"));
   EXPECT_TRUE(dialogs->asked.empty());
-  waitFor(tab().cardHistory(standin::kSampleKnownGiftCard));
+  testing::waitFor(tab().cardHistory(standin::kSampleKnownGiftCard));
   ASSERT_EQ(dialogs->asked.size(), 1u);
   EXPECT_EQ(dialogs->shownEntries.size(), 4u);
 
-  const GiftCard card = *waitFor(CloudService(shell.bed.env(), cloud.baseUrl().toStdString(),
+  const GiftCard card = *testing::waitFor(CloudService(shell.bed.env(), cloud.baseUrl().toStdString(),
                                               cloud.baseUrl().toStdString())
                                      .getGiftCard(standin::kSampleKnownGiftCard));
   std::vector<GiftCardTransactionHistory> entries = dialogs->shownEntries;
@@ -242,13 +241,13 @@ TEST_F(GiftCardTab, TheTabsClearTheFirstOpenFlagAndStartAfresh) {
   ASSERT_NE(page->orderTab(), nullptr);
   EXPECT_EQ(page->orderTab()->order(), nullptr);
   dialogs->numbers.push_back(std::nullopt);
-  waitFor(page->orderTab()->addCard());
+  testing::waitFor(page->orderTab()->addCard());
   EXPECT_EQ(dialogs->asked.back(), "number:" + QString::fromStdString(tr("cardOrderPage.cardNumber")));
 
   // The popup's history button on a fresh page.
   open();
   dialogs->numbers.push_back(QString::fromLatin1(kOrderHistory));
-  waitFor(page->orderTab()->addCard());
+  testing::waitFor(page->orderTab()->addCard());
   EXPECT_EQ(page->tab(), 1);
   EXPECT_FALSE(page->firstOpen());
   EXPECT_TRUE(sent("GET", "/api/cardorder").empty());

@@ -30,7 +30,6 @@
 namespace kelth {
 namespace {
 
-using testing::waitFor;
 
 Staff allRights() {
   StaffType type;
@@ -68,7 +67,7 @@ TEST(GiftCardScreens, HubGiftCardTabHistoryAndDialogs) {
   CardOrderPageGiftCardController sale(deps);
   dialogs->numbers = {QString(standin::kSampleKnownGiftCard), QString("7000123412345678")};
   dialogs->amounts = {25.0, 50.0};
-  waitFor(sale.orderTab()->addCard());
+  testing::waitFor(sale.orderTab()->addCard());
   // The local server marks every line new; the known card's line is what it
   // would be for a card the cloud holds.
   for (Json& o : bench.bed().server.store().table("cardOrders"))
@@ -77,16 +76,16 @@ TEST(GiftCardScreens, HubGiftCardTabHistoryAndDialogs) {
         d["isNewCard"] = false;
         d["cardBalance"] = 25.0;
       }
-  waitFor(sale.orderTab()->addCard());
+  testing::waitFor(sale.orderTab()->addCard());
   ASSERT_EQ(sale.orderTab()->lines().size(), 2);
 
   CardOrderPageGiftCardController history(deps, 1);
-  waitFor(history.historyTab()->load());
+  testing::waitFor(history.historyTab()->load());
   ASSERT_GE(history.historyTab()->orders().size(), 3u);
 
   const CloudService cloudService(bench.bed().env(), cloud.baseUrl().toStdString(), cloud.baseUrl().toStdString());
-  const GiftCard card = *waitFor(cloudService.getGiftCard(standin::kSampleKnownGiftCard));
-  const auto entries = waitFor(cloudService.getGiftCardTransactionHistory(standin::kSampleKnownGiftCard));
+  const GiftCard card = *testing::waitFor(cloudService.getGiftCard(standin::kSampleKnownGiftCard));
+  const auto entries = testing::waitFor(cloudService.getGiftCardTransactionHistory(standin::kSampleKnownGiftCard));
   GiftCardHistoryDialogController cardHistory(card, entries, bench.context().translations());
   NumberInputPopupController popup(QString::fromStdString(bench.context().translations()->tr("cardOrderPage.cardNumber")),
                                    NumberInputPopupController::Type::Text, QVariant(), true);

@@ -34,7 +34,7 @@ namespace kelth {
 
 namespace {
 
-std::string plainAmount(double amount) {
+std::string twoDecimals(double amount) {
   std::ostringstream out;
   out << std::fixed << std::setprecision(2) << amount;
   return out.str();
@@ -69,7 +69,7 @@ QObject* CardOrderPageGiftCardHistoryController::datePickerObject() const { retu
 
 CardOrderPageGiftCardHistoryController::~CardOrderPageGiftCardHistoryController() = default;
 
-QString CardOrderPageGiftCardHistoryController::tr(const char* key) const {
+QString CardOrderPageGiftCardHistoryController::text(const char* key) const {
   return QString::fromStdString(m_deps.translator ? m_deps.translator->tr(key) : std::string(key));
 }
 
@@ -151,7 +151,7 @@ QCoro::Task<void> CardOrderPageGiftCardHistoryController::openPreview(int row) {
 QCoro::Task<void> CardOrderPageGiftCardHistoryController::handleTipAdjust(CardOrder order) {
   const QPointer<CardOrderPageGiftCardHistoryController> self(this);
   TipAdjustInputs inputs;
-  inputs.title = tr("cardOrderPage.tipAdjust");
+  inputs.title = text("cardOrderPage.tipAdjust");
   inputs.baseAmount = order.subtotalAmount;
   inputs.amountEntry = true;
   std::vector<PaymentDetail> cards;
@@ -184,7 +184,7 @@ QCoro::Task<void> CardOrderPageGiftCardHistoryController::handleTipAdjust(CardOr
     co_return;  // reported by the client
   }
   if (!self) co_return;
-  if (saved && m_deps.alerts) m_deps.alerts->showSuccessAlert(tr("cardOrderPage.tipsUpdated").toStdString());
+  if (saved && m_deps.alerts) m_deps.alerts->showSuccessAlert(text("cardOrderPage.tipsUpdated").toStdString());
   co_await load();
 }
 
@@ -193,7 +193,7 @@ QCoro::Task<void> CardOrderPageGiftCardHistoryController::handleVoid(CardOrder o
   const std::optional<Staff> signedIn = m_deps.staff ? m_deps.staff->staff() : std::nullopt;
   // Only a day's orders: younger than 24 whole hours.
   if (!order.created || order.created->microsSinceEpoch() + DurationConstants::DAY <= now().microsSinceEpoch()) {
-    if (m_deps.alerts) m_deps.alerts->showInfoAlert(tr("cardOrderPage.todayVoidOnly").toStdString());
+    if (m_deps.alerts) m_deps.alerts->showInfoAlert(text("cardOrderPage.todayVoidOnly").toStdString());
     co_return;
   }
   std::vector<StaffPermission> rights{StaffPermission::voidOrders};
@@ -239,7 +239,7 @@ QCoro::Task<bool> CardOrderPageGiftCardHistoryController::voidCardPayments(const
           translator->tr("cardOrderPage.voidUnrecorded", {{"cardNum", lastFour}, {"amount", MathUtils::currencyFormat(t.totalAmount)}}));
     if (env)
       co_await LogService(env).error("gift-card order " + *order.id + ": card void not recorded, reference " +
-                                     t.POSReferenceNumber + ", amount " + plainAmount(t.totalAmount));
+                                     t.POSReferenceNumber + ", amount " + twoDecimals(t.totalAmount));
   }
   co_return true;
 }

@@ -81,7 +81,7 @@ class CardOrderPageGiftCardHistoryController : public QObject {
  private:
   DateTime now() const;
   DateTime earliest() const;
-  QString tr(const char* key) const;
+  QString text(const char* key) const;
   QCoro::Task<bool> voidCardPayments(const CardOrder& order, const Staff& authorisedBy);
 
   GiftCardPagesDeps& m_deps;

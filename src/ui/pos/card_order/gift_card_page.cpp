@@ -35,7 +35,7 @@ CardOrderPageGiftCardOrderController::CardOrderPageGiftCardOrderController(GiftC
 
 CardOrderPageGiftCardOrderController::~CardOrderPageGiftCardOrderController() = default;
 
-QString CardOrderPageGiftCardOrderController::tr(const char* key) const {
+QString CardOrderPageGiftCardOrderController::text(const char* key) const {
   return QString::fromStdString(m_deps.translator ? m_deps.translator->tr(key) : std::string(key));
 }
 
@@ -48,14 +48,14 @@ QVariantList CardOrderPageGiftCardOrderController::lines() const {
                               {"cardNumber", QString::fromStdString(d->cardNumber)},
                               {"cardText", cardTitle(m_deps.translator.get(), "cardOrderPage.giftCard", d->cardNumber)},
                               {"balanceText", money(d->cardBalance)},
-                              {"reloadText", money(d->subtotalAmount) + " | " + tr("cardOrderPage.edit")},
+                              {"reloadText", money(d->subtotalAmount) + " | " + text("cardOrderPage.edit")},
                               {"isNew", d->isNewCard}});
   }
   return out;
 }
 
 QString CardOrderPageGiftCardOrderController::totalText() const {
-  return tr("cardOrderPage.total") + ": " + money(m_order ? m_order->totalAmount : 0);
+  return text("cardOrderPage.total") + ": " + money(m_order ? m_order->totalAmount : 0);
 }
 
 void CardOrderPageGiftCardOrderController::take(const std::shared_ptr<CardOrder>& order) {
@@ -67,7 +67,7 @@ void CardOrderPageGiftCardOrderController::take(const std::shared_ptr<CardOrder>
 QCoro::Task<void> CardOrderPageGiftCardOrderController::addCard() {
   const QPointer<CardOrderPageGiftCardOrderController> self(this);
   const bool historyButton = m_firstOpen && !m_order;
-  const std::optional<QString> entered = co_await m_dialogs.cardNumber(tr("cardOrderPage.cardNumber"), historyButton);
+  const std::optional<QString> entered = co_await m_dialogs.cardNumber(text("cardOrderPage.cardNumber"), historyButton);
   if (!self || !entered) co_return;
   if (*entered == QLatin1String(kOrderHistory)) {
     if (m_showHistory) m_showHistory();
@@ -150,7 +150,7 @@ QCoro::Task<void> CardOrderPageGiftCardOrderController::pay() {
   if (!self || !order) co_return;
   take(order);
   if (order->detailsList.empty()) {
-    if (m_deps.alerts) m_deps.alerts->showInfoAlert(tr("alert.orderEmpty").toStdString());
+    if (m_deps.alerts) m_deps.alerts->showInfoAlert(text("alert.orderEmpty").toStdString());
     co_return;
   }
   if (m_deps.push) m_deps.push("/card-order-payment", QVariant::fromValue(CardOrderArg{order}));

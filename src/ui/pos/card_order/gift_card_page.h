@@ -73,7 +73,7 @@ class CardOrderPageGiftCardOrderController : public QObject {
  private:
   QCoro::Task<void> addLine(std::string cardNumber, double amount);
   void take(const std::shared_ptr<CardOrder>& order);
-  QString tr(const char* key) const;
+  QString text(const char* key) const;
 
   GiftCardPagesDeps& m_deps;
   GiftCardDialogs& m_dialogs;
