@@ -12,6 +12,7 @@
 #include "app/window_context.h"
 #include "payments/card_order/card_order_services.h"
 #include "records/catalog/data.h"
+#include "records/stored_records.h"
 #include "services/cloud/cloud_service.h"
 #include "services/store/store_data.h"
 #include "standin/cloud_standin.h"
@@ -47,6 +48,12 @@ TEST(GiftCardScreens, HubGiftCardTabHistoryAndDialogs) {
   ASSERT_NE(cloud.listen(), 0);
   cloud.seedSample();
   bench.bed().storage->setCompanyId("c-1001");
+  bench.bed().storage->setBranchId("b-2001");
+  Branch branch;
+  branch.id = "b-2001";
+  branch.companyID = "c-1001";
+  branch.name = "Harbor Lantern Downtown";
+  StoredRecords(*bench.bed().storage).setBranch(branch);
   bench.context().storeData()->setCachedData(fromJson<DataPtr>(standin::sampleStoreData()));
   const DateTime now = DateTime::nowLocal();
   standin::seedGiftCardOrders(bench.bed().server.store(), now);

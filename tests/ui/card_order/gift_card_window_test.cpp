@@ -111,7 +111,8 @@ TEST_F(GiftCardWindow, TheHubLeadsToTheSaleOfAKnownAndANewCardAndOnToPayment) {
   ASSERT_TRUE(bed.tap(remove));
   ASSERT_TRUE(bed.waitGone("giftCardLine_1"));
   ASSERT_TRUE(bed.tap("giftCardPay"));
-  ASSERT_TRUE(bed.waitForPage("CardPaymentPage"));
+  ASSERT_TRUE(bed.waitForPage("CardPaymentPage"))
+      << bed.route().toStdString() << " " << bed.topPage().toStdString() << " " << bed.warnings().join("\n").toStdString();
   EXPECT_EQ(bed.route(), "/card-order-payment");
   EXPECT_TRUE(bed.warnings().isEmpty()) << bed.warnings().join("\n").toStdString();
 }
@@ -153,7 +154,8 @@ TEST_F(GiftCardWindow, TheHistoryButtonOfThePopupOpensTheOrdersAndARowIsVoidedFr
   ASSERT_TRUE(bed.tap("cardOrderPreviewAction_void"));
   ASSERT_TRUE(bed.waitFor("DeleteReasonView"));
   ASSERT_TRUE(bed.tap("reasonOk"));
-  ASSERT_TRUE(bed.waitFor([&] { return !sent("POST", "/api/cardorder/void").empty(); }));
+  ASSERT_TRUE(bed.waitFor([&] { return !sent("POST", "/api/cardorder/void").empty(); }))
+      << bed.warnings().join("\n").toStdString() << " | " << bed.textsOf("alertHost").toStdString();
   EXPECT_EQ(sent("POST", "/api/cardorder/void")[0].queryValue("void_by"), "Mia");
   ASSERT_TRUE(bed.waitFor([&] { return bed.textsOf("CardOrderPageGiftCardHistory").contains(
                                            QString::fromStdString(tr("void"))); }));
