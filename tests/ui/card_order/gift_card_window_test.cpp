@@ -77,6 +77,14 @@ TEST_F(GiftCardWindow, TheHubLeadsToTheSaleOfAKnownAndANewCardAndOnToPayment) {
   ASSERT_TRUE(bed.waitFor("giftCardLine_0"));
   ASSERT_TRUE(bed.waitGone("amountKeypadDialog"));
 
+  // The local server marks every line new; the known card's line is what it
+  // would be for a card the cloud holds.
+  for (Json& o : bed.shell().bed.server.store().table("cardOrders"))
+    for (Json& d : o["detailsList"])
+      if (d["cardNumber"] == "6000111122223333") {
+        d["isNewCard"] = false;
+        d["cardBalance"] = 25.0;
+      }
   // A second, new card from the add button: no history button now.
   ASSERT_TRUE(bed.tap("giftCardAddCard"));
   ASSERT_TRUE(bed.waitFor("GiftCardNumberPopup"));
@@ -141,6 +149,7 @@ TEST_F(GiftCardWindow, TheHistoryButtonOfThePopupOpensTheOrdersAndARowIsVoidedFr
   ASSERT_TRUE(bed.tap("cardOrderPreviewAction_tipAdjust"));
   ASSERT_TRUE(bed.waitFor("tipAdjustDialog"));
   for (const char* key : {"3", "0", "0"}) ASSERT_TRUE(bed.tap(QString("keypadKey_") + key));
+  const std::size_t loads = sent("GET", "/api/cardorder/gift-card/orders").size();
   ASSERT_TRUE(bed.tap("tipConfirm"));
   ASSERT_TRUE(bed.waitFor([&] { return !sent("POST", "/api/cardorder/adjust/cash-tips").empty(); }));
   ASSERT_TRUE(bed.waitFor("statusAlert"));
@@ -148,6 +157,8 @@ TEST_F(GiftCardWindow, TheHistoryButtonOfThePopupOpensTheOrdersAndARowIsVoidedFr
   ASSERT_TRUE(bed.waitGone("statusAlert"));
 
   // The void: the member signed in holds the rights; the reason dialog.
+  ASSERT_TRUE(bed.waitFor([&] { return sent("GET", "/api/cardorder/gift-card/orders").size() > loads; }));
+  bed.settle(200);
   ASSERT_TRUE(bed.waitFor([&] { return !bed.findAll("DataTableRow_").isEmpty(); }));
   ASSERT_TRUE(bed.tap(bed.findAll("DataTableRow_").first()));
   ASSERT_TRUE(bed.waitFor("cardOrderPreviewDialog"));
