@@ -16,7 +16,7 @@ PosMainContent {
         Row {
             id: tabs
             width: parent.width
-            height: 64 * page.sf
+            height: Math.max(48, 64 * page.sf)
             Repeater {
                 model: ["cardOrderPage.giftCard", "cardOrderPage.orderHistory"]
                 Item {
@@ -30,7 +30,7 @@ PosMainContent {
                         anchors.centerIn: parent
                         text: I18n.tr(parent.modelData)
                         color: parent.shown ? Theme.primaryDark : "#666666"
-                        font.pixelSize: 24 * page.sf
+                        font.pixelSize: Math.max(18, 24 * page.sf)
                         font.bold: parent.shown
                     }
                     Rectangle {

@@ -18,8 +18,8 @@ Item {
         spacing: 16 * tab.sf
         PopOverDatePicker {
             objectName: "giftCardHistoryDate"
-            width: 320 * tab.sf
-            height: 56 * tab.sf
+            width: Math.max(320, 440 * tab.sf)
+            height: Math.max(44, 56 * tab.sf)
             showArrowNavigation: true
             showClearButton: false
             controller: tab.controller.datePicker
@@ -27,7 +27,7 @@ Item {
         DataTable {
             objectName: "giftCardHistoryTable"
             width: parent.width
-            height: parent.height - 72 * tab.sf
+            height: parent.height - Math.max(60, 72 * tab.sf)
             columns: tab.controller.columns
             rows: tab.controller.rows
             onRowTapped: (row) => tab.controller.tapRow(row)

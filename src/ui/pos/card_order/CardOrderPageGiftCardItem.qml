@@ -11,7 +11,7 @@ Item {
     signal remove()
     signal history()
     readonly property real sf: DesignScale.fontFactor
-    height: 88 * sf
+    height: Math.max(60, 88 * sf)
 
     Row {
         anchors.fill: parent
@@ -26,10 +26,12 @@ Item {
                 anchors.left: parent.left
                 anchors.leftMargin: 16 * item.sf
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.width * 0.55
-                elide: Text.ElideRight
+                width: parent.width * 0.68
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 12
+                elide: Text.ElideLeft
                 text: item.line.cardText || ""
-                font.pixelSize: 22 * item.sf
+                font.pixelSize: Math.max(15, 22 * item.sf)
                 font.bold: true
                 color: "#222222"
             }
@@ -38,7 +40,7 @@ Item {
                 anchors.rightMargin: 16 * item.sf
                 anchors.verticalCenter: parent.verticalCenter
                 text: item.line.balanceText || ""
-                font.pixelSize: 22 * item.sf
+                font.pixelSize: Math.max(15, 22 * item.sf)
                 color: "#222222"
             }
             Rectangle {
@@ -76,7 +78,7 @@ Item {
                 elide: Text.ElideRight
                 text: item.line.reloadText || ""
                 color: "white"
-                font.pixelSize: 22 * item.sf
+                font.pixelSize: Math.max(15, 22 * item.sf)
             }
             MouseArea { anchors.fill: parent; onClicked: item.reload() }
         }

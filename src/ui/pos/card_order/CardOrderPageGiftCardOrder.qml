@@ -10,7 +10,7 @@ Item {
     objectName: "CardOrderPageGiftCardOrder"
     required property CardOrderPageGiftCardOrderController controller
     readonly property real sf: DesignScale.fontFactor
-    readonly property real listWidth: Math.min(width - 48 * sf, 1200 * sf)
+    readonly property real listWidth: Math.min(width - 96 * sf, 1600 * sf)
 
     Component.onCompleted: controller.shown()
 
@@ -25,7 +25,7 @@ Item {
             KelthText {
                 width: parent.width * 0.3
                 text: I18n.tr("cardOrderPage.cardNumber")
-                font.pixelSize: 20 * tab.sf
+                font.pixelSize: Math.max(14, 20 * tab.sf)
                 color: "#555555"
                 elide: Text.ElideRight
             }
@@ -34,7 +34,7 @@ Item {
                 horizontalAlignment: Text.AlignRight
                 rightPadding: 16 * tab.sf
                 text: I18n.tr("cardOrderPage.balance")
-                font.pixelSize: 20 * tab.sf
+                font.pixelSize: Math.max(14, 20 * tab.sf)
                 color: "#555555"
                 elide: Text.ElideRight
             }
@@ -42,7 +42,7 @@ Item {
                 width: parent.width * 0.28
                 horizontalAlignment: Text.AlignHCenter
                 text: I18n.tr("cardOrderPage.addValue")
-                font.pixelSize: 20 * tab.sf
+                font.pixelSize: Math.max(14, 20 * tab.sf)
                 color: "#555555"
                 elide: Text.ElideRight
             }
@@ -50,7 +50,7 @@ Item {
                 width: parent.width * 0.12
                 horizontalAlignment: Text.AlignHCenter
                 text: I18n.tr("cardOrderPage.history")
-                font.pixelSize: 20 * tab.sf
+                font.pixelSize: Math.max(14, 20 * tab.sf)
                 color: "#555555"
                 elide: Text.ElideRight
             }
@@ -87,7 +87,7 @@ Item {
                     SimpleButton {
                         objectName: "giftCardAddCard"
                         text: "+ " + I18n.tr("cardOrderPage.addCard")
-                        fontSize: 22 * tab.sf
+                        fontSize: Math.max(15, 22 * tab.sf)
                         fontWeight: Font.Bold
                         padding: 16 * tab.sf
                         onPressed: tab.controller.tapAddCard()
@@ -97,7 +97,7 @@ Item {
         }
         Row {
             width: parent.width
-            height: 72 * tab.sf
+            height: Math.max(52, 72 * tab.sf)
             layoutDirection: Qt.RightToLeft
             spacing: 24 * tab.sf
             Rectangle {
@@ -110,7 +110,7 @@ Item {
                     anchors.centerIn: parent
                     text: I18n.tr("cardOrderPage.pay")
                     color: "white"
-                    font.pixelSize: 26 * tab.sf
+                    font.pixelSize: Math.max(17, 26 * tab.sf)
                     font.bold: true
                 }
                 MouseArea { anchors.fill: parent; onClicked: tab.controller.tapPay() }
@@ -119,7 +119,7 @@ Item {
                 objectName: "giftCardTotal"
                 anchors.verticalCenter: parent.verticalCenter
                 text: tab.controller.totalText
-                font.pixelSize: 28 * tab.sf
+                font.pixelSize: Math.max(18, 28 * tab.sf)
                 font.bold: true
                 color: "#222222"
             }

@@ -10,8 +10,8 @@ Rectangle {
     required property GiftCardHistoryDialogController controller
     signal done(var value)
     readonly property real sf: DesignScale.fontFactor
-    implicitWidth: 900 * DesignScale.widthFactor
-    implicitHeight: 640 * sf
+    implicitWidth: Math.max(900, 1200 * DesignScale.widthFactor)
+    implicitHeight: Math.max(560, 760 * sf)
     radius: 6
     color: "white"
     clip: true
@@ -19,7 +19,7 @@ Rectangle {
     Rectangle {
         id: header
         width: parent.width
-        height: 64 * dialog.sf
+        height: Math.max(48, 64 * dialog.sf)
         color: Theme.primary
         KelthText {
             anchors.centerIn: parent
@@ -28,7 +28,7 @@ Rectangle {
             elide: Text.ElideRight
             text: dialog.controller.title
             color: "white"
-            font.pixelSize: 24 * dialog.sf
+            font.pixelSize: Math.max(18, 24 * dialog.sf)
             font.bold: true
         }
         KelthIcon {
@@ -47,12 +47,12 @@ Rectangle {
         anchors.top: header.bottom
         x: 20 * dialog.sf
         width: parent.width - 40 * dialog.sf
-        height: 56 * dialog.sf
+        height: Math.max(44, 56 * dialog.sf)
         KelthText {
             width: parent.width / 2
             anchors.verticalCenter: parent.verticalCenter
             text: dialog.controller.issueDateText
-            font.pixelSize: 20 * dialog.sf
+            font.pixelSize: Math.max(15, 20 * dialog.sf)
             elide: Text.ElideRight
         }
         KelthText {
@@ -60,7 +60,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignRight
             text: dialog.controller.balanceText
-            font.pixelSize: 20 * dialog.sf
+            font.pixelSize: Math.max(15, 20 * dialog.sf)
             font.bold: true
             elide: Text.ElideRight
         }
@@ -74,5 +74,8 @@ Rectangle {
         width: parent.width - 40 * dialog.sf
         columns: dialog.controller.columns
         rows: dialog.controller.rows
+        fontSize: 16
+        rowHeight: 44
+        headerHeight: 44
     }
 }

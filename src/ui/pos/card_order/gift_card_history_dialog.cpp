@@ -54,7 +54,7 @@ QString GiftCardHistoryDialogController::balanceText() const {
 }
 
 QVariantList GiftCardHistoryDialogController::columns() const {
-  return {column("cardOrderPage.date", 2, "left"), column("cardOrderPage.branch", 2, "left"),
+  return {column("cardOrderPage.date", 2.2, "left"), column("cardOrderPage.branch", 2.6, "left"),
           column("cardOrderPage.credit", 1.2, "right"), column("cardOrderPage.expense", 1.2, "right"),
           column("cardOrderPage.balance", 1.2, "right")};
 }
