@@ -545,7 +545,7 @@ void CloudStandin::seedSample() {
 // from (so the cloud will not delete it), the two sold today only bought.
 void CloudStandin::seedGiftCardHistories(const std::string& company, const std::string& branch) {
   const Json downtown = {{"id", branch}, {"companyID", company}, {"name", "Harbor Lantern Downtown"}};
-  addGiftCard({{"cardNumber", "6000111122223333"}, {"companyID", company}, {"balance", 25.0}, {"issuedBy", 1},
+  addGiftCard({{"cardNumber", "6000222233334444"}, {"companyID", company}, {"balance", 25.0}, {"issuedBy", 1},
                {"issuedDate", "2026-01-05T10:00:00.000"}},
               {{{"branch", downtown}, {"amt", 25.0}, {"balance", 25.0}, {"tranDate", "2026-01-05T10:00:00.000"},
                 {"tranType", 1}},

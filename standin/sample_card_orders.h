@@ -10,7 +10,7 @@
 namespace kelth::standin {
 
 // The cards of the sample orders, as the cloud's sample knows them.
-inline constexpr const char* kSampleKnownGiftCard = "6000111122223333";
+inline constexpr const char* kSampleKnownGiftCard = "6000222233334444";
 inline constexpr const char* kSampleSoldGiftCard = "6000555566667777";
 inline constexpr const char* kSampleCashGiftCard = "6000888899990000";
 // The reference of the sample order's card payment.

@@ -160,7 +160,7 @@ TEST_F(GiftCardHistory, TheMakerNeedsVoidOrdersAndAnyoneElseFullAccessToo) {
 TEST_F(GiftCardHistory, ACashAndCardOrderIsVoidedInOrderNamingTheAuthoriserEverywhere) {
   cloud.seedSample();
   // A spent card the cloud keeps, and a card sold today the cloud deletes.
-  auto order = paid({{"6000111122223333", 25}, {"6000555566667777", 50}}, 25, 50, 2);
+  auto order = paid({{"6000222233334444", 25}, {"6000555566667777", 50}}, 25, 50, 2);
   ASSERT_NE(order, nullptr);
   ASSERT_EQ(order->orderStatus, "paid");
   ASSERT_EQ(pax.transactions().size(), 1u);
@@ -171,7 +171,7 @@ TEST_F(GiftCardHistory, ACashAndCardOrderIsVoidedInOrderNamingTheAuthoriserEvery
 
   // The cloud: one delete each, then the void change of the kept card by Leo.
   EXPECT_FALSE(cloud.giftCard("c-1001", "6000555566667777").has_value());
-  ASSERT_EQ(cloud.giftCard("c-1001", "6000111122223333")->value("balance", -1.0), 0.0);
+  ASSERT_EQ(cloud.giftCard("c-1001", "6000222233334444")->value("balance", -1.0), 0.0);
   Json change;
   for (const auto& r : cloud.requests())
     if (r.path == "/api/v1/gift-cards/adjust-multi") change = r.json()[0];

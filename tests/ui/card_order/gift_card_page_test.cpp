@@ -122,7 +122,7 @@ TEST_F(GiftCardTab, TheNumberIsCleanedAndTheFirstCardIsAddedEvenAfterAClosedAmou
 TEST_F(GiftCardTab, AKnownFirstCardStillAsksItsAmount) {
   cloud.seedSample();
   open();
-  add("6000-1111-2222-3333", 30);
+  add("6000-2222-3333-4444", 30);
   using V = std::vector<std::pair<std::string, double>>;
   EXPECT_EQ(lines(), (V{{standin::kSampleKnownGiftCard, 30}}));
 }
@@ -219,7 +219,7 @@ TEST_F(GiftCardTab, TheCardHistoryOpensOnlyForACardTheCloudReturns) {
   EXPECT_EQ(first, (QStringList{"1/5/26 10:00 AM", "Harbor Lantern Downtown", "$25.00", "-", "$25.00"}));
   EXPECT_EQ(spent, (QStringList{"2/11/26 07:42 PM", "N/A", "-", "$25.00", "$12.50"}));
   EXPECT_EQ(last, (QStringList{"", "N/A", "-", "$1.00", "$0.00"}));
-  EXPECT_EQ(dialog.title(), QString::fromStdString(tr("cardOrderPage.giftCardHistory")) + " ****3333");
+  EXPECT_EQ(dialog.title(), QString::fromStdString(tr("cardOrderPage.giftCardHistory")) + " ****4444");
   EXPECT_TRUE(dialog.issueDateText().endsWith(": 01/05/2026 10:00 AM"));
   GiftCard undatedCard = card;
   undatedCard.issuedDate.reset();

@@ -71,7 +71,7 @@ TEST_F(GiftCardWindow, TheHubLeadsToTheSaleOfAKnownAndANewCardAndOnToPayment) {
   ASSERT_TRUE(bed.waitFor("GiftCardNumberPopup"));
   EXPECT_NE(bed.find("giftCardNumberHistory"), nullptr);
   bed.shoot("Window_GiftCardNumberPopup");
-  ASSERT_TRUE(typeNumber("6000111122223333"));
+  ASSERT_TRUE(typeNumber("6000222233334444"));
   ASSERT_TRUE(bed.waitFor("amountKeypadDialog"));
   ASSERT_TRUE(typeAmount("2500"));
   ASSERT_TRUE(bed.waitFor("giftCardLine_0"));
@@ -81,7 +81,7 @@ TEST_F(GiftCardWindow, TheHubLeadsToTheSaleOfAKnownAndANewCardAndOnToPayment) {
   // would be for a card the cloud holds.
   for (Json& o : bed.shell().bed.server.store().table("cardOrders"))
     for (Json& d : o["detailsList"])
-      if (d["cardNumber"] == "6000111122223333") {
+      if (d["cardNumber"] == "6000222233334444") {
         d["isNewCard"] = false;
         d["cardBalance"] = 25.0;
       }
