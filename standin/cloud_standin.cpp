@@ -32,6 +32,13 @@ StandinReply ok(const Json& data = nullptr) { return reply(0, "success", data); 
 StandinReply textOk() { return reply("0", "success"); }
 StandinReply textRefused(const std::string& message) { return reply("1", message); }
 
+// Whether a gift card's history holds a payment with it (type 3).
+bool spentFrom(const std::vector<Json>& history) {
+  for (const Json& h : history)
+    if (h.value("tranType", std::int64_t(0)) == 3) return true;
+  return false;
+}
+
 std::string text(const Json& object, const char* key) {
   if (!object.is_object()) return {};
   const auto it = object.find(key);
@@ -278,7 +285,11 @@ void CloudStandin::addRoutes() {
   });
   r.add("POST", "/api/v1/gift-cards/delete-card", [this](const RouteContext& c) {
     const Json body = parsedBody(c.request);
-    if (!m_giftCards.erase({text(body, "CompanyId"), text(body, "CardNumber")})) return textRefused("Gift card not found");
+    const auto it = m_giftCards.find({text(body, "CompanyId"), text(body, "CardNumber")});
+    if (it == m_giftCards.end()) return textRefused("Gift card not found");
+    // A card something was paid with stays: its value is voided instead.
+    if (spentFrom(it->second.history)) return textRefused("Gift card has been used");
+    m_giftCards.erase(it);
     return textOk();
   });
 
@@ -555,6 +566,7 @@ void CloudStandin::seedSample() {
                {"issuedDate", "2026-01-05T10:00:00.000"}},
               {{{"branch", nullptr}, {"amt", 25.0}, {"balance", 25.0}, {"tranDate", "2026-01-05T10:00:00.000"},
                 {"tranType", 1}}});
+  seedGiftCardHistories(company, branch);
   addHouseAccount({{"customerId", "cu-sample-1"}, {"houseAccountNumber", "HA-0001"}, {"companyId", company},
                    {"branchId", branch}, {"customerName", "Dana Sample"}, {"email", "dana@example.invalid"},
                    {"phones", Json::array({"5551230001"})}, {"creditLimit", 500.0}, {"currentBalance", 42.5},
@@ -657,6 +669,27 @@ void CloudStandin::seedLoyaltySample() {
          {"prepaidAmtSnapshot", e.creditAfter}, {"creationDate", std::string(e.at).substr(0, 23)},
          {"creationDateTime", e.at}, {"staffID", 1}});
   }
+}
+
+// The sample card orders' cards: the known card was reloaded and spent
+// from (so the cloud will not delete it), the two sold today only bought.
+void CloudStandin::seedGiftCardHistories(const std::string& company, const std::string& branch) {
+  const Json downtown = {{"id", branch}, {"companyID", company}, {"name", "Harbor Lantern Downtown"}};
+  addGiftCard({{"cardNumber", "6000222233334444"}, {"companyID", company}, {"balance", 25.0}, {"issuedBy", 1},
+               {"issuedDate", "2026-01-05T10:00:00.000"}},
+              {{{"branch", downtown}, {"amt", 25.0}, {"balance", 25.0}, {"tranDate", "2026-01-05T10:00:00.000"},
+                {"tranType", 1}},
+               {{"branch", nullptr}, {"amt", 25.0}, {"balance", 12.5}, {"tranDate", "2026-02-11T19:42:00.000"},
+                {"tranType", 3}},
+               {{"branch", downtown}, {"amt", 12.5}, {"balance", 37.5}, {"tranDate", "2026-01-20T12:15:00.000"},
+                {"tranType", 2}},
+               {{"branch", downtown}, {"amt", 12.5}, {"balance", 25.0}, {"tranDate", "2026-02-28T09:05:00.000"},
+                {"tranType", 2}}});
+  for (const auto& [number, amount] : {std::pair{"6000555566667777", 50.0}, std::pair{"6000888899990000", 40.0}})
+    addGiftCard({{"cardNumber", number}, {"companyID", company}, {"balance", amount}, {"issuedBy", 1},
+                 {"issuedDate", "2026-03-14T10:00:00.000"}},
+                {{{"branch", downtown}, {"amt", amount}, {"balance", amount}, {"tranDate", "2026-03-14T10:00:00.000"},
+                  {"tranType", 1}}});
 }
 
 }  // namespace kelth::standin

@@ -124,6 +124,7 @@ class CloudStandin : public QAbstractHttpServer {
   void openHouseAccountOnSave(const std::string& customerId, Json& customer);
   // The sample customer's house-account fields and the account's history.
   void seedHouseAccountSample();
+  void seedGiftCardHistories(const std::string& company, const std::string& branch);
 
   RouteTable m_routes;
   LocalStore m_unusedStore;  // the route table's handlers keep the cloud's own state

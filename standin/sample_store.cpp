@@ -1,5 +1,6 @@
 #include "standin/local_store.h"
 #include "standin/sample_back_office.h"
+#include "standin/sample_card_orders.h"
 #include "standin/sample_order_lists.h"
 
 namespace kelth::standin {
@@ -11,6 +12,7 @@ std::shared_ptr<LocalStore> LocalStore::sample() {
   store->table("log") = Json::array();
   seedBackOffice(*store, DateTime::nowLocal());
   seedOrderLists(*store, DateTime::nowLocal());
+  seedGiftCardOrders(*store, DateTime::nowLocal());
   return store;
 }
 

@@ -54,4 +54,23 @@ CardPaymentPageDeps cardPaymentPageDeps(WindowContext& c) {
   return d;
 }
 
+GiftCardPagesDeps giftCardPagesDeps(WindowContext& c) {
+  GiftCardPagesDeps d;
+  if (CardOrderServices* cards = c.cardOrderServices()) {
+    d.cardOrders = &cards->cardOrders;
+    d.creditCards = &cards->creditCards;
+    d.terminals = &cards->terminals;
+  }
+  d.print = c.printService();
+  d.staff = c.staffServiceProvider();
+  d.storage = c.storage();
+  d.store = c.storeData();
+  d.translator = c.translations();
+  d.env = c.httpEnvironment();
+  d.host = &c.bodyDialogs();
+  d.alerts = c.dialogPort();
+  d.preview = cardOrderPreviewDeps(c);
+  return d;
+}
+
 }  // namespace kelth

@@ -9,6 +9,7 @@
 #include "ui/pos/payment/card_order/card_order_completion.h"
 #include "ui/pos/payment/card_order/card_order_preview_dialog.h"
 #include "ui/pos/payment/card_order/card_payment_page.h"
+#include "ui/pos/card_order/gift_card_deps.h"
 
 namespace kelth {
 
@@ -28,5 +29,10 @@ CardOrderCompletionDeps cardOrderCompletionDeps(WindowContext& context, BodyDial
 // terminal settings, store data, alerts and host; its completion as above
 // ("/main" is left to the opener).
 CardPaymentPageDeps cardPaymentPageDeps(WindowContext& context);
+
+// The hub's and the gift-card page's: the window's card-order services,
+// printer, signed-in member, storage, store data, alerts and host (the gate,
+// routes and clock are the shell's).
+GiftCardPagesDeps giftCardPagesDeps(WindowContext& context);
 
 }  // namespace kelth

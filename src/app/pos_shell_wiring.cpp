@@ -175,6 +175,7 @@ PosShellDeps posShellDeps(WindowContext& c, const PosShellPlatform& platform) {
   d.membershipCardOrder = [c = QPointer(&c)] {
     return c ? membershipCardOrderDeps(*c) : MembershipCardOrderDeps{};
   };
+  d.giftCardPages = [c = QPointer(&c)] { return c ? giftCardPagesDeps(*c) : GiftCardPagesDeps{}; };
   return d;
 }
 

@@ -273,7 +273,7 @@ KELTH_STANDIN_ROUTES(card_order) {
     Json t = pay::transactionFrom(*body, body->value("status", "Approved"), order->value("id", Json()));
     const double amount = t["totalAmount"];
     pay::transactions(c.store).push_back(t);
-    return tender(c, "credit card", amount,
+    return tender(c, "credit", amount,
                   {{"posReferenceNumber", t["POSReferenceNumber"]}, {"cardNumber", t["cardNum"]}});
   });
 }

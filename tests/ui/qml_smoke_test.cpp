@@ -20,6 +20,7 @@
 #include "ui/customer_page_smoke.h"
 #include "ui/customer_panel_smoke.h"
 #include "ui/house_account_order_smoke.h"
+#include "ui/card_order/gift_card_smoke.h"
 #include "ui/online_order_smoke.h"
 #include "ui/order_column_smoke.h"
 #include "ui/orders_overview_smoke.h"
@@ -88,6 +89,7 @@ TEST(QmlSmokeTest, EveryPageLoadsWithoutWarnings) {
     testing::OrdersOverviewSmoke ordersOverview;
     testing::HouseAccountOrderSmoke houseAccountOrder;
     testing::MembershipCardOrderSmoke membershipCardOrder;
+    testing::GiftCardSmoke giftCard;
     QQmlEngine engine;
     prepareQmlEngine(engine);
     g_messages.clear();
@@ -114,6 +116,7 @@ TEST(QmlSmokeTest, EveryPageLoadsWithoutWarnings) {
       if (auto overview = ordersOverview.propertiesFor(file)) props = *overview;
       if (auto page = houseAccountOrder.propertiesFor(file)) props = *page;
       if (auto membership = membershipCardOrder.propertiesFor(file)) props = *membership;
+      if (auto page = giftCard.propertiesFor(file)) props = *page;
       // A component that did not compile is reported, not created (Qt 6.4
       // crashes creating it with initial properties).
       std::unique_ptr<QObject> object(component.isError() ? nullptr : component.createWithInitialProperties(props));

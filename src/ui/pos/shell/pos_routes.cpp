@@ -11,6 +11,9 @@
 #include "ui/pos/order_column/order_taking_screen.h"
 #include "ui/pos/payment/payment_page_controller.h"
 #include "ui/pos/payment/card_order/card_payment_page.h"
+#include "ui/pos/card_order/card_order_hub.h"
+#include "ui/pos/card_order/gift_card_history.h"
+#include "ui/pos/card_order/gift_card_page.h"
 #include "ui/pos/split_check/split_check_page_controller.h"
 #include "ui/pos/split_check/split_print_flag.h"
 #include "ui/pos/online_order/online_order_page.h"
@@ -529,6 +532,43 @@ ShellMaker membershipCardOrderMaker() {
   };
 }
 
+// The card-order hub on the signed-in member's rights.
+ShellMaker cardOrderHubMaker() {
+  return [](PosShell& shell, const QVariant&) -> std::unique_ptr<QObject> {
+    const QPointer<PosShell> guard(&shell);
+    const StaffService* staff = shell.deps().staff;
+    return std::make_unique<CardOrderPageHubController>(staff ? staff->staff() : std::nullopt,
+                                                        [guard](const std::string& route) {
+                                                          if (guard) guard->navigator().push(route);
+                                                        });
+  };
+}
+
+// The gift-card page (`startTab` 1: the order history alone) with the
+// shell's gate, clock and navigator.
+ShellMaker giftCardMaker(int startTab) {
+  return [startTab](PosShell& shell, const QVariant&) -> std::unique_ptr<QObject> {
+    const QPointer<PosShell> guard(&shell);
+    GiftCardPagesDeps g = shell.deps().giftCardPages ? shell.deps().giftCardPages() : GiftCardPagesDeps{};
+    if (g.cloudHost.empty()) g.cloudHost = shell.deps().backOfficeHost;
+    g.clock = shellClock(guard);
+    g.preview.clock = g.clock;
+    g.askStaff = [guard](std::vector<StaffPermission> permissions, bool checkCurrentStaff) {
+      return askShellGate(guard, std::move(permissions), checkCurrentStaff);
+    };
+    g.push = [guard](const std::string& route, const QVariant& arg) {
+      if (guard) guard->navigator().push(route, arg);
+    };
+    auto page = std::make_shared<QPointer<QObject>>();
+    g.leave = [guard, page] {
+      if (guard && *page && guard->navigator().topController() == page->data()) guard->navigator().pop();
+    };
+    auto c = std::make_unique<CardOrderPageGiftCardController>(std::move(g), startTab);
+    *page = c.get();
+    return c;
+  };
+}
+
 // A route whose page comes later: the placeholder with the route's name.
 PosRoute later(const char* name, QMetaType argument = {}, bool required = false) {
   return PosRoute{name, kPlaceholder, argument, required, true, {}, true, true};
@@ -569,9 +609,11 @@ PosRouteTable posRouteTable(PosShell* shell) {
   t.add({"/customer", posPage("customer_page/CustomerPage"), {}, false, true, on(shell, customerPageMaker())});
   t.add({"/card-order-membership", posPage("card_order/CardOrderPageMembership"), argumentOf<OptionalIdArg>(), false,
          true, on(shell, membershipCardOrderMaker())});
-  t.add(later("/card-order-hub"));
-  t.add(later("/card-order-gift-card"));
-  t.add(later("/card-order-gift-card-history"));
+  t.add({"/card-order-hub", posPage("card_order/CardOrderPageHub"), {}, false, true, on(shell, cardOrderHubMaker())});
+  t.add({"/card-order-gift-card", posPage("card_order/CardOrderPageGiftCard"), {}, false, true,
+         on(shell, giftCardMaker(0))});
+  t.add({"/card-order-gift-card-history", posPage("card_order/CardOrderPageGiftCard"), {}, false, true,
+         on(shell, giftCardMaker(1))});
   t.add({"/card-order-house-account", posPage("card_order/CardOrderPageHouseAccount"), {}, false, true,
          on(shell, houseAccountOrderMaker())});
   t.add(later("/card-order-certificate"));

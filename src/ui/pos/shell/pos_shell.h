@@ -71,6 +71,7 @@ struct OrdersOverviewDeps;
 struct OrderHistoryDeps;
 struct HouseAccountOrderDeps;
 struct MembershipCardOrderDeps;
+struct GiftCardPagesDeps;
 
 // Addresses and texts of the help and back-office pages.
 struct PosShellSettings {
@@ -147,6 +148,9 @@ struct PosShellDeps {
   // The house-account card order's services, made for each page; none: a
   // page whose payoff sends nothing.
   std::function<HouseAccountOrderDeps()> houseAccountOrder;
+  // The card-order hub's and the gift-card page's services, made for each
+  // page; none: pages that send nothing.
+  std::function<GiftCardPagesDeps()> giftCardPages;
   QString version;
   PosShellSettings settings;
   // The maker's cloud the floor plan publishes to; "" for the build's own.
