@@ -1,6 +1,7 @@
 #include "standin/local_store.h"
 #include "standin/sample_back_office.h"
 #include "standin/sample_order_lists.h"
+#include "standin/routes/payment_store.h"
 
 namespace kelth::standin {
 
@@ -11,6 +12,7 @@ std::shared_ptr<LocalStore> LocalStore::sample() {
   store->table("log") = Json::array();
   seedBackOffice(*store, DateTime::nowLocal());
   seedOrderLists(*store, DateTime::nowLocal());
+  payment::seedCardTransactions(*store, DateTime::nowLocal());
   return store;
 }
 
