@@ -1,4 +1,5 @@
 #include "app/pos_shell_wiring.h"
+#include "app/card_transaction_wiring.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -169,6 +170,8 @@ PosShellDeps posShellDeps(WindowContext& c, const PosShellPlatform& platform) {
   d.onlineOrder = [c = QPointer(&c)] { return c ? onlineOrderPageDeps(*c) : OnlineOrderPageDeps{}; };
   d.ordersOverview = [c = QPointer(&c)] { return c ? ordersOverviewDeps(*c) : OrdersOverviewDeps{}; };
   d.orderHistory = [c = QPointer(&c)] { return c ? orderHistoryDeps(*c) : OrderHistoryDeps{}; };
+  d.certificatePage = [c = QPointer(&c)] { return c ? certificatePageDeps(*c) : CertificatePageDeps{}; };
+  d.ccTransactionPage = [c = QPointer(&c)] { return c ? ccTransactionPageDeps(*c) : CcTransactionPageDeps{}; };
   return d;
 }
 

@@ -28,6 +28,7 @@
 #include "ui/table_dialogs_smoke.h"
 #include "ui/taking_order_fixtures.h"
 #include "ui/terminal_settings_smoke.h"
+#include "ui/cc_transaction/card_transaction_smoke.h"
 
 namespace kelth {
 namespace {
@@ -84,6 +85,7 @@ TEST(QmlSmokeTest, EveryPageLoadsWithoutWarnings) {
     testing::OnlineOrderSmoke onlineOrder;
     testing::TableDialogsSmoke tableDialogs;
     testing::OrdersOverviewSmoke ordersOverview;
+    testing::CardTransactionSmoke cardTransaction;
     QQmlEngine engine;
     prepareQmlEngine(engine);
     g_messages.clear();
@@ -108,6 +110,7 @@ TEST(QmlSmokeTest, EveryPageLoadsWithoutWarnings) {
       if (auto online = onlineOrder.propertiesFor(file)) props = *online;
       if (auto dialog = tableDialogs.propertiesFor(file)) props = *dialog;
       if (auto overview = ordersOverview.propertiesFor(file)) props = *overview;
+      if (auto cards = cardTransaction.propertiesFor(file)) props = *cards;
       // A component that did not compile is reported, not created (Qt 6.4
       // crashes creating it with initial properties).
       std::unique_ptr<QObject> object(component.isError() ? nullptr : component.createWithInitialProperties(props));

@@ -17,10 +17,10 @@ namespace kelth {
 
 namespace {
 
-QString money(double amount) { return QString::fromStdString(MathUtils::currencyFormat(amount)); }
+QString certificateMoney(double amount) { return QString::fromStdString(MathUtils::currencyFormat(amount)); }
 
-QVariantMap totalRow(const char* kind, const QString& label, double amount) {
-  return {{"kind", kind}, {"label", label}, {"amount", money(amount)}};
+QVariantMap certificateTotalRow(const char* kind, const QString& label, double amount) {
+  return {{"kind", kind}, {"label", label}, {"amount", certificateMoney(amount)}};
 }
 
 }  // namespace
@@ -167,7 +167,7 @@ QVariantList CardOrderPageCertificateController::certificates() const {
   const auto data = m_deps.store->cachedData();
   if (!data) return out;
   for (const Certificate& c : data->certificates)
-    out.push_back(QVariantMap{{"id", qint64(c.id)}, {"name", QString::fromStdString(c.name)}, {"price", money(c.price)}});
+    out.push_back(QVariantMap{{"id", qint64(c.id)}, {"name", QString::fromStdString(c.name)}, {"price", certificateMoney(c.price)}});
   return out;
 }
 
@@ -179,7 +179,7 @@ QVariantList CardOrderPageCertificateController::lines() const {
     out.push_back(QVariantMap{{"id", QString::fromStdString(d->id)},
                               {"quantity", qint64(d->quantity)},
                               {"number", QString::fromStdString(d->displayedCardNumber)},
-                              {"amount", money(d->subtotalAmount)},
+                              {"amount", certificateMoney(d->subtotalAmount)},
                               {"selected", m_selected && *m_selected == d->id}});
   }
   return out;
@@ -188,11 +188,11 @@ QVariantList CardOrderPageCertificateController::lines() const {
 QVariantList CardOrderPageCertificateController::totals() const {
   const CardOrder order = m_order.value_or(CardOrder{});
   QVariantList out;
-  out.push_back(totalRow("subtotal", text("cardOrderPage.subtotal"), order.subtotalAmount));
-  if (order.tipsAmount > 0) out.push_back(totalRow("tips", text("cardOrderPage.tips"), order.tipsAmount));
-  out.push_back(totalRow("total", text("cardOrderPage.total"), order.totalAmount));
+  out.push_back(certificateTotalRow("subtotal", text("cardOrderPage.subtotal"), order.subtotalAmount));
+  if (order.tipsAmount > 0) out.push_back(certificateTotalRow("tips", text("cardOrderPage.tips"), order.tipsAmount));
+  out.push_back(certificateTotalRow("total", text("cardOrderPage.total"), order.totalAmount));
   for (const PaymentDetail& p : order.paymentList)
-    out.push_back(totalRow("payment", QString::fromStdString(p.getPaymentName()), p.paidAmount));
+    out.push_back(certificateTotalRow("payment", QString::fromStdString(p.getPaymentName()), p.paidAmount));
   return out;
 }
 

@@ -69,6 +69,8 @@ struct CardPaymentPageDeps;
 struct OnlineOrderPageDeps;
 struct OrdersOverviewDeps;
 struct OrderHistoryDeps;
+struct CertificatePageDeps;
+struct CcTransactionPageDeps;
 
 // Addresses and texts of the help and back-office pages.
 struct PosShellSettings {
@@ -142,6 +144,10 @@ struct PosShellDeps {
   // each page; none: an overview that opens nothing, an empty history.
   std::function<OrdersOverviewDeps()> ordersOverview;
   std::function<OrderHistoryDeps()> orderHistory;
+  // The gift-certificate page's and the card-transaction page's services,
+  // made for each page; none: pages that send nothing.
+  std::function<CertificatePageDeps()> certificatePage;
+  std::function<CcTransactionPageDeps()> ccTransactionPage;
   QString version;
   PosShellSettings settings;
   // The maker's cloud the floor plan publishes to; "" for the build's own.
