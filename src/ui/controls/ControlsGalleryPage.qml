@@ -211,6 +211,19 @@ Rectangle {
                     title: "ConfirmAlert"
                     ConfirmAlert { screenWidth: 2048 * page.u; message: "Void this order?" }
                 }
+                Section {
+                    title: "DataTable"
+                    width: parent.width
+                    DataTable {
+                        width: parent.width; height: 4 * 44 * page.u
+                        rowHeight: 44 * page.u; headerHeight: 44 * page.u; fontSize: 18 * page.u
+                        columns: [{ title: "Type", weight: 2, sortable: true }, { title: "Branch", weight: 2, sortable: true },
+                                  { title: "Amount", weight: 1.6, align: "right" }]
+                        rows: [["Reload", "Main Street", "$25.00"], ["Payment", page.controller.outsideText, "-$3.50"],
+                               ["Adjustment", "Harbour", "$1,200.00"]]
+                        sortColumn: 1; sortAscending: false; selectedRow: 1
+                    }
+                }
             }
         }
     }
