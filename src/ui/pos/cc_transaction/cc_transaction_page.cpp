@@ -110,7 +110,7 @@ CcTransactionPageController::CcTransactionPageController(CcTransactionPageDeps d
     : QObject(parent), m_deps(std::move(deps)), m_scope(m_deps.window) {
   m_dialogs = m_deps.dialogs ? m_deps.dialogs
                              : std::make_shared<WindowCcTransactionPageDialogs>(m_deps.window, &m_scope);
-  m_selected = std::make_shared<SelectedCcTransaction>(std::nullopt);
+  m_selected = std::make_shared<SelectedCcTransaction>();
   CcTransactionDeps n = m_deps.notifier;
   n.selected = m_selected;
   if (!n.staff) n.staff = m_deps.staff;
