@@ -15,7 +15,6 @@
 namespace kelth {
 namespace {
 
-using testing::waitFor;
 
 class ScriptedCertificateDialogs : public CertificatePageDialogs {
  public:
@@ -65,8 +64,8 @@ TEST_F(CertificatePage, AddingCreatesTheCardOrderOnceAndSelectsTheNewLastLine) {
   ASSERT_EQ(page->totals().size(), 2);
   EXPECT_EQ(page->totals()[1].toMap()["amount"], "$0.00");
 
-  waitFor(page->addCertificate(1));
-  waitFor(page->addCertificate(2));
+  testing::waitFor(page->addCertificate(1));
+  testing::waitFor(page->addCertificate(2));
   const auto created = shell.bed.server.requestsTo("POST", "/api/cardorder");
   ASSERT_EQ(created.size(), 1u);
   EXPECT_EQ(created[0].json()["cardOrderType"], "certificate");
@@ -83,68 +82,68 @@ TEST_F(CertificatePage, AddingCreatesTheCardOrderOnceAndSelectsTheNewLastLine) {
 
 TEST_F(CertificatePage, ACreateThatGivesNoCardOrderStopsBeforeAnyLine) {
   shell.bed.server.replyOnce("POST", "/api/cardorder", standin::StandinReply::text("refused", 400));
-  waitFor(page->addCertificate(1));
+  testing::waitFor(page->addCertificate(1));
   EXPECT_EQ(requests("POST", "/api/cardorder/detail/certificate"), 0u);
   EXPECT_FALSE(page->cardOrder().has_value());
   // The next tap tries the create again.
-  waitFor(page->addCertificate(1));
+  testing::waitFor(page->addCertificate(1));
   EXPECT_EQ(requests("POST", "/api/cardorder"), 2u);
   ASSERT_TRUE(page->cardOrder());
   EXPECT_EQ(page->cardOrder()->detailsList.size(), 1u);
 }
 
 TEST_F(CertificatePage, QuantitiesAreCappedAt999AndEntriesOfNothingChangeNothing) {
-  waitFor(page->addCertificate(1));
+  testing::waitFor(page->addCertificate(1));
   dialogs->quantities = {998};
-  waitFor(page->enterQuantity(QString::fromStdString(lineId(0))));
+  testing::waitFor(page->enterQuantity(QString::fromStdString(lineId(0))));
   EXPECT_EQ(quantities(), std::vector<std::int64_t>{998});
-  waitFor(page->changeQuantity(1));
+  testing::waitFor(page->changeQuantity(1));
   EXPECT_EQ(quantities(), std::vector<std::int64_t>{999});
-  waitFor(page->changeQuantity(1));
+  testing::waitFor(page->changeQuantity(1));
   EXPECT_EQ(quantities(), std::vector<std::int64_t>{999});
   const auto asks = shell.bed.server.requestsTo("POST", "/api/cardorder/detail/quantity");
   EXPECT_EQ(asks.back().queryValue("quantity"), "999");
 
   const std::size_t sent = requests("POST", "/api/cardorder/detail/quantity");
   dialogs->quantities = {0, -3, std::nullopt, 1500};
-  for (int i = 0; i < 3; ++i) waitFor(page->enterQuantity(QString::fromStdString(lineId(0))));
+  for (int i = 0; i < 3; ++i) testing::waitFor(page->enterQuantity(QString::fromStdString(lineId(0))));
   EXPECT_EQ(requests("POST", "/api/cardorder/detail/quantity"), sent);
-  waitFor(page->changeQuantity(-1));
-  waitFor(page->enterQuantity(QString::fromStdString(lineId(0))));
+  testing::waitFor(page->changeQuantity(-1));
+  testing::waitFor(page->enterQuantity(QString::fromStdString(lineId(0))));
   EXPECT_EQ(quantities(), std::vector<std::int64_t>{999});
   EXPECT_EQ(shell.bed.server.requestsTo("POST", "/api/cardorder/detail/quantity").back().queryValue("quantity"), "999");
 
   // Typing selects the line first.
-  waitFor(page->addCertificate(2));
+  testing::waitFor(page->addCertificate(2));
   dialogs->quantities = {3};
-  waitFor(page->enterQuantity(QString::fromStdString(lineId(0))));
+  testing::waitFor(page->enterQuantity(QString::fromStdString(lineId(0))));
   EXPECT_EQ(page->selectedId(), lineId(0));
   EXPECT_EQ(quantities(), (std::vector<std::int64_t>{3, 1}));
 }
 
 TEST_F(CertificatePage, MinusAtOneAndDeleteRemoveTheLineAndTheLastRemainingOneIsSelected) {
-  waitFor(page->addCertificate(1));
-  waitFor(page->addCertificate(2));
-  waitFor(page->addCertificate(3));
+  testing::waitFor(page->addCertificate(1));
+  testing::waitFor(page->addCertificate(2));
+  testing::waitFor(page->addCertificate(3));
   const std::string last = lineId(2);
   page->tapLine(QString::fromStdString(lineId(0)));
-  waitFor(page->setQuantity(0));
+  testing::waitFor(page->setQuantity(0));
   ASSERT_EQ(page->cardOrder()->detailsList.size(), 2u);
   EXPECT_EQ(page->selectedId(), last);
-  waitFor(page->changeQuantity(-1));
+  testing::waitFor(page->changeQuantity(-1));
   ASSERT_EQ(page->cardOrder()->detailsList.size(), 1u);
   EXPECT_EQ(page->selectedId(), lineId(0));
   // A new line after removals has an id of its own.
-  waitFor(page->addCertificate(4));
+  testing::waitFor(page->addCertificate(4));
   EXPECT_NE(lineId(0), lineId(1));
-  waitFor(page->setQuantity(0));
-  waitFor(page->setQuantity(0));
+  testing::waitFor(page->setQuantity(0));
+  testing::waitFor(page->setQuantity(0));
   EXPECT_TRUE(page->cardOrder()->detailsList.empty());
   EXPECT_FALSE(page->selectedId());
   // Without a selection the actions send nothing.
   const std::size_t sent = requests("POST", "/api/cardorder/detail/quantity");
-  waitFor(page->changeQuantity(1));
-  waitFor(page->setQuantity(0));
+  testing::waitFor(page->changeQuantity(1));
+  testing::waitFor(page->setQuantity(0));
   EXPECT_EQ(requests("POST", "/api/cardorder/detail/quantity"), sent);
   page->pay();
   EXPECT_EQ(dialogs->alerts, QStringList{"The order is empty."});
@@ -154,7 +153,7 @@ TEST_F(CertificatePage, MinusAtOneAndDeleteRemoveTheLineAndTheLastRemainingOneIs
 TEST_F(CertificatePage, PayNeedsALineAndOpensThePaymentWithTheCardOrder) {
   page->pay();
   EXPECT_EQ(dialogs->alerts, QStringList{"The order is empty."});
-  waitFor(page->addCertificate(1));
+  testing::waitFor(page->addCertificate(1));
   page->pay();
   ASSERT_EQ(paid.size(), 1u);
   EXPECT_EQ(paid[0].id, page->cardOrder()->id);
@@ -162,7 +161,7 @@ TEST_F(CertificatePage, PayNeedsALineAndOpensThePaymentWithTheCardOrder) {
 }
 
 TEST_F(CertificatePage, TheTipsRowShowsOnlyWhenTheCardOrderCarriesATipAndTendersFollow) {
-  waitFor(page->addCertificate(1));
+  testing::waitFor(page->addCertificate(1));
   auto kinds = [&] {
     QStringList out;
     for (const auto& row : page->totals()) out << row.toMap()["kind"].toString();
@@ -170,9 +169,9 @@ TEST_F(CertificatePage, TheTipsRowShowsOnlyWhenTheCardOrderCarriesATipAndTenders
   };
   EXPECT_EQ(kinds(), (QStringList{"subtotal", "total"}));
   CardOrderService& cards = shell.context->cardOrderServices()->cardOrders;
-  ASSERT_TRUE(waitFor(cards.setCardOrderTips(4)));
-  ASSERT_TRUE(waitFor(cards.payCardOrderCash(20)));
-  waitFor(page->changeQuantity(1));
+  ASSERT_TRUE(testing::waitFor(cards.setCardOrderTips(4)));
+  ASSERT_TRUE(testing::waitFor(cards.payCardOrderCash(20)));
+  testing::waitFor(page->changeQuantity(1));
   EXPECT_EQ(kinds(), (QStringList{"subtotal", "tips", "total", "payment"}));
   EXPECT_EQ(page->totals()[1].toMap()["amount"], "$4.00");
   EXPECT_EQ(page->totals()[2].toMap()["amount"], "$104.00");

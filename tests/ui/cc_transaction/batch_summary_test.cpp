@@ -13,7 +13,6 @@ namespace {
 using testing::CcPageBed;
 using testing::cardTxn;
 using testing::seedTransactions;
-using testing::waitFor;
 
 TEST(BatchSummary, AGroupTotalIsSalesAndTipsLessReturnsAndAVoidAddsNothing) {
   CcPageBed bed;
@@ -26,7 +25,7 @@ TEST(BatchSummary, AGroupTotalIsSalesAndTipsLessReturnsAndAVoidAddsNothing) {
   refund.status = "Refund";
   seedTransactions(bed.shell, {sale, back, voided, refund});
   auto page = bed.open();
-  waitFor(page->summary());
+  testing::waitFor(page->summary());
   ASSERT_EQ(bed.dialogs->asked, std::vector<QString>{"summary"});
   ASSERT_EQ(bed.dialogs->summaries.size(), 1u);
   BatchSummaryViewController view(bed.dialogs->summaries[0], "Mia", {});
@@ -57,9 +56,9 @@ TEST(BatchSummary, TheDayViewSpansSixToSixAndItsPrintIsASummaryReport) {
   CcPageBed bed;
   seedTransactions(bed.shell, {cardTxn("A", "1")});
   auto page = bed.open();
-  waitFor(page->showDay(QDate(2026, 3, 14)));
+  testing::waitFor(page->showDay(QDate(2026, 3, 14)));
   bed.dialogs->onSummary = [](BatchSummaryViewController* view) { view->print(); };
-  waitFor(page->summary());
+  testing::waitFor(page->summary());
   ASSERT_EQ(bed.printedSummaries.size(), 1u);
   const BatchSummary& s = bed.printedSummaries[0];
   EXPECT_EQ(s.from.microsSinceEpoch(), DateTime::fromFields(2026, 3, 14, 6).microsSinceEpoch());
@@ -72,11 +71,11 @@ TEST(BatchSummary, DecliningTheConfirmationAsksNoTerminal) {
   CcPageBed bed;
   seedTransactions(bed.shell, {bed.charged("P1", "1", 10)});
   auto page = bed.open();
-  waitFor(page->batchClose());  // the gate refuses
+  testing::waitFor(page->batchClose());  // the gate refuses
   EXPECT_TRUE(bed.dialogs->asked.empty());
   bed.allowAs("Mia");
   bed.dialogs->confirms.push_back(false);
-  waitFor(page->batchClose());
+  testing::waitFor(page->batchClose());
   EXPECT_EQ(bed.asked.back(), std::vector<StaffPermission>{StaffPermission::tipAdjustBatchClose});
   EXPECT_EQ(bed.dialogs->asked.back(), "confirm:Notice|Close the card batch on every terminal now?");
   EXPECT_TRUE(bed.requests("POST", "/api/creditcard/batch").empty());
@@ -91,7 +90,7 @@ TEST(BatchSummary, TheCloseIsPrintedAtOnceNamesTheSignedInMemberAndReturnsToTheO
   sale.totalAmount = 12;
   seedTransactions(bed.shell, {sale});
   auto page = bed.open();
-  waitFor(page->showDay(QDate(2026, 3, 14)));
+  testing::waitFor(page->showDay(QDate(2026, 3, 14)));
   ASSERT_FALSE(page->notifier().unbatchedView());
   const auto loads = [&] { return bed.requests("GET", "/api/creditcard/transactions/unbatched").size(); };
   const std::size_t before = loads();
@@ -100,7 +99,7 @@ TEST(BatchSummary, TheCloseIsPrintedAtOnceNamesTheSignedInMemberAndReturnsToTheO
   bed.dialogs->confirms.push_back(true);
   std::size_t loadsWhileShown = 0;
   bed.dialogs->onSummary = [&](BatchSummaryViewController*) { loadsWhileShown = loads(); };
-  waitFor(page->batchClose());
+  testing::waitFor(page->batchClose());
   ASSERT_EQ(bed.requests("POST", "/api/creditcard/batch").size(), 1u);
   ASSERT_EQ(bed.printedSummaries.size(), 1u);
   EXPECT_TRUE(bed.printedSummaries[0].batchClosed);
@@ -128,7 +127,7 @@ TEST(BatchSummary, DecliningToGoOnAfterFailedTipAdjustsSettlesNothing) {
   bed.allowAs("Mia");
   bed.dialogs->confirms.push_back(true);
   bed.alerts->confirms.push_back(false);  // "continueBatchClose"
-  waitFor(page->batchClose());
+  testing::waitFor(page->batchClose());
   ASSERT_EQ(bed.dialogs->summaries.size(), 1u);
   EXPECT_TRUE(bed.dialogs->summaries[0].details.empty());
   // Printed at once, but an empty summary prints nothing (the print service's rule).

@@ -31,6 +31,10 @@ class CardTransactionSmoke {
     const QString name = file.section('/', -1).section('.', 0, 0);
     if (file.contains("/card_order/") && !file.contains("/payment/")) {
       if (name == "CertificateQuantityPopup") return QVariantMap{{"controller", as(&m_popup)}};
+      if (name == "CardOrderPageCertificateSidebarDetail")
+        return QVariantMap{{"line", QVariantMap{{"id", "co-1-1"}, {"quantity", 2}, {"number", "Dinner for Two"},
+                                                {"amount", "$50.00"}, {"selected", true}}},
+                           {"selected", true}};
       if (name.startsWith("CardOrderPageCertificate")) return QVariantMap{{"controller", as(&m_certificate)}};
       return std::nullopt;
     }

@@ -16,7 +16,6 @@ using testing::CcPageBed;
 using testing::cardTxn;
 using testing::seedTransactions;
 using testing::storedTransaction;
-using testing::waitFor;
 
 std::vector<std::string> invoices(const CcTransactionPageController& page) {
   std::vector<std::string> out;
@@ -32,7 +31,7 @@ int rowOf(const CcTransactionPageController& page, const std::string& reference)
 }
 
 void select(CcTransactionPageController& page, const std::string& reference) {
-  waitFor(page.select(page.sortedRows().at(std::size_t(rowOf(page, reference)))));
+  testing::waitFor(page.select(page.sortedRows().at(std::size_t(rowOf(page, reference)))));
 }
 
 TEST(CcTransactionPage, RowsInInvoiceTextOrderAndNothingSelectedDoesNothing) {
@@ -44,7 +43,7 @@ TEST(CcTransactionPage, RowsInInvoiceTextOrderAndNothingSelectedDoesNothing) {
   EXPECT_TRUE(page->loaded());
   // The open view: the closed batch's row is not among them.
   EXPECT_EQ(invoices(*page), (std::vector<std::string>{"100", "9", "Card Order"}));
-  waitFor(page->showDay(QDate(2026, 3, 14)));
+  testing::waitFor(page->showDay(QDate(2026, 3, 14)));
   EXPECT_EQ(invoices(*page), (std::vector<std::string>{"10", "100", "9", "Card Order"}));
   const QVariantList rows = page->rows();
   EXPECT_EQ(rows.at(0).toStringList(), (QStringList{"10", "Visa", "AC", "4242", "$10.00", "$0.00", "$10.00",
@@ -53,7 +52,7 @@ TEST(CcTransactionPage, RowsInInvoiceTextOrderAndNothingSelectedDoesNothing) {
   EXPECT_EQ(page->selectedRow(), -1);
 
   // Nothing selected: void, print and keys do nothing.
-  waitFor(page->voidTransaction());
+  testing::waitFor(page->voidTransaction());
   page->print();
   EXPECT_FALSE(page->pressKey("5"));
   EXPECT_FALSE(page->backspace());
@@ -160,18 +159,18 @@ TEST(CcTransactionPage, TheVoidIsGuardedByTheRowsStateAndByTheRightsOfWhoServedI
   seedTransactions(bed.shell, {cardTxn("M", "1", "Mia"), cardTxn("L", "2", "Leo"), closed, voided, returned, ebt,
                                cardTxn("O", "Card Order")});
   auto page = bed.open();
-  waitFor(page->showDay(QDate(2026, 3, 14)));
+  testing::waitFor(page->showDay(QDate(2026, 3, 14)));
   for (const char* reference : {"C", "V", "R"}) {
     select(*page, reference);
-    waitFor(page->voidTransaction());
+    testing::waitFor(page->voidTransaction());
   }
   EXPECT_TRUE(bed.asked.empty());
 
   using P = StaffPermission;
   select(*page, "M");
-  waitFor(page->voidTransaction());  // the gate refuses
+  testing::waitFor(page->voidTransaction());  // the gate refuses
   select(*page, "L");
-  waitFor(page->voidTransaction());
+  testing::waitFor(page->voidTransaction());
   ASSERT_EQ(bed.asked.size(), 2u);
   EXPECT_EQ(bed.asked[0], std::vector<P>{P::voidTransactions});
   EXPECT_EQ(bed.asked[1], (std::vector<P>{P::fullAccessOrder, P::voidTransactions}));
@@ -179,16 +178,16 @@ TEST(CcTransactionPage, TheVoidIsGuardedByTheRowsStateAndByTheRightsOfWhoServedI
 
   // A card order's payment: only once authorised; an EBT sale: not a word.
   select(*page, "O");
-  waitFor(page->voidTransaction());
+  testing::waitFor(page->voidTransaction());
   EXPECT_TRUE(bed.alerts->calls.empty());
   bed.allowAs("Mia");
-  waitFor(page->voidTransaction());
+  testing::waitFor(page->voidTransaction());
   ASSERT_EQ(bed.alerts->calls.size(), 1u);
   EXPECT_EQ(bed.alerts->calls[0].kind, "infoAlert");
   EXPECT_EQ(bed.alerts->calls[0].text, "Card order must be voided first");
   select(*page, "E");
   bed.allowAs("Mia");
-  waitFor(page->voidTransaction());
+  testing::waitFor(page->voidTransaction());
   EXPECT_EQ(bed.alerts->calls.size(), 1u);
   EXPECT_TRUE(bed.dialogs->asked.empty());
   EXPECT_TRUE(bed.requests("POST", "/v2/creditcard/void").empty());
@@ -204,14 +203,14 @@ TEST(CcTransactionPage, AConfirmedVoidRunsOnTheTerminalAndItsRecordNamesTheAutho
   // Declined: no terminal is asked.
   bed.allowAs("Mia");
   bed.dialogs->confirms.push_back(false);
-  waitFor(page->voidTransaction());
+  testing::waitFor(page->voidTransaction());
   EXPECT_EQ(bed.dialogs->asked.back(), "confirm:Notice|Void this card transaction on its terminal?");
   EXPECT_FALSE(bed.pax.transactions().at(0).voided);
 
   // Leo authorised it by passcode while Mia stays signed in.
   bed.gateAnswers.push_back(testing::staffNamed(bed.shell, "Leo"));
   bed.dialogs->confirms.push_back(true);
-  waitFor(page->voidTransaction());
+  testing::waitFor(page->voidTransaction());
   EXPECT_TRUE(bed.pax.transactions().at(0).voided);
   const auto voids = bed.requests("POST", "/v2/creditcard/void");
   ASSERT_EQ(voids.size(), 1u);
@@ -236,7 +235,7 @@ TEST(CcTransactionPage, AVoidOrRefundTheServerDoesNotRecordIsReportedWithoutCard
   bed.allowAs("Mia");
   bed.dialogs->confirms.push_back(true);
   bed.shell.bed.server.replyOnce("POST", "/v2/creditcard/void", standin::StandinReply::text("down", 500));
-  waitFor(page->voidTransaction());
+  testing::waitFor(page->voidTransaction());
   EXPECT_TRUE(bed.pax.transactions().at(0).voided);
   ASSERT_EQ(bed.alerts->calls.back().kind, "failedAlert");
   EXPECT_EQ(bed.alerts->calls.back().text,
@@ -255,7 +254,7 @@ TEST(CcTransactionPage, AVoidOrRefundTheServerDoesNotRecordIsReportedWithoutCard
   bed.allowAs("Mia");
   bed.dialogs->amounts.push_back(12.5);
   bed.shell.bed.server.replyOnce("POST", "/api/creditcard/refund", standin::StandinReply::text("no", 400));
-  waitFor(page->refund());
+  testing::waitFor(page->refund());
   ASSERT_EQ(bed.alerts->kinds(), std::vector<std::string>{"failedAlert"});
   EXPECT_NE(bed.alerts->calls[0].text.find("refunded $12.50"), std::string::npos) << bed.alerts->calls[0].text;
   EXPECT_NE(bed.alerts->calls[0].text.find("4242"), std::string::npos);
@@ -276,9 +275,9 @@ TEST(CcTransactionPage, TheRefundReturnsTheTypedAmountOnTheConfiguredTerminal) {
   seedTransactions(bed.shell, {cardTxn("A", "1")});
   auto page = bed.open();
   // Refused by the gate, or closed without an amount: nothing.
-  waitFor(page->refund());
+  testing::waitFor(page->refund());
   bed.allowAs("Mia");
-  waitFor(page->refund());
+  testing::waitFor(page->refund());
   EXPECT_EQ(bed.asked.at(0), std::vector<StaffPermission>{StaffPermission::tipAdjustRefund});
   EXPECT_EQ(bed.dialogs->asked, std::vector<QString>{"refund"});
   EXPECT_TRUE(bed.pax.transactions().empty());
@@ -286,7 +285,7 @@ TEST(CcTransactionPage, TheRefundReturnsTheTypedAmountOnTheConfiguredTerminal) {
   // Confirmed without typing: the terminal is asked for 0.00.
   bed.gateAnswers.push_back(testing::staffNamed(bed.shell, "Leo"));
   bed.dialogs->amounts.push_back(0.0);
-  waitFor(page->refund());
+  testing::waitFor(page->refund());
   ASSERT_EQ(bed.pax.transactions().size(), 1u);
   EXPECT_EQ(bed.pax.transactions()[0].transactionType, "02");
   EXPECT_EQ(bed.pax.transactions()[0].amountCents, 0);
@@ -302,17 +301,25 @@ TEST(CcTransactionPage, TheRefundReturnsTheTypedAmountOnTheConfiguredTerminal) {
   bed.pax.setMode(standin::TerminalMode::Decline);
   bed.allowAs("Mia");
   bed.dialogs->amounts.push_back(5.0);
-  waitFor(page->refund());
+  testing::waitFor(page->refund());
   EXPECT_EQ(bed.alerts->calls.back().kind, "failedAlert");
   EXPECT_EQ(bed.requests("POST", "/api/creditcard/refund").size(), 1u);
 
-  // No terminal kind stored: ends without a word.
+  // A kind no driver serves: the service's message.
   PosTerminalSetting none;
+  StoredRecords(*bed.shell.bed.storage).setPosTerminalSetting(none);
+  bed.allowAs("Mia");
+  bed.dialogs->amounts.push_back(5.0);
+  testing::waitFor(page->refund());
+  EXPECT_EQ(bed.alerts->calls.back().text, "Credit card terminal have not setup in terminal setting");
+
+  // No terminal kind stored: ends without a word.
+  none.paymentSetting.terminalType = "";
   StoredRecords(*bed.shell.bed.storage).setPosTerminalSetting(none);
   const auto before = bed.alerts->calls.size();
   bed.allowAs("Mia");
   bed.dialogs->amounts.push_back(5.0);
-  waitFor(page->refund());
+  testing::waitFor(page->refund());
   EXPECT_EQ(bed.alerts->calls.size(), before);
 }
 
@@ -323,17 +330,17 @@ TEST(CcTransactionPage, CancellingTheSearchReloadsAndAnEmptySearchShowsTheWholeL
   const auto loads = [&] { return bed.requests("GET", "/api/creditcard/transactions/unbatched").size(); };
   ASSERT_EQ(loads(), 1u);
   bed.dialogs->searches.push_back(QString("100"));
-  waitFor(page->search());
+  testing::waitFor(page->search());
   EXPECT_EQ(page->searchText(), "100");
   EXPECT_EQ(invoices(*page), (std::vector<std::string>{"1001", "1002"}));
   bed.dialogs->searches.push_back(QString());
-  waitFor(page->search());
+  testing::waitFor(page->search());
   EXPECT_EQ(page->searchText(), "");
   EXPECT_EQ(invoices(*page).size(), 3u);
   EXPECT_EQ(loads(), 1u);
   bed.dialogs->searches.push_back(QString("2001"));
-  waitFor(page->search());
-  waitFor(page->search());  // closed
+  testing::waitFor(page->search());
+  testing::waitFor(page->search());  // closed
   EXPECT_EQ(page->searchText(), "");
   EXPECT_EQ(invoices(*page).size(), 3u);
   EXPECT_EQ(loads(), 2u);
@@ -349,11 +356,11 @@ TEST(CcTransactionPage, TheTipAdjustTellsHowManyFailed) {
   bad.tipAmount = 3;
   seedTransactions(bed.shell, {good, bad});
   auto page = bed.open();
-  waitFor(page->tipAdjust());  // refused by the gate
+  testing::waitFor(page->tipAdjust());  // refused by the gate
   EXPECT_TRUE(bed.alerts->calls.empty());
   bed.pax.setModeFor("P2", standin::TerminalMode::Decline);
   bed.allowAs("Mia");
-  waitFor(page->tipAdjust());
+  testing::waitFor(page->tipAdjust());
   EXPECT_EQ(bed.asked.back(), std::vector<StaffPermission>{StaffPermission::tipAdjustBatchClose});
   ASSERT_EQ(bed.alerts->calls.back().kind, "failedAlert");
   EXPECT_EQ(bed.alerts->calls.back().text, "1 tip adjusts failed");
@@ -361,7 +368,7 @@ TEST(CcTransactionPage, TheTipAdjustTellsHowManyFailed) {
 
   bed.pax.clearModesFor();
   bed.allowAs("Mia");
-  waitFor(page->tipAdjust());
+  testing::waitFor(page->tipAdjust());
   EXPECT_EQ(bed.alerts->calls.back().kind, "successAlert");
   EXPECT_EQ(bed.alerts->calls.back().text, "Tip adjust done");
 }

@@ -17,6 +17,7 @@
 #include "app/card_transaction_wiring.h"
 #include "payments/card_order/card_order_services.h"
 #include "payments/card_order/payment_terminal_service.h"
+#include "payments/terminal/payment_terminal_api.h"
 #include "records/stored_records.h"
 #include "standin/pax_terminal.h"
 #include "support/scripted_dialogs.h"
@@ -135,6 +136,7 @@ class CcPageBed {
  public:
   CcPageBed() : certificate(standin::makeTerminalCertificate(dir.path())), pax(certificate.certificate, certificate.key) {
     pax.listen();
+    terminals = std::make_unique<PaymentTerminalService>(terminalContext());
     grantAllCardRights(shell);
     shell.loadStore();
     shell.signIn("1111");
@@ -159,8 +161,9 @@ class CcPageBed {
     d.notifier.terminals = terminalContext();
     d.notifier.now = [this] { return now; };
     d.notifier.printCreditCardTransaction = [this](const CcTransactionResponse& t) { voidSlips.push_back(t); };
-    d.terminals = &terminals;
+    d.terminals = terminals.get();
     d.alerts = alerts;
+    d.notifier.dialogs = alerts;
     d.dialogs = dialogs;
     d.printTransaction = [this](const CcTransactionResponse& t, bool override) {
       slips.push_back(t);
@@ -180,7 +183,7 @@ class CcPageBed {
   // A charge on the PAX stand-in, as its record.
   CcTransactionResponse charged(const std::string& reference, const std::string& invoice, double sale,
                                 const std::string& server = "Mia") {
-    const PaymentResult paid = waitFor(PaymentTerminalApi("pax", terminalContext()).payCC(reference, false, sale, 0));
+    const PaymentResult paid = ::kelth::testing::waitFor(PaymentTerminalApi("pax", terminalContext()).payCC(reference, false, sale, 0));
     EXPECT_TRUE(paid.success) << paid.message;
     CcTransactionResponse t = cardTxn(reference, invoice, server, sale);
     t.RefNum = paid.response ? paid.response->transactionNumber : std::nullopt;
@@ -189,7 +192,7 @@ class CcPageBed {
 
   std::unique_ptr<CcTransactionPageController> open() {
     auto page = std::make_unique<CcTransactionPageController>(deps());
-    waitFor(page->open());
+    ::kelth::testing::waitFor(page->open());
     return page;
   }
 
@@ -212,7 +215,7 @@ class CcPageBed {
   standin::TerminalCertificate certificate;
   standin::PaxTerminal pax;
   InstantPause pause;
-  PaymentTerminalService terminals{terminalContext()};
+  std::unique_ptr<PaymentTerminalService> terminals;
   std::shared_ptr<ScriptedDialogs> alerts = std::make_shared<ScriptedDialogs>();
   std::shared_ptr<ScriptedCcPageDialogs> dialogs = std::make_shared<ScriptedCcPageDialogs>();
   std::deque<std::optional<Staff>> gateAnswers;

@@ -79,7 +79,7 @@ TEST_F(CardTransactionWindow, TipSearchVoidSummaryAndBatchCloseByTaps) {
 
   // A's tip on the keypad, sent once B is tapped.
   ASSERT_TRUE(bed.tap("DataTableRow_0"));
-  ASSERT_TRUE(bed.waitFor([&] { return bed.find("DataTable")->property("selectedRow").toInt() == 0; }));
+  ASSERT_TRUE(bed.waitFor([&] { return bed.find("ccTransactionTable")->property("selectedRow").toInt() == 0; }));
   ASSERT_TRUE(bed.tap("keypadKey_5"));
   ASSERT_TRUE(bed.waitFor([&] { return bed.textsOf("DataTableRow_0").contains("$0.05"); }))
       << bed.textsOf("DataTableRow_0").toStdString();
@@ -87,6 +87,7 @@ TEST_F(CardTransactionWindow, TipSearchVoidSummaryAndBatchCloseByTaps) {
   ASSERT_TRUE(bed.tap("DataTableRow_1"));
   ASSERT_TRUE(bed.waitFor([&] { return sent("POST", "/api/creditcard/tip/adjust").size() == 1; }));
   EXPECT_EQ(sent("POST", "/api/creditcard/tip/adjust")[0].queryValue("transaction_id"), "P1");
+  ASSERT_TRUE(bed.waitFor([&] { return bed.find("ccTransactionTable")->property("selectedRow").toInt() == 1; }));
 
   // The invoice search, typed and confirmed; then closed, which reloads.
   ASSERT_TRUE(bed.tap("ccTransactionSearch"));
@@ -105,6 +106,7 @@ TEST_F(CardTransactionWindow, TipSearchVoidSummaryAndBatchCloseByTaps) {
   // The void of A through the confirmation.
   ASSERT_TRUE(bed.tap("DataTableRow_0"));
   ASSERT_TRUE(bed.waitFor([&] { return sent("POST", "/api/creditcard/tip/adjust").size() == 2; }));
+  ASSERT_TRUE(bed.waitFor([&] { return bed.find("ccTransactionTable")->property("selectedRow").toInt() == 0; }));
   ASSERT_TRUE(bed.tap("ccTransactionAction_delete"));
   ASSERT_TRUE(bed.waitFor("confirmDialog"));
   bed.shoot("Window_CcTransactionVoidConfirm");
@@ -125,10 +127,16 @@ TEST_F(CardTransactionWindow, TipSearchVoidSummaryAndBatchCloseByTaps) {
   ASSERT_TRUE(bed.tap("batchSummaryClose"));
   ASSERT_TRUE(bed.waitGone("BatchSummaryDialog"));
 
-  // The batch close: confirmed, settled on the PAX stand-in, shown, and the
-  // open view reloaded once its dialog closed.
+  // The batch close: confirmed; B's tip (saved when A was tapped) cannot be
+  // adjusted on a terminal that never charged it, so the holder asks whether
+  // to go on; settled on the PAX stand-in, shown, and the open view reloaded
+  // once its dialog closed.
   ASSERT_TRUE(bed.tap("ccTransactionAction_batch"));
   ASSERT_TRUE(bed.waitFor("confirmDialog"));
+  ASSERT_TRUE(bed.tap("confirmDialogYes"));
+  ASSERT_TRUE(bed.waitFor([&] {
+    return bed.find("confirmDialog") && bed.textsOf("confirmDialog").contains("anyway");
+  }, 15000)) << bed.textsOf("confirmDialog").toStdString();
   ASSERT_TRUE(bed.tap("confirmDialogYes"));
   ASSERT_TRUE(bed.waitFor("BatchSummaryDialog", 15000));
   EXPECT_EQ(sent("POST", "/api/creditcard/batch").size(), 1u);
@@ -136,8 +144,13 @@ TEST_F(CardTransactionWindow, TipSearchVoidSummaryAndBatchCloseByTaps) {
   ASSERT_TRUE(bed.tap("batchSummaryClose"));
   ASSERT_TRUE(bed.waitGone("BatchSummaryDialog"));
   ASSERT_TRUE(bed.waitFor([&] { return rowCount() == 0; }));
-  // The settle's own alert stays under the dialog until it is answered.
-  if (bed.find("statusAlert")) closeAlert();
+  // The holder's own alerts (the failed adjust, the settle) stay under the
+  // dialog until they are answered.
+  for (int i = 0; i < 3 && bed.find("statusAlert"); ++i) {
+    ASSERT_TRUE(bed.tap("alertOk"));
+    bed.settle(100);
+  }
+  EXPECT_EQ(bed.find("statusAlert"), nullptr);
   EXPECT_TRUE(bed.warnings().isEmpty()) << bed.warnings().join("\n").toStdString();
 }
 

@@ -37,7 +37,7 @@ Rectangle {
                 border.color: "#BDBDBD"
                 KelthText {
                     anchors.centerIn: parent
-                    text: String(detail.line.quantity)
+                    text: detail.line.quantity !== undefined ? String(detail.line.quantity) : ""
                     color: "black"
                     font.pixelSize: DesignScale.readable(18)
                     font.weight: Font.DemiBold
@@ -53,7 +53,7 @@ Rectangle {
             height: parent.height
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
-            text: detail.line.number
+            text: detail.line.number || ""
             color: detail.selected ? "white" : "black"
             font.pixelSize: DesignScale.readable(18)
         }
@@ -62,7 +62,7 @@ Rectangle {
             height: parent.height
             verticalAlignment: Text.AlignVCenter
             horizontalAlignment: Text.AlignRight
-            text: detail.line.amount
+            text: detail.line.amount || ""
             color: detail.selected ? "white" : "black"
             font.pixelSize: DesignScale.readable(18)
         }
