@@ -363,7 +363,8 @@ QCoro::Task<CcVoidOutcome> CcTransaction::deleteTransaction(CcTransactionRespons
                                                            std::optional<Staff> authorisedBy) {
   QPointer<CcTransaction> self(this);
   const auto dialogs = m_deps.dialogs;
-  const auto records = m_api->creditCard();
+  // The record's client has no failure report: an unrecorded void is said once, by the caller.
+  const auto records = m_api->creditCard().client();
   bool voided = false;
   try {
     if (transaction.creditTerminalType == "cardconnect") {
@@ -390,7 +391,11 @@ QCoro::Task<CcVoidOutcome> CcTransaction::deleteTransaction(CcTransactionRespons
   std::optional<CcTransactionResponse> record;
   try {
     // The record voided on the terminal, whichever row is selected now.
-    record = co_await records.voidCC(staff, transaction.POSReferenceNumber);
+    Json body = Json::object();
+    body["staff"] = staff;
+    body["transactionID"] = transaction.POSReferenceNumber;
+    const HttpReply reply = co_await records->post(std::string(CreditCardApi::kV2Path) + "void", std::move(body));
+    if (reply.status == 200) record = fromJson<CcTransactionResponse>(reply.data);
   } catch (const std::exception&) {
     record = std::nullopt;
   }

@@ -85,12 +85,13 @@ TEST_F(CardTransactionScreens, TheTransactionPageWithTheKeypadAndTheBatchSummary
   ASSERT_TRUE(page.showKeypad());
   testing::waitFor(page.select(page.sortedRows().at(1)));
   page.pressKey("5");
-  BatchSummaryViewController summary(page.notifier().getSummary(), "Mia", nullptr);
-  ASSERT_GE(summary.groups().size(), 3);
+  ASSERT_GE(BatchSummaryViewController(page.notifier().getSummary(), "Mia", nullptr).groups().size(), 3);
   const QUrl qml("qrc:/Kelth/Pos/cc_transaction/CcTransactionPage.qml");
   const QUrl dialog("qrc:/Kelth/Pos/cc_transaction/BatchSummaryDialog.qml");
   eachLanguageAndSize([&](QSize size, const QString& suffix) {
     bench.keep(bench.shoot(qml, size, testing::withController(&page)), "CcTransactionPage" + suffix);
+    BatchSummaryViewController summary(page.notifier().getSummary(), "Mia", nullptr,
+                                       bench.context().translations()->language());
     bench.keep(bench.shootDialog(dialog, size, testing::withController(&summary)), "BatchSummaryDialog" + suffix);
   });
 }

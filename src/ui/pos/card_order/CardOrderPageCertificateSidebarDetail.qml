@@ -52,6 +52,8 @@ Rectangle {
             width: parent.width * 0.46
             height: parent.height
             verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Text.ElideRight
             text: detail.line.number || ""
             color: detail.selected ? "white" : "black"

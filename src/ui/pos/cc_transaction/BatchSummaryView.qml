@@ -9,7 +9,7 @@ Rectangle {
     objectName: "BatchSummaryView"
     property BatchSummaryViewController controller
     readonly property real wf: DesignScale.widthFactor
-    readonly property real cell: 140 * wf
+    readonly property real cell: Math.max(140 * wf, 90)
     readonly property var fields: ["cardType", "count", "sales", "tips", "returns", "total"]
     signal closed()
 
@@ -67,6 +67,7 @@ Rectangle {
                     required property var modelData
                     required property int index
                     width: view.cell
+                    rightPadding: 6
                     horizontalAlignment: index === 0 ? Text.AlignLeft : Text.AlignRight
                     elide: Text.ElideRight
                     text: I18n.tr(modelData)
@@ -89,6 +90,7 @@ Rectangle {
                         required property var modelData
                         required property int index
                         width: view.cell
+                        rightPadding: 6
                         horizontalAlignment: index === 0 ? Text.AlignLeft : Text.AlignRight
                         elide: Text.ElideRight
                         text: parent.modelData[modelData]
@@ -107,6 +109,7 @@ Rectangle {
                     required property var modelData
                     required property int index
                     width: view.cell
+                    rightPadding: 6
                     horizontalAlignment: index === 0 ? Text.AlignLeft : Text.AlignRight
                     elide: Text.ElideRight
                     text: index === 0 ? I18n.tr("ccTransactionPage.total")

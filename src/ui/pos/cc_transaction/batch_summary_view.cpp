@@ -14,13 +14,17 @@ QString summaryMoney(double amount) { return QString::fromStdString(MathUtils::c
 }  // namespace
 
 BatchSummaryViewController::BatchSummaryViewController(BatchSummary summary, std::string staffName, Print print,
-                                                       QObject* parent)
-    : QObject(parent), m_summary(std::move(summary)), m_staff(std::move(staffName)), m_print(std::move(print)) {}
+                                                       std::string language, QObject* parent)
+    : QObject(parent),
+      m_summary(std::move(summary)),
+      m_staff(std::move(staffName)),
+      m_print(std::move(print)),
+      m_language(std::move(language)) {}
 
 QString BatchSummaryViewController::period() const {
   const char* pattern = "MMMM dd, h:mm a";
-  return QString::fromStdString(DateTimeExtension::format(m_summary.from, pattern) + " - " +
-                                DateTimeExtension::format(m_summary.to, pattern));
+  return QString::fromStdString(DateTimeExtension::format(m_summary.from, pattern, m_language) + " - " +
+                                DateTimeExtension::format(m_summary.to, pattern, m_language));
 }
 
 QVariantList BatchSummaryViewController::groups() const {

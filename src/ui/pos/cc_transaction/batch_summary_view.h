@@ -28,7 +28,9 @@ class BatchSummaryViewController : public QObject {
 
  public:
   using Print = std::function<void(const BatchSummary&, const std::string& staffName)>;
-  BatchSummaryViewController(BatchSummary summary, std::string staffName, Print print, QObject* parent = nullptr);
+  // `language`: the translation language of the period's dates ("": en_US).
+  BatchSummaryViewController(BatchSummary summary, std::string staffName, Print print, std::string language = {},
+                             QObject* parent = nullptr);
 
   const BatchSummary& summary() const { return m_summary; }
   const std::string& staffName() const { return m_staff; }
@@ -45,6 +47,7 @@ class BatchSummaryViewController : public QObject {
   BatchSummary m_summary;
   std::string m_staff;
   Print m_print;
+  std::string m_language;
 };
 
 }  // namespace kelth

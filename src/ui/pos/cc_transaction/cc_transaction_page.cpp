@@ -139,6 +139,11 @@ QString CcTransactionPageController::text(const char* key) const {
   return QString::fromStdString(m_deps.translator ? m_deps.translator->tr(key) : std::string(key));
 }
 
+std::string CcTransactionPageController::dateLanguage() const {
+  const auto* translations = dynamic_cast<const Translations*>(m_deps.translator.get());
+  return translations ? translations->language() : std::string();
+}
+
 std::string CcTransactionPageController::nickName() const {
   return m_deps.staff && m_deps.staff->staff() ? m_deps.staff->staff()->nickName : std::string();
 }
@@ -293,7 +298,8 @@ QCoro::Task<> CcTransactionPageController::refund() {
 QCoro::Task<> CcTransactionPageController::summary() {
   QPointer<CcTransactionPageController> self(this);
   const std::string nick = nickName();
-  auto view = std::make_unique<BatchSummaryViewController>(m_notifier->getSummary(), nick, m_deps.printSummary);
+  auto view = std::make_unique<BatchSummaryViewController>(m_notifier->getSummary(), nick, m_deps.printSummary,
+                                                           dateLanguage());
   const std::shared_ptr<CcTransactionPageDialogs> dialogs = m_dialogs;
   co_await dialogs->showSummary(view.get(), false);
 }
@@ -329,7 +335,7 @@ QCoro::Task<> CcTransactionPageController::batchClose() {
   const std::optional<BatchSummary> closed = co_await m_notifier->batchClose();
   if (!self || !closed) co_return;
   if (m_deps.printSummary) m_deps.printSummary(*closed, nick);
-  auto view = std::make_unique<BatchSummaryViewController>(*closed, nick, m_deps.printSummary);
+  auto view = std::make_unique<BatchSummaryViewController>(*closed, nick, m_deps.printSummary, dateLanguage());
   co_await dialogs->showSummary(view.get(), true);
   if (!self) co_return;
   // Back to the open transactions, the date field with them.

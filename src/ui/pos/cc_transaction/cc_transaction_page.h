@@ -161,6 +161,7 @@ class CcTransactionPageController : public QObject {
  private:
   QString text(const char* key) const;
   std::string nickName() const;
+  std::string dateLanguage() const;
   QCoro::Task<std::optional<Staff>> ask(std::vector<StaffPermission> rights);
   void editTip(double tip);
   void reportUnrecorded(const char* key, const std::string& cardNum, double amount, std::string logLine);
