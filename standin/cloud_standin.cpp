@@ -333,8 +333,9 @@ void CloudStandin::addRoutes() {
     Json rows = Json::array();
     if (!entry) return ok(rows);
     const auto from = micros(q.queryValue("SDate"));
-    auto to = micros(q.queryValue("EDate"));
-    if (to) *to += std::int64_t(24) * 3600 * 1000000;  // the whole last day
+    // Both ends are days; the end day is not included (the terminal asks up
+    // to the day after the last it wants).
+    const auto to = micros(q.queryValue("EDate"));
     for (const Json& h : entry->history) {
       if (within(h, "transactionTime", from, to)) rows.push_back(h);
     }
@@ -422,7 +423,10 @@ void CloudStandin::addRoutes() {
     if (!m_customers.count(id)) return reply(1, "Customer not found");
     if (!body.is_object()) return reply(1, "a customer is required");
     body["id"] = id;
-    if (c.request.queryValue("update_houseaccount") == std::optional<std::string>("true")) body["isHouseAccount"] = true;
+    if (c.request.queryValue("update_houseaccount") == std::optional<std::string>("true")) {
+      body["isHouseAccount"] = true;
+      openHouseAccountOnSave(id, body);
+    }
     m_customers[id] = body;
     return ok(body);
   });
@@ -527,6 +531,46 @@ void CloudStandin::seedSample() {
                    {"accountStatus", true}});
   setCertificates(company, {{{"id", 1}, {"name", "Dinner for two"}, {"amt", 60.0}},
                             {{"id", 2}, {"name", "Lunch"}, {"amt", 20.0}}});
+  seedHouseAccountSample();
+}
+
+void CloudStandin::openHouseAccountOnSave(const std::string& customerId, Json& customer) {
+  if (m_houseAccounts.count(customerId)) return;
+  const std::string number = "HA-" + customerId;
+  const double limit = customer.value("creditLimit", Json(0.0)).is_number() ? customer.value("creditLimit", 0.0) : 0.0;
+  customer["houseAccountNumber"] = number;
+  customer["houseAccountCurrentBalance"] = 0.0;
+  customer["houseAccountTotalCreditLimit"] = limit;
+  Json phones = Json::array();
+  for (const auto& phone : phonesOf(customer)) phones.push_back(phone);
+  addHouseAccount({{"customerId", customerId}, {"houseAccountNumber", number},
+                   {"companyId", text(customer, "companyID")}, {"branchId", text(customer, "branchID")},
+                   {"customerName", text(customer, "fName") + " " + text(customer, "lName")},
+                   {"email", text(customer, "email")}, {"phones", phones}, {"creditLimit", limit},
+                   {"currentBalance", 0.0}, {"currentAvailableCredit", limit}, {"accountStatus", true}});
+}
+
+void CloudStandin::seedHouseAccountSample() {
+  Json& dana = m_customers["cu-sample-1"];
+  dana["vipCardID"] = "6000999988887777";
+  dana["houseAccountNumber"] = "HA-0001";
+  dana["houseAccountCurrentBalance"] = 42.5;
+  dana["houseAccountTotalCreditLimit"] = 500.0;
+  dana["creditLimit"] = 500.0;
+  dana["houseAccountReportDate"] = 5;
+  dana["reportDate"] = 5;
+  auto& entry = m_houseAccounts["cu-sample-1"];
+  entry.account["phones"] = Json::array({"5551230001", "5551230011"});
+  const DateTime now = DateTime::nowLocal();
+  const auto at = [&](int daysAgo, int hour) { return now.date().addDays(-daysAgo).addSeconds(hour * 3600).toIso(); };
+  entry.history = {
+      {{"transactionType", 1}, {"transactionTime", at(20, 12)}, {"transactionLocation", "Main Street"},
+       {"transactionAmount", 62.5}, {"balance", 62.5}},
+      {{"transactionType", 2}, {"transactionTime", at(12, 18)}, {"transactionLocation", "Main Street"},
+       {"transactionAmount", -40.0}, {"balance", 22.5}},
+      {{"transactionType", 1}, {"transactionTime", at(3, 13)}, {"transactionLocation", "Harbor Road"},
+       {"transactionAmount", 30.0}, {"balance", 52.5}},
+      {{"transactionType", 3}, {"transactionTime", at(1, 19)}, {"transactionAmount", -10.0}, {"balance", 42.5}}};
 }
 
 }  // namespace kelth::standin

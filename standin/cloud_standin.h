@@ -112,6 +112,11 @@ class CloudStandin : public QAbstractHttpServer {
   };
   StandinReply answer(const Request& request);
   void addRoutes();
+  // A customer saved with "update_houseaccount" gets an account when it has
+  // none, numbered from its id, as the cloud opens one.
+  void openHouseAccountOnSave(const std::string& customerId, Json& customer);
+  // The sample customer's house-account fields and the account's history.
+  void seedHouseAccountSample();
 
   RouteTable m_routes;
   LocalStore m_unusedStore;  // the route table's handlers keep the cloud's own state

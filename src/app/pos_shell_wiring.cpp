@@ -7,6 +7,7 @@
 
 #include "app/card_order_wiring.h"
 #include "app/dine_in_wiring.h"
+#include "app/house_account_order_wiring.h"
 #include "app/payment_wiring.h"
 #include "app/split_check_wiring.h"
 #include "app/online_order_wiring.h"
@@ -170,6 +171,7 @@ PosShellDeps posShellDeps(WindowContext& c, const PosShellPlatform& platform) {
   d.onlineOrder = [c = QPointer(&c)] { return c ? onlineOrderPageDeps(*c) : OnlineOrderPageDeps{}; };
   d.ordersOverview = [c = QPointer(&c)] { return c ? ordersOverviewDeps(*c) : OrdersOverviewDeps{}; };
   d.orderHistory = [c = QPointer(&c)] { return c ? orderHistoryDeps(*c) : OrderHistoryDeps{}; };
+  d.houseAccountOrder = [c = QPointer(&c)] { return c ? houseAccountOrderDeps(*c) : HouseAccountOrderDeps{}; };
   d.certificatePage = [c = QPointer(&c)] { return c ? certificatePageDeps(*c) : CertificatePageDeps{}; };
   d.ccTransactionPage = [c = QPointer(&c)] { return c ? ccTransactionPageDeps(*c) : CcTransactionPageDeps{}; };
   return d;

@@ -10,6 +10,10 @@
 
 #include "ui/pos/customer_page/customer_address_block.h"
 #include "ui/pos/customer_page/customer_form_controller.h"
+#include "ui/pos/customer_page/customer_house_account_block.h"
+#include "ui/pos/customer_page/customer_membership_block.h"
+#include "core/event/timer_source.h"
+#include "ui/controls/debouncer.h"
 #include "ui/pos/customer_page/customer_page_controller.h"
 #include "ui/pos/customer_panel/address_map_controller.h"
 
@@ -22,6 +26,11 @@ class CustomerPageSmoke {
     const QString name = file.section('/', -1).section('.', 0, 0);
     const auto as = [](QObject* o) { return QVariant::fromValue(o); };
     if (name == "CustomerPage" || name == "CustomerPageFormTextInput") return std::nullopt;
+    if (name == "CustomerPageCustomerMembership")
+      return QVariantMap{{"controller", as(m_page.form()->membership())}};
+    if (name == "CustomerPageHouseAccount") return QVariantMap{{"controller", as(m_page.form()->houseAccount())}};
+    if (name == "CustomerPageUpdateMemberCard") return QVariantMap{{"controller", as(&m_memberCard)}};
+    if (name.startsWith("CustomerPageBlock")) return QVariantMap{};
     if (name == "CustomerPageMap") return QVariantMap{{"map", as(m_page.map())}};
     if (name == "CustomerPageCustomerAddress" || name == "CustomerPageAddressCard")
       return QVariantMap{{"block", as(m_page.form()->addressBlock())}};
@@ -33,6 +42,9 @@ class CustomerPageSmoke {
 
  private:
   CustomerPageController m_page;
+  QtTimerSource m_timers;
+  Debouncer m_debouncer{m_timers};
+  UpdateMemberCardController m_memberCard{m_debouncer};
 };
 
 }  // namespace kelth::testing

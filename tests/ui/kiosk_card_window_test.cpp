@@ -17,6 +17,7 @@
 #include "services/order/order_service.h"
 #include "services/store/store_data.h"
 #include "support/wait_for.h"
+#include "ui/controls/dialog_service.h"
 #include "ui/controls/i18n.h"
 #include "ui/controls/navigator.h"
 #include "ui/controls/scale.h"

@@ -286,6 +286,7 @@ TEST_F(KioskMemberJoinTest, SkipCreatesAnOrderWithoutCustomerAndBackReplacesTheS
   m->backClick();
   EXPECT_EQ(k.nav().names(), std::vector<std::string>{"/"});
   ASSERT_TRUE(k.settleUntil([&] { return k.nav().currentRoute() == "/start-order"; }));
+  k.settleStartLoad();
   setStayToGo(true);
   m = open();
   ASSERT_NE(m, nullptr);

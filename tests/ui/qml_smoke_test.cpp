@@ -19,6 +19,7 @@
 #include "ui/back_office_smoke.h"
 #include "ui/customer_page_smoke.h"
 #include "ui/customer_panel_smoke.h"
+#include "ui/house_account_order_smoke.h"
 #include "ui/online_order_smoke.h"
 #include "ui/order_column_smoke.h"
 #include "ui/orders_overview_smoke.h"
@@ -85,6 +86,7 @@ TEST(QmlSmokeTest, EveryPageLoadsWithoutWarnings) {
     testing::OnlineOrderSmoke onlineOrder;
     testing::TableDialogsSmoke tableDialogs;
     testing::OrdersOverviewSmoke ordersOverview;
+    testing::HouseAccountOrderSmoke houseAccountOrder;
     testing::CardTransactionSmoke cardTransaction;
     QQmlEngine engine;
     prepareQmlEngine(engine);
@@ -110,6 +112,7 @@ TEST(QmlSmokeTest, EveryPageLoadsWithoutWarnings) {
       if (auto online = onlineOrder.propertiesFor(file)) props = *online;
       if (auto dialog = tableDialogs.propertiesFor(file)) props = *dialog;
       if (auto overview = ordersOverview.propertiesFor(file)) props = *overview;
+      if (auto page = houseAccountOrder.propertiesFor(file)) props = *page;
       if (auto cards = cardTransaction.propertiesFor(file)) props = *cards;
       // A component that did not compile is reported, not created (Qt 6.4
       // crashes creating it with initial properties).

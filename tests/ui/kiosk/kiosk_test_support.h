@@ -29,6 +29,7 @@
 #include "ui/controls/navigator.h"
 #include "ui/kiosk/kiosk_idle.h"
 #include "ui/kiosk/kiosk_shell.h"
+#include "ui/kiosk/start_order_controller.h"
 #include "ui/pos_shell_support.h"
 
 namespace kelth::testing {
@@ -47,11 +48,21 @@ class KioskBed {
     shell = std::make_unique<KioskShell>(deps);
     return *shell;
   }
-  // Made, started and settled on its first screen.
+  // Made, started and settled on its first screen, the start screen's store
+  // load ended: a test's change of the cached store data would otherwise be
+  // replaced when that load lands (late on a slow machine).
   KioskShell& start() {
     make().start();
     settle();
+    settleStartLoad();
     return *shell;
+  }
+  // Settles while the start screen on top still loads the store.
+  void settleStartLoad() {
+    settleUntil([&] {
+      auto* start = nav().top<StartOrderController>();
+      return !start || !start->loading();
+    });
   }
   Navigator& nav() { return shell->navigator(); }
   KioskIdle& idle() { return shell->idle(); }

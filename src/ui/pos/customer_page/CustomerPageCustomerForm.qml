@@ -4,7 +4,8 @@ import Kelth.Pos
 
 // The blocks of the customer form, top to bottom: a row per phone number,
 // the names, the addresses, the e-mail, the screen note and, for a stored
-// customer only, the membership and house-account blocks.
+// customer only, the membership and house-account blocks (each hidden while
+// its fetch runs).
 Column {
     id: formView
     objectName: "CustomerPageCustomerForm"
@@ -57,15 +58,16 @@ Column {
         labelWidth: formView.labelWidth
         form: formView.form
     }
-    // The membership and house-account blocks take these places.
-    Column {
-        objectName: "customerPageMembershipSlot"
+    CustomerPageCustomerMembership {
         width: formView.width
-        visible: !!(formView.form && formView.form.existed)
+        labelWidth: formView.labelWidth
+        controller: formView.form ? formView.form.membership : null
+        visible: !!(formView.form && formView.form.existed && controller && !controller.loading)
     }
-    Column {
-        objectName: "customerPageHouseAccountSlot"
+    CustomerPageHouseAccount {
         width: formView.width
-        visible: !!(formView.form && formView.form.existed)
+        labelWidth: formView.labelWidth
+        controller: formView.form ? formView.form.houseAccount : null
+        visible: !!(formView.form && formView.form.existed && controller && !controller.loading)
     }
 }

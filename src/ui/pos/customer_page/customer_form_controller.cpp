@@ -14,6 +14,8 @@
 #include "ui/controls/debouncer.h"
 #include "ui/controls/future_action.h"
 #include "ui/pos/customer_page/customer_address_block.h"
+#include "ui/pos/customer_page/customer_house_account_block.h"
+#include "ui/pos/customer_page/customer_membership_block.h"
 #include "ui/pos/customer_page/customer_page_rules.h"
 #include "ui/pos/customer_panel/customer_scan_popup.h"
 #include "core/settings/local_storage.h"
@@ -37,6 +39,14 @@ CustomerFormController::CustomerFormController(const CustomerPageDeps& deps, Deb
   m_addresses = new CustomerAddressBlock(m_deps, m_debouncer, *this, this);
   m_saveGuard = new FutureAction(formReporter(m_deps), this);
   m_dialogGuard = new FutureAction(formReporter(m_deps), this);
+  // The blocks follow the working customer; each fetches again only when its
+  // pair (customer id, switch) changed.
+  m_membership = new CustomerMembershipBlock(m_deps, m_debouncer, *this, this);
+  m_houseAccount = new CustomerHouseAccountBlock(m_deps, *this, this);
+  for (auto signal : {&CustomerFormController::customerChanged, &CustomerFormController::existedChanged}) {
+    connect(this, signal, m_membership, &CustomerMembershipBlock::refresh);
+    connect(this, signal, m_houseAccount, &CustomerHouseAccountBlock::refresh);
+  }
 }
 
 CustomerFormController::~CustomerFormController() {

@@ -24,6 +24,8 @@
 namespace kelth {
 
 class CustomerAddressBlock;
+class CustomerHouseAccountBlock;
+class CustomerMembershipBlock;
 class FutureAction;
 struct CustomResponse;
 struct PhoneNumber;
@@ -33,6 +35,8 @@ class CustomerFormController : public QObject {
   QML_ELEMENT
   QML_UNCREATABLE("made by the customer page")
   Q_MOC_INCLUDE("ui/pos/customer_page/customer_address_block.h")
+  Q_MOC_INCLUDE("ui/pos/customer_page/customer_membership_block.h")
+  Q_MOC_INCLUDE("ui/pos/customer_page/customer_house_account_block.h")
   Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
   Q_PROPERTY(bool existed READ existed NOTIFY existedChanged)
   Q_PROPERTY(QVariantMap customer READ customerFields NOTIFY customerChanged)
@@ -40,6 +44,8 @@ class CustomerFormController : public QObject {
   Q_PROPERTY(int phoneCount READ phoneCount NOTIFY customerChanged)
   Q_PROPERTY(int generation READ generation NOTIFY generationChanged)
   Q_PROPERTY(CustomerAddressBlock* addresses READ addressBlock CONSTANT)
+  Q_PROPERTY(CustomerMembershipBlock* membership READ membership CONSTANT)
+  Q_PROPERTY(CustomerHouseAccountBlock* houseAccount READ houseAccount CONSTANT)
 
  public:
   struct Page {
@@ -62,6 +68,8 @@ class CustomerFormController : public QObject {
   int phoneCount() const;
   int generation() const { return m_generation; }
   CustomerAddressBlock* addressBlock() const { return m_addresses; }
+  CustomerMembershipBlock* membership() const { return m_membership; }
+  CustomerHouseAccountBlock* houseAccount() const { return m_houseAccount; }
   PendingEdits& edits() { return m_edits; }
 
   // The selection changed (or the page opened): none makes a new customer,
@@ -115,6 +123,8 @@ class CustomerFormController : public QObject {
   Page m_page;
   PendingEdits m_edits;
   CustomerAddressBlock* m_addresses = nullptr;
+  CustomerMembershipBlock* m_membership = nullptr;
+  CustomerHouseAccountBlock* m_houseAccount = nullptr;
   FutureAction* m_saveGuard = nullptr;
   FutureAction* m_dialogGuard = nullptr;
   std::shared_ptr<Customer> m_working;

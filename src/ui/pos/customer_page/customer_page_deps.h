@@ -23,6 +23,7 @@
 namespace kelth {
 
 class CloudService;
+class CustomerBlockDialogs;
 class CustomerScanPopupController;
 class Debouncer;
 class Dialogs;
@@ -65,6 +66,11 @@ struct CustomerPageDeps {
   TimerSource* timers = nullptr;                 // the Qt event loop when none
   std::function<std::int64_t()> nowMicros;       // the system clock when none
   WebPageHost* web = nullptr;                    // none: the map shows its link as text
+  // The membership and house-account blocks' questions and gate; none: their
+  // actions stop before any dialog.
+  std::shared_ptr<CustomerBlockDialogs> blockDialogs;
+  // "/card-order-membership" with the customer's id; none: nowhere.
+  std::function<void(std::string customerId)> openMembership;
 
   CloudService cloud() const;
   std::string tr(const std::string& key) const;

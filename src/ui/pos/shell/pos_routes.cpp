@@ -34,6 +34,9 @@
 #include "services/tables/all_order_provider.h"
 #include "ui/pos/customer_panel/customer_info_controller.h"
 #include "ui/pos/customer_page/customer_page_controller.h"
+#include "ui/pos/customer_page/customer_block_dialogs.h"
+#include "ui/pos/card_order/house_account_order_page.h"
+#include "core/navigation/routing_observer.h"
 #include "ui/pos/order_column/order_column_deps.h"
 #include "records/customer/customer.h"
 #include "ui/pos/card_order/certificate_page.h"
@@ -306,6 +309,10 @@ ShellMaker customerPageMaker() {
     c.store = d.store;
     c.holders = d.holders;
     c.dialogs = windowCustomerPageDialogs(d.dialogs);
+    c.blockDialogs = windowCustomerBlockDialogs(d.dialogs, &shell.gate(), d.staff);
+    c.openMembership = [guard = QPointer<PosShell>(&shell)](std::string customerId) {
+      if (guard) guard->navigator().push("/card-order-membership", QVariant::fromValue(OptionalIdArg{std::move(customerId)}));
+    };
     c.translator = translatorOf(shell);
     c.timers = &shell.timers();
     c.web = d.platform.web;
@@ -463,6 +470,36 @@ ShellMaker orderHistoryMaker() {
   };
 }
 
+// The house-account card order: its lookup after the first frame; "Cancel"
+// without an account pops it, a payoff opens "/card-order-payment" and the
+// page leaves the route log (it stays below the payment page).
+ShellMaker houseAccountOrderMaker() {
+  return [](PosShell& shell, const QVariant&) -> std::unique_ptr<QObject> {
+    const PosShellDeps& d = shell.deps();
+    const QPointer<PosShell> guard(&shell);
+    HouseAccountOrderDeps h = d.houseAccountOrder ? d.houseAccountOrder() : HouseAccountOrderDeps{};
+    if (!h.env) h.env = d.env;
+    if (h.cloudHost.empty()) h.cloudHost = d.backOfficeHost;
+    if (!h.translator) h.translator = translatorOf(shell);
+    if (!h.dialogs) h.dialogs = windowHouseAccountOrderDialogs(d.dialogs);
+    if (!h.clock) h.clock = shellClock(guard);
+    h.timers = &shell.timers();
+    auto page = std::make_shared<QPointer<QObject>>();
+    h.leave = [guard, page] {
+      if (guard && *page && guard->navigator().topController() == page->data()) guard->navigator().pop();
+    };
+    h.openPayment = [guard, observer = d.observer](std::shared_ptr<CardOrder> order) {
+      if (!guard) return;
+      guard->navigator().push("/card-order-payment", QVariant::fromValue(CardOrderArg{std::move(order)}));
+      if (observer) observer->removeRoute(std::string("/card-order-house-account"));
+    };
+    auto c = std::make_unique<CardOrderPageHouseAccountController>(std::move(h));
+    *page = c.get();
+    c->open();
+    return c;
+  };
+}
+
 // The gift-certificate page; pay opens "/card-order-payment" with its card order.
 ShellMaker certificateMaker() {
   return [](PosShell& shell, const QVariant&) -> std::unique_ptr<QObject> {
@@ -536,7 +573,8 @@ PosRouteTable posRouteTable(PosShell* shell) {
   t.add(later("/card-order-hub"));
   t.add(later("/card-order-gift-card"));
   t.add(later("/card-order-gift-card-history"));
-  t.add(later("/card-order-house-account"));
+  t.add({"/card-order-house-account", posPage("card_order/CardOrderPageHouseAccount"), {}, false, true,
+         on(shell, houseAccountOrderMaker())});
   t.add({"/card-order-certificate", posPage("card_order/CardOrderPageCertificate"), {}, false, true,
          on(shell, certificateMaker())});
   t.add({"/cc-transaction", posPage("cc_transaction/CcTransactionPage"), {}, false, true, on(shell, ccTransactionMaker())});

@@ -69,6 +69,7 @@ struct CardPaymentPageDeps;
 struct OnlineOrderPageDeps;
 struct OrdersOverviewDeps;
 struct OrderHistoryDeps;
+struct HouseAccountOrderDeps;
 struct CertificatePageDeps;
 struct CcTransactionPageDeps;
 
@@ -144,6 +145,9 @@ struct PosShellDeps {
   // each page; none: an overview that opens nothing, an empty history.
   std::function<OrdersOverviewDeps()> ordersOverview;
   std::function<OrderHistoryDeps()> orderHistory;
+  // The house-account card order's services, made for each page; none: a
+  // page whose payoff sends nothing.
+  std::function<HouseAccountOrderDeps()> houseAccountOrder;
   // The gift-certificate page's and the card-transaction page's services,
   // made for each page; none: pages that send nothing.
   std::function<CertificatePageDeps()> certificatePage;
