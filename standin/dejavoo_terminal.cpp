@@ -42,8 +42,13 @@ int DejavooTerminal::chargesFor(const std::string& reference) const {
   return n;
 }
 
-TerminalAnswer DejavooTerminal::spoiled(std::string xml) const {
-  switch (m_mode) {
+TerminalMode DejavooTerminal::modeFor(const std::string& reference) const {
+  const auto it = m_modes.find(reference);
+  return it == m_modes.end() ? m_mode : it->second;
+}
+
+TerminalAnswer DejavooTerminal::spoiled(std::string xml, TerminalMode mode) const {
+  switch (mode) {
     case TerminalMode::TimeOut: return TerminalAnswer::hold();
     case TerminalMode::CloseConnection: return TerminalAnswer::close();
     case TerminalMode::Garbage:
@@ -77,6 +82,8 @@ TerminalAnswer DejavooTerminal::answer(const RecordedRequest& request) {
   const std::string transType = value("TransType");
   const std::string reference = value("RefId");
   const std::string paymentType = value("PaymentType");
+  // Settle and report carry no reference: the terminal's own mode.
+  const TerminalMode mode = transType == "Settle" || transType == "Report" ? m_mode : modeFor(reference);
 
   Transaction* found = nullptr;
   for (auto& t : m_transactions)
@@ -85,18 +92,18 @@ TerminalAnswer DejavooTerminal::answer(const RecordedRequest& request) {
   if (transType == "Status") {
     // A look-up is no transaction: only a silent terminal leaves it unanswered.
     const auto lookedUp = [&](std::string xml) {
-      return m_mode == TerminalMode::TimeOut ? TerminalAnswer::hold() : TerminalAnswer::reply(std::move(xml));
+      return mode == TerminalMode::TimeOut ? TerminalAnswer::hold() : TerminalAnswer::reply(std::move(xml));
     };
     if (found) return lookedUp(approval(*found, "Sale"));
-    if (m_mode == TerminalMode::Duplicate) {
+    if (mode == TerminalMode::Duplicate) {
       Transaction t{"Credit", "Sale", reference, "0", "0.00", "0.00", false};
       return lookedUp(approval(t, "Sale"));
     }
     return lookedUp(refusal(reference, "2", "Transaction not found"));
   }
   if (transType == "Settle") {
-    if (m_mode == TerminalMode::Decline) return TerminalAnswer::reply(refusal("", "1", "Settle failed"));
-    return spoiled("<response><ResultCode>0</ResultCode><RespMSG>Settled</RespMSG><Message>Batch settled</Message></response>");
+    if (mode == TerminalMode::Decline) return TerminalAnswer::reply(refusal("", "1", "Settle failed"));
+    return spoiled("<response><ResultCode>0</ResultCode><RespMSG>Settled</RespMSG><Message>Batch settled</Message></response>", mode);
   }
   if (transType == "Report") {
     double sale = 0, voided = 0, returned = 0;
@@ -112,18 +119,18 @@ TerminalAnswer DejavooTerminal::answer(const RecordedRequest& request) {
                                ",SaleAmt=" + DejavooUtils::twoDecimals(sale) + ",VoidAmt=" + DejavooUtils::twoDecimals(voided) +
                                ",ReturnAmt=" + DejavooUtils::twoDecimals(returned);
     return spoiled("<response><ResultCode>0</ResultCode><Message>Report</Message>" + tag("TransReport", report) +
-                   "</response>");
+                   "</response>", mode);
   }
-  if (m_mode == TerminalMode::Decline) return TerminalAnswer::reply(refusal(reference, "1", "Declined"));
+  if (mode == TerminalMode::Decline) return TerminalAnswer::reply(refusal(reference, "1", "Declined"));
   if (transType == "Balance") {
     return spoiled("<response>" + tag("RefId", reference) + tag("ResultCode", "0") +
                    tag("RespMSG", "Balance%20Inquiry%20Approved") + tag("Message", "Approved") +
                    tag("PaymentType", paymentType) +
                    tag("ExtData", "AcntLast4=4242,EBTFSAvailBalance=" + m_food + ",EBTCashAvailBalance=" + m_cash) +
-                   "</response>");
+                   "</response>", mode);
   }
   if (transType == "Void" || transType == "TipAdjust") {
-    if (!found) return spoiled(refusal(reference, "2", "Transaction not found"));
+    if (!found) return spoiled(refusal(reference, "2", "Transaction not found"), mode);
     if (transType == "Void") {
       found->voided = true;
     } else {
@@ -131,10 +138,10 @@ TerminalAnswer DejavooTerminal::answer(const RecordedRequest& request) {
       found->tip = value("Tip");
       found->amount = DejavooUtils::twoDecimals(base + decimalOrZero(found->tip));
     }
-    return spoiled(approval(*found, transType));
+    return spoiled(approval(*found, transType), mode);
   }
   if (transType == "Sale" || transType == "Return") {
-    if (m_mode == TerminalMode::Duplicate && found && transType == "Sale") return spoiled(approval(*found, "Duplicate"));
+    if (mode == TerminalMode::Duplicate && found && transType == "Sale") return spoiled(approval(*found, "Duplicate"), mode);
     Transaction t;
     t.paymentType = paymentType;
     t.transType = transType;
@@ -143,7 +150,7 @@ TerminalAnswer DejavooTerminal::answer(const RecordedRequest& request) {
     t.amount = DejavooUtils::twoDecimals(decimalOrZero(value("Amount")));
     t.tip = DejavooUtils::twoDecimals(decimalOrZero(value("Tip")));
     m_transactions.push_back(t);
-    return spoiled(approval(t, transType));
+    return spoiled(approval(t, transType), mode);
   }
   return TerminalAnswer::reply(refusal(reference, "1", "Unsupported transaction"));
 }

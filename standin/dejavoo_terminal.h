@@ -11,6 +11,7 @@
 #include <QTcpServer>
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,11 @@ class DejavooTerminal : public QObject {
   // a silent terminal (TimeOut) answers none.
   void setMode(TerminalMode mode) { m_mode = mode; }
   TerminalMode mode() const { return m_mode; }
+  // A request under this reference (RefId) answers by `mode` instead; the
+  // settle, the report and the other references keep the mode.
+  void setModeFor(const std::string& reference, TerminalMode mode) { m_modes[reference] = mode; }
+  void clearModesFor() { m_modes.clear(); }
+  TerminalMode modeFor(const std::string& reference) const;
   void setEbtBalances(std::string cash, std::string food);
 
   struct Transaction {
@@ -52,12 +58,13 @@ class DejavooTerminal : public QObject {
 
  private:
   TerminalAnswer answer(const RecordedRequest& request);
-  TerminalAnswer spoiled(std::string xml) const;
+  TerminalAnswer spoiled(std::string xml, TerminalMode mode) const;
   std::string approval(const Transaction& t, const std::string& transType) const;
 
   QTcpServer m_server;
   quint16 m_port = 0;
   TerminalMode m_mode = TerminalMode::Approve;
+  std::map<std::string, TerminalMode> m_modes;
   std::string m_cash = "25.50";
   std::string m_food = "100.00";
   std::vector<Transaction> m_transactions;

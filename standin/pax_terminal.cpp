@@ -147,8 +147,13 @@ int PaxTerminal::chargesFor(const std::string& reference) const {
   return n;
 }
 
-TerminalAnswer PaxTerminal::spoiled(const std::string& frame) const {
-  switch (m_mode) {
+TerminalMode PaxTerminal::modeFor(const std::string& reference) const {
+  const auto it = m_modes.find(reference);
+  return it == m_modes.end() ? m_mode : it->second;
+}
+
+TerminalAnswer PaxTerminal::spoiled(const std::string& frame, TerminalMode mode) const {
+  switch (mode) {
     case TerminalMode::TimeOut: return TerminalAnswer::hold();
     case TerminalMode::CloseConnection: return TerminalAnswer::close();
     case TerminalMode::Garbage: return TerminalAnswer::reply("<html>\x01\x7f not a terminal frame");
@@ -179,7 +184,7 @@ TerminalAnswer PaxTerminal::answer(const RecordedRequest& request) {
   if (command == "B00") {
     if (m_mode == TerminalMode::Decline)
       return TerminalAnswer::reply(PaxUtils::buildFrame({"0", "B01", version, "000100", "BATCH FAILED"}));
-    return spoiled(PaxUtils::buildFrame({"0", "B01", version, PaxUtils::kApproved, "OK"}));
+    return spoiled(PaxUtils::buildFrame({"0", "B01", version, PaxUtils::kApproved, "OK"}), m_mode);
   }
   if (command != "T00" && command != "T04")
     return TerminalAnswer::reply(PaxUtils::buildFrame({"0", command, version, "100001", "UNKNOWN COMMAND"}));
@@ -195,11 +200,12 @@ TerminalAnswer PaxTerminal::answer(const RecordedRequest& request) {
   t.tipCents = wholeOrZero(field(fields, 3, 1));
   const std::string extra = field(fields, 10) + field(fields, 7);  // T00 field 11, T04 field 8
   const bool wantsSignature = extra.find("SIGN=1") != std::string::npos;
+  const TerminalMode mode = modeFor(t.reference);
 
   auto header = [&](const std::string& code, const std::string& message) {
     return std::vector<std::string>{"0", replyCommand, version, code, message};
   };
-  if (m_mode == TerminalMode::Decline)
+  if (mode == TerminalMode::Decline)
     return TerminalAnswer::reply(PaxUtils::buildFrame(header("000100", "DECLINE")));
 
   const Transaction* earlier = nullptr;
@@ -210,7 +216,7 @@ TerminalAnswer PaxTerminal::answer(const RecordedRequest& request) {
   std::string message = "APPROVED";
   if (type == "23") {
     // A balance inquiry moves no money.
-  } else if ((m_mode == TerminalMode::Duplicate || earlier) && type == "01") {
+  } else if ((mode == TerminalMode::Duplicate || earlier) && type == "01") {
     // A terminal answers a sale of a reference it approved before as a duplicate.
     code = PaxUtils::kDuplicate;
     message = "DUP TRANSACTION";
@@ -244,12 +250,12 @@ TerminalAnswer PaxTerminal::answer(const RecordedRequest& request) {
   out.push_back(joined({t.transactionNumber, t.reference, stamp}));
   out.insert(out.end(), {"", "", ""});
   std::string info = ebt ? "EDCTYPE=04" : "EDCTYPE=01";
-  if (m_mode == TerminalMode::Malformed && type == "01")
+  if (mode == TerminalMode::Malformed && type == "01")
     info += std::string(1, char(PaxUtils::us.value)) + "SIGNDATA=20,30^sixty,80^120,40^~";
   else if (wantsSignature && type == "01")
     info += std::string(1, char(PaxUtils::us.value)) + "SIGNDATA=20,30^60,80^120,40^180,90^0,65535^~";
   out.push_back(info);
-  return spoiled(PaxUtils::buildFrame(out));
+  return spoiled(PaxUtils::buildFrame(out), mode);
 }
 
 }  // namespace kelth::standin

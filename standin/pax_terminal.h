@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,11 @@ class PaxTerminal : public QObject {
 
   void setMode(TerminalMode mode) { m_mode = mode; }
   TerminalMode mode() const { return m_mode; }
+  // A transaction (sale, return, void, adjust) under this reference answers
+  // by `mode` instead; the batch and the other references keep the mode.
+  void setModeFor(const std::string& reference, TerminalMode mode) { m_modes[reference] = mode; }
+  void clearModesFor() { m_modes.clear(); }
+  TerminalMode modeFor(const std::string& reference) const;
   // Cents the EBT balance inquiry reports.
   void setEbtBalances(std::int64_t cashCents, std::int64_t foodCents);
 
@@ -65,11 +71,12 @@ class PaxTerminal : public QObject {
 
  private:
   TerminalAnswer answer(const RecordedRequest& request);
-  TerminalAnswer spoiled(const std::string& frame) const;
+  TerminalAnswer spoiled(const std::string& frame, TerminalMode mode) const;
 
   QSslServer m_server;
   quint16 m_port = 0;
   TerminalMode m_mode = TerminalMode::Approve;
+  std::map<std::string, TerminalMode> m_modes;
   std::int64_t m_cashCents = 2550;
   std::int64_t m_foodCents = 10000;
   std::vector<Transaction> m_transactions;

@@ -2,6 +2,7 @@
 #include "standin/sample_back_office.h"
 #include "standin/sample_card_orders.h"
 #include "standin/sample_order_lists.h"
+#include "standin/routes/payment_store.h"
 
 namespace kelth::standin {
 
@@ -13,6 +14,7 @@ std::shared_ptr<LocalStore> LocalStore::sample() {
   seedBackOffice(*store, DateTime::nowLocal());
   seedOrderLists(*store, DateTime::nowLocal());
   seedGiftCardOrders(*store, DateTime::nowLocal());
+  payment::seedCardTransactions(*store, DateTime::nowLocal());
   return store;
 }
 

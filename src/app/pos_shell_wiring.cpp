@@ -1,4 +1,5 @@
 #include "app/pos_shell_wiring.h"
+#include "app/card_transaction_wiring.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -176,6 +177,8 @@ PosShellDeps posShellDeps(WindowContext& c, const PosShellPlatform& platform) {
     return c ? membershipCardOrderDeps(*c) : MembershipCardOrderDeps{};
   };
   d.giftCardPages = [c = QPointer(&c)] { return c ? giftCardPagesDeps(*c) : GiftCardPagesDeps{}; };
+  d.certificatePage = [c = QPointer(&c)] { return c ? certificatePageDeps(*c) : CertificatePageDeps{}; };
+  d.ccTransactionPage = [c = QPointer(&c)] { return c ? ccTransactionPageDeps(*c) : CcTransactionPageDeps{}; };
   return d;
 }
 

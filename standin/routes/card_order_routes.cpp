@@ -56,10 +56,32 @@ void total(Json& order) {
     order["orderStatus"] = "paid";
 }
 
+// One past the highest line number the card order ever held, so a line
+// added after a removal never takes the id of one still there.
+std::string nextLineId(Json& order) {
+  const int next = order.value("nextLine", int(order["detailsList"].size())) + 1;
+  order["nextLine"] = next;
+  return order.value("id", "") + "-" + std::to_string(next);
+}
+
+// A certificate line as the store data names and prices that certificate.
+Json certificateLine(const RouteContext& c, std::int64_t id) {
+  Json line = {{"cardNumber", "C" + std::to_string(id)}, {"displayedCardNumber", "C" + std::to_string(id)},
+               {"subtotalAmount", 25.0}};
+  const Json& data = c.store.table("data");
+  if (data.is_object())
+    for (const auto& cert : data.value("certificates", Json::array()))
+      if (cert.value("id", std::int64_t(-1)) == id) {
+        line["displayedCardNumber"] = cert.value("name", "");
+        line["subtotalAmount"] = cert.value("price", 0.0);
+      }
+  return line;
+}
+
 StandinReply addLine(const RouteContext& c, Json line) {
   Json* order = current(c);
   if (!order) return noCardOrder();
-  line["id"] = order->value("id", "") + "-" + std::to_string((*order)["detailsList"].size() + 1);
+  line["id"] = nextLineId(*order);
   if (!line.contains("quantity")) line["quantity"] = 1;
   (*order)["detailsList"].push_back(std::move(line));
   total(*order);
@@ -139,7 +161,7 @@ KELTH_STANDIN_ROUTES(card_order) {
   routes.add("POST", "/api/cardorder/detail/certificate", [](const RouteContext& c) {
     const auto id = pay::queryNumber(c, "certificate_id");
     if (!id) return pay::badRequest("certificate_id is required");
-    return addLine(c, {{"cardNumber", "C" + std::to_string(std::int64_t(*id))}, {"subtotalAmount", 25.0}});
+    return addLine(c, certificateLine(c, std::int64_t(*id)));
   });
   routes.add("POST", "/api/cardorder/detail/membership", [](const RouteContext& c) {
     const auto balance = pay::queryNumber(c, "balance");

@@ -114,6 +114,67 @@ StandinReply combineGroup(const RouteContext& c) {
 
 }  // namespace
 
+namespace kelth::standin::payment {
+
+void seedCardTransactions(LocalStore& store, const DateTime& now) {
+  struct Row {
+    const char* reference;
+    const char* invoice;
+    const char* server;
+    const char* cardType;
+    const char* last4;
+    double sale;
+    double tip;
+    const char* status;
+    const char* terminal;  // "pax", "dejavoo"
+    const char* address;
+    int minutesAgo;
+    bool batchClosed = false;
+    bool returned = false;
+    const char* kind = "credit";
+  };
+  const Row rows[] = {
+      {"S1000000000001", "1001", "Mia", "Visa", "4242", 42.50, 6.00, "Approved", "pax", "127.0.0.1", 300},
+      {"S1000000000002", "1002", "Leo", "MasterCard", "5454", 18.75, 0.00, "Approved", "pax", "127.0.0.1", 240},
+      {"S1000000000003", "1003", "Mia", "Visa", "1111", 64.20, 9.50, "Pending Adjust", "pax", "127.0.0.2", 200},
+      {"S1000000000004", "1004", "Leo", "Amex", "0005", 23.00, 0.00, "Void", "dejavoo", "127.0.0.3", 180},
+      {"S1000000000005", "1005", "Mia", "Discover", "6011", 15.00, 0.00, "Refund", "dejavoo", "127.0.0.3", 150},
+      {"S1000000000006", "1006", "Mia", "Visa", "4000", 31.40, 4.00, "Approved", "pax", "127.0.0.1", 120, false, true},
+      {"S1000000000007", "1007", "Leo", "EBT", "7777", 27.35, 0.00, "Approved", "pax", "127.0.0.2", 90, false, false,
+       "ebt"},
+      {"S1000000000008", "Card Order", "Mia", "MasterCard", "5100", 50.00, 0.00, "Approved", "pax", "127.0.0.1", 60},
+      {"S1000000000009", "10", "Mia", "Visa", "4242", 12.00, 2.00, "Approved", "dejavoo", "127.0.0.3", 30},
+      {"S0900000000001", "998", "Mia", "Visa", "4242", 55.00, 8.00, "Approved", "pax", "127.0.0.1", 26 * 60, true},
+      {"S0900000000002", "999", "Leo", "Amex", "0005", 20.00, 3.00, "Approved", "dejavoo", "127.0.0.3", 25 * 60, true},
+  };
+  Json& list = transactions(store);
+  for (const Row& r : rows) {
+    const bool refund = std::string(r.status) == "Refund";
+    Json t = Json::object();
+    t["POSReferenceNumber"] = r.reference;
+    t["invoiceNumber"] = r.invoice;
+    t["serverName"] = r.server;
+    t["cashierName"] = r.server;
+    t["cardType"] = r.cardType;
+    t["cardNum"] = r.last4;
+    t["authCode"] = "A" + std::string(r.reference).substr(9);
+    t["saleAmount"] = r.sale;
+    t["tipAmount"] = r.tip;
+    t["totalAmount"] = r.sale + r.tip;
+    t["status"] = r.status;
+    t["transactionType"] = refund ? "return" : r.kind;
+    t["creditTerminalType"] = r.terminal;
+    t["terminalIP"] = r.address;
+    t["RefNum"] = std::string(r.reference).substr(10);
+    t["isBatchClosed"] = r.batchClosed;
+    t["isReturned"] = r.returned;
+    t["transactionTime"] = now.addSeconds(-std::int64_t(r.minutesAgo) * 60).toIso();
+    list.push_back(std::move(t));
+  }
+}
+
+}  // namespace kelth::standin::payment
+
 KELTH_STANDIN_ROUTES(payment) {
   routes.add("POST", "/api/Order/combine", combineGroup);
   routes.add("POST", "/v2/payment/cash", [](const RouteContext& c) { return queryTender(c, "cash"); });

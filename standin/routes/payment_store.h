@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "core/date_time.h"
 #include "core/record.h"
 #include "standin/route_table.h"
 
@@ -39,5 +40,11 @@ bool recordedBefore(LocalStore& store, const Json& body, const Json& orderId);
 Json transactionFrom(const Json& body, const std::string& status, const Json& orderId);
 
 StandinReply badRequest(const std::string& text);
+
+// The demo's card transactions placed before `now` (local): two PAX
+// terminals and a Dejavoo one, sales with and without tips, a pending tip
+// adjust, a void, a refund, a returned sale, an EBT sale, a card order's card
+// payment and yesterday's closed batch.
+void seedCardTransactions(LocalStore& store, const DateTime& now);
 
 }  // namespace kelth::standin::payment

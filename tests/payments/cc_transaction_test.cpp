@@ -414,7 +414,7 @@ TEST(CcTransactionTest, AVoidNamesTheVoidedRecordAndTheAuthorisingMember) {
   runTask(holder.getTransactions(std::nullopt));
   bed.selected->set(other);  // the page's selection has moved on
 
-  EXPECT_TRUE(runTask(holder.deleteTransaction(sale, member("Mia", true))));
+  EXPECT_EQ(runTask(holder.deleteTransaction(sale, member("Mia", true))), CcVoidOutcome::voided);
   EXPECT_TRUE(bed.terminals.pax.transactions().at(0).voided);
   EXPECT_FALSE(bed.terminals.pax.transactions().at(1).voided);
   const auto voids = bed.requests("POST", "/v2/creditcard/void");
@@ -427,7 +427,7 @@ TEST(CcTransactionTest, AVoidNamesTheVoidedRecordAndTheAuthorisingMember) {
   EXPECT_EQ(holder.value().at(1).status, "Approved");
 
   // Nobody else authorised it: the signed-in member.
-  EXPECT_TRUE(runTask(holder.deleteTransaction(other)));
+  EXPECT_EQ(runTask(holder.deleteTransaction(other)), CcVoidOutcome::voided);
   EXPECT_EQ(bed.requests("POST", "/v2/creditcard/void").at(1).json()["staff"], "Leo");
 }
 
@@ -439,12 +439,12 @@ TEST(CcTransactionTest, AVoidTheTerminalRefusesTouchesNoRecordAndCardConnectVoid
   bridged.creditTerminalType = "cardconnect";
   bed.seed({unknown, bridged});
   CcTransaction holder(bed.deps());
-  EXPECT_FALSE(runTask(holder.deleteTransaction(unknown)));
+  EXPECT_EQ(runTask(holder.deleteTransaction(unknown)), CcVoidOutcome::refused);
   EXPECT_TRUE(bed.requests("POST", "/v2/creditcard/void").empty());
   EXPECT_TRUE(bed.dialogs->calls.empty());
   EXPECT_TRUE(bed.printed.empty());
 
-  EXPECT_TRUE(runTask(holder.deleteTransaction(bridged)));
+  EXPECT_EQ(runTask(holder.deleteTransaction(bridged)), CcVoidOutcome::voided);
   const auto voided = bed.http().printServer.requestsTo("POST", "/api/cardconnect/void");
   ASSERT_EQ(voided.size(), 1u);
   EXPECT_EQ(voided[0].json(), (Json{{"amount", nullptr}, {"dateTime", nullptr}, {"hsn", nullptr},
@@ -453,8 +453,29 @@ TEST(CcTransactionTest, AVoidTheTerminalRefusesTouchesNoRecordAndCardConnectVoid
 
   // The bridge refuses: nothing more.
   bed.http().printServer.replyOnce("POST", "/api/cardconnect/void", standin::StandinReply::empty(204));
-  EXPECT_FALSE(runTask(holder.deleteTransaction(bridged)));
+  EXPECT_EQ(runTask(holder.deleteTransaction(bridged)), CcVoidOutcome::refused);
   EXPECT_EQ(bed.requests("POST", "/v2/creditcard/void").size(), 1u);
+}
+
+TEST(CcTransactionTest, AVoidTheServerDoesNotRecordIsToldApartFromARefusedOne) {
+  CcBed bed;
+  const auto pax = bed.terminals.api("pax");
+  const auto sale = charged(pax, "P1", 0);
+  bed.seed({sale});
+  CcTransaction holder(bed.deps());
+  runTask(holder.getTransactions(std::nullopt));
+  for (const int status : {400, 500}) {
+    bed.http().server.replyOnce("POST", "/v2/creditcard/void", standin::StandinReply::text("down", status));
+    EXPECT_EQ(runTask(holder.deleteTransaction(sale)), CcVoidOutcome::unrecorded) << status;
+  }
+  // Said once, by the page: nothing from the client or the holder.
+  EXPECT_TRUE(bed.dialogs->calls.empty());
+  EXPECT_TRUE(bed.printed.empty());
+  EXPECT_EQ(holder.value().at(0).status, "Approved");
+
+  bed.terminals.pax.setMode(TerminalMode::Decline);
+  EXPECT_EQ(runTask(holder.deleteTransaction(sale)), CcVoidOutcome::refused);
+  EXPECT_EQ(bed.requests("POST", "/v2/creditcard/void").size(), 2u);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "ui/taking_order_fixtures.h"
 #include "ui/terminal_settings_smoke.h"
 #include "ui/card_order/membership_card_order_smoke.h"
+#include "ui/cc_transaction/card_transaction_smoke.h"
 
 namespace kelth {
 namespace {
@@ -90,6 +91,7 @@ TEST(QmlSmokeTest, EveryPageLoadsWithoutWarnings) {
     testing::HouseAccountOrderSmoke houseAccountOrder;
     testing::MembershipCardOrderSmoke membershipCardOrder;
     testing::GiftCardSmoke giftCard;
+    testing::CardTransactionSmoke cardTransaction;
     QQmlEngine engine;
     prepareQmlEngine(engine);
     g_messages.clear();
@@ -117,6 +119,7 @@ TEST(QmlSmokeTest, EveryPageLoadsWithoutWarnings) {
       if (auto page = houseAccountOrder.propertiesFor(file)) props = *page;
       if (auto membership = membershipCardOrder.propertiesFor(file)) props = *membership;
       if (auto page = giftCard.propertiesFor(file)) props = *page;
+      if (auto cards = cardTransaction.propertiesFor(file)) props = *cards;
       // A component that did not compile is reported, not created (Qt 6.4
       // crashes creating it with initial properties).
       std::unique_ptr<QObject> object(component.isError() ? nullptr : component.createWithInitialProperties(props));

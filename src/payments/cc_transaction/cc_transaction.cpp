@@ -8,6 +8,7 @@
 
 #include "api/api_service.h"
 #include "api/cc_transaction_api.h"
+#include "api/credit_card_api.h"
 #include "api/report_api.h"
 #include "core/detached_task.h"
 #include "core/http/dialogs.h"
@@ -358,11 +359,12 @@ QCoro::Task<std::optional<BatchSummary>> CcTransaction::batchClose() {
   co_return summary;
 }
 
-QCoro::Task<bool> CcTransaction::deleteTransaction(CcTransactionResponse transaction,
-                                                   std::optional<Staff> authorisedBy) {
+QCoro::Task<CcVoidOutcome> CcTransaction::deleteTransaction(CcTransactionResponse transaction,
+                                                           std::optional<Staff> authorisedBy) {
   QPointer<CcTransaction> self(this);
   const auto dialogs = m_deps.dialogs;
-  const auto api = m_api->ccTransaction();
+  // The record's client has no failure report: an unrecorded void is said once, by the caller.
+  const auto records = m_api->creditCard().client();
   bool voided = false;
   try {
     if (transaction.creditTerminalType == "cardconnect") {
@@ -376,26 +378,32 @@ QCoro::Task<bool> CcTransaction::deleteTransaction(CcTransactionResponse transac
     }
   } catch (const TerminalTimeout& e) {
     if (dialogs) dialogs->showFailedAlert(e.what());
-    co_return false;
+    co_return CcVoidOutcome::refused;
   } catch (const std::exception&) {
-    co_return false;  // the bridge's failure was shown by the interceptor
+    co_return CcVoidOutcome::refused;  // the bridge's failure was shown by the interceptor
   }
   // A refused void stays silent here; the page says so from the answer.
-  if (!voided || !self) co_return false;
+  if (!voided) co_return CcVoidOutcome::refused;
+  if (!self) co_return CcVoidOutcome::unrecorded;
 
   std::string staff = nickName();
   if (authorisedBy) staff = authorisedBy->nickName;
-  CcTransactionResponse record;
+  std::optional<CcTransactionResponse> record;
   try {
     // The record voided on the terminal, whichever row is selected now.
-    record = co_await api.deleteTransaction(staff, transaction.POSReferenceNumber);
+    Json body = Json::object();
+    body["staff"] = staff;
+    body["transactionID"] = transaction.POSReferenceNumber;
+    const HttpReply reply = co_await records->post(std::string(CreditCardApi::kV2Path) + "void", std::move(body));
+    if (reply.status == 200) record = fromJson<CcTransactionResponse>(reply.data);
   } catch (const std::exception&) {
-    co_return false;
+    record = std::nullopt;
   }
-  if (!self) co_return false;
-  if (m_deps.printCreditCardTransaction) m_deps.printCreditCardTransaction(record);
-  setTransaction(record);
-  co_return true;
+  if (!record) co_return CcVoidOutcome::unrecorded;
+  if (!self) co_return CcVoidOutcome::voided;
+  if (m_deps.printCreditCardTransaction) m_deps.printCreditCardTransaction(*record);
+  setTransaction(*record);
+  co_return CcVoidOutcome::voided;
 }
 
 }  // namespace kelth

@@ -33,6 +33,11 @@ class StaffService;
 // The transaction selected on the card-transactions page; none when nothing is.
 using SelectedCcTransaction = ValueHolder<std::optional<CcTransactionResponse>>;
 
+// How a void ended: the terminal refused it (no money moved), or voided it
+// and the local server recorded it, or voided it with no record kept (money
+// went back on the card; the page must say so).
+enum class CcVoidOutcome { refused, voided, unrecorded };
+
 struct CcTransactionDeps {
   HttpEnvironmentPtr env;
   // What the facade is made from (its env is `env` when left empty). Its
@@ -79,8 +84,9 @@ class CcTransaction : public ValueHolder<std::vector<CcTransactionResponse>> {
   QCoro::Task<std::optional<BatchSummary>> batchClose();
   // Voids on the terminal, then the record, naming `authorisedBy` (the
   // member the rights gate named; none: the signed-in one) as the staff.
-  // True when both voids succeeded.
-  QCoro::Task<bool> deleteTransaction(CcTransactionResponse transaction,
+  // The record goes on a client without the failure report, so an unrecorded
+  // void is reported once, by the caller.
+  QCoro::Task<CcVoidOutcome> deleteTransaction(CcTransactionResponse transaction,
                                       std::optional<Staff> authorisedBy = std::nullopt);
 
   bool unbatchedView() const { return m_unbatched; }

@@ -43,6 +43,8 @@
 #include "ui/pos/order_column/order_column_deps.h"
 #include "records/customer/customer.h"
 #include "ui/pos/card_order/membership_card_order.h"
+#include "ui/pos/card_order/certificate_page.h"
+#include "ui/pos/cc_transaction/cc_transaction_page.h"
 
 namespace kelth {
 
@@ -569,6 +571,37 @@ ShellMaker giftCardMaker(int startTab) {
   };
 }
 
+// The gift-certificate page; pay opens "/card-order-payment" with its card order.
+ShellMaker certificateMaker() {
+  return [](PosShell& shell, const QVariant&) -> std::unique_ptr<QObject> {
+    const QPointer<PosShell> guard(&shell);
+    CertificatePageDeps d = shell.deps().certificatePage ? shell.deps().certificatePage() : CertificatePageDeps{};
+    d.openPayment = [guard](const CardOrder& order) {
+      if (guard)
+        guard->navigator().push("/card-order-payment",
+                                QVariant::fromValue(CardOrderArg{std::make_shared<const CardOrder>(order)}));
+    };
+    return std::make_unique<CardOrderPageCertificateController>(std::move(d));
+  };
+}
+
+// The card-transaction page: the shell's gate (the signed-in member tried
+// first) and clock; the open transactions load once it is built.
+ShellMaker ccTransactionMaker() {
+  return [](PosShell& shell, const QVariant&) -> std::unique_ptr<QObject> {
+    const QPointer<PosShell> guard(&shell);
+    CcTransactionPageDeps d = shell.deps().ccTransactionPage ? shell.deps().ccTransactionPage() : CcTransactionPageDeps{};
+    d.askStaff = [guard](std::vector<StaffPermission> permissions) {
+      return askShellGate(guard, std::move(permissions), true);
+    };
+    d.clock = [guard] { return guard ? guard->now() : QDateTime::currentDateTime(); };
+    if (!d.notifier.now) d.notifier.now = shellClock(guard);
+    auto c = std::make_unique<CcTransactionPageController>(std::move(d));
+    startDetached(c->open(), "card transactions open");
+    return c;
+  };
+}
+
 // A route whose page comes later: the placeholder with the route's name.
 PosRoute later(const char* name, QMetaType argument = {}, bool required = false) {
   return PosRoute{name, kPlaceholder, argument, required, true, {}, true, true};
@@ -616,8 +649,9 @@ PosRouteTable posRouteTable(PosShell* shell) {
          on(shell, giftCardMaker(1))});
   t.add({"/card-order-house-account", posPage("card_order/CardOrderPageHouseAccount"), {}, false, true,
          on(shell, houseAccountOrderMaker())});
-  t.add(later("/card-order-certificate"));
-  t.add(later("/cc-transaction"));
+  t.add({"/card-order-certificate", posPage("card_order/CardOrderPageCertificate"), {}, false, true,
+         on(shell, certificateMaker())});
+  t.add({"/cc-transaction", posPage("cc_transaction/CcTransactionPage"), {}, false, true, on(shell, ccTransactionMaker())});
   t.add({"/online-order", posPage("online_order/OnlineOrderPage"), argumentOf<OptionalIdArg>(), false, true,
          on(shell, onlineOrderMaker())});
   t.add({"/dtw", posPage("orders_overview/OrdersOverviewPage"), {}, false, true, on(shell, ordersOverviewMaker())});

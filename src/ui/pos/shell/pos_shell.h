@@ -72,6 +72,8 @@ struct OrderHistoryDeps;
 struct HouseAccountOrderDeps;
 struct MembershipCardOrderDeps;
 struct GiftCardPagesDeps;
+struct CertificatePageDeps;
+struct CcTransactionPageDeps;
 
 // Addresses and texts of the help and back-office pages.
 struct PosShellSettings {
@@ -151,6 +153,10 @@ struct PosShellDeps {
   // The card-order hub's and the gift-card page's services, made for each
   // page; none: pages that send nothing.
   std::function<GiftCardPagesDeps()> giftCardPages;
+  // The gift-certificate page's and the card-transaction page's services,
+  // made for each page; none: pages that send nothing.
+  std::function<CertificatePageDeps()> certificatePage;
+  std::function<CcTransactionPageDeps()> ccTransactionPage;
   QString version;
   PosShellSettings settings;
   // The maker's cloud the floor plan publishes to; "" for the build's own.
