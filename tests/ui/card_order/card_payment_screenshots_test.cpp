@@ -20,7 +20,7 @@
 namespace kelth {
 namespace {
 
-CardOrder sampleCardOrder() {
+CardOrder openGiftCardOrder() {
   CardOrder o;
   o.id = "co-21";
   o.cardOrderType = "gift card";
@@ -50,8 +50,8 @@ TEST(CardPaymentScreens, AmountAndCouponEntry) {
   });
   CardPaymentPageDeps deps = cardPaymentPageDeps(bench.context());
   deps.completion = {};
-  CardPaymentPageController amount(deps, sampleCardOrder());
-  CardPaymentPageController coupon(deps, sampleCardOrder());
+  CardPaymentPageController amount(deps, openGiftCardOrder());
+  CardPaymentPageController coupon(deps, openGiftCardOrder());
   coupon.setPaymentState("coupon");
   coupon.coupon()->key("1");
   coupon.coupon()->key("5");
