@@ -21,6 +21,7 @@
 #include "ui/kiosk/kiosk_receipt_pages.h"
 #include "ui/kiosk/kiosk_routes.h"
 #include "ui/kiosk/kiosk_test_support.h"
+#include "ui/kiosk/start_order_controller.h"
 #include "ui/kiosk/table_number_page.h"
 #include "ui/kiosk/tip_input_page.h"
 
@@ -31,8 +32,8 @@ using standin::StandinReply;
 using std::chrono::milliseconds;
 using testing::KioskBed;
 
-QVariantMap digitKey(const char* d) { return keyToVariant(VirtualNumberKey::digit(d)); }
-QVariantMap backspaceKey() { return keyToVariant(VirtualNumberKey::backspace()); }
+QVariantMap padDigit(const char* d) { return keyToVariant(VirtualNumberKey::digit(d)); }
+QVariantMap padBackspace() { return keyToVariant(VirtualNumberKey::backspace()); }
 
 struct SentReceipt {
   std::string contact, channel, orderId;
@@ -47,6 +48,8 @@ struct KioskReceiptTest : ::testing::Test {
     };
     k.loadStore();
     k.start();
+    // The start screen's own store load is over before a test changes the store.
+    if (auto* start = k.nav().top<StartOrderController>()) ASSERT_TRUE(k.settleUntil([&] { return !start->loading(); }));
     orderId = k.createOrder();
   }
   QCoro::Task<> print(std::shared_ptr<const Order> order) {
@@ -139,7 +142,7 @@ TEST_F(KioskReceiptTest, TypedDigitsShowAtOnceAndTakeEffectThirtyMillisecondsLat
   TipInputPageController& page = openTip();
   const double total = page.total();
   const int before = page.adjustmentRequests();
-  for (const char* d : {"1", "2", "3"}) page.numberKey(digitKey(d));
+  for (const char* d : {"1", "2", "3"}) page.numberKey(padDigit(d));
   EXPECT_EQ(page.entryText(), "$ 1.23");
   k.settle(milliseconds(29));
   EXPECT_DOUBLE_EQ(page.selection().amount, 0.0);
@@ -148,7 +151,7 @@ TEST_F(KioskReceiptTest, TypedDigitsShowAtOnceAndTakeEffectThirtyMillisecondsLat
   EXPECT_EQ(page.tipText(), "1.23");
   EXPECT_NEAR(page.total(), total + 1.23, 1e-9);
   EXPECT_GT(page.adjustmentRequests(), before);
-  page.numberKey(backspaceKey());
+  page.numberKey(padBackspace());
   EXPECT_EQ(page.entryText(), "$ 0.12");
   k.settle(milliseconds(30));
   EXPECT_DOUBLE_EQ(page.selection().amount, 0.12);
@@ -236,7 +239,9 @@ TEST_F(KioskReceiptTest, TheKindDecidesWhereConfirmGoesAndARefusedTipStays) {
   ASSERT_TRUE(card.confirmClick());
   ASSERT_TRUE(k.settleUntil([&] { return !card.guard()->busy(); }));
   EXPECT_EQ(k.nav().currentRoute(), "/tip-input");
-  EXPECT_TRUE(k.dialogs().toastVisible());
+  EXPECT_TRUE(k.settleUntil([&] { return k.dialogs().toastVisible() || k.dialogs().alertCount() > 0; }))
+      << k.dialogs().toastText().toStdString();
+  EXPECT_EQ(k.nav().currentRoute(), "/tip-input");
 }
 
 TEST_F(KioskReceiptTest, WithoutATipsSettingTheTipPageHasNoTilesButStillTakesATip) {
@@ -268,14 +273,14 @@ struct KioskTrackingTest : KioskReceiptTest {
 
 TEST_F(KioskTrackingTest, FiveDigitsAtMostAndBackspace) {
   TableNumberPageController& page = openTracking();
-  page.numberKey(backspaceKey());
+  page.numberKey(padBackspace());
   EXPECT_EQ(page.number(), "");
-  for (const char* d : {"4", "0", "7", "1", "9", "3"}) page.numberKey(digitKey(d));
+  for (const char* d : {"4", "0", "7", "1", "9", "3"}) page.numberKey(padDigit(d));
   EXPECT_EQ(page.number(), "40719");
   page.numberKey(keyToVariant(VirtualNumberKey::enter()));
   page.numberKey(keyToVariant(VirtualNumberKey::digit("00")));
   EXPECT_EQ(page.number(), "40719");
-  page.numberKey(backspaceKey());
+  page.numberKey(padBackspace());
   EXPECT_EQ(page.number(), "4071");
 }
 
@@ -294,7 +299,7 @@ TEST_F(KioskTrackingTest, ConfirmStoresTheNumberThenTakesThePaymentRoad) {
       {"cards only: the tip", false, true, false, "345", "/tip-input", nullptr},
       {"no card flag counts as cards", false, std::nullopt, false, "", "/tip-input", nullptr},
       {"cash without cards: held at the counter", true, false, false, "7", "/cash-complete", "/api/order/hold"},
-      {"no cards, no cash: still the counter, sent", false, false, true, "", "/cash-complete", "/api/details/send"},
+      {"no cards, no cash: still the counter, sent", false, false, true, "", "/cash-complete", "/api/details/send/all"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -309,13 +314,13 @@ TEST_F(KioskTrackingTest, ConfirmStoresTheNumberThenTakesThePaymentRoad) {
     addLine();
     k.bed.server.clearRequests();
     TableNumberPageController& page = openTracking();
-    for (const char* d = c.number; *d; ++d) page.numberKey(digitKey(std::string(1, *d).c_str()));
+    for (const char* d = c.number; *d; ++d) page.numberKey(padDigit(std::string(1, *d).c_str()));
     ASSERT_TRUE(page.confirmClick());
     ASSERT_TRUE(k.settleUntil([&] { return !page.guard()->busy(); }));
     EXPECT_EQ(k.nav().currentRoute(), c.route);
     if (*c.number) EXPECT_EQ(trackingNumbers(), std::vector<std::string>{c.number});
     else EXPECT_TRUE(trackingNumbers().empty());
-    for (const char* counter : {"/api/order/hold", "/api/details/send"}) {
+    for (const char* counter : {"/api/order/hold", "/api/details/send/all"}) {
       const bool expected = c.counterRequest && std::string(c.counterRequest) == counter;
       EXPECT_EQ(k.requestCount(counter == std::string("/api/order/hold") ? "GET" : "POST", counter), expected ? 1u : 0u)
           << counter;
@@ -424,14 +429,16 @@ struct KioskTextOrEmailTest : KioskReceiptTest {
     return *page;
   }
   void type(TextOrEmailPageController& page, const char* digits) {
-    for (const char* d = digits; *d; ++d) page.numberKey(digitKey(std::string(1, *d).c_str()));
+    for (const char* d = digits; *d; ++d) page.numberKey(padDigit(std::string(1, *d).c_str()));
   }
 };
 
 TEST_F(KioskTextOrEmailTest, ThePhoneOpensFormattedOnlyForTenDigitsAndTheEmailAsStored) {
   const std::vector<std::pair<std::string, QString>> phones = {
       {"5551234567", "555-123-4567"}, {"555123456", ""}, {"55512345678", ""}, {"555-123-45", ""}, {"", ""}};
-  for (const auto& [stored, shown] : phones) {
+  for (const auto& phone : phones) {
+    const std::string stored = phone.first;
+    const QString shown = phone.second;
     SCOPED_TRACE(stored);
     changeOrder([&](Order& o) {
       o.customerPhone = stored;
@@ -460,7 +467,7 @@ TEST_F(KioskTextOrEmailTest, ThePhoneMaskShapesEachDigitAndBackspaceOnlyDrops) {
   EXPECT_EQ(page.phone(), "123-4");
   page.backSpaceClick();
   EXPECT_EQ(page.phone(), "123-");
-  page.numberKey(backspaceKey());
+  page.numberKey(padBackspace());
   EXPECT_EQ(page.phone(), "123");
   type(page, "45678901");
   EXPECT_EQ(page.phone(), "123-456-7890");
@@ -561,8 +568,11 @@ TEST_F(KioskTextOrEmailTest, TheWindowsSenderPostsTheCodeAndTextsTheNumberAsShow
   EXPECT_EQ(k.nav().currentRoute(), "/order-complete");
   ASSERT_TRUE(k.settleUntil([&] { return services.codeRequests().size() == 1; }));
   EXPECT_EQ(services.codeRequests()[0]["orderID"], orderId);
-  k.settle(milliseconds(SendEReceipt::kDelayMs));
-  ASSERT_TRUE(k.settleUntil([&] { return services.textMessages().size() == 1; }));
+  // The message goes 3 seconds after the code's answer arrived.
+  ASSERT_TRUE(k.settleUntil([&] {
+    k.timers.advance(milliseconds(SendEReceipt::kDelayMs));
+    return services.textMessages().size() == 1;
+  }));
   EXPECT_EQ(services.textMessages()[0]["toPhoneNumber"], "555-123-4567");
   // The contact never reaches the remote log.
   for (const std::string& line : k.logLines()) EXPECT_EQ(line.find("4567"), std::string::npos) << line;

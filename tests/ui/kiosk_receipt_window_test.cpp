@@ -28,6 +28,7 @@
 #include "ui/kiosk/kiosk_receipt_pages.h"
 #include "ui/kiosk/kiosk_routes.h"
 #include "ui/kiosk/kiosk_shell.h"
+#include "ui/kiosk/start_order_controller.h"
 #include "records/org/branch.h"
 #include "records/stored_records.h"
 #include "services/store/data_service.h"
@@ -184,9 +185,22 @@ TEST_F(KioskReceiptWindow, TheTrackingNumberGoesToTheChoiceOrTheCounterSendsTheG
   EXPECT_TRUE(WindowTestBed::texts(bed.find("CashPaymentFailedDialog")).contains("Please pay at the counter with this order number."));
   ASSERT_TRUE(bed.tap("cashFailedOk"));
   ASSERT_TRUE(bed.waitFor([&] { return atStart(); }));
+  // Under it, the client's report of the refused hold (this bed's window shows failures as alerts).
+  if (bed.find("alertOk")) {
+    ASSERT_TRUE(bed.tap("alertOk"));
+    ASSERT_TRUE(bed.waitGone("alertOk"));
+  }
 
   // A hold that goes through: the cash page, and "done" unlocks again.
   bed.shell().bed.server.clearScripts();
+  // The start screen's own start is over before the next guest's order.
+  ASSERT_TRUE(bed.waitFor([&] {
+    auto* start = nav().top<StartOrderController>();
+    return start && !start->loading();
+  }));
+  CreateOrderRequest r;
+  r.orderType = "stay";
+  ASSERT_TRUE(testing::runTask(bed.shell().context->orderServiceProvider()->createOrder(r)));
   ASSERT_TRUE(nav().push("/tracking-number"));
   ASSERT_TRUE(bed.waitForPage("TableNumberPage"));
   ASSERT_TRUE(bed.tap("trackingConfirm"));

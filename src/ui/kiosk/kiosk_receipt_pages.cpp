@@ -187,7 +187,8 @@ void OrderCompletePageController::open(KioskShell& shell) {
 }
 
 void OrderCompletePageController::expired() {
-  if (m_left || !m_shell) return;
+  // A page on its way out (its closing slide keeps it a moment) is closed already.
+  if (m_left || !m_shell || m_shell->navigator().topController() != this) return;
   m_left = true;
   KioskShell& shell = *m_shell;
   if (shell.deps().env) startDetached(LogService(shell.deps().env).info(kReturnLog), "kiosk log line");
