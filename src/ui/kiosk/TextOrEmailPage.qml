@@ -71,7 +71,7 @@ Rectangle {
                     width: parent.width
                     text: I18n.tr(page.textView ? "kiosk.textEmail.yourNumber" : "kiosk.textEmail.yourEmail")
                     color: "#757575"
-                    font.pixelSize: 28 * page.u
+                    font.pixelSize: Math.max(28 * page.u, 14)
                 }
                 Item {
                     width: parent.width
@@ -101,7 +101,7 @@ Rectangle {
                     wrapMode: Text.Wrap
                     text: page.error.length > 0 ? I18n.tr(page.error) : ""
                     color: Theme.error
-                    font.pixelSize: 26 * page.u
+                    font.pixelSize: Math.max(26 * page.u, 14)
                 }
             }
         }

@@ -118,7 +118,7 @@ Rectangle {
                     wrapMode: Text.Wrap
                     text: I18n.tr("kiosk.tipInput.enterTip")
                     color: Theme.textSelection
-                    font.pixelSize: 32 * page.u
+                    font.pixelSize: Math.max(32 * page.u, 14)
                 }
                 Item {
                     anchors.horizontalCenter: parent.horizontalCenter
