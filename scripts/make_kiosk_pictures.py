@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Draws the kiosk's payment pictures (our own, no third-party marks) into
 assets/images/: the warning sign, the QR-code tile, the QR help card, the
-scanning animation and the card terminal. Plain Python: PNG through zlib, GIF through its own LZW.
+scanning animation, the card terminal, and the receipt pictures: text
+message, e-mail, printer, table tracker and the printed slip. Plain Python: PNG through zlib, GIF through its own LZW.
 
     make_kiosk_pictures.py <assets/images>
 """
@@ -200,6 +201,53 @@ def main(folder):
     machine.round_rect(150, 4, 250, 60, 8, TEAL)
     machine.rect(160, 20, 240, 28, AMBER)
     png(machine, os.path.join(folder, "ccMachine.png"))
+
+    sms = Canvas(214, 214, WHITE)
+    sms.phone(52, 10, 142, 204)
+    sms.round_rect(96, 40, 204, 112, 18, TEAL)
+    sms.triangle((112, 108), (136, 108), (108, 132), TEAL)
+    for i in range(3):
+        sms.disc(122 + i * 28, 76, 8, WHITE)
+    png(sms, os.path.join(folder, "sms.png"))
+
+    mail = Canvas(214, 214, WHITE)
+    mail.round_rect(14, 46, 200, 168, 14, TEAL)
+    mail.round_rect(24, 56, 190, 158, 8, (224, 242, 241))
+    mail.triangle((24, 60), (190, 60), (107, 124), TEAL)
+    mail.triangle((30, 64), (184, 64), (107, 114), WHITE)
+    png(mail, os.path.join(folder, "email.png"))
+
+    printer = Canvas(214, 214, WHITE)
+    printer.round_rect(56, 14, 158, 80, 6, GREY)
+    printer.round_rect(14, 70, 200, 150, 18, DARK)
+    printer.disc(172, 94, 7, AMBER)
+    printer.round_rect(50, 120, 164, 204, 6, WHITE)
+    printer.rect(50, 120, 164, 124, GREY)
+    for row in range(3):
+        printer.rect(64, 140 + row * 18, 150 - row * 20, 148 + row * 18, TEAL)
+    png(printer, os.path.join(folder, "print.png"))
+
+    tracker = Canvas(300, 300, WHITE)
+    tracker.round_rect(40, 230, 260, 270, 16, DARK)
+    tracker.rect(140, 150, 160, 240, DARK)
+    tracker.round_rect(70, 30, 230, 170, 20, TEAL)
+    tracker.round_rect(90, 50, 210, 150, 12, WHITE)
+    # A "7" on the tracker's face.
+    tracker.rect(118, 68, 182, 82, DARK)
+    tracker.triangle((168, 82), (182, 82), (140, 136), DARK)
+    tracker.triangle((168, 82), (150, 136), (140, 136), DARK)
+    png(tracker, os.path.join(folder, "grabNumber.png"))
+
+    slip = Canvas(624, 524, WHITE)
+    slip.round_rect(150, 10, 474, 514, 10, GREY)
+    slip.round_rect(160, 20, 464, 504, 6, WHITE)
+    for row in range(4):
+        slip.rect(190, 50 + row * 24, 434 - row * 30, 60 + row * 24, (176, 190, 197))
+    for row in range(4):
+        slip.rect(190, 370 + row * 28, 434 - (row % 2) * 60, 380 + row * 28, (176, 190, 197))
+    for x in range(160, 464, 24):
+        slip.triangle((x, 504), (x + 24, 504), (x + 12, 514), WHITE)
+    png(slip, os.path.join(folder, "slipNumber.png"))
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@
 #include "printing/print_service.h"
 #include "records/order/order.h"
 #include "services/order/order_option_services.h"
+#include "services/print/send_e_receipt.h"
 
 namespace kelth {
 
@@ -48,6 +49,12 @@ KioskShellDeps kioskShellDeps(WindowContext& c, TimerSource* timers) {
   if (PrintService* print = c.printService()) {
     d.printOrder = [print](std::shared_ptr<const Order> order) { return print->printOrder(std::move(order)); };
   }
+  SendEReceiptDeps receipts;
+  receipts.storage = c.storage();
+  d.sendEReceipt = [sender = std::make_shared<SendEReceipt>(std::move(receipts))](
+                       std::string contact, std::string channel, std::string orderId) {
+    return sender->send(std::move(contact), std::move(channel), std::move(orderId));
+  };
   d.terminalSettings = c.posTerminalSettingsProvider();
   d.terminal = c.terminalServiceProvider();
   if (PaymentService* payments = c.paymentServiceProvider()) {

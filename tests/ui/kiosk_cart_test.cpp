@@ -605,7 +605,7 @@ TEST_F(KioskCartTest, CheckOutRoads) {
       auto* holder = qobject_cast<KioskScreenHolder*>(k.nav().topController());
       ASSERT_TRUE(holder);
       EXPECT_EQ(holder->name(), "TipInputPage");
-      EXPECT_EQ(holder->properties()["parameters"].toMap()["paymentMethod"], "creditCard");
+      EXPECT_EQ(holder->properties()["paymentMethod"], "creditCard");
     }
     k.nav().replaceAll("/menu");
     k.settle();
@@ -712,7 +712,7 @@ TEST_F(KioskPaymentTest, TheTilesOpenTheTipPageWithTheirMethod) {
     ASSERT_EQ(k.nav().currentRoute(), "/tip-input");
     auto* holder = qobject_cast<KioskScreenHolder*>(k.nav().topController());
     ASSERT_TRUE(holder);
-    EXPECT_EQ(holder->properties()["parameters"].toMap()["paymentMethod"], method);
+    EXPECT_EQ(holder->properties()["paymentMethod"], method);
     k.nav().pop();
   }
   page.backClick();

@@ -189,7 +189,8 @@ TEST_F(KioskCartWindow, ACounterPaymentThatGoesThroughOpensItsCompletion) {
   ASSERT_TRUE(bed.tap("paymentCashTile"));
   ASSERT_TRUE(bed.waitFor([&] { return bed.route() == "/cash-complete" && !bed.pageMoving(); }));
   EXPECT_EQ(requests("GET", "/api/order/hold"), 1u);
-  ASSERT_TRUE(bed.tap("placeholderHome"));
+  ASSERT_TRUE(bed.waitForPage("CashOrderCompletePage"));
+  ASSERT_TRUE(bed.tap("cashCompleteDone"));
   ASSERT_TRUE(bed.waitFor([&] { return bed.route() == "/start-order" && !bed.pageMoving(); }));
 }
 

@@ -245,7 +245,7 @@ TEST_F(KioskShellTest, WhenTheRefetchFailsNothingIsVoidedButTheOrderIsUnlocked) 
 }
 
 TEST_F(KioskShellTest, TheEndOfTheRoadReturnsWithoutOrderWork) {
-  for (const char* route : {"/receipt", "/order-complete", "/stay-togo"}) {
+  for (const char* route : {"/receipt", "/cash-complete", "/stay-togo"}) {
     SCOPED_TRACE(route);
     const std::string id = guestOn(route);
     walkAway();

@@ -417,8 +417,8 @@ TEST_F(KioskWindow, StartsAtTheStartScreenAndAGuestChoosesStayOrToGo) {
   EXPECT_EQ(created[0].queryValue("order_type"), "stay");
   ASSERT_TRUE(bed.waitForPage("MenuPage"));
   // A placeholder's way home.
-  ASSERT_TRUE(nav().push("/tracking-number"));
-  ASSERT_TRUE(bed.waitFor([&] { return bed.route() == "/tracking-number" && !bed.pageMoving(); }));
+  ASSERT_TRUE(nav().push("/combo-option", QVariant::fromValue(kioskPlaceholderScreen("ComboItemOptionPage", "/combo-option"))));
+  ASSERT_TRUE(bed.waitFor([&] { return bed.route() == "/combo-option" && !bed.pageMoving(); }));
   ASSERT_TRUE(bed.tap("placeholderHome"));
   ASSERT_TRUE(bed.waitFor([&] { return nav().names() == std::vector<std::string>{"/start-order"} && !bed.pageMoving(); }));
 

@@ -3,6 +3,7 @@
 #include "ui/controls/start_up_controller.h"
 #include "ui/kiosk/credit_card_page.h"
 #include "ui/kiosk/kiosk_pages.h"
+#include "ui/kiosk/kiosk_receipt_pages.h"
 #include "ui/kiosk/kiosk_shell.h"
 #include "ui/kiosk/member_join_controller.h"
 #include "ui/kiosk/menu_page_state.h"
@@ -10,6 +11,8 @@
 #include "ui/kiosk/qr_code_payment_page.h"
 #include "ui/kiosk/signature_page.h"
 #include "ui/kiosk/start_order_controller.h"
+#include "ui/kiosk/table_number_page.h"
+#include "ui/kiosk/tip_input_page.h"
 #include "ui/kiosk/view_order_page.h"
 
 namespace kelth {
@@ -46,11 +49,6 @@ PageRoute::ControllerMaker on(KioskShell* shell, ShellMaker maker) {
   return [shell = QPointer(shell), maker = std::move(maker)](const QVariant& argument) {
     return shell ? maker(*shell, argument) : nullptr;
   };
-}
-
-// A route whose screen comes later: the placeholder with its name.
-PageRoute later(const char* name) {
-  return PageRoute{name, kPlaceholder, {}, false, true, {}, true, true};
 }
 
 // A route that shows the screen its pusher built.
@@ -92,10 +90,16 @@ KioskScreen memberJoinScreen(KioskShell& shell, const QString& orderType) {
   return s;
 }
 
-KioskScreen tipInputScreen(KioskShell&, const QString& paymentMethod) {
-  // The tip page comes later: its placeholder with the method.
-  return kioskPlaceholderScreen(QStringLiteral("TipInputPage"), QStringLiteral("/tip-input"),
-                                {{"paymentMethod", paymentMethod}});
+KioskScreen tipInputScreen(KioskShell& shell, const QString& paymentMethod) {
+  KioskScreen s;
+  s.name = QStringLiteral("TipInputPage");
+  s.page = kioskPage("TipInputPage");
+  s.properties = {{"paymentMethod", paymentMethod}};
+  s.controller = [shell = QPointer(&shell), paymentMethod]() -> std::unique_ptr<QObject> {
+    if (!shell) return nullptr;
+    return std::make_unique<TipInputPageController>(*shell, paymentMethod);
+  };
+  return s;
 }
 
 QUrl kioskPage(const char* path) {
@@ -113,16 +117,17 @@ PageRouteTable kioskRouteTable(KioskShell* shell) {
   t.add(built("/modifications"));
   t.add(built("/combo-option"));
   t.add({"/vieworder", kioskPage("ViewOrderPage"), {}, false, true, on(shell, opened<ViewOrderPageController>())});
-  t.add(later("/tracking-number"));
+  t.add({"/tracking-number", kioskPage("TableNumberPage"), {}, false, true, on(shell, opened<TableNumberPageController>())});
   t.add({"/payment", kioskPage("PaymentPage"), {}, false, true, on(shell, opened<KioskPaymentPageController>())});
   t.add(built("/tip-input"));
   t.add({"/creditcard", kioskPage("CreditCardPage"), {}, false, true, on(shell, opened<CreditCardPageController>())});
   t.add({"/qrcodePay", kioskPage("QRCodePaymentPage"), {}, false, true, on(shell, opened<QRCodePaymentController>())});
   t.add({"/signature", kioskPage("SignaturePage"), {}, false, true, on(shell, opened<SignaturePageController>())});
-  t.add(later("/receipt"));
+  t.add({"/receipt", kioskPage("ReceiptPage"), {}, false, true, on(shell, opened<ReceiptPageController>())});
   t.add(built("/textOrEmail"));
-  t.add(later("/order-complete"));
-  t.add(later("/cash-complete"));
+  t.add({"/order-complete", kioskPage("OrderCompletePage"), {}, false, true, on(shell, opened<OrderCompletePageController>())});
+  t.add({"/cash-complete", kioskPage("CashOrderCompletePage"), {}, false, true,
+         on(shell, opened<CashOrderCompletePageController>())});
   return t;
 }
 

@@ -4,7 +4,6 @@
 // screens. Five routes show the screen their pusher built, handed over as a
 // KioskScreen argument ("/member-join", "/modifications", "/combo-option",
 // "/tip-input", "/textOrEmail"); any other name, "/" included, shows Home.
-// Routes whose screens come later show the kiosk placeholder with a way home.
 
 #include <QMetaType>
 #include <QObject>

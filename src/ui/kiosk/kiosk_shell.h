@@ -77,6 +77,9 @@ struct KioskShellDeps {
   SurchargeDiscountNotifier* surchargeDiscount = nullptr;
   // The receipt of an order; none: nothing printed.
   std::function<QCoro::Task<>(std::shared_ptr<const Order> order)> printOrder;
+  // The receipt link of an order by text message ("text") or e-mail
+  // ("email"), the e-receipt sender's; none: nothing sent.
+  std::function<QCoro::Task<>(std::string contact, std::string channel, std::string orderId)> sendEReceipt;
   // "Now" of the menu schedules and the settings access code's waits; none: the local clock.
   std::function<DateTime()> clock;
   // The terminal settings record of the settings' Payment tab.

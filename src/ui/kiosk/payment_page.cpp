@@ -126,17 +126,20 @@ QCoro::Task<> KioskPaymentPageController::cashPayment() {
 }
 
 QCoro::Task<> KioskPaymentPageController::cashPaymentFailed() {
-  QPointer<KioskPaymentPageController> self(this);
-  if (!m_shell) co_return;
-  QPointer<KioskShell> shell = m_shell;
-  const KioskShellDeps& d = m_shell->deps();
-  if (d.printOrder && m_order) startDetached(d.printOrder(m_order), "kiosk receipt of a refused counter payment");
-  if (!d.dialogs) co_return;
+  if (m_shell) co_await kioskCashPaymentFailed(m_shell, m_order);
+}
+
+QCoro::Task<> kioskCashPaymentFailed(QPointer<KioskShell> shell, std::shared_ptr<const Order> order) {
+  if (!shell) co_return;
+  const KioskShellDeps& d = shell->deps();
+  if (d.printOrder && order) startDetached(d.printOrder(order), "kiosk receipt of a refused counter payment");
+  QPointer<DialogService> dialogs = d.dialogs;
+  if (!dialogs) co_return;
   BodyDialog dialog;
   dialog.body = QStringLiteral("Kiosk/CashPaymentFailedDialog.qml");
-  dialog.properties = {{"sequenceNumber", m_order && m_order->sequenceNumber ? qint64(*m_order->sequenceNumber) : qint64(0)}};
+  dialog.properties = {{"sequenceNumber", order && order->sequenceNumber ? qint64(*order->sequenceNumber) : qint64(0)}};
   dialog.barrierDismissible = false;
-  const std::optional<QVariant> answer = co_await d.dialogs->openKeyed(std::move(dialog));
+  const std::optional<QVariant> answer = co_await dialogs->openKeyed(std::move(dialog));
   if (answer && answer->toBool() && shell) shell->goHome();
 }
 

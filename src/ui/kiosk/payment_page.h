@@ -35,6 +35,11 @@ struct PaymentChoice {
 };
 PaymentChoice paymentChoice(const Data* data);
 
+// The counter refused the order: its receipt printed as `order` holds it,
+// the guest sent to the counter with its sequence number, then the start on
+// "ok". Shared by the payment choice and the tracking-number page.
+QCoro::Task<> kioskCashPaymentFailed(QPointer<KioskShell> shell, std::shared_ptr<const Order> order);
+
 class KioskPaymentPageController : public QObject {
   Q_OBJECT
   QML_ELEMENT
