@@ -25,6 +25,7 @@
 #include "core/navigation/touch_keyboard.h"
 #include "ui/controls/dialog_service.h"
 #include "ui/controls/navigator.h"
+#include "support/quick_taps.h"
 
 Q_IMPORT_QML_PLUGIN(Kelth_ControlsPlugin)
 Q_IMPORT_QML_PLUGIN(KELTH_FRONTEND_PLUGIN)
@@ -46,19 +47,8 @@ QCoro::Task<> record(QCoro::Task<std::optional<QVariant>> task, std::shared_ptr<
   out->ended = true;
 }
 
-QQuickItem* findItem(QQuickItem* root, const QString& name) {
-  if (!root) return nullptr;
-  if (root->objectName() == name && root->isVisible()) return root;
-  for (QQuickItem* child : root->childItems()) {
-    if (QQuickItem* found = findItem(child, name)) return found;
-  }
-  return nullptr;
-}
-
-void tap(QQuickWindow* window, QQuickItem* item) {
-  const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-  QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
-}
+using testing::clickCentre;
+using testing::findVisibleItem;
 
 QString writeFile(QTemporaryDir& dir, const char* name, const QByteArray& text) {
   QFile file(dir.filePath(name));
@@ -120,7 +110,7 @@ Window {
     ASSERT_TRUE(window);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     ASSERT_TRUE(navigator->push("/"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(window->contentItem(), "frontEndRoot") != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return findVisibleItem(window->contentItem(), "frontEndRoot") != nullptr; }));
   }
   void TearDown() override { navigator.reset(); }
 };
@@ -144,15 +134,15 @@ Rectangle {
   startDetached(record(std::move(opened.value), out), "front-end dialog");
   QQuickItem* card = nullptr;
   ASSERT_TRUE(QTest::qWaitFor([&] {
-    card = findItem(window->contentItem(), "frontEndBody");
+    card = findVisibleItem(window->contentItem(), "frontEndBody");
     return card && card->width() > 0;
   }));
-  EXPECT_EQ(findItem(window->contentItem(), "frontEndBodyTitle")->property("text").toString(), "Pick a size");
+  EXPECT_EQ(findVisibleItem(window->contentItem(), "frontEndBodyTitle")->property("text").toString(), "Pick a size");
   const QPointF centre = card->mapToScene(QPointF(card->width() / 2, card->height() / 2));
   EXPECT_NEAR(centre.x(), 400, 1);
   EXPECT_NEAR(centre.y(), 300, 1);
   EXPECT_EQ(card->width(), 300);
-  tap(window, card);
+  clickCentre(window, card);
   ASSERT_TRUE(QTest::qWaitFor([&] { return out->ended; }));
   EXPECT_EQ(out->value, QVariant("ok"));
   EXPECT_EQ(dialogs.alertCount(), 0);
@@ -162,9 +152,9 @@ TEST_F(FrontEndBed, PushesARouteThatReturnsAResult) {
   auto out = std::make_shared<Outcome>();
   startDetached(record(navigator->pushForResult("/pick", QVariant(1)), out), "front-end route");
   QQuickItem* seven = nullptr;
-  ASSERT_TRUE(QTest::qWaitFor([&] { return (seven = findItem(window->contentItem(), "pickSeven")) != nullptr; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return (seven = findVisibleItem(window->contentItem(), "pickSeven")) != nullptr; }));
   EXPECT_EQ(observer.currentRouteName(), "/pick");
-  tap(window, seven);
+  clickCentre(window, seven);
   ASSERT_TRUE(QTest::qWaitFor([&] { return out->ended; }));
   EXPECT_EQ(out->value, QVariant(7));
   EXPECT_EQ(navigator->currentRoute(), "/");

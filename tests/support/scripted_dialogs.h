@@ -18,6 +18,15 @@
 
 namespace kelth::testing {
 
+// The next scripted answer of `script`, taken off it; none once it ran out.
+template <class T>
+std::optional<T> nextScripted(std::deque<std::optional<T>>& script) {
+  if (script.empty()) return std::nullopt;
+  auto v = std::move(script.front());
+  script.pop_front();
+  return v;
+}
+
 class ScriptedAnswers {
  public:
   struct Call {
@@ -46,10 +55,7 @@ class ScriptedAnswers {
   }
   template <class T>
   static std::optional<T> next(std::deque<std::optional<T>>& script) {
-    if (script.empty()) return std::nullopt;
-    auto v = std::move(script.front());
-    script.pop_front();
-    return v;
+    return nextScripted(script);
   }
 };
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/scripted_dialogs.h"
 #include "ui/customer_page_support.h"
 #include "ui/pos/customer_page/customer_block_dialogs.h"
 #include "ui/pos/customer_page/customer_membership_block.h"
@@ -19,11 +20,11 @@ class ScriptedCustomerBlockDialogs : public CustomerBlockDialogs {
  public:
   QCoro::Task<std::optional<bool>> confirm(std::string text) override {
     confirms.push_back(text);
-    co_return next(answers);
+    co_return nextScripted(answers);
   }
   QCoro::Task<std::optional<QString>> memberCard(UpdateMemberCardController& dialog) override {
     ++memberCards;
-    const std::optional<QString> typed = next(cardNumbers);
+    const std::optional<QString> typed = nextScripted(cardNumbers);
     if (!typed) co_return std::nullopt;
     dialog.setText(*typed);
     co_return dialog.text();
@@ -38,14 +39,6 @@ class ScriptedCustomerBlockDialogs : public CustomerBlockDialogs {
     co_return std::nullopt;
   }
   bool signedInHolds(StaffPermission permission) const override { return !refused.count(permission); }
-
-  template <class T>
-  static std::optional<T> next(std::deque<std::optional<T>>& queue) {
-    if (queue.empty()) return std::nullopt;
-    std::optional<T> v = queue.front();
-    queue.pop_front();
-    return v;
-  }
 
   std::deque<std::optional<bool>> answers;
   std::deque<std::optional<QString>> cardNumbers;

@@ -13,6 +13,7 @@
 
 #include "app/qml_setup.h"
 #include "ui/controls/data_table.h"
+#include "support/quick_taps.h"
 
 namespace kelth {
 namespace {
@@ -33,19 +34,8 @@ TEST(TableSortTest, ANewColumnStartsAscendingAndTheSameOneReverses) {
   }
 }
 
-QQuickItem* findItem(QQuickItem* root, const QString& name) {
-  if (!root) return nullptr;
-  if (root->objectName() == name && root->isVisible()) return root;
-  for (QQuickItem* child : root->childItems()) {
-    if (QQuickItem* found = findItem(child, name)) return found;
-  }
-  return nullptr;
-}
-
-void tap(QQuickWindow* window, QQuickItem* item) {
-  const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-  QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
-}
+using testing::clickCentre;
+using testing::findVisibleItem;
 
 TEST(DataTableView, ReportsTapsOnSortableHeadersAndRows) {
   QQmlEngine engine;
@@ -79,21 +69,21 @@ Window {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
   QQuickItem* content = window->contentItem();
 
-  QQuickItem* first = findItem(content, "DataTableHeader_0");
-  QQuickItem* amount = findItem(content, "DataTableHeader_2");
+  QQuickItem* first = findVisibleItem(content, "DataTableHeader_0");
+  QQuickItem* amount = findVisibleItem(content, "DataTableHeader_2");
   ASSERT_TRUE(first && amount);
   EXPECT_DOUBLE_EQ(first->width(), 400);  // weights 2 : 1 : 1
   EXPECT_DOUBLE_EQ(amount->x(), 600);
 
-  tap(window, findItem(content, "DataTableHeader_1"));
+  clickCentre(window, findVisibleItem(content, "DataTableHeader_1"));
   QTest::qWait(20);
   EXPECT_EQ(root->property("header").toInt(), -1);  // not sortable
-  tap(window, amount);
+  clickCentre(window, amount);
   ASSERT_TRUE(QTest::qWaitFor([&] { return root->property("header").toInt() == 2; }));
 
-  QQuickItem* second = findItem(content, "DataTableRow_1");
+  QQuickItem* second = findVisibleItem(content, "DataTableRow_1");
   ASSERT_NE(second, nullptr);
-  tap(window, second);
+  clickCentre(window, second);
   ASSERT_TRUE(QTest::qWaitFor([&] { return root->property("row").toInt() == 1; }));
 }
 

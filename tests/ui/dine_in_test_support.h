@@ -24,6 +24,7 @@
 #include "ui/order_column_fixture.h"
 #include "ui/pos/dine_in/dine_in_page_controller.h"
 #include "ui/pos/taking_order/taking_order_params.h"
+#include "ui/terminal_standin_support.h"
 
 namespace kelth::testing {
 
@@ -48,12 +49,7 @@ struct DineInBed {
     pax.listen();
     dejavoo.listen();
     cloud.listen();
-    TerminalContext t;
-    t.env = column.bench.bed().env();
-    t.ports.pax = pax.port();
-    t.ports.dejavoo = dejavoo.port();
-    t.timeouts = {std::chrono::seconds(10), std::chrono::seconds(10), std::chrono::seconds(10)};
-    t.timers = &terminalTimers;
+    const TerminalContext t = standInTerminals(column.bench.bed().env(), pax.port(), &terminalTimers, dejavoo.port());
     terminals = std::make_unique<PaymentTerminalService>(t);
     Staff mia;
     mia.id = 7;

@@ -71,12 +71,17 @@ TEST_F(NavigatorTest, ArgumentsAreTyped) {
 }
 
 TEST_F(NavigatorTest, PlaceholderPagesCarryTheirRouteName) {
+  PosRouteTable table = posRouteTable();
+  PosRoute later{"/later", QUrl("qrc:/Kelth/Controls/PlaceholderPage.qml")};
+  later.placeholder = true;
+  table.add(later);
+  PosNavigator nav{table, &observer};
   nav.push("/");
   QSignalSpy pushed(&nav, &PosNavigator::pushed);
-  nav.push("/cc-transaction");
+  nav.push("/later");
   ASSERT_EQ(pushed.size(), 1);
   const QVariantMap props = pushed[0][2].toMap();
-  EXPECT_EQ(props["title"].toString(), "/cc-transaction");
+  EXPECT_EQ(props["title"].toString(), "/later");
   EXPECT_TRUE(pushed[0][3].toBool());
 }
 

@@ -329,24 +329,22 @@ TEST_F(WindowRoads, SwitchStaffDialogClosedBesideChangesNothing) {
   EXPECT_EQ(bed.shell().context->currentOrder()->value()->serverName, server);
 }
 
-TEST_F(WindowRoads, EveryPageNotBuiltYetHasAWayBack) {
+TEST_F(WindowRoads, TheCardOrderAndCardTransactionPagesLeadBackAndHome) {
   ASSERT_TRUE(bed.open());
   PosNavigator& nav = bed.shell().nav();
-  const std::vector<std::pair<std::string, QVariant>> routes = {
-      {"/card-order-hub", {}},
-      {"/cc-transaction", {}},
+  const std::vector<std::pair<std::string, QString>> routes = {
+      {"/card-order-hub", "CardOrderPageHub"},
+      {"/cc-transaction", "CcTransactionPage"},
   };
-  for (const auto& [name, argument] : routes) {
-    ASSERT_TRUE(nav.push(name, argument)) << name;
-    ASSERT_TRUE(bed.waitForPage("PlaceholderPage")) << name;
-    EXPECT_NE(bed.find("placeholderText"), nullptr) << name;
-    if (name == "/cc-transaction") bed.shoot("Window_PlaceholderPage");
+  for (const auto& [name, page] : routes) {
+    ASSERT_TRUE(nav.push(name)) << name;
+    ASSERT_TRUE(bed.waitForPage(page)) << name;
     ASSERT_TRUE(bed.tap("appBarBack")) << name;
     ASSERT_TRUE(bed.waitForPage("MainPage")) << name;
   }
   // Home leads out too.
   ASSERT_TRUE(nav.push("/cc-transaction"));
-  ASSERT_TRUE(bed.waitForPage("PlaceholderPage"));
+  ASSERT_TRUE(bed.waitForPage("CcTransactionPage"));
   ASSERT_TRUE(bed.tap("appBarHome"));
   ASSERT_TRUE(bed.waitForPage("MainPage"));
 }

@@ -22,6 +22,7 @@
 #include "ui/card_order/card_order_support.h"
 #include "ui/pos/payment/card_order/card_payment_page.h"
 #include "ui/pos_shell_support.h"
+#include "ui/terminal_standin_support.h"
 
 namespace kelth {
 namespace {
@@ -53,33 +54,25 @@ class ScriptedCardDialogs : public CardPaymentDialogs {
  public:
   QCoro::Task<std::optional<QString>> giftCardNumber(QString title) override {
     asked.push_back("giftCard:" + title);
-    co_return next(texts);
+    co_return testing::nextScripted(texts);
   }
   QCoro::Task<std::optional<QString>> text(QString title, QString message, QString hint) override {
     asked.push_back("text:" + title + "|" + message + "|" + hint);
-    co_return next(texts);
+    co_return testing::nextScripted(texts);
   }
   QCoro::Task<std::optional<int>> choose(QString title, QStringList options) override {
     asked.push_back("choose:" + title + "|" + options.join(","));
-    co_return next(choices);
+    co_return testing::nextScripted(choices);
   }
   QCoro::Task<std::optional<TipAdjustDialogResult>> tip(TipAdjustInputs inputs) override {
     asked.push_back("tip:" + QString::number(inputs.baseAmount));
     tipInputs = inputs;
-    co_return next(tips);
+    co_return testing::nextScripted(tips);
   }
   void infoAlert(const std::string& text) override { alerts.push_back("info:" + text); }
   void failedAlert(const std::string& text) override { alerts.push_back("failed:" + text); }
   void showLoading(const std::string& text) override { alerts.push_back("loading:" + text); }
   void dismiss() override { alerts.push_back("dismiss"); }
-
-  template <class T>
-  static std::optional<T> next(std::deque<std::optional<T>>& q) {
-    if (q.empty()) return std::nullopt;
-    auto v = q.front();
-    q.pop_front();
-    return v;
-  }
 
   std::deque<std::optional<QString>> texts;
   std::deque<std::optional<int>> choices;
@@ -108,12 +101,7 @@ class CardPaymentPageTest : public ::testing::Test {
     shell.loadStore();
     shell.signIn("1111");
     storeTerminal("pax");
-    TerminalContext t;
-    t.env = shell.bed.env();
-    t.ports.pax = pax.port();
-    t.ports.dejavoo = 1;
-    t.timeouts = {std::chrono::seconds(10), std::chrono::seconds(10), std::chrono::seconds(10)};
-    t.timers = &timers;
+    const TerminalContext t = testing::standInTerminals(shell.bed.env(), pax.port(), &timers);
     CardOrderServiceDeps c;
     c.env = shell.bed.env();
     c.terminals = t;

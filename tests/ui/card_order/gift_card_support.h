@@ -26,6 +26,7 @@
 #include "ui/card_order/card_order_support.h"
 #include "ui/pos/card_order/gift_card_deps.h"
 #include "ui/pos_shell_support.h"
+#include "ui/terminal_standin_support.h"
 
 namespace kelth::testing {
 
@@ -33,11 +34,11 @@ class ScriptedGiftCardDialogs : public GiftCardDialogs {
  public:
   QCoro::Task<std::optional<QString>> cardNumber(QString title, bool historyButton) override {
     asked.push_back("number:" + title + (historyButton ? "|history" : ""));
-    co_return next(numbers);
+    co_return nextScripted(numbers);
   }
   QCoro::Task<std::optional<double>> amount(QString title) override {
     asked.push_back("amount:" + title);
-    co_return next(amounts);
+    co_return nextScripted(amounts);
   }
   QCoro::Task<void> history(GiftCard card, std::vector<GiftCardTransactionHistory> entries) override {
     asked.push_back("history:" + QString::fromStdString(card.cardNumber));
@@ -57,19 +58,11 @@ class ScriptedGiftCardDialogs : public GiftCardDialogs {
   QCoro::Task<std::optional<TipAdjustDialogResult>> tip(TipAdjustInputs inputs) override {
     asked.push_back("tip:" + inputs.title);
     tipInputs = inputs;
-    co_return next(tips);
+    co_return nextScripted(tips);
   }
   QCoro::Task<std::optional<QString>> voidReason() override {
     asked.push_back("reason");
-    co_return next(reasons);
-  }
-
-  template <class T>
-  static std::optional<T> next(std::deque<std::optional<T>>& q) {
-    if (q.empty()) return std::nullopt;
-    auto v = q.front();
-    q.pop_front();
-    return v;
+    co_return nextScripted(reasons);
   }
 
   std::deque<std::optional<QString>> numbers;
@@ -104,12 +97,7 @@ class GiftCardBed : public ::testing::Test {
     setting.paymentSetting.terminalType = "pax";
     setting.paymentSetting.ipAddress = "127.0.0.1";
     StoredRecords(*shell.bed.storage).setPosTerminalSetting(setting);
-    TerminalContext t;
-    t.env = shell.bed.env();
-    t.ports.pax = pax.port();
-    t.ports.dejavoo = 1;
-    t.timeouts = {std::chrono::seconds(10), std::chrono::seconds(10), std::chrono::seconds(10)};
-    t.timers = &timers;
+    const TerminalContext t = standInTerminals(shell.bed.env(), pax.port(), &timers);
     CardOrderServiceDeps c;
     c.env = shell.bed.env();
     c.terminals = t;

@@ -124,7 +124,7 @@ TEST_F(MembershipCardOrderTest, CancelOrAnEmptyNumberWithoutAMemberClosesThePage
     EXPECT_FALSE(page->hasMember());
   }
   ASSERT_EQ(dialogs->asked.size(), 2u);
-  EXPECT_EQ(dialogs->asked[0], "number:Membership|Scan, swipe or type the card number");
+  EXPECT_EQ(dialogs->asked[0], "number:Membership|Scan, swipe or type the number");
   EXPECT_TRUE(searches().empty());
 }
 

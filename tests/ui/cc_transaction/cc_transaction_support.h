@@ -23,6 +23,7 @@
 #include "support/scripted_dialogs.h"
 #include "ui/pos/cc_transaction/cc_transaction_page.h"
 #include "ui/pos_shell_support.h"
+#include "ui/terminal_standin_support.h"
 
 namespace kelth::testing {
 
@@ -89,15 +90,15 @@ class ScriptedCcPageDialogs : public CcTransactionPageDialogs {
  public:
   QCoro::Task<std::optional<QString>> searchInvoice() override {
     asked.push_back("search");
-    co_return next(searches);
+    co_return nextScripted(searches);
   }
   QCoro::Task<std::optional<double>> refundAmount() override {
     asked.push_back("refund");
-    co_return next(amounts);
+    co_return nextScripted(amounts);
   }
   QCoro::Task<std::optional<bool>> confirm(QString title, QString text) override {
     asked.push_back("confirm:" + title + "|" + text);
-    co_return next(confirms);
+    co_return nextScripted(confirms);
   }
   QCoro::Task<> showSummary(BatchSummaryViewController* view, bool batchClose) override {
     asked.push_back(batchClose ? "batchSummary" : "summary");
@@ -105,14 +106,6 @@ class ScriptedCcPageDialogs : public CcTransactionPageDialogs {
     staffNames.push_back(view->staffName());
     if (onSummary) onSummary(view);
     co_return;
-  }
-
-  template <class T>
-  static std::optional<T> next(std::deque<std::optional<T>>& q) {
-    if (q.empty()) return std::nullopt;
-    auto v = q.front();
-    q.pop_front();
-    return v;
   }
 
   std::deque<std::optional<QString>> searches;
@@ -147,13 +140,7 @@ class CcPageBed {
   }
 
   TerminalContext terminalContext() {
-    TerminalContext t;
-    t.env = shell.bed.env();
-    t.ports.pax = pax.port();
-    t.ports.dejavoo = 1;
-    t.timeouts = {std::chrono::seconds(10), std::chrono::seconds(10), std::chrono::seconds(10)};
-    t.timers = &pause;
-    return t;
+    return standInTerminals(shell.bed.env(), pax.port(), &pause);
   }
 
   CcTransactionPageDeps deps() {

@@ -57,8 +57,6 @@ std::function<DateTime()> shellClock(QPointer<PosShell> shell) {
 // A controller made on the shell.
 using ShellMaker = std::function<std::unique_ptr<QObject>(PosShell& shell, const QVariant& argument)>;
 
-// In the page frame, so no such route is a dead end.
-const QUrl kPlaceholder("qrc:/Kelth/Pos/shell/PosPlaceholderPage.qml");
 
 template <class C>
 ShellMaker opened() {
@@ -600,11 +598,6 @@ ShellMaker ccTransactionMaker() {
     startDetached(c->open(), "card transactions open");
     return c;
   };
-}
-
-// A route whose page comes later: the placeholder with the route's name.
-PosRoute later(const char* name, QMetaType argument = {}, bool required = false) {
-  return PosRoute{name, kPlaceholder, argument, required, true, {}, true, true};
 }
 
 PosRoute::ControllerMaker on(PosShell* shell, ShellMaker maker) {

@@ -2,8 +2,7 @@
 
 // The staff POS route table: the only place where a route name becomes a
 // page. Each route names its page, the type of its argument (if any), whether
-// its push animates, and the maker of the page's controller. Routes whose
-// pages are not built yet show the placeholder page with their name.
+// its push animates, and the maker of the page's controller.
 
 #include <QUrl>
 
