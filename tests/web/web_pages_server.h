@@ -34,9 +34,11 @@ struct WebPagesServer {
                    ++hits["item"];
                    QString body = "<h1>Item " + menu + "/" + item + "</h1><p id='at'>" + company + " " + branch + "</p>";
                    if (!frameOrigin.isEmpty()) body += "<iframe src='" + frameOrigin + "/frame'></iframe>";
+                   // The message comes a while after the load, so that a test sees the page
+                   // shown before the message closes it, also on a busy sanitized run.
                    if (!itemMessage.isEmpty()) {
                      body += "<script>window.addEventListener('load', function () { setTimeout(function () {"
-                             "window.parent.postMessage(" + itemMessage + ", '*'); }, 100); });</script>";
+                             "window.parent.postMessage(" + itemMessage + ", '*'); }, 1500); });</script>";
                    }
                    return html(body, "#EF6C00");
                  });

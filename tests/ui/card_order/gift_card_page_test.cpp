@@ -18,7 +18,7 @@ namespace kelth {
 namespace {
 
 
-Staff withRights(std::initializer_list<StaffPermission> rights) {
+Staff withRights(const std::vector<StaffPermission>& rights) {
   StaffType type;
   for (StaffPermission p : rights) {
     if (p == StaffPermission::giftCardSell) type.giftCardSell = true;
@@ -36,7 +36,7 @@ Staff withRights(std::initializer_list<StaffPermission> rights) {
 
 TEST(CardOrderHub, ShowsAButtonPerRightInItsOrderAndOpensOnlyThose) {
   struct Case {
-    std::initializer_list<StaffPermission> rights;
+    std::vector<StaffPermission> rights;
     QStringList routes;
   };
   using P = StaffPermission;
