@@ -66,15 +66,7 @@ struct KioskCardWindow : ::testing::Test {
     QTest::mouseRelease(&bed.window(), Qt::LeftButton, {}, a + QPoint(int(f.width() * 0.5), 0));
     bed.settle();
   }
-  void tapKey(const QString& label) {
-    for (QQuickItem* key : bed.findAll("virtualKey_")) {
-      if (WindowTestBed::texts(key->parentItem()).contains(label)) {
-        ASSERT_TRUE(bed.tap(key));
-        return;
-      }
-    }
-    FAIL() << label.toStdString();
-  }
+  void tapKey(const QString& label) { ASSERT_TRUE(bed.tapVirtualKey(label)) << label.toStdString(); }
 
   WindowTestBed bed{WindowTestBed::Front::Kiosk};
   QString orderNumber;

@@ -76,15 +76,7 @@ struct KioskCartWindow : ::testing::Test {
     ASSERT_TRUE(bed.waitForPage("ViewOrderPage"));
     ASSERT_TRUE(bed.waitFor("ViewOrderPageBottomPart"));
   }
-  void tapKey(const QString& label) {
-    for (QQuickItem* key : bed.findAll("virtualKey_")) {
-      if (WindowTestBed::texts(key->parentItem()).contains(label)) {
-        ASSERT_TRUE(bed.tap(key));
-        return;
-      }
-    }
-    FAIL() << label.toStdString();
-  }
+  void tapKey(const QString& label) { ASSERT_TRUE(bed.tapVirtualKey(label)) << label.toStdString(); }
 
   standin::CloudStandin cloud;
   WindowTestBed bed{WindowTestBed::Front::Kiosk};

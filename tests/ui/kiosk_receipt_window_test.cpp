@@ -107,15 +107,7 @@ struct KioskReceiptWindow : ::testing::Test {
     }
     FAIL() << "no backspace on " << pad;
   }
-  void tapKey(const QString& label) {
-    for (QQuickItem* key : bed.findAll("virtualKey_")) {
-      if (WindowTestBed::texts(key->parentItem()).contains(label)) {
-        ASSERT_TRUE(bed.tap(key));
-        return;
-      }
-    }
-    FAIL() << label.toStdString();
-  }
+  void tapKey(const QString& label) { ASSERT_TRUE(bed.tapVirtualKey(label)) << label.toStdString(); }
   bool atStart() { return bed.route() == "/start-order" && nav().depth() == 1 && !bed.pageMoving(); }
   void expectNoWarnings() { EXPECT_TRUE(bed.warnings().isEmpty()) << bed.warnings().join("\n").toStdString(); }
 
@@ -336,12 +328,7 @@ TEST_F(KioskReceiptWindow, Screenshots) {
 TEST(KioskReceiptScreenshots, TheEndOfTheVisitAtTheDesignSize) {
   testing::ScreenshotBench bench("kiosk");
   bench.bed().server.store().table("data") = standin::sampleStoreData();
-  bench.bed().storage->setBranchId("b-2001");
-  Branch branch;
-  branch.id = "b-2001";
-  branch.companyID = "c-1001";
-  branch.name = "Harbor Lantern Downtown";
-  StoredRecords(*bench.bed().storage).setBranch(branch);
+  testing::storeSampleBranch(*bench.bed().storage);
   ASSERT_TRUE(testing::waitFor(bench.context().dataService()->getDataFromPos()));
   auto order = std::make_shared<Order>();
   order->id = "o-1";

@@ -599,12 +599,7 @@ TEST_F(KioskWindow, TheMemberScreenSignsInWithThePad) {
 // The bench's store: the sample store of the stored sample branch, loaded.
 void loadSampleStore(testing::ScreenshotBench& bench) {
   bench.bed().server.store().table("data") = standin::sampleStoreData();
-  bench.bed().storage->setBranchId("b-2001");
-  Branch branch;
-  branch.id = "b-2001";
-  branch.companyID = "c-1001";
-  branch.name = "Harbor Lantern Downtown";
-  StoredRecords(*bench.bed().storage).setBranch(branch);
+  testing::storeSampleBranch(*bench.bed().storage);
   ASSERT_TRUE(testing::waitFor(bench.context().dataService()->getDataFromPos()));
 }
 

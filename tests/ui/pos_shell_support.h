@@ -175,6 +175,16 @@ inline bool settleUntilOn(VirtualTimers& timers, const std::function<bool()>& do
   return done();
 }
 
+// The sample store's branch stored as this terminal's.
+inline void storeSampleBranch(LocalStorage& storage) {
+  storage.setBranchId("b-2001");
+  Branch branch;
+  branch.id = "b-2001";
+  branch.companyID = "c-1001";
+  branch.name = "Harbor Lantern Downtown";
+  StoredRecords(storage).setBranch(branch);
+}
+
 // A window context against the bed's stand-ins with the sample store, its
 // settings opened, in English; with the sample branch stored unless asked not to.
 inline std::unique_ptr<WindowContext> sampleWindowContext(HttpTestBed& bed, bool storeBranch) {
@@ -185,14 +195,7 @@ inline std::unique_ptr<WindowContext> sampleWindowContext(HttpTestBed& bed, bool
   auto context = std::make_unique<WindowContext>(endpoint);
   context->i18n().load(Translations::kFallbackLanguage);
   bed.server.store().table("data") = standin::sampleStoreData();
-  if (storeBranch) {
-    bed.storage->setBranchId("b-2001");
-    Branch branch;
-    branch.id = "b-2001";
-    branch.companyID = "c-1001";
-    branch.name = "Harbor Lantern Downtown";
-    StoredRecords(*bed.storage).setBranch(branch);
-  }
+  if (storeBranch) storeSampleBranch(*bed.storage);
   context->storeOpened(bed.storage);
   return context;
 }

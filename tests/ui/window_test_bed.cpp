@@ -159,6 +159,13 @@ QList<QQuickItem*> WindowTestBed::findAll(const QString& prefix) const {
 
 bool WindowTestBed::tap(const QString& name) { return tap(find(name)); }
 
+bool WindowTestBed::tapVirtualKey(const QString& label) {
+  for (QQuickItem* key : findAll("virtualKey_")) {
+    if (texts(key->parentItem()).contains(label)) return tap(key);
+  }
+  return false;
+}
+
 bool WindowTestBed::tap(QQuickItem* item) {
   if (!item) return false;
   return tap(item, QPointF(item->width() / 2, item->height() / 2));

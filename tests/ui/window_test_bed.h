@@ -60,6 +60,8 @@ class WindowTestBed {
   // A left click at the centre of the item (or at `where`, in item units).
   bool tap(const QString& name);
   bool tap(QQuickItem* item);
+  // The on-screen keyboard's key that shows `label`.
+  bool tapVirtualKey(const QString& label);
   bool tap(QQuickItem* item, QPointF where);
   void tapAt(QPointF scenePosition);
   // Typed on the physical keyboard, to the window's focus item.

@@ -26,6 +26,7 @@
 #include "ui/pos/card_order/gift_card_history_dialog.h"
 #include "ui/pos/card_order/gift_card_page.h"
 #include "ui/pos/payment/card_order/card_order_preview_dialog.h"
+#include "ui/pos_shell_support.h"
 #include "ui/screenshot_support.h"
 
 namespace kelth {
@@ -48,12 +49,7 @@ TEST(GiftCardScreens, HubGiftCardTabHistoryAndDialogs) {
   ASSERT_NE(cloud.listen(), 0);
   cloud.seedSample();
   bench.bed().storage->setCompanyId("c-1001");
-  bench.bed().storage->setBranchId("b-2001");
-  Branch branch;
-  branch.id = "b-2001";
-  branch.companyID = "c-1001";
-  branch.name = "Harbor Lantern Downtown";
-  StoredRecords(*bench.bed().storage).setBranch(branch);
+  testing::storeSampleBranch(*bench.bed().storage);
   bench.context().storeData()->setCachedData(fromJson<DataPtr>(standin::sampleStoreData()));
   const DateTime now = DateTime::nowLocal();
   standin::seedGiftCardOrders(bench.bed().server.store(), now);

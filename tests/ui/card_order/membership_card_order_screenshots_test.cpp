@@ -17,6 +17,7 @@
 #include "support/wait_for.h"
 #include "ui/controls/i18n.h"
 #include "ui/pos/card_order/membership_card_order.h"
+#include "ui/pos_shell_support.h"
 #include "ui/screenshot_support.h"
 
 namespace kelth {
@@ -38,12 +39,7 @@ TEST(MembershipCardOrderScreens, DetailsHistoryAndRedeemDialogs) {
   cloud.seedLoyaltySample();
   testing::ScreenshotBench bench;
   bench.bed().storage->setCompanyId("c-1001");
-  bench.bed().storage->setBranchId("b-2001");
-  Branch branch;
-  branch.id = "b-2001";
-  branch.companyID = "c-1001";
-  branch.name = "Harbor Lantern Downtown";
-  StoredRecords(*bench.bed().storage).setBranch(branch);
+  testing::storeSampleBranch(*bench.bed().storage);
   QStringList warnings;
   QObject::connect(&bench.engine(), &QQmlEngine::warnings, [&](const QList<QQmlError>& errors) {
     for (const auto& e : errors) warnings << e.toString();
