@@ -391,11 +391,7 @@ QCoro::Task<CcVoidOutcome> CcTransaction::deleteTransaction(CcTransactionRespons
   std::optional<CcTransactionResponse> record;
   try {
     // The record voided on the terminal, whichever row is selected now.
-    Json body = Json::object();
-    body["staff"] = staff;
-    body["transactionID"] = transaction.POSReferenceNumber;
-    const HttpReply reply = co_await records->post(std::string(CreditCardApi::kV2Path) + "void", std::move(body));
-    if (reply.status == 200) record = fromJson<CcTransactionResponse>(reply.data);
+    record = co_await CcTransactionApi(records).deleteTransaction(staff, transaction.POSReferenceNumber);
   } catch (const std::exception&) {
     record = std::nullopt;
   }
