@@ -1,7 +1,7 @@
 #pragma once
 
 // Runs a test body in a named time zone (the test programs otherwise run in
-// the fixed zone that tests/CMakeLists.txt sets), restoring the zone after.
+// the fixed zone that the test main and ctest set), restoring the zone after.
 //   kelth::testing::ScopedZone zone("Asia/Kolkata");
 
 #include <cstdlib>

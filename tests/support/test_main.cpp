@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 #include "core/detached_task_count.h"
 #include "support/sanitizer_options.h"
@@ -61,6 +62,12 @@ int main(int argc, char** argv) {
   // Set before the application exists so that no test needs a display.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("QT_QUICK_BACKEND", "software");
+  // The zone ctest gives every test (tests/CMakeLists.txt), also for a program
+  // run by hand: it has a DST change and a half-hour offset, so a lost
+  // local-time conversion fails. A test that needs another sets it itself
+  // (support/scoped_zone.h).
+  setenv("TZ", "Australia/Adelaide", 1);
+  tzset();
   if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
     // Keeps Qt from warning about it, which the QML smoke test would count.
     const QString runtime = QDir::tempPath() + "/kelth-test-runtime-" + QString::number(getuid());
