@@ -53,6 +53,8 @@ class LocalServer : public QAbstractHttpServer {
 
   const std::vector<RecordedRequest>& requests() const { return m_requests; }
   std::vector<RecordedRequest> requestsTo(const std::string& method, const std::string& path) const;
+  // In order, without the remote-log lines that may fall between any two.
+  std::vector<RecordedRequest> drivenRequests() const { return withoutBackground(m_requests); }
   void clearRequests() { m_requests.clear(); }
 
  signals:

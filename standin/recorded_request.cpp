@@ -49,4 +49,16 @@ std::optional<std::string> RecordedRequest::queryValue(std::string_view key) con
   return std::nullopt;
 }
 
+bool isBackgroundRequest(const RecordedRequest& request) {
+  return request.method == "POST" && request.path.rfind("/api/log/", 0) == 0;
+}
+
+std::vector<RecordedRequest> withoutBackground(const std::vector<RecordedRequest>& requests) {
+  std::vector<RecordedRequest> out;
+  for (const auto& r : requests) {
+    if (!isBackgroundRequest(r)) out.push_back(r);
+  }
+  return out;
+}
+
 }  // namespace kelth::standin

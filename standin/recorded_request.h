@@ -32,4 +32,13 @@ struct RecordedRequest {
   Json json() const { return Json::parse(body); }
 };
 
+// A request the terminal sends of its own beside what a test drives (a
+// remote-log line, posted without anyone awaiting it), so it may arrive
+// between any two others. Known by route.
+bool isBackgroundRequest(const RecordedRequest& request);
+
+// The requests without the background ones, in order: what a test that
+// asserts the order of requests compares.
+std::vector<RecordedRequest> withoutBackground(const std::vector<RecordedRequest>& requests);
+
 }  // namespace kelth::standin

@@ -28,9 +28,7 @@ struct ExpectedRequest {
 };
 
 inline void expectOneRequest(const standin::LocalServer& server, const ExpectedRequest& want) {
-  std::vector<standin::RecordedRequest> got;
-  for (const auto& r : server.requests())
-    if (r.path != "/api/log/error") got.push_back(r);
+  const std::vector<standin::RecordedRequest> got = server.drivenRequests();
   ASSERT_EQ(got.size(), 1u);
   EXPECT_EQ(got[0].method, want.method);
   EXPECT_EQ(got[0].path, want.path);

@@ -119,10 +119,8 @@ class PaymentBed {
   // "METHOD path?query" of every request but the remote log's, since the last clear.
   std::vector<std::string> requestLines() const {
     std::vector<std::string> out;
-    for (const auto& r : cards.http.server.requests()) {
-      if (r.path.rfind("/api/log/", 0) == 0) continue;
+    for (const auto& r : cards.http.server.drivenRequests())
       out.push_back(r.method + " " + r.path + (r.query.empty() ? "" : "?" + r.query));
-    }
     return out;
   }
 

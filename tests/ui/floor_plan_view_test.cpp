@@ -140,6 +140,7 @@ TEST(FloorPlanView, SavePublishesOnceThenInvalidatesThenReloads) {
   // Where the stand-ins stood when the local server heard each request.
   std::vector<std::pair<std::string, std::size_t>> seen;
   QObject::connect(&bed.http.server, &standin::LocalServer::requestRecorded, [&] {
+    if (standin::isBackgroundRequest(bed.http.server.requests().back())) return;
     seen.emplace_back(bed.http.server.requests().back().path, bed.cloud.requests().size());
   });
   const std::size_t loads = bed.loadsOf("/api/floor/fs-1");

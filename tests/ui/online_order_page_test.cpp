@@ -47,7 +47,7 @@ std::vector<std::string> onlineRoadOf(const standin::LocalServer& server, std::s
   const auto& all = server.requests();
   for (std::size_t i = from; i < all.size(); ++i) {
     const auto& r = all[i];
-    if (r.path == "/api/log/error") continue;
+    if (standin::isBackgroundRequest(r)) continue;
     out.push_back(r.method + " " + r.path);
   }
   return out;

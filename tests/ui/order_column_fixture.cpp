@@ -149,9 +149,8 @@ std::string ColumnBed::lockedOrder() {
 
 std::vector<std::string> ColumnBed::requestLines() {
   std::vector<std::string> out;
-  for (const auto& r : bench.bed().server.requests())
-    if (r.path.find("/log") == std::string::npos)
-      out.push_back(r.method + " " + r.path + (r.query.empty() ? "" : "?" + r.query));
+  for (const auto& r : bench.bed().server.drivenRequests())
+    out.push_back(r.method + " " + r.path + (r.query.empty() ? "" : "?" + r.query));
   return out;
 }
 

@@ -10,6 +10,7 @@
 
 #include <QPointer>
 
+#include "core/detached_task_count.h"
 #include "core/format/date_time_extension.h"
 #include "core/math_utils.h"
 #include "core/event/udp_event_manager.h"
@@ -168,6 +169,12 @@ struct CompletionBed : testing::ShellBed {
   QPointer<PaymentCompletion> completion;
 };
 
+// Until what the last step started (an event's fetch and reload, the next
+// check's lock) has ended; on the stand-ins that is soon.
+bool quiet(CompletionBed& t) {
+  return t.settleUntil([] { return runningDetachedTasks() == 0; });
+}
+
 TEST(PaymentCompletion, ACardTenderGoesToTheDisplayOnlyWithEveryCondition) {
   struct Case {
     const char* name;
@@ -232,6 +239,7 @@ TEST(PaymentCompletion, APartialCashPaymentEmptiesTheFieldWithNoReceiptDrawerOrD
   t.pay(1);
   EXPECT_EQ(t.posts("/v2/payment/cash"), 1u);
   EXPECT_EQ(t.check().orderStatus, "open");
+  ASSERT_NE(t.method, nullptr);
   EXPECT_TRUE(t.method->state().amountEmpty());
   EXPECT_EQ(t.shown(), (std::vector<std::string>{"loading", "dismiss"}));  // a cash overlay has no text
   EXPECT_TRUE(t.dialogs.summaries.empty());
@@ -247,6 +255,7 @@ TEST(PaymentCompletion, ARefusedTenderRemovesTheOverlayAndKeepsTheAmountAndTheNu
   t.bed.server.replyOnce("POST", "/v2/payment/cash", standin::StandinReply::text("Drawer closed", 500));
   t.pay(1);
   EXPECT_EQ(t.shown(), (std::vector<std::string>{"loading", "dismiss"}));
+  ASSERT_NE(t.method, nullptr);
   EXPECT_EQ(t.method->amountText(), "$ 10.00");
   EXPECT_EQ(t.method->tenderView(), "");
   EXPECT_EQ(t.check().orderStatus, "open");
@@ -345,7 +354,7 @@ TEST(PaymentCompletion, AFailedUnlockStillLeavesThePageAndALockWithoutOrderKeeps
   t.bed.server.replyOnce("GET", "/api/order/lock/" + group[1].id, standin::StandinReply::text("Locked elsewhere", 409));
   t.pay(1);
   ASSERT_EQ(t.dialogs.summaries.size(), 1u);
-  t.settleUntil([] { return false; }, 200);
+  EXPECT_TRUE(quiet(t));
   EXPECT_EQ(t.check().id, group[0].id);
   EXPECT_EQ(t.nav().currentRoute().value_or(""), "/payment");
 }
@@ -362,19 +371,20 @@ TEST(PaymentCompletion, PaidEventsOfADisplayPaymentRunTheSuccessFlowOnceASecondA
   t.lockOrder();
   t.openPage();
   t.pay(3);
+  ASSERT_NE(t.method, nullptr);
   ASSERT_TRUE(t.method->displayPayment());
   const std::size_t reloads = t.bed.server.requestsTo("GET", "/api/order").size();
   payOnTheDisplay(t);
   const std::size_t rows = t.bed.server.requestsTo("GET", "/v2/order/simple/order-900").size();
   const auto reloaded = [&](std::size_t n) {
     // Each paid event fetches the order, then reloads the payment state,
-    // whose last request is the paid order's row; its reply starts the wait.
+    // whose last request is the paid order's row; the handling's end starts
+    // the wait.
     const bool asked = t.settleUntil([&] {
       return t.bed.server.requestsTo("GET", "/api/order").size() >= reloads + 2 * n &&
              t.bed.server.requestsTo("GET", "/v2/order/simple/order-900").size() >= rows + n;
     });
-    t.settleUntil([] { return false; }, 100);
-    return asked;
+    return asked && quiet(t);
   };
   t.push("ORDER_SAVED", "order-900");
   ASSERT_TRUE(reloaded(1));
@@ -383,12 +393,15 @@ TEST(PaymentCompletion, PaidEventsOfADisplayPaymentRunTheSuccessFlowOnceASecondA
   ASSERT_TRUE(reloaded(2));
   t.settle(999ms);
   EXPECT_TRUE(t.dialogs.summaries.empty());
+  ASSERT_NE(t.method, nullptr);
   EXPECT_TRUE(t.method->displayPayment());
   t.settle(1ms);
   ASSERT_TRUE(t.settleUntil([&] { return !t.dialogs.summaries.empty(); }));
   t.settle(2000ms);
   EXPECT_EQ(t.dialogs.summaries.size(), 1u);
-  EXPECT_FALSE(t.method->displayPayment());
+  // The paid check leaves the page, the method view with it, once its
+  // requests are answered; until then the flag is off.
+  EXPECT_TRUE(!t.method || !t.method->displayPayment());
   EXPECT_EQ(t.shown().back(), "dismiss");
   EXPECT_EQ(t.posts("/v2/payment/credit-card"), 0u);
 }
@@ -403,14 +416,16 @@ TEST(PaymentCompletion, AnOrderSavedEventForAnotherOrderOrWithoutADisplayPayment
     if (display) t.pay(3);
     payOnTheDisplay(t);
     t.bed.server.clearRequests();
+    ASSERT_NE(t.completion, nullptr);
     t.completion->orderChangedEvent(display ? "order-other" : "order-900");
     t.settle(50ms);
-    t.settleUntil([] { return false; }, 200);
+    EXPECT_TRUE(quiet(t));
     t.settle(2000ms);
     EXPECT_TRUE(t.dialogs.summaries.empty());
+    ASSERT_NE(t.method, nullptr);
     EXPECT_EQ(t.method->displayPayment(), display);
     // Only the fetch of the order that is not being paid on the display.
-    EXPECT_LE(t.bed.server.requests().size(), display ? 0u : 1u);
+    EXPECT_LE(t.bed.server.drivenRequests().size(), display ? 0u : 1u);
   }
 }
 
@@ -430,18 +445,22 @@ TEST(PaymentCompletion, AGuestCancelRemovesTheOverlayAndOpensTheCancelQuestionKe
   t.lockOrder();
   t.openPage();
   t.pay(3);
+  ASSERT_NE(t.method, nullptr);
   ASSERT_TRUE(t.method->displayPayment());
   t.alerts->calls.clear();
   t.context->displayRelay().cancelPaymentRequested();
   t.settle();
   EXPECT_EQ(t.shown(), std::vector<std::string>{"dismiss"});
   EXPECT_EQ(t.dialogs.cancels, 1);
+  ASSERT_NE(t.method, nullptr);
   EXPECT_TRUE(t.method->displayPayment());
   // A later paid event still runs the success flow.
   t.context->secondaryScreenServiceProvider()->resetRequestCancelPayment();
   payOnTheDisplay(t);
+  ASSERT_NE(t.completion, nullptr);
   t.completion->orderChangedEvent("order-900");
   ASSERT_TRUE(t.settleUntil([&] { return t.notifier().value().order->orderStatus == "paid"; }));
+  ASSERT_TRUE(quiet(t));
   t.settle(1000ms);
   ASSERT_TRUE(t.settleUntil([&] { return !t.dialogs.summaries.empty(); }));
   EXPECT_EQ(t.dialogs.cancels, 1);

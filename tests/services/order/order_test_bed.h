@@ -83,10 +83,10 @@ struct OrderTestBed {
     return current.contains("till-7") ? current["till-7"].get<std::string>() : std::string();
   }
 
-  // "METHOD path?query" of every request since the last clear.
+  // "METHOD path?query" of every request since the last clear but the remote log's.
   std::vector<std::string> requestLines() const {
     std::vector<std::string> out;
-    for (const auto& r : bed.server.requests())
+    for (const auto& r : bed.server.drivenRequests())
       out.push_back(r.method + " " + r.path + (r.query.empty() ? "" : "?" + r.query));
     return out;
   }

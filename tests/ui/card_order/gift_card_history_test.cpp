@@ -20,7 +20,9 @@ class GiftCardHistory : public testing::GiftCardBed {
  protected:
   void SetUp() override {
     GiftCardBed::SetUp();
+    // A remote-log line of an earlier step may land anywhere in the order.
     const auto note = [this](std::string where, const std::vector<standin::RecordedRequest>& from) {
+      if (standin::isBackgroundRequest(from.back())) return;
       sequence.push_back(where + " " + from.back().method + " " + from.back().path);
     };
     QObject::connect(&shell.bed.server, &standin::LocalServer::requestRecorded, [this, note] {
