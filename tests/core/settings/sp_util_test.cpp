@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -295,8 +296,16 @@ pid_t startWriter(const QString& storePath) {
 }
 
 TEST_F(SpUtilTest, KilledSavesLeaveAReadableStoreAndNoTemporaryFile) {
-  QDir().mkpath(m_dir.filePath("user"));
-  const QDir folder(m_dir.filePath("user"));
+  // In memory where the machine has it: a kill ends the process, not the
+  // page cache, so the syncs of each save test nothing here, and on a busy
+  // disk they took most of the test's time.
+  const QString shm = QStringLiteral("/dev/shm");
+  QTemporaryDir memory(QFileInfo(shm).isDir() && QFileInfo(shm).isWritable() ? shm + "/kelth-test-XXXXXX"
+                                                                              : QDir::tempPath() + "/kelth-test-XXXXXX");
+  ASSERT_TRUE(memory.isValid());
+  const QString storePath = memory.filePath("user/settings.json");
+  QDir().mkpath(memory.filePath("user"));
+  const QDir folder(memory.filePath("user"));
   const QStringList kept{"settings.json", "settings.json.bak"};
   std::mt19937 random(38);
   std::uniform_int_distribution<int> pauseMicros(0, 8000);
@@ -304,7 +313,7 @@ TEST_F(SpUtilTest, KilledSavesLeaveAReadableStoreAndNoTemporaryFile) {
   // 200 kills at least, then on until one landed inside a save.
   for (int run = 0; run < 2000 && (run < 200 || killedMidSave == 0); ++run) {
     SCOPED_TRACE("run " + std::to_string(run));
-    const pid_t writer = startWriter(path());
+    const pid_t writer = startWriter(storePath);
     ASSERT_GT(writer, 0) << "the writer did not start";
     std::this_thread::sleep_for(std::chrono::microseconds(pauseMicros(random)));
     ASSERT_EQ(::kill(writer, SIGKILL), 0);
@@ -314,7 +323,7 @@ TEST_F(SpUtilTest, KilledSavesLeaveAReadableStoreAndNoTemporaryFile) {
     if (folder.entryList(QDir::Files).size() > folder.entryList(kept, QDir::Files).size()) ++killedMidSave;
 
     std::shared_ptr<SpUtil> store;
-    const QStringList lines = logOf([&] { ASSERT_NO_THROW(store = SpUtil::open(path())); });
+    const QStringList lines = logOf([&] { ASSERT_NO_THROW(store = SpUtil::open(storePath)); });
     ASSERT_TRUE(store);
     EXPECT_TRUE(lines.isEmpty()) << lines.join('\n').toStdString();
     if (store->contains("payload")) EXPECT_TRUE(wellFormedPayload(store->getString("payload")));
