@@ -45,6 +45,17 @@ class EndDetachedTasks : public ::testing::EmptyTestEventListener {
   }
 };
 
+// The zone ctest gives every test (tests/CMakeLists.txt), also for a program
+// run by hand: it has a DST change and a half-hour offset, so a lost
+// local-time conversion fails. A test that needs another sets it itself
+// (support/scoped_zone.h). Set before the tests' own static objects are made:
+// a fixed time made at load time already asks for the local zone, which Qt
+// then keeps.
+__attribute__((constructor(101))) void setTestZone() {
+  setenv("TZ", "Australia/Adelaide", 1);
+  tzset();
+}
+
 }  // namespace
 
 namespace kelth::testing {
@@ -62,12 +73,6 @@ int main(int argc, char** argv) {
   // Set before the application exists so that no test needs a display.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("QT_QUICK_BACKEND", "software");
-  // The zone ctest gives every test (tests/CMakeLists.txt), also for a program
-  // run by hand: it has a DST change and a half-hour offset, so a lost
-  // local-time conversion fails. A test that needs another sets it itself
-  // (support/scoped_zone.h).
-  setenv("TZ", "Australia/Adelaide", 1);
-  tzset();
   if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
     // Keeps Qt from warning about it, which the QML smoke test would count.
     const QString runtime = QDir::tempPath() + "/kelth-test-runtime-" + QString::number(getuid());
