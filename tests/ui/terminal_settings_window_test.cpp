@@ -38,7 +38,12 @@ class TerminalSettingsRoads : public ::testing::Test {
   void openPage(bool first = true, bool pin = true) {
     if (first) ASSERT_TRUE(bed.open());
     ASSERT_TRUE(bed.tap("appBarAction_more"));
-    ASSERT_TRUE(bed.waitFor("moreSettingsPanel"));
+    // The entries are placed by their row on the next frame; until then
+    // they all sit at its start and the tap would land on another.
+    ASSERT_TRUE(bed.waitFor([&] {
+      const QQuickItem* entry = bed.find("moreSetting_7");
+      return entry && (entry->x() > 0 || entry->y() > 0);
+    }));
     ASSERT_TRUE(bed.tap("moreSetting_7")) << bed.topPage().toStdString();
     if (pin) enterPin("1111");
     ASSERT_TRUE(bed.waitForPage("TerminalPage"));
