@@ -16,6 +16,7 @@
 #include "services/store/store_data.h"
 #include "standin/cloud_standin.h"
 #include "standin/standin_reply.h"
+#include "ui/kiosk/kiosk_idle.h"
 #include "ui/kiosk/kiosk_menu_fixture.h"
 #include "ui/kiosk/kiosk_routes.h"
 #include "ui/kiosk/kiosk_test_support.h"
@@ -747,6 +748,28 @@ TEST_F(KioskPaymentTest, TheCounterPaymentCompletesOrSendsTheGuestToTheCounter) 
   k.dialogs().closeKeyed(true);
   ASSERT_TRUE(k.settleUntil([&] { return k.nav().depth() == 1 && k.nav().currentRoute() != "/payment"; }));
   EXPECT_EQ(cashCalls.size(), 2u);  // no retry
+}
+
+// The slip went to the counter: the order is the counter's, so a guest who
+// walks away from the failure dialog leaves it there, not voided.
+TEST_F(KioskPaymentTest, TheIdleLeavesAnOrderSentToTheCounterAndGoesHome) {
+  setStore({{"paymentAdjustmentType", 2}}, {{"acceptCashPmt", true}});
+  setTotal(20.0);
+  const std::string id = k.context->currentOrder()->value()->id;
+  ASSERT_FALSE(id.empty());
+  KioskPaymentPageController& page = openPayment();
+  k.settle(milliseconds(10));
+  cashAnswer = false;
+  ASSERT_TRUE(page.cashPaymentClick());
+  ASSERT_TRUE(k.settleUntil([&] { return k.dialogs().keyedOpen(); }));
+  k.idle().initializeTimer();
+  k.settle(KioskIdle::kIdle);
+  ASSERT_TRUE(k.idle().questionOpen());
+  k.settle(KioskIdle::kQuestion);
+  ASSERT_TRUE(k.settleUntil([&] { return !k.idle().cleaningUp() && k.nav().depth() == 1; }));
+  EXPECT_NE(k.nav().currentRoute(), "/payment");
+  EXPECT_TRUE(k.bed.server.requestsTo("POST", "/api/order/void").empty());
+  EXPECT_EQ(k.bed.server.store().table("orders")[id].value("orderStatus", ""), "open");
 }
 
 TEST_F(KioskPaymentTest, ALocalServerFailureInsideTheCounterPaymentAnswersFalse) {

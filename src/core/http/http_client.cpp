@@ -181,13 +181,13 @@ QCoro::Task<HttpReply> HttpClient::send(HttpRequest request) {
     }
   }
 
-  // Each request has a connection of its own: on a kept-alive one that the
-  // server closed meanwhile, Qt could only go on by sending it again.
-  std::unique_ptr<QNetworkAccessManager, DeleteLater> network(new QNetworkAccessManager(m_network.get()));
-  network->setProxy(QNetworkProxy::NoProxy);
+  // Each request has a connection of its own, closed after the reply: on a
+  // kept-alive one that the server closed meanwhile, Qt could only go on by
+  // sending it again.
   qreq.setRawHeader("connection", "close");
-  auto* body = new OneShotBody(payload, network.get());
-  QNetworkReply* raw = network->sendCustomRequest(qreq, QByteArray::fromStdString(methodName(request.method)), body);
+  auto* body = new OneShotBody(payload, m_network.get());
+  QNetworkReply* raw = m_network->sendCustomRequest(qreq, QByteArray::fromStdString(methodName(request.method)), body);
+  body->setParent(raw);
   std::unique_ptr<QNetworkReply, DeleteLater> reply(raw);
   // From the start to the last byte: a reply that stalls mid-body ends too.
   bool timedOut = false;

@@ -119,7 +119,9 @@ QCoro::Task<> KioskIdle::handleInactivity() {
     }
   } else if (orderRoute(route) && deps.orderService && deps.env) {
     const std::string id = deps.orderService->order() ? deps.orderService->order()->id : std::string();
-    if (!id.empty()) {
+    if (!id.empty() && id == m_counterOrder) {
+      log("inactivity: order " + id + " is the counter's, not voided");
+    } else if (!id.empty()) {
       std::shared_ptr<const Order> fetched;
       try {
         fetched = co_await deps.orderService->getOrderById(id, false);

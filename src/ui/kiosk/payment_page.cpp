@@ -14,6 +14,7 @@
 #include "ui/controls/i18n.h"
 #include "ui/controls/navigator.h"
 #include "ui/kiosk/kiosk_routes.h"
+#include "ui/kiosk/kiosk_idle.h"
 #include "ui/kiosk/kiosk_shell.h"
 
 Q_LOGGING_CATEGORY(lcKioskPayment, "kelth.kiosk")
@@ -133,6 +134,7 @@ QCoro::Task<> kioskCashPaymentFailed(QPointer<KioskShell> shell, std::shared_ptr
   if (!shell) co_return;
   const KioskShellDeps& d = shell->deps();
   if (d.printOrder && order) startDetached(d.printOrder(order), "kiosk receipt of a refused counter payment");
+  if (order) shell->idle().handOverToCounter(order->id);
   QPointer<DialogService> dialogs = d.dialogs;
   if (!dialogs) co_return;
   BodyDialog dialog;
