@@ -417,6 +417,46 @@ TEST_F(KioskSignatureTest, TheIdleReturnClosesTheNameDialogAndCompletesOnce) {
   EXPECT_EQ(signatures[0], "");
 }
 
+// A guest still there after the idle closed the name dialog finds the page
+// usable, not a ring without a button.
+TEST_F(KioskSignatureTest, AGuestWhoStaysAfterTheIdleClosedTheNameDialogCanConfirmAgain) {
+  reloadSettings({{"displayCustomerName", true}});
+  setOrder([](Order& o) { o.customerName.reset(); });
+  SignaturePageController& page = openSignature();
+  sign(*page.strokes());
+  page.confirmClick();
+  ASSERT_TRUE(until([&] { return keyed("SignaturePageInputNameDialog"); }));
+  k.idle().initializeTimer();
+  k.settle(milliseconds(60000));
+  ASSERT_TRUE(until([&] { return k.idle().questionOpen(); }));
+  EXPECT_FALSE(page.processing());
+  k.dialogs().answer(k.dialogs().topId(), true);
+  k.settle();
+  EXPECT_EQ(k.nav().currentRoute(), "/signature");
+  page.confirmClick();
+  ASSERT_TRUE(until([&] { return keyed("SignaturePageInputNameDialog"); }));
+  auto* name = qobject_cast<SignatureNameDialogController*>(dialogProperties()["controller"].value<QObject*>());
+  ASSERT_TRUE(name);
+  name->setText("A");
+  name->confirm();
+  ASSERT_TRUE(until([&] { return k.nav().currentRoute() == "/receipt"; }));
+  EXPECT_EQ(signatures.size(), 1u);
+}
+
+// The idle closing the payment-failed dialog ends the visit as "ok" does.
+TEST_F(KioskSignatureTest, TheIdleClosingThePaymentFailedDialogUnlocksAndStartsOver) {
+  completes = false;
+  SignaturePageController& page = openSignature();
+  sign(*page.strokes());
+  page.confirmClick();
+  ASSERT_TRUE(until([&] { return keyed("PaymentFailedDialog"); }));
+  const std::size_t unlocks = k.requestCount("GET", "/api/order/unlock");
+  k.idle().initializeTimer();
+  k.settle(milliseconds(60000));
+  ASSERT_TRUE(until([&] { return atStart() && k.requestCount("GET", "/api/order/unlock") == unlocks + 1; }));
+  EXPECT_EQ(signatures.size(), 1u);
+}
+
 TEST_F(KioskSignatureTest, AnIdleReturnDuringARunningConfirmRecordsOnce) {
   completionWait = milliseconds(300);
   SignaturePageController& page = openSignature();

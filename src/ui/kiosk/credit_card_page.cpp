@@ -91,7 +91,9 @@ QCoro::Task<> kioskCompletionFailed(KioskShell& shell, int okWidth) {
   const std::optional<QVariant> answer = co_await d.dialogs->openKeyed(kioskPaymentFailedDialog(
       number, cardText(d, "kiosk.creditCard.proceedToCashier"),
       {kioskDialogButton(QStringLiteral("ok"), QStringLiteral("ok"), okWidth)}));
-  if (!self || !answer || !answer->toBool()) co_return;
+  // Closed by the idle (false) as by "ok": the order is the cashier's, the
+  // kiosk starts over.
+  if (!self || !answer) co_return;
   if (self->deps().env) startDetached(LockService(self->deps().env).unlockOrder(), "kiosk unlock after a card payment");
   self->goHome();
 }
