@@ -646,19 +646,18 @@ TEST_F(KioskPaymentTest, TilesAndAmountsByTheAdjustment) {
     bool line;
     QString label, amount, card, cash;
     int columns;
-    bool qr;
   };
   const Json both = {{"acceptCashPmt", true}, {"acceptCitconPmt", true}};
   const std::vector<Case> cases = {
-      {"no tips setting", nullptr, both, false, "", "$0.00", "", "", 2, true},
-      {"no adjustment", {{"paymentAdjustmentType", 2}}, both, false, "", "$0.00", "", "", 2, true},
+      {"no tips setting", nullptr, both, false, "", "$0.00", "", "", 2},
+      {"no adjustment", {{"paymentAdjustmentType", 2}}, both, false, "", "$0.00", "", "", 2},
       {"a fixed surcharge", {{"paymentAdjustmentType", 0}, {"ccSurchargeFlag", 1}, {"ccSurchargeValue", 1.5}}, both,
-       true, "Credit Card Surcharge", "$1.50", "$21.50", "$20.00", 2, true},
+       true, "Credit Card Surcharge", "$1.50", "$21.50", "$20.00", 2},
       {"a cash discount", {{"paymentAdjustmentType", 1}, {"cashDiscountFlag", 1}, {"cashDiscountValue", 0.8}}, both,
-       true, "Cash Discount", "$0.80", "$20.00", "$19.20", 2, true},
+       true, "Cash Discount", "$0.80", "$20.00", "$19.20", 2},
       {"no counter", {{"paymentAdjustmentType", 2}}, {{"acceptCashPmt", false}, {"acceptCitconPmt", true}}, false, "",
-       "$0.00", "", "", 3, true},
-      {"no QR flag", {{"paymentAdjustmentType", 2}}, {{"acceptCashPmt", true}}, false, "", "$0.00", "", "", 2, false},
+       "$0.00", "", "", 3},
+      {"no QR flag", {{"paymentAdjustmentType", 2}}, {{"acceptCashPmt", true}}, false, "", "$0.00", "", "", 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -680,7 +679,7 @@ TEST_F(KioskPaymentTest, TilesAndAmountsByTheAdjustment) {
     EXPECT_EQ(page.cashAmount(), c.cash);
     EXPECT_EQ(page.columns(), c.columns);
     EXPECT_EQ(page.acceptCash(), c.columns == 2);
-    EXPECT_EQ(page.acceptQr(), c.qr);
+    EXPECT_FALSE(page.acceptQr());  // the QR flag offers nothing: no QR payment completes
     EXPECT_DOUBLE_EQ(page.total(), 20.0);
     k.nav().pop();
   }
@@ -706,16 +705,14 @@ TEST_F(KioskPaymentTest, OneAdjustmentRequestAcrossRedrawsAndTheAmountsStayAfter
 TEST_F(KioskPaymentTest, TheTilesOpenTheTipPageWithTheirMethod) {
   setStore({{"paymentAdjustmentType", 2}}, {{"acceptCashPmt", true}, {"acceptCitconPmt", true}});
   KioskPaymentPageController& page = openPayment();
-  for (const char* method : {"creditCard", "qrcode"}) {
-    SCOPED_TRACE(method);
-    if (QString(method) == "creditCard") page.creditCardClick();
-    else page.qrcodeClick();
-    ASSERT_EQ(k.nav().currentRoute(), "/tip-input");
-    auto* holder = qobject_cast<KioskScreenHolder*>(k.nav().topController());
-    ASSERT_TRUE(holder);
-    EXPECT_EQ(holder->properties()["paymentMethod"], method);
-    k.nav().pop();
-  }
+  page.qrcodeClick();  // no tile, no road
+  EXPECT_EQ(k.nav().currentRoute(), "/payment");
+  page.creditCardClick();
+  ASSERT_EQ(k.nav().currentRoute(), "/tip-input");
+  auto* holder = qobject_cast<KioskScreenHolder*>(k.nav().topController());
+  ASSERT_TRUE(holder);
+  EXPECT_EQ(holder->properties()["paymentMethod"], "creditCard");
+  k.nav().pop();
   page.backClick();
   EXPECT_NE(k.nav().currentRoute(), "/payment");
 }

@@ -21,9 +21,9 @@
 namespace kelth {
 
 namespace {
-constexpr std::array<const char*, 4> kExempt = {"/", "/start-order", "/creditcard", "/qrcodePay"};
-constexpr std::array<const char*, 7> kOrderRoutes = {"/menu",    "/modifications", "/combo-option", "/vieworder",
-                                                     "/tracking-number", "/payment", "/tip-input"};
+constexpr std::array<const char*, 3> kExempt = {"/", "/start-order", "/creditcard"};
+constexpr std::array<const char*, 8> kOrderRoutes = {"/menu",    "/modifications", "/combo-option", "/vieworder",
+                                                     "/tracking-number", "/payment", "/tip-input", "/qrcodePay"};
 
 template <std::size_t N>
 bool listed(const std::array<const char*, N>& names, const std::string& route) {

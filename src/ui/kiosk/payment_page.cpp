@@ -35,7 +35,9 @@ PaymentChoice paymentChoice(const Data* data) {
   if (data->tipsSetting) c.adjustmentType = data->tipsSetting->paymentAdjustmentType;
   if (data->selfOrderSetting) {
     c.acceptCash = data->selfOrderSetting->acceptCashPmt.value_or(false);
-    c.acceptQr = data->selfOrderSetting->acceptCitconPmt.value_or(false);
+    // No QR payment completes on this terminal (its page reads no scan), so
+    // its tile is not offered whatever the setting says.
+    c.acceptQr = false;
   }
   return c;
 }
@@ -93,7 +95,7 @@ void KioskPaymentPageController::creditCardClick() {
 }
 
 void KioskPaymentPageController::qrcodeClick() {
-  if (m_shell)
+  if (m_shell && m_choice.acceptQr)
     m_shell->navigator().push("/tip-input", QVariant::fromValue(tipInputScreen(*m_shell, QStringLiteral("qrcode"))));
 }
 
