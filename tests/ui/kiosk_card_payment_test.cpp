@@ -16,6 +16,7 @@
 #include "services/holders/holders.h"
 #include "services/order/current_order.h"
 #include "ui/kiosk/credit_card_page.h"
+#include "ui/kiosk/kiosk_idle.h"
 #include "ui/kiosk/kiosk_menu_fixture.h"
 #include "ui/kiosk/kiosk_test_support.h"
 #include "ui/kiosk/signature_page.h"
@@ -136,7 +137,7 @@ TEST_F(KioskCardPayTest, AnApprovalGoesOnToTheSignatureOrTheReceipt) {
       {"signature absent: the pad, nothing recorded", std::nullopt, true, std::nullopt, "/signature", false, 0},
       {"signature on", true, false, std::nullopt, "/signature", false, 0},
       {"off with a name: the receipt", false, true, std::string("Ann"), "/receipt", false, 1},
-      {"off without a name: asked first", false, true, std::string(), "/receipt", true, 1},
+      {"off without a name: recorded, then asked", false, true, std::string(), "/receipt", true, 1},
       {"off, names not shown", false, false, std::nullopt, "/receipt", false, 1},
   };
   for (const Case& c : cases) {
@@ -150,7 +151,7 @@ TEST_F(KioskCardPayTest, AnApprovalGoesOnToTheSignatureOrTheReceipt) {
     CreditCardPageController& page = openCard();
     if (c.nameDialog) {
       ASSERT_TRUE(until([&] { return keyed("SignaturePageInputNameDialog"); }));
-      EXPECT_TRUE(signatures.empty());
+      EXPECT_EQ(signatures.size(), 1u);  // the charge is recorded before the name is asked
       k.dialogs().closeKeyed(QVariant());
     }
     ASSERT_TRUE(until([&] { return k.nav().currentRoute() == c.route; }));
@@ -161,6 +162,24 @@ TEST_F(KioskCardPayTest, AnApprovalGoesOnToTheSignatureOrTheReceipt) {
     k.nav().replaceAll("/menu");
     k.settle();
   }
+}
+
+// The card page runs no idle: a name nobody gives ends with the idle's
+// figures, and the recorded order goes on to the receipt.
+TEST_F(KioskCardPayTest, ANameNobodyGivesEndsAndTheRecordedOrderGoesOn) {
+  reloadSettings({{"displayCustomerName", true}});
+  k.bed.storage->store().putBool("requestSignature", false);
+  setOrder([](Order& o) { o.customerName.reset(); });
+  answers = {answer(true)};
+  openCard();
+  ASSERT_TRUE(until([&] { return keyed("SignaturePageInputNameDialog"); }));
+  ASSERT_EQ(signatures.size(), 1u);
+  k.settle(KioskIdle::kIdle + KioskIdle::kQuestion - milliseconds(10));
+  EXPECT_TRUE(keyed("SignaturePageInputNameDialog"));
+  k.settle(milliseconds(10));
+  ASSERT_TRUE(until([&] { return k.nav().currentRoute() == "/receipt"; }));
+  EXPECT_FALSE(k.dialogs().keyedOpen());
+  EXPECT_EQ(signatures.size(), 1u);
 }
 
 TEST_F(KioskCardPayTest, TwoFailuresWarnAndTheThirdHoldsTheOrderForTheCashier) {
