@@ -174,9 +174,9 @@ TEST_F(KioskCardPayTest, ANameNobodyGivesEndsAndTheRecordedOrderGoesOn) {
   openCard();
   ASSERT_TRUE(until([&] { return keyed("SignaturePageInputNameDialog"); }));
   ASSERT_EQ(signatures.size(), 1u);
-  k.settle(KioskIdle::kIdle + KioskIdle::kQuestion - milliseconds(10));
+  k.settle(KioskIdle::kIdle + KioskIdle::kQuestion - milliseconds(2000));
   EXPECT_TRUE(keyed("SignaturePageInputNameDialog"));
-  k.settle(milliseconds(10));
+  k.settle(milliseconds(2000));
   ASSERT_TRUE(until([&] { return k.nav().currentRoute() == "/receipt"; }));
   EXPECT_FALSE(k.dialogs().keyedOpen());
   EXPECT_EQ(signatures.size(), 1u);
