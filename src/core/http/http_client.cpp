@@ -52,25 +52,27 @@ struct DeleteLater {
 class OneShotBody : public QIODevice {
  public:
   explicit OneShotBody(QByteArray data, QObject* parent) : QIODevice(parent), m_data(std::move(data)) {
-    open(QIODevice::ReadOnly);
+    open(QIODevice::ReadOnly | QIODevice::Unbuffered);
   }
   bool isSequential() const override { return false; }
   qint64 size() const override { return m_data.size(); }
-  bool seek(qint64 pos) override { return pos == QIODevice::pos() && QIODevice::seek(pos); }
+  bool seek(qint64 pos) override { return pos == m_at && QIODevice::seek(pos); }
   bool reset() override { return false; }
-  bool atEnd() const override { return QIODevice::pos() >= m_data.size(); }
+  bool atEnd() const override { return m_at >= m_data.size(); }
 
  protected:
   qint64 readData(char* out, qint64 max) override {
-    const qint64 n = qMin(max, m_data.size() - QIODevice::pos());
+    const qint64 n = qMin(max, m_data.size() - m_at);
     if (n <= 0) return 0;
-    memcpy(out, m_data.constData() + QIODevice::pos(), size_t(n));
+    memcpy(out, m_data.constData() + m_at, size_t(n));
+    m_at += n;
     return n;
   }
   qint64 writeData(const char*, qint64) override { return -1; }
 
  private:
   QByteArray m_data;
+  qint64 m_at = 0;
 };
 
 bool hasHeader(const HttpHeaders& headers, const char* name) {
