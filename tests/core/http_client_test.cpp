@@ -204,7 +204,7 @@ TEST(HttpClient, ARequestWhoseReplyIsLostIsSentOnceAndFailsWithAnUnknownOutcome)
 
 TEST(HttpClient, KeptAliveRequestsStillSucceedOneAfterAnother) {
   HttpTestBed bed;
-  auto client = makeClient(bed.env(), ClientProfile::LocalServer);
+  auto client = makeClient(bed.env(), ClientProfile::CreditCard);
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(run(client->post("/x", Json{{"i", i}})).status, 404);
     EXPECT_EQ(run(client->get("/x")).status, 404);
