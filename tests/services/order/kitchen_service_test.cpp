@@ -118,7 +118,9 @@ TEST(KitchenService, ASendWhoseReplyIsLostIsReadBackNotResent) {
   const auto before = t.openOrder("stay", 2);
   t.bed.server.dropRepliesTo("POST", "/v2/details/send/new");
   EXPECT_FALSE(runTask(kitchen.sendNew()));
-  EXPECT_EQ(t.requestLines(),
+  std::vector<std::string> lines = t.requestLines();
+  std::erase_if(lines, [](const std::string& l) { return l.rfind("POST /api/log/", 0) == 0; });  // the report's line
+  EXPECT_EQ(lines,
             (std::vector<std::string>{"POST /v2/details/send/new?has_local=false", "GET /api/order/" + before->id}));
   const Json onServer = t.bed.server.store().table("orders")[before->id];
   EXPECT_EQ(toJson(t.order.value()), toJson(fromJson<std::shared_ptr<Order>>(onServer)));

@@ -288,7 +288,9 @@ TEST(OrderService, AChangeWhoseReplyIsLostIsReadBackNotResent) {
     EXPECT_EQ(failed->outcomeUnknown(), lost);
     std::vector<std::string> expected{"POST /v2/details"};
     if (lost) expected.push_back("GET /api/order/" + opened->id);
-    EXPECT_EQ(t.requestLines(), expected);
+    std::vector<std::string> lines = t.requestLines();
+    std::erase_if(lines, [](const std::string& l) { return l.rfind("POST /api/log/", 0) == 0; });  // the report's line
+    EXPECT_EQ(lines, expected);
     const Json onServer = t.bed.server.store().table("orders")[opened->id];
     EXPECT_EQ(toJson(t.order.value()), toJson(fromJson<std::shared_ptr<Order>>(onServer)));
     EXPECT_EQ(t.linesOf(*t.order.value()).size(), lost ? 2u : 1u);
