@@ -30,6 +30,7 @@
 #include "core/event/udp_event_manager.h"
 #include "core/flavor_utils.h"
 #include "core/http/http_environment.h"
+#include "core/http/request_timeouts.h"
 #include "core/settings/local_storage.h"
 #include "core/settings/settings_access_code.h"
 #include "core/settings/sp_util.h"
@@ -212,6 +213,8 @@ int runMainWindow(QGuiApplication& app, WebPageHost* web) {
   if (!store) return 1;
   w.storage = std::make_shared<LocalStorage>(store);
   w.seams.storeOpened(w.storage);
+  installRequestTimeouts(std::chrono::seconds(w.storage->requestTimeoutSeconds()),
+                         std::chrono::seconds(w.storage->cloudRequestTimeoutSeconds()));
   w.engine = std::make_unique<QQmlApplicationEngine>();  // 3
   prepareQmlEngine(*w.engine);
   w.seams.prepareDateFormatting();

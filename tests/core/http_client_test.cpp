@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QCoroTask>
+#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QPointer>
 
 #include "core/http/http_client.h"
 #include "core/http/http_environment.h"
+#include "core/http/http_interceptor.h"
 #include "core/http_test_support.h"
+#include "support/faulty_server.h"
 
 namespace kelth {
 namespace {
@@ -165,6 +168,125 @@ TEST(HttpClient, LastOwnerInsideTheReplysSignalLeavesTheManagerUntilItIsDone) {
     ASSERT_TRUE(testing::waitUntil([&] { return managerAtTheEnd.has_value(); }));
     EXPECT_TRUE(*managerAtTheEnd);
     ASSERT_TRUE(testing::waitUntil([&] { return manager.isNull(); }));
+  }
+}
+
+// A server that acts on a change and loses the connection before replying:
+// Qt's transport would send the same request again on a fresh connection.
+TEST(HttpClient, ARequestWhoseReplyIsLostIsSentOnceAndFailsWithAnUnknownOutcome) {
+  struct Case {
+    HttpMethod method;
+    std::optional<Json> body;
+  };
+  const Case cases[] = {{HttpMethod::Post, Json{{"amount", 20}}}, {HttpMethod::Post, std::nullopt},
+                        {HttpMethod::Put, Json{{"a", 1}}},        {HttpMethod::Patch, Json{{"a", 1}}},
+                        {HttpMethod::Delete, std::nullopt},       {HttpMethod::Get, std::nullopt}};
+  for (auto mode : {testing::FaultyServer::Mode::DropAfterRequest, testing::FaultyServer::Mode::Reset}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(methodName(c.method) + (c.body ? " with body" : "") +
+                   (mode == testing::FaultyServer::Mode::Reset ? " reset" : " closed"));
+      testing::FaultyServer server(mode);
+      auto client = HttpClient::create({server.baseUrl(), {}, AcceptRule::UpTo499});
+      try {
+        run(client->send({c.method, "/v2/payment", {}, c.body, {}}));
+        ADD_FAILURE() << "no error";
+      } catch (const RequestError& e) {
+        EXPECT_EQ(e.kind(), RequestError::Kind::Transport);
+        EXPECT_TRUE(e.outcomeUnknown());
+      }
+      ASSERT_EQ(server.requests().size(), 1u);
+      EXPECT_EQ(server.requests()[0].method, methodName(c.method));
+      EXPECT_EQ(server.requests()[0].body, c.body ? c.body->dump() : "");
+      EXPECT_EQ(server.connections(), 1);
+    }
+  }
+}
+
+TEST(HttpClient, KeptAliveRequestsStillSucceedOneAfterAnother) {
+  HttpTestBed bed;
+  auto client = makeClient(bed.env(), ClientProfile::CreditCard);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(run(client->post("/x", Json{{"i", i}})).status, 404);
+    EXPECT_EQ(run(client->get("/x")).status, 404);
+  }
+  EXPECT_EQ(bed.server.requests().size(), 6u);
+}
+
+// The time-out counts from the start to the last byte: a silent server and a
+// reply stalled in its body end alike, within the time-out and a second.
+TEST(HttpClient, EveryRequestEndsWithinItsTimeOut) {
+  qputenv("KELTH_LOCAL_SERVER_TIMEOUT_MS", "400");
+  const auto timeout = requestTimeout(RequestPeer::LocalServer);
+  qunsetenv("KELTH_LOCAL_SERVER_TIMEOUT_MS");
+  ASSERT_EQ(timeout, std::chrono::milliseconds(400));
+  for (auto mode : {testing::FaultyServer::Mode::Silent, testing::FaultyServer::Mode::StallMidBody}) {
+    for (auto method : {HttpMethod::Get, HttpMethod::Post}) {
+      SCOPED_TRACE(methodName(method) + (mode == testing::FaultyServer::Mode::Silent ? " silent" : " stalled"));
+      testing::FaultyServer server(mode);
+      auto client = HttpClient::create({server.baseUrl(), {}, AcceptRule::UpTo499, RequestPeer::LocalServer, timeout});
+      QElapsedTimer clock;
+      clock.start();
+      try {
+        run(client->send({method, "/api/order", {}, Json{{"a", 1}}, {}}));
+        ADD_FAILURE() << "no error";
+      } catch (const RequestError& e) {
+        EXPECT_EQ(e.kind(), RequestError::Kind::Timeout);
+        EXPECT_TRUE(e.outcomeUnknown());
+        EXPECT_EQ(e.statusCode(), 0);
+      }
+      EXPECT_GE(clock.elapsed(), timeout.count() - 50);
+      EXPECT_LT(clock.elapsed(), timeout.count() + 1000);
+      EXPECT_EQ(server.requests().size(), 1u);
+      EXPECT_EQ(server.connections(), 1);
+    }
+  }
+}
+
+TEST(HttpClient, TimeOutsComeFromTheEnvironmentTheInstallationOrTheDefault) {
+  EXPECT_EQ(requestTimeout(RequestPeer::LocalServer), std::chrono::seconds(15));
+  EXPECT_EQ(requestTimeout(RequestPeer::Cloud), std::chrono::seconds(30));
+  installRequestTimeouts(std::chrono::seconds(5), std::nullopt);
+  EXPECT_EQ(requestTimeout(RequestPeer::LocalServer), std::chrono::seconds(5));
+  EXPECT_EQ(requestTimeout(RequestPeer::Cloud), std::chrono::seconds(30));
+  qputenv("KELTH_LOCAL_SERVER_TIMEOUT_MS", "250");
+  qputenv("KELTH_CLOUD_TIMEOUT_MS", "not a figure");
+  EXPECT_EQ(requestTimeout(RequestPeer::LocalServer), std::chrono::milliseconds(250));
+  EXPECT_EQ(requestTimeout(RequestPeer::Cloud), std::chrono::seconds(30));
+  EXPECT_EQ(HttpClient::create({"http://127.0.0.1:1", {}})->timeout(), std::chrono::milliseconds(250));
+  qunsetenv("KELTH_LOCAL_SERVER_TIMEOUT_MS");
+  qunsetenv("KELTH_CLOUD_TIMEOUT_MS");
+  installRequestTimeouts(std::nullopt, std::nullopt);
+  EXPECT_EQ(HttpClient::create({"http://127.0.0.1:1", {}, AcceptRule::Success2xx, RequestPeer::Cloud})->timeout(),
+            std::chrono::seconds(30));
+}
+
+// Shown once, in the window's language, by the client's interceptor.
+TEST(HttpClient, ATimeOutIsReportedOnceWithItsOwnText) {
+  struct Translating : testing::RecordingReporter {
+    std::string translated(const char* key, const char* fallback) const override {
+      return std::string(key) == FailureReporter::kNoAnswerKey ? "Sin respuesta" : fallback;
+    }
+  };
+  for (const std::string mode : {"pos", "kiosk"}) {
+    SCOPED_TRACE(mode);
+    HttpTestBed bed(mode);
+    auto reporter = std::make_shared<Translating>();
+    auto env = std::const_pointer_cast<HttpEnvironment>(bed.env());
+    env->reporter = reporter;
+    testing::FaultyServer server(testing::FaultyServer::Mode::Silent);
+    auto client = HttpClient::create({server.baseUrl(), {}, AcceptRule::UpTo499, RequestPeer::LocalServer,
+                                      std::chrono::milliseconds(200)});
+    client->setInterceptor(std::make_shared<HttpInterceptor>(env));
+    try {
+      run(client->post("/api/order/send", Json{{"a", 1}}));
+      ADD_FAILURE() << "no error";
+    } catch (const RequestError& e) {
+      EXPECT_TRUE(e.reported());
+    }
+    EXPECT_EQ(reporter->reports(), 1u);
+    const std::string shown = mode == "kiosk" ? (reporter->toasts.empty() ? "" : reporter->toasts[0].text)
+                                              : (reporter->alerts.empty() ? "" : reporter->alerts[0]);
+    EXPECT_EQ(shown, "Sin respuesta");
   }
 }
 

@@ -16,6 +16,7 @@
 #include "services/holders/holders.h"
 #include "services/order/current_order.h"
 #include "ui/kiosk/credit_card_page.h"
+#include "ui/kiosk/kiosk_idle.h"
 #include "ui/kiosk/kiosk_menu_fixture.h"
 #include "ui/kiosk/kiosk_test_support.h"
 #include "ui/kiosk/signature_page.h"
@@ -136,7 +137,7 @@ TEST_F(KioskCardPayTest, AnApprovalGoesOnToTheSignatureOrTheReceipt) {
       {"signature absent: the pad, nothing recorded", std::nullopt, true, std::nullopt, "/signature", false, 0},
       {"signature on", true, false, std::nullopt, "/signature", false, 0},
       {"off with a name: the receipt", false, true, std::string("Ann"), "/receipt", false, 1},
-      {"off without a name: asked first", false, true, std::string(), "/receipt", true, 1},
+      {"off without a name: recorded, then asked", false, true, std::string(), "/receipt", true, 1},
       {"off, names not shown", false, false, std::nullopt, "/receipt", false, 1},
   };
   for (const Case& c : cases) {
@@ -150,7 +151,7 @@ TEST_F(KioskCardPayTest, AnApprovalGoesOnToTheSignatureOrTheReceipt) {
     CreditCardPageController& page = openCard();
     if (c.nameDialog) {
       ASSERT_TRUE(until([&] { return keyed("SignaturePageInputNameDialog"); }));
-      EXPECT_TRUE(signatures.empty());
+      EXPECT_EQ(signatures.size(), 1u);  // the charge is recorded before the name is asked
       k.dialogs().closeKeyed(QVariant());
     }
     ASSERT_TRUE(until([&] { return k.nav().currentRoute() == c.route; }));
@@ -161,6 +162,24 @@ TEST_F(KioskCardPayTest, AnApprovalGoesOnToTheSignatureOrTheReceipt) {
     k.nav().replaceAll("/menu");
     k.settle();
   }
+}
+
+// The card page runs no idle: a name nobody gives ends with the idle's
+// figures, and the recorded order goes on to the receipt.
+TEST_F(KioskCardPayTest, ANameNobodyGivesEndsAndTheRecordedOrderGoesOn) {
+  reloadSettings({{"displayCustomerName", true}});
+  k.bed.storage->store().putBool("requestSignature", false);
+  setOrder([](Order& o) { o.customerName.reset(); });
+  answers = {answer(true)};
+  openCard();
+  ASSERT_TRUE(until([&] { return keyed("SignaturePageInputNameDialog"); }));
+  ASSERT_EQ(signatures.size(), 1u);
+  k.settle(KioskIdle::kIdle + KioskIdle::kQuestion - milliseconds(2000));
+  EXPECT_TRUE(keyed("SignaturePageInputNameDialog"));
+  k.settle(milliseconds(2000));
+  ASSERT_TRUE(until([&] { return k.nav().currentRoute() == "/receipt"; }));
+  EXPECT_FALSE(k.dialogs().keyedOpen());
+  EXPECT_EQ(signatures.size(), 1u);
 }
 
 TEST_F(KioskCardPayTest, TwoFailuresWarnAndTheThirdHoldsTheOrderForTheCashier) {
@@ -415,6 +434,46 @@ TEST_F(KioskSignatureTest, TheIdleReturnClosesTheNameDialogAndCompletesOnce) {
   ASSERT_TRUE(until([&] { return k.nav().depth() == 1 && k.nav().currentRoute() != "/signature"; }));
   ASSERT_EQ(signatures.size(), 1u);
   EXPECT_EQ(signatures[0], "");
+}
+
+// A guest still there after the idle closed the name dialog finds the page
+// usable, not a ring without a button.
+TEST_F(KioskSignatureTest, AGuestWhoStaysAfterTheIdleClosedTheNameDialogCanConfirmAgain) {
+  reloadSettings({{"displayCustomerName", true}});
+  setOrder([](Order& o) { o.customerName.reset(); });
+  SignaturePageController& page = openSignature();
+  sign(*page.strokes());
+  page.confirmClick();
+  ASSERT_TRUE(until([&] { return keyed("SignaturePageInputNameDialog"); }));
+  k.idle().initializeTimer();
+  k.settle(milliseconds(60000));
+  ASSERT_TRUE(until([&] { return k.idle().questionOpen(); }));
+  EXPECT_FALSE(page.processing());
+  k.dialogs().answer(k.dialogs().topId(), true);
+  k.settle();
+  EXPECT_EQ(k.nav().currentRoute(), "/signature");
+  page.confirmClick();
+  ASSERT_TRUE(until([&] { return keyed("SignaturePageInputNameDialog"); }));
+  auto* name = qobject_cast<SignatureNameDialogController*>(dialogProperties()["controller"].value<QObject*>());
+  ASSERT_TRUE(name);
+  name->setText("A");
+  name->confirm();
+  ASSERT_TRUE(until([&] { return k.nav().currentRoute() == "/receipt"; }));
+  EXPECT_EQ(signatures.size(), 1u);
+}
+
+// The idle closing the payment-failed dialog ends the visit as "ok" does.
+TEST_F(KioskSignatureTest, TheIdleClosingThePaymentFailedDialogUnlocksAndStartsOver) {
+  completes = false;
+  SignaturePageController& page = openSignature();
+  sign(*page.strokes());
+  page.confirmClick();
+  ASSERT_TRUE(until([&] { return keyed("PaymentFailedDialog"); }));
+  const std::size_t unlocks = k.requestCount("GET", "/api/order/unlock");
+  k.idle().initializeTimer();
+  k.settle(milliseconds(60000));
+  ASSERT_TRUE(until([&] { return atStart() && k.requestCount("GET", "/api/order/unlock") == unlocks + 1; }));
+  EXPECT_EQ(signatures.size(), 1u);
 }
 
 TEST_F(KioskSignatureTest, AnIdleReturnDuringARunningConfirmRecordsOnce) {

@@ -16,6 +16,7 @@
 #include "services/store/store_data.h"
 #include "standin/cloud_standin.h"
 #include "standin/standin_reply.h"
+#include "ui/kiosk/kiosk_idle.h"
 #include "ui/kiosk/kiosk_menu_fixture.h"
 #include "ui/kiosk/kiosk_routes.h"
 #include "ui/kiosk/kiosk_test_support.h"
@@ -645,19 +646,18 @@ TEST_F(KioskPaymentTest, TilesAndAmountsByTheAdjustment) {
     bool line;
     QString label, amount, card, cash;
     int columns;
-    bool qr;
   };
   const Json both = {{"acceptCashPmt", true}, {"acceptCitconPmt", true}};
   const std::vector<Case> cases = {
-      {"no tips setting", nullptr, both, false, "", "$0.00", "", "", 2, true},
-      {"no adjustment", {{"paymentAdjustmentType", 2}}, both, false, "", "$0.00", "", "", 2, true},
+      {"no tips setting", nullptr, both, false, "", "$0.00", "", "", 2},
+      {"no adjustment", {{"paymentAdjustmentType", 2}}, both, false, "", "$0.00", "", "", 2},
       {"a fixed surcharge", {{"paymentAdjustmentType", 0}, {"ccSurchargeFlag", 1}, {"ccSurchargeValue", 1.5}}, both,
-       true, "Credit Card Surcharge", "$1.50", "$21.50", "$20.00", 2, true},
+       true, "Credit Card Surcharge", "$1.50", "$21.50", "$20.00", 2},
       {"a cash discount", {{"paymentAdjustmentType", 1}, {"cashDiscountFlag", 1}, {"cashDiscountValue", 0.8}}, both,
-       true, "Cash Discount", "$0.80", "$20.00", "$19.20", 2, true},
+       true, "Cash Discount", "$0.80", "$20.00", "$19.20", 2},
       {"no counter", {{"paymentAdjustmentType", 2}}, {{"acceptCashPmt", false}, {"acceptCitconPmt", true}}, false, "",
-       "$0.00", "", "", 3, true},
-      {"no QR flag", {{"paymentAdjustmentType", 2}}, {{"acceptCashPmt", true}}, false, "", "$0.00", "", "", 2, false},
+       "$0.00", "", "", 3},
+      {"no QR flag", {{"paymentAdjustmentType", 2}}, {{"acceptCashPmt", true}}, false, "", "$0.00", "", "", 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -679,7 +679,7 @@ TEST_F(KioskPaymentTest, TilesAndAmountsByTheAdjustment) {
     EXPECT_EQ(page.cashAmount(), c.cash);
     EXPECT_EQ(page.columns(), c.columns);
     EXPECT_EQ(page.acceptCash(), c.columns == 2);
-    EXPECT_EQ(page.acceptQr(), c.qr);
+    EXPECT_FALSE(page.acceptQr());  // the QR flag offers nothing: no QR payment completes
     EXPECT_DOUBLE_EQ(page.total(), 20.0);
     k.nav().pop();
   }
@@ -705,16 +705,14 @@ TEST_F(KioskPaymentTest, OneAdjustmentRequestAcrossRedrawsAndTheAmountsStayAfter
 TEST_F(KioskPaymentTest, TheTilesOpenTheTipPageWithTheirMethod) {
   setStore({{"paymentAdjustmentType", 2}}, {{"acceptCashPmt", true}, {"acceptCitconPmt", true}});
   KioskPaymentPageController& page = openPayment();
-  for (const char* method : {"creditCard", "qrcode"}) {
-    SCOPED_TRACE(method);
-    if (QString(method) == "creditCard") page.creditCardClick();
-    else page.qrcodeClick();
-    ASSERT_EQ(k.nav().currentRoute(), "/tip-input");
-    auto* holder = qobject_cast<KioskScreenHolder*>(k.nav().topController());
-    ASSERT_TRUE(holder);
-    EXPECT_EQ(holder->properties()["paymentMethod"], method);
-    k.nav().pop();
-  }
+  page.qrcodeClick();  // no tile, no road
+  EXPECT_EQ(k.nav().currentRoute(), "/payment");
+  page.creditCardClick();
+  ASSERT_EQ(k.nav().currentRoute(), "/tip-input");
+  auto* holder = qobject_cast<KioskScreenHolder*>(k.nav().topController());
+  ASSERT_TRUE(holder);
+  EXPECT_EQ(holder->properties()["paymentMethod"], "creditCard");
+  k.nav().pop();
   page.backClick();
   EXPECT_NE(k.nav().currentRoute(), "/payment");
 }
@@ -747,6 +745,28 @@ TEST_F(KioskPaymentTest, TheCounterPaymentCompletesOrSendsTheGuestToTheCounter) 
   k.dialogs().closeKeyed(true);
   ASSERT_TRUE(k.settleUntil([&] { return k.nav().depth() == 1 && k.nav().currentRoute() != "/payment"; }));
   EXPECT_EQ(cashCalls.size(), 2u);  // no retry
+}
+
+// The slip went to the counter: the order is the counter's, so a guest who
+// walks away from the failure dialog leaves it there, not voided.
+TEST_F(KioskPaymentTest, TheIdleLeavesAnOrderSentToTheCounterAndGoesHome) {
+  setStore({{"paymentAdjustmentType", 2}}, {{"acceptCashPmt", true}});
+  setTotal(20.0);
+  const std::string id = k.context->currentOrder()->value()->id;
+  ASSERT_FALSE(id.empty());
+  KioskPaymentPageController& page = openPayment();
+  k.settle(milliseconds(10));
+  cashAnswer = false;
+  ASSERT_TRUE(page.cashPaymentClick());
+  ASSERT_TRUE(k.settleUntil([&] { return k.dialogs().keyedOpen(); }));
+  k.idle().initializeTimer();
+  k.settle(KioskIdle::kIdle);
+  ASSERT_TRUE(k.idle().questionOpen());
+  k.settle(KioskIdle::kQuestion);
+  ASSERT_TRUE(k.settleUntil([&] { return !k.idle().cleaningUp() && k.nav().depth() == 1; }));
+  EXPECT_NE(k.nav().currentRoute(), "/payment");
+  EXPECT_TRUE(k.bed.server.requestsTo("POST", "/api/order/void").empty());
+  EXPECT_EQ(k.bed.server.store().table("orders")[id].value("orderStatus", ""), "open");
 }
 
 TEST_F(KioskPaymentTest, ALocalServerFailureInsideTheCounterPaymentAnswersFalse) {

@@ -144,11 +144,13 @@ TEST_F(KioskCartWindow, AGuestChangesTheCartAndPaysAtTheCounter) {
   EXPECT_FALSE(bed.find("paymentCardTile"));
   bed.advance(milliseconds(10));
   ASSERT_TRUE(bed.waitFor("paymentCardTile"));
-  EXPECT_TRUE(bed.find("paymentQrTile"));
+  // No QR payment completes here: its tile is not offered.
+  const QQuickItem* qrTile = bed.find("paymentQrTile");
+  EXPECT_TRUE(!qrTile || !qrTile->isVisible());
   EXPECT_TRUE(text("paymentAdjustment").startsWith("Credit Card Surcharge: $1.50"));
 
-  // The QR tile leads to the tip page; back.
-  ASSERT_TRUE(bed.tap("paymentQrTile"));
+  // The card tile leads to the tip page; back.
+  ASSERT_TRUE(bed.tap("paymentCardTile"));
   ASSERT_TRUE(bed.waitFor([&] { return bed.route() == "/tip-input" && !bed.pageMoving(); }));
   nav().back();
   ASSERT_TRUE(bed.waitForPage("PaymentPage"));

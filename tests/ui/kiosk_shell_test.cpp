@@ -169,7 +169,7 @@ TEST_F(KioskShellTest, AKioskNeverTouchedNeverAsks) {
 }
 
 TEST_F(KioskShellTest, OnTheExemptRoutesTheTimerOnlyStopsUntilTheNextTouch) {
-  for (const char* route : {"/start-order", "/creditcard", "/qrcodePay"}) {
+  for (const char* route : {"/start-order", "/creditcard"}) {
     SCOPED_TRACE(route);
     k.nav().replaceAll(route);
     k.idle().initializeTimer();
@@ -220,6 +220,16 @@ TEST_F(KioskShellTest, OnTheMenuYesKeepsTheOrderAndSilenceVoidsItAndReturnsToThe
   EXPECT_EQ(voids()[0].queryValue("order_id"), id);
   EXPECT_EQ(voids()[0].queryValue("void_reason"), "Customer left");
   EXPECT_TRUE(k.settleUntil([&] { return k.storedOrder(id)->value("orderStatus", "") == "voided"; }));
+}
+
+// The QR page takes no payment: a guest who leaves it leaves an open order,
+// voided as on the other payment pages.
+TEST_F(KioskShellTest, TheQrPageFollowsTheIdleLikeTheOtherPaymentPages) {
+  const std::string id = guestOn("/qrcodePay");
+  walkAway();
+  expectStartInEnglish();
+  ASSERT_TRUE(k.settleUntil([&] { return voids().size() == 1u && k.requestCount("GET", "/api/order/unlock/" + id) == 1; }));
+  EXPECT_EQ(voids()[0].queryValue("order_id"), id);
 }
 
 TEST_F(KioskShellTest, AnOrderPaidMeanwhileIsNotVoidedAndTheLogNamesIt) {

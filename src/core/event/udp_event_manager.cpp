@@ -1,5 +1,6 @@
 #include "core/event/udp_event_manager.h"
 
+#include <QCoro/QCoroSignal>
 #include <QCoro/QCoroWebSocket>
 #include <QLoggingCategory>
 #include <QWebSocket>
@@ -7,6 +8,7 @@
 
 #include "core/detached_task.h"
 #include "core/event/event_codec.h"
+#include "core/http/request_timeouts.h"
 
 namespace kelth {
 
@@ -19,7 +21,12 @@ constexpr std::size_t kMaxLoggedKind = 64;
 
 UdpEventManager::UdpEventManager(EventChannelInputSource inputs, std::optional<QByteArray> eventKey,
                                  TimerSource& timers, QObject* parent)
-    : QObject(parent), m_inputs(std::move(inputs)), m_key(std::move(eventKey)), m_timers(timers) {
+    : QObject(parent),
+      m_inputs(std::move(inputs)),
+      m_key(std::move(eventKey)),
+      m_timers(timers),
+      m_ownWatch(std::make_unique<QtTimerSource>(this)),
+      m_watch(m_ownWatch.get()) {
   if (m_key && m_key->size() != 32) m_key.reset();
 }
 
@@ -29,11 +36,14 @@ UdpEventManager::UdpEventManager(EventChannelInputSource inputs, std::optional<Q
       m_inputs(std::move(inputs)),
       m_key(std::move(eventKey)),
       m_ownTimers(std::make_unique<QtTimerSource>(this)),
-      m_timers(*m_ownTimers) {
+      m_timers(*m_ownTimers),
+      m_watch(m_ownTimers.get()) {
   if (m_key && m_key->size() != 32) m_key.reset();
 }
 
 UdpEventManager::~UdpEventManager() = default;
+
+std::chrono::milliseconds UdpEventManager::answerTimeout() { return requestTimeout(RequestPeer::LocalServer); }
 
 QUrl UdpEventManager::channelUrl(const EventChannelInputs& in) {
   QUrl url;
@@ -62,17 +72,37 @@ QCoro::Task<void> UdpEventManager::startWebSocket() {
   const QUrl url = channelUrl(in);
   auto* socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
   m_socket = socket;
-  connect(socket, &QWebSocket::textMessageReceived, this, &UdpEventManager::handleMessage);
+  // A message of a socket already given up (read after its replacement
+  // opened) is never handled.
+  connect(socket, &QWebSocket::textMessageReceived, this, [this, socket](const QString& message) {
+    if (socket != m_socket) return;
+    m_heard = true;
+    handleMessage(message);
+  });
+  connect(socket, &QWebSocket::pong, this, [this, socket] {
+    if (socket == m_socket) m_heard = true;
+  });
 
   QPointer<UdpEventManager> self(this);
-  const bool ok = co_await qCoro(socket).open(url);
+  QPointer<QWebSocket> guard(socket);
+  // A peer that takes the connection and never answers the opening.
+  m_watch->singleShot(answerTimeout(), [self, guard] {
+    if (self && guard && guard == self->m_socket && self->m_opening) guard->abort();
+  });
+  socket->open(url);
+  while (guard && guard->state() != QAbstractSocket::ConnectedState &&
+         guard->state() != QAbstractSocket::UnconnectedState) {
+    co_await qCoro(guard.data(), &QWebSocket::stateChanged);
+    if (!self) co_return;
+  }
   if (!self) co_return;
   m_opening = false;
+  const bool ok = guard && guard->state() == QAbstractSocket::ConnectedState;
   if (!ok) {
     qCInfo(lcEvent).noquote() << "event channel: connecting to" << url.toString() << "failed:"
-                              << socket->errorString();
+                              << (guard ? guard->errorString() : QStringLiteral("closed"));
     if (m_socket == socket) m_socket = nullptr;
-    socket->deleteLater();
+    if (guard) guard->deleteLater();
     m_active = false;
     scheduleReconnect();
     co_return;
@@ -81,7 +111,36 @@ QCoro::Task<void> UdpEventManager::startWebSocket() {
   m_delaySeconds = 1;
   connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this, socket] { connectionLost(socket); });
   connect(socket, &QWebSocket::disconnected, this, [this, socket] { connectionLost(socket); });
-  if (socket->state() != QAbstractSocket::ConnectedState) connectionLost(socket);
+  if (socket->state() != QAbstractSocket::ConnectedState) {
+    connectionLost(socket);
+    co_return;
+  }
+  schedulePing(socket);
+}
+
+void UdpEventManager::schedulePing(QWebSocket* socket) {
+  QPointer<UdpEventManager> self(this);
+  QPointer<QWebSocket> guard(socket);
+  m_watch->singleShot(kPingInterval, [self, guard] {
+    if (self && guard && guard == self->m_socket) self->ping(guard);
+  });
+}
+
+void UdpEventManager::ping(QWebSocket* socket) {
+  m_heard = false;
+  socket->ping();
+  QPointer<UdpEventManager> self(this);
+  QPointer<QWebSocket> guard(socket);
+  m_watch->singleShot(answerTimeout(), [self, guard] {
+    if (!self || !guard || guard != self->m_socket) return;
+    if (self->m_heard) {
+      self->schedulePing(guard);
+      return;
+    }
+    qCInfo(lcEvent) << "event channel: the server answered no ping";
+    self->connectionLost(guard);
+    guard->abort();
+  });
 }
 
 QCoro::Task<void> UdpEventManager::initAudio() {

@@ -33,7 +33,8 @@ using EventChannelInputSource = std::function<EventChannelInputs()>;
 
 // The local server's change events: one WebSocket for the whole process,
 // reconnected with growing delays, each message deciphered and handed to the
-// handlers open screens registered for its kind. Nothing is sent on it.
+// handlers open screens registered for its kind. Only pings are sent on it: a
+// peer that answers neither the opening nor a ping in time counts as lost.
 class UdpEventManager : public QObject {
   Q_OBJECT
 
@@ -48,6 +49,13 @@ class UdpEventManager : public QObject {
   // Waits on the Qt event loop.
   UdpEventManager(EventChannelInputSource inputs, std::optional<QByteArray> eventKey, QObject* parent = nullptr);
   ~UdpEventManager() override;
+
+  // The opening and the pings are watched on these (the Qt event loop until
+  // set), apart from the reconnection's back-off.
+  void setWatchTimers(TimerSource& timers) { m_watch = &timers; }
+  static constexpr std::chrono::seconds kPingInterval{15};
+  // How long the opening, and the answer to a ping, may take.
+  static std::chrono::milliseconds answerTimeout();
 
   // Completes when this connection attempt has ended, connected or failed with
   // the reconnection scheduled. Does nothing without a branch, without a key,
@@ -78,6 +86,8 @@ class UdpEventManager : public QObject {
   bool isOpen() const { return m_socket != nullptr && m_active && !m_opening; }
   bool reconnectPending() const { return m_reconnectPending; }
   int reconnectDelaySeconds() const { return m_delaySeconds; }
+  // The peer sent something (a message or a pong) since the last ping.
+  bool heardSincePing() const { return m_heard; }
 
   static QUrl channelUrl(const EventChannelInputs& in);
 
@@ -90,11 +100,16 @@ class UdpEventManager : public QObject {
   bool dispatch(const DecodedEvent& ev, const EventChannelInputs& in);
   void connectionLost(QWebSocket* socket);
   void scheduleReconnect();
+  void schedulePing(QWebSocket* socket);
+  void ping(QWebSocket* socket);
 
   EventChannelInputSource m_inputs;
   std::optional<QByteArray> m_key;
   std::unique_ptr<TimerSource> m_ownTimers;
   TimerSource& m_timers;
+  std::unique_ptr<TimerSource> m_ownWatch;
+  TimerSource* m_watch = nullptr;
+  bool m_heard = false;
   QPointer<QWebSocket> m_socket;
   bool m_active = false;  // a connection is open or being opened
   bool m_opening = false;

@@ -22,9 +22,14 @@ class FailureReporter {
   // The failure alert of a failure whose reason is for developers only; the
   // window shows it in its language.
   virtual void showUnexpectedFailure() { showFailedAlert(kUnexpectedFailureText); }
+  // A fixed text of the system in the window's language.
+  virtual std::string translated(const char* /*key*/, const char* fallback) const { return fallback; }
 
   static constexpr const char* kUnexpectedFailureKey = "ccProcessing.somthingWrong";
   static constexpr const char* kUnexpectedFailureText = "Something went wrong, please try again";
+  // A request that got no whole reply within its time-out.
+  static constexpr const char* kNoAnswerKey = "requestTimedOut";
+  static constexpr const char* kNoAnswerText = "The server did not answer.";
 };
 
 }  // namespace kelth

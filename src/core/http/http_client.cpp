@@ -6,6 +6,8 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
+#include <QTimer>
 #include <QUrl>
 
 #include "core/http/http_interceptor.h"
@@ -40,7 +42,37 @@ std::string replyText(const HttpReply& reply) {
 namespace {
 
 struct DeleteLater {
-  void operator()(QNetworkReply* r) const { r->deleteLater(); }
+  void operator()(QObject* o) const { o->deleteLater(); }
+};
+
+// A body that cannot be rewound. Qt's HTTP layer sends a request again on a
+// new connection when the old one closes before the reply, though the server
+// may have acted on it already; it rewinds the body first and fails the
+// request when that is refused (so an empty body, a GET's too, is a device).
+class OneShotBody : public QIODevice {
+ public:
+  explicit OneShotBody(QByteArray data, QObject* parent) : QIODevice(parent), m_data(std::move(data)) {
+    open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+  }
+  bool isSequential() const override { return false; }
+  qint64 size() const override { return m_data.size(); }
+  bool seek(qint64 pos) override { return pos == m_at && QIODevice::seek(pos); }
+  bool reset() override { return false; }
+  bool atEnd() const override { return m_at >= m_data.size(); }
+
+ protected:
+  qint64 readData(char* out, qint64 max) override {
+    const qint64 n = qMin(max, m_data.size() - m_at);
+    if (n <= 0) return 0;
+    memcpy(out, m_data.constData() + m_at, size_t(n));
+    m_at += n;
+    return n;
+  }
+  qint64 writeData(const char*, qint64) override { return -1; }
+
+ private:
+  QByteArray m_data;
+  qint64 m_at = 0;
 };
 
 bool hasHeader(const HttpHeaders& headers, const char* name) {
@@ -71,6 +103,22 @@ HttpReply readReply(QNetworkReply& r, bool decode) {
   return reply;
 }
 
+// Lost after the request may have reached the server (refused, unreachable or
+// never connected are known not to have).
+bool outcomeUnknown(QNetworkReply::NetworkError code) {
+  switch (code) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::SslHandshakeFailedError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProtocolUnknownError:
+      return false;
+    default:
+      return true;
+  }
+}
+
 // Qt's codes below 200 are connection and proxy failures; the others only
 // mirror the HTTP status, which decides by itself.
 bool isTransportFailure(QNetworkReply& r) {
@@ -86,7 +134,9 @@ std::shared_ptr<HttpClient> HttpClient::create(HttpClientConfig config) {
 }
 
 HttpClient::HttpClient(HttpClientConfig config)
-    : m_config(std::move(config)), m_network(std::make_unique<QNetworkAccessManager>()) {
+    : m_config(std::move(config)),
+      m_timeout(m_config.timeout.value_or(requestTimeout(m_config.peer))),
+      m_network(std::make_unique<QNetworkAccessManager>()) {
   // The local server sits on the store's own network; never go through a proxy.
   m_network->setProxy(QNetworkProxy::NoProxy);
 }
@@ -96,7 +146,7 @@ HttpClient::~HttpClient() {
   // inside that reply's finished signal (a detached log line's own client).
   // The manager deletes its replies, so deleting it there frees the reply
   // under its own signal; it goes once the event loop is done with them.
-  if (QCoreApplication::instance() && !m_network->findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly).isEmpty()) {
+  if (QCoreApplication::instance() && !m_network->findChildren<QNetworkReply*>().isEmpty()) {
     m_network.release()->deleteLater();
   }
 }
@@ -133,21 +183,37 @@ QCoro::Task<HttpReply> HttpClient::send(HttpRequest request) {
     }
   }
 
-  QNetworkReply* raw = nullptr;
-  switch (request.method) {
-    case HttpMethod::Get: raw = m_network->get(qreq); break;
-    case HttpMethod::Post: raw = m_network->post(qreq, payload); break;
-    case HttpMethod::Put: raw = m_network->put(qreq, payload); break;
-    case HttpMethod::Patch: raw = m_network->sendCustomRequest(qreq, "PATCH", payload); break;
-    case HttpMethod::Delete:
-      raw = request.body ? m_network->sendCustomRequest(qreq, "DELETE", payload) : m_network->deleteResource(qreq);
-      break;
-  }
+  // Each request has a connection of its own, closed after the reply: on a
+  // kept-alive one that the server closed meanwhile, Qt could only go on by
+  // sending it again.
+  qreq.setRawHeader("connection", "close");
+  auto* body = new OneShotBody(payload, m_network.get());
+  QNetworkReply* raw = m_network->sendCustomRequest(qreq, QByteArray::fromStdString(methodName(request.method)), body);
+  body->setParent(raw);
   std::unique_ptr<QNetworkReply, DeleteLater> reply(raw);
-  if (!reply->isFinished()) co_await qCoro(reply.get()).waitForFinished();
+  // From the start to the last byte: a reply that stalls mid-body ends too.
+  bool timedOut = false;
+  QTimer deadline;
+  deadline.setSingleShot(true);
+  QObject::connect(&deadline, &QTimer::timeout, reply.get(), [&timedOut, r = QPointer<QNetworkReply>(reply.get())] {
+    if (!r || r->isFinished()) return;
+    timedOut = true;
+    r->abort();
+  });
+  if (!reply->isFinished()) {
+    deadline.start(m_timeout);
+    co_await qCoro(reply.get()).waitForFinished();
+    deadline.stop();
+  }
 
+  if (timedOut) {
+    auto error = RequestError::timeout("no reply within " + std::to_string(m_timeout.count()) + " ms");
+    if (interceptor) interceptor->onError(error);
+    throw error;
+  }
   if (isTransportFailure(*reply)) {
-    auto error = RequestError::transport(reply->errorString().toStdString());
+    auto error = RequestError::transport(reply->errorString().toStdString(),
+                                         outcomeUnknown(reply->error()));
     if (interceptor) interceptor->onError(error);
     throw error;
   }

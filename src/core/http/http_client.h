@@ -3,15 +3,21 @@
 // One configured HTTP client: base URL, default headers, which statuses
 // complete a request as a reply, and an optional failure interceptor. Every
 // request runs on the caller's (UI) thread; several may be in flight at once.
-// No time-outs are set.
+// Every request ends: no whole reply within the client's time-out fails it.
+// The transport never sends a request twice: a change goes on a connection of
+// its own and its body cannot be rewound, so a connection lost after it went
+// out fails the call (an unknown outcome) instead of sending it again.
 
 #include <QCoroTask>
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/http/http_reply.h"
 #include "core/http/request_error.h"
+#include "core/http/request_timeouts.h"
 
 class QNetworkAccessManager;
 
@@ -28,6 +34,8 @@ struct HttpClientConfig {
   std::string baseUrl;  // "http://host:port", no trailing slash
   HttpHeaders defaultHeaders;
   AcceptRule accept = AcceptRule::UpTo499;
+  RequestPeer peer = RequestPeer::LocalServer;       // which time-out applies
+  std::optional<std::chrono::milliseconds> timeout = std::nullopt;  // none: the peer's
 };
 
 class HttpClient : public std::enable_shared_from_this<HttpClient> {
@@ -39,6 +47,7 @@ class HttpClient : public std::enable_shared_from_this<HttpClient> {
 
   const HttpClientConfig& config() const { return m_config; }
   bool accepts(int status) const;
+  std::chrono::milliseconds timeout() const { return m_timeout; }
 
   void setInterceptor(std::shared_ptr<HttpInterceptor> interceptor) { m_interceptor = std::move(interceptor); }
   void removeInterceptors() { m_interceptor.reset(); }
@@ -61,6 +70,7 @@ class HttpClient : public std::enable_shared_from_this<HttpClient> {
   explicit HttpClient(HttpClientConfig config);
 
   HttpClientConfig m_config;
+  std::chrono::milliseconds m_timeout;
   std::shared_ptr<HttpInterceptor> m_interceptor;
   std::unique_ptr<QNetworkAccessManager> m_network;
 };

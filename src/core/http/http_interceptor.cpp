@@ -20,6 +20,13 @@ void HttpInterceptor::onResponse(HttpReply& reply) const {
 }
 
 void HttpInterceptor::onError(RequestError& error) const {
+  if (error.kind() == RequestError::Kind::Timeout) {
+    const std::string shown = m_env->reporter
+                                  ? m_env->reporter->translated(FailureReporter::kNoAnswerKey, FailureReporter::kNoAnswerText)
+                                  : std::string(FailureReporter::kNoAnswerText);
+    if (report(shown, std::string(FailureReporter::kNoAnswerText) + " (" + error.description() + ")")) error.markReported();
+    return;
+  }
   if (report(failureText(error))) error.markReported();
 }
 
@@ -28,7 +35,7 @@ std::string HttpInterceptor::failureText(const RequestError& error) {
   return error.description();
 }
 
-bool HttpInterceptor::report(const std::string& text) const {
+bool HttpInterceptor::report(const std::string& text, const std::optional<std::string>& logged) const {
   const bool shown = m_env->reporter != nullptr;
   if (shown) {
     if (m_env->buildMode == "kiosk") {
@@ -38,7 +45,7 @@ bool HttpInterceptor::report(const std::string& text) const {
     }
   }
   // The line goes out on its own and never fails anyone.
-  startDetached(LogService(m_env).error(text), "remote error log line");
+  startDetached(LogService(m_env).error(logged.value_or(text)), "remote error log line");
   return shown;
 }
 

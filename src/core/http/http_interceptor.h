@@ -5,6 +5,7 @@
 // nothing and leave failures to their callers.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/http/http_environment.h"
@@ -23,6 +24,8 @@ class HttpInterceptor {
   // marked as reported.
   void onResponse(HttpReply& reply) const;
   // Reported and marked so; the caller's request then fails with the error.
+  // A time-out is shown as "The server did not answer." in the window's
+  // language.
   void onError(RequestError& error) const;
 
   // The reply's body when there is one, else the error's description.
@@ -31,7 +34,8 @@ class HttpInterceptor {
   // Toast in the kiosk build, else the failure alert; then one remote error
   // line sent on a fresh client without interceptor. True when a person saw it
   // (the environment has a reporter).
-  bool report(const std::string& text) const;
+  // `logged`: the remote line's text when it differs from the one shown.
+  bool report(const std::string& text, const std::optional<std::string>& logged = std::nullopt) const;
 
  private:
   HttpEnvironmentPtr m_env;

@@ -1,7 +1,8 @@
 #pragma once
 
 // The error a local-server request fails with: a reply outside the client's
-// accepted statuses, or no reply at all (refused, unreachable, lost).
+// accepted statuses, no reply at all (refused, unreachable, lost), or no
+// whole reply within the request's time-out.
 
 #include <optional>
 #include <stdexcept>
@@ -13,11 +14,20 @@ namespace kelth {
 
 class RequestError : public std::runtime_error {
  public:
-  enum class Kind { Status, Transport };
+  enum class Kind { Status, Transport, Timeout };
 
   static RequestError status(HttpReply reply);
-  static RequestError transport(const std::string& description) {
-    return RequestError(Kind::Transport, description, std::nullopt);
+  // `outcomeUnknown`: the request went out and the connection was lost before
+  // its reply, so the server may have acted on it.
+  static RequestError transport(const std::string& description, bool outcomeUnknown = false) {
+    RequestError e(Kind::Transport, description, std::nullopt);
+    e.m_outcomeUnknown = outcomeUnknown;
+    return e;
+  }
+  static RequestError timeout(const std::string& description) {
+    RequestError e(Kind::Timeout, description, std::nullopt);
+    e.m_outcomeUnknown = true;
+    return e;
   }
 
   Kind kind() const { return m_kind; }
@@ -28,6 +38,9 @@ class RequestError : public std::runtime_error {
   // The interceptor showed it already; nobody shows it again.
   bool reported() const { return m_reported || (m_reply && m_reply->reported); }
   void markReported() { m_reported = true; }
+  // Nobody knows whether the server did what was asked: a change failing so
+  // is read back, never sent again blindly.
+  bool outcomeUnknown() const { return m_outcomeUnknown; }
 
  private:
   RequestError(Kind kind, const std::string& description, std::optional<HttpReply> reply)
@@ -36,6 +49,7 @@ class RequestError : public std::runtime_error {
   Kind m_kind;
   std::optional<HttpReply> m_reply;
   bool m_reported = false;
+  bool m_outcomeUnknown = false;
 };
 
 inline RequestError RequestError::status(HttpReply reply) {

@@ -45,6 +45,10 @@ class LocalStorage {
   static constexpr const char* kIdTech = "idTech";
   // Installation setting: a staff build runs the handheld front end.
   static constexpr const char* kHandheldTerminal = "handheldTerminal";
+  // Installation settings: seconds a local-server / cloud request may take;
+  // 0 or absent keeps the built-in figure.
+  static constexpr const char* kRequestTimeoutSeconds = "requestTimeoutSeconds";
+  static constexpr const char* kCloudRequestTimeoutSeconds = "cloudRequestTimeoutSeconds";
   // PAX certificate fingerprints by terminal address: {"address": "sha-256 hex"}.
   static constexpr const char* kPaxCertificatePins = "paxCertificatePins";
 
@@ -136,6 +140,9 @@ class LocalStorage {
 
   bool handheldTerminal() const { return m_store->getBool(kHandheldTerminal, false); }
   bool setHandheldTerminal(bool v) { return m_store->putBool(kHandheldTerminal, v); }
+
+  std::int64_t requestTimeoutSeconds() const { return m_store->getInt(kRequestTimeoutSeconds, 0); }
+  std::int64_t cloudRequestTimeoutSeconds() const { return m_store->getInt(kCloudRequestTimeoutSeconds, 0); }
 
   // In memory only: terminals that receive table-side service calls.
   const std::vector<std::string>& notifierPOSs() const { return m_notifierPOSs; }

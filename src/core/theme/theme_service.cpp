@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "core/detached_task.h"
+#include "core/http/request_timeouts.h"
 #include "core/theme/hex_color.h"
 
 namespace kelth {
@@ -40,8 +41,16 @@ QCoro::Task<std::optional<ThemeSetting>> ThemeService::getThemeSetting() {
   QNetworkRequest request(url);
   request.setRawHeader("company_id", in.companyId.toUtf8());
 
-  std::unique_ptr<QNetworkReply> reply(co_await m_network->get(request));
+  std::unique_ptr<QNetworkReply> reply(m_network->get(request));
   if (!reply) co_return std::nullopt;
+  // From the start to the last byte, like every cloud request.
+  bool finished = reply->isFinished();
+  if (!finished) finished = co_await qCoro(reply.get()).waitForFinished(requestTimeout(RequestPeer::Cloud));
+  if (!finished) {
+    qCInfo(lcTheme) << "theme setting fetch failed: no answer in time";
+    reply->abort();
+    co_return std::nullopt;
+  }
   const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299) {
     qCInfo(lcTheme).noquote() << "theme setting fetch failed:" << status << reply->errorString();

@@ -22,7 +22,7 @@ std::shared_ptr<HttpClient> client(const HttpEnvironmentPtr& env, std::string_vi
                                    const std::string& baseUrl, HttpHeaders headers, AcceptRule accept,
                                    Intercepted intercepted) {
   if (auto problem = cloudAddressProblem(baseUrl)) setupFailure(operation, "cloud address refused: " + *problem);
-  auto c = HttpClient::create({trimBaseUrl(baseUrl), std::move(headers), accept});
+  auto c = HttpClient::create({trimBaseUrl(baseUrl), std::move(headers), accept, RequestPeer::Cloud});
   if (intercepted == Intercepted::Yes) c->setInterceptor(std::make_shared<HttpInterceptor>(env));
   return c;
 }

@@ -13,6 +13,7 @@
 #include "records/order/order_seat.h"
 #include "services/holders/holders.h"
 #include "services/order/current_order.h"
+#include "services/order/order_read_back.h"
 #include "services/store/store_data.h"
 
 namespace kelth {
@@ -82,7 +83,9 @@ QCoro::Task<bool> KitchenService::send(Road road, bool unlockAfter) {
     const std::string text = failureText(int(road)) + orderId;
     if (self && m_deps.reportError) m_deps.reportError(text);
   };
+  const OrderReadBack readBack{api, QPointer<CurrentOrder>(m_deps.currentOrder), orderId};
   std::shared_ptr<Order> reply;
+  bool unknown = false;
   try {
     if (road != Road::Unsent && before->areItemsSent()) {
       // Nothing to send: the road still leaves the order.
@@ -98,8 +101,16 @@ QCoro::Task<bool> KitchenService::send(Road road, bool unlockAfter) {
       reply = co_await detail.sendUnsent();
     if (!self) co_return false;
     if (!reply) throw RecordReadError("Order", "no order in the reply");
+  } catch (const RequestError& e) {
+    unknown = e.outcomeUnknown();
   } catch (const std::exception&) {
     fail();
+    co_return false;
+  }
+  if (!reply) {
+    // The lines as the server holds them, sent or not, before anything else.
+    if (unknown) co_await readBack.run();
+    if (self) fail();
     co_return false;
   }
   if (road != Road::Unsent) printTicket(before);
@@ -126,7 +137,8 @@ QCoro::Task<bool> KitchenService::sendSelected() {
     for (const auto& line : m_deps.holders->selectedOrderDetails.value())
       if (line && line->id) ids.push_back(*line->id);
   }
-  const auto reply = co_await api->orderDetail().sendSelected(ids);
+  const OrderReadBack readBack{api, QPointer<CurrentOrder>(m_deps.currentOrder), before->id};
+  const auto reply = co_await readBack.settle(api->orderDetail().sendSelected(ids));
   if (!self) co_return false;
   if (!reply) throw RecordReadError("Order", "no order in the reply");
   printTicket(restrictedTo(*before, ids));

@@ -10,6 +10,7 @@
 #include "records/wire/update_detail_request.h"
 #include "services/holders/holders.h"
 #include "services/order/current_order.h"
+#include "services/order/order_read_back.h"
 #include "services/order/order_reply.h"
 #include "services/order/order_service.h"
 #include "services/order/selection_parts.h"
@@ -29,7 +30,7 @@ QCoro::Task<> OrderService::updatePosQuantity(std::int64_t quantity, std::option
   const std::optional<std::int64_t> given = quantity >= 0 ? std::optional<std::int64_t>(quantity) : std::nullopt;
   const bool add = type == "add";
   auto list = quantityUpdates(allLines(*order()), m_deps.holders->selectedDetailItems.value(), given, add);
-  auto reply = order_reply::required(co_await api->order().updateQuanties(std::move(list)));
+  auto reply = order_reply::required(co_await readBack().settle(api->order().updateQuanties(std::move(list))));
   if (!self) co_return;
   store(reply);
   showOrderInSecondaryScreen();
@@ -42,7 +43,7 @@ QCoro::Task<> OrderService::updatePosPrice(double price) {
   const auto api = m_api;
   const OrderLines lines = seatLines(*order(), m_deps.holders->seatNumber.value());
   auto list = priceUpdates(lines, m_deps.holders->selectedDetailItems.value(), price);
-  auto reply = order_reply::required(co_await api->order().updatePrices(std::move(list)));
+  auto reply = order_reply::required(co_await readBack().settle(api->order().updatePrices(std::move(list))));
   if (!self) co_return;
   store(reply);
   showOrderInSecondaryScreen();
@@ -53,7 +54,7 @@ QCoro::Task<> OrderService::updatePosNotes(std::string note, double notePrice) {
   const auto api = m_api;
   const OrderLines lines = seatLines(*order(), m_deps.holders->seatNumber.value());
   auto list = noteUpdates(lines, m_deps.holders->selectedDetailItems.value(), note, notePrice);
-  auto reply = order_reply::required(co_await api->order().updatePosNotes(std::move(list)));
+  auto reply = order_reply::required(co_await readBack().settle(api->order().updatePosNotes(std::move(list))));
   if (!self) co_return;
   store(reply);
   showOrderInSecondaryScreen();
@@ -67,7 +68,7 @@ QCoro::Task<> OrderService::deletePosItems(std::optional<std::string> reason) {
   QPointer<OrderService> self(this);
   const auto api = m_api;
   auto list = deleteUpdates(allLines(*order()), m_deps.holders->selectedDetailItems.value(), deletedBy, reason);
-  auto reply = order_reply::required(co_await api->order().deleteItems(std::move(list)));
+  auto reply = order_reply::required(co_await readBack().settle(api->order().deleteItems(std::move(list))));
   if (!self) co_return;
   store(reply);
   showOrderInSecondaryScreen();

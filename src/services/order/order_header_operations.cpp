@@ -12,6 +12,7 @@
 #include "records/order/simple_order.h"
 #include "services/holders/holders.h"
 #include "services/order/current_order.h"
+#include "services/order/order_read_back.h"
 #include "services/order/order_reply.h"
 #include "services/order/order_service.h"
 #include "services/staff/staff_service.h"
@@ -21,7 +22,7 @@ namespace kelth {
 QCoro::Task<> OrderService::setOrderType(std::string orderType, std::optional<std::string> tableName) {
   QPointer<OrderService> self(this);
   const auto api = m_api;
-  auto reply = order_reply::required(co_await api->order().setOrderType(std::move(orderType), std::move(tableName)));
+  auto reply = order_reply::required(co_await readBack().settle(api->order().setOrderType(std::move(orderType), std::move(tableName))));
   if (!self) co_return;
   store(reply);
   showOrderInSecondaryScreen();
@@ -30,7 +31,7 @@ QCoro::Task<> OrderService::setOrderType(std::string orderType, std::optional<st
 QCoro::Task<std::shared_ptr<const Order>> OrderService::setTip(double tips) {
   QPointer<OrderService> self(this);
   const auto api = m_api;
-  auto reply = order_reply::required(co_await api->order().setTip(tips));
+  auto reply = order_reply::required(co_await readBack().settle(api->order().setTip(tips)));
   if (!self) co_return reply;
   store(reply);
   co_return order();
@@ -39,7 +40,7 @@ QCoro::Task<std::shared_ptr<const Order>> OrderService::setTip(double tips) {
 QCoro::Task<std::shared_ptr<const Order>> OrderService::taxExempt(std::string taxId) {
   QPointer<OrderService> self(this);
   const auto api = m_api;
-  auto reply = order_reply::required(co_await api->order().setTaxExempt(std::move(taxId)));
+  auto reply = order_reply::required(co_await readBack().settle(api->order().setTaxExempt(std::move(taxId))));
   if (!self) co_return reply;
   store(reply);
   showOrderInSecondaryScreen();
@@ -49,7 +50,7 @@ QCoro::Task<std::shared_ptr<const Order>> OrderService::taxExempt(std::string ta
 QCoro::Task<> OrderService::setOrderNote(std::string note) {
   QPointer<OrderService> self(this);
   const auto api = m_api;
-  auto reply = order_reply::required(co_await api->order().setNote(std::move(note)));
+  auto reply = order_reply::required(co_await readBack().settle(api->order().setNote(std::move(note))));
   if (!self) co_return;
   store(reply);
   showOrderInSecondaryScreen();
@@ -58,14 +59,14 @@ QCoro::Task<> OrderService::setOrderNote(std::string note) {
 QCoro::Task<> OrderService::setDueTime(DateTime time, std::int64_t prepMinutes) {
   QPointer<OrderService> self(this);
   const auto api = m_api;
-  auto reply = co_await api->order().setDueTime(time, prepMinutes);
+  auto reply = co_await readBack().settle(api->order().setDueTime(time, prepMinutes));
   if (self && reply) store(reply);
 }
 
 QCoro::Task<> OrderService::setGuestNumber(std::int64_t guests) {
   QPointer<OrderService> self(this);
   const auto api = m_api;
-  auto reply = order_reply::required(co_await api->order().setGuestNumber(guests));
+  auto reply = order_reply::required(co_await readBack().settle(api->order().setGuestNumber(guests)));
   if (self) store(reply);
 }
 
@@ -79,19 +80,19 @@ void OrderService::addSeat() {
 QCoro::Task<> OrderService::setSeats() {
   QPointer<OrderService> self(this);
   const auto api = m_api;
-  auto reply = order_reply::required(co_await api->order().setSeats());
+  auto reply = order_reply::required(co_await readBack().settle(api->order().setSeats()));
   if (self) store(reply);
 }
 
 QCoro::Task<bool> OrderService::assignStaff(std::string staff) {
   const auto api = m_api;
-  co_return co_await api->order().setStaff(std::move(staff));
+  co_return co_await readBack().settle(api->order().setStaff(std::move(staff)));
 }
 
 QCoro::Task<> OrderService::updateCustomer(Customer customer) {
   QPointer<OrderService> self(this);
   const auto api = m_api;
-  auto reply = order_reply::required(co_await api->order().updateCustomer(std::move(customer)));
+  auto reply = order_reply::required(co_await readBack().settle(api->order().updateCustomer(std::move(customer))));
   if (self) store(reply);
 }
 
@@ -100,13 +101,13 @@ QCoro::Task<bool> OrderService::combineOrder(std::vector<std::string> orderIds, 
   if (!combinedBy) throw StaffRequiredError("Combining orders needs a signed-in staff member");
   const auto api = m_api;
   const std::optional<std::string> authorizedBy = authorisedBy ? std::optional(authorisedBy->nickName) : combinedBy;
-  co_return co_await api->order().combineOrder(std::move(orderIds), combinedBy, authorizedBy);
+  co_return co_await readBack().settle(api->order().combineOrder(std::move(orderIds), combinedBy, authorizedBy));
 }
 
 QCoro::Task<> OrderService::trackingNumber(std::string number) {
   QPointer<OrderService> self(this);
   const auto api = m_api;
-  const bool saved = co_await api->order().tracking(number);
+  const bool saved = co_await readBack().settle(api->order().tracking(number));
   if (!self || !saved) co_return;
   // The order as held now: a reply that came in meanwhile stays.
   auto copy = std::make_shared<Order>(*order());

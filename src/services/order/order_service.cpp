@@ -20,11 +20,14 @@
 #include "services/display/secondary_screen_service.h"
 #include "services/holders/holders.h"
 #include "services/order/current_order.h"
+#include "services/order/order_read_back.h"
 #include "services/order/order_reply.h"
 #include "services/order/selection_parts.h"
 #include "services/staff/staff_service.h"
 
 namespace kelth {
+
+Q_LOGGING_CATEGORY(lcOrderReadBack, "kelth.order")
 
 namespace {
 
@@ -55,6 +58,8 @@ std::optional<std::string> OrderService::staffName() const {
   if (!m_deps.staff || !m_deps.staff->staff()) return std::nullopt;
   return m_deps.staff->staff()->nickName;
 }
+
+OrderReadBack OrderService::readBack() const { return {m_api, QPointer<CurrentOrder>(m_deps.currentOrder), order()->id}; }
 
 void OrderService::store(std::shared_ptr<Order> reply) { m_deps.currentOrder->set(readOrder(std::move(reply))); }
 
@@ -92,7 +97,7 @@ QCoro::Task<std::shared_ptr<const Order>> OrderService::createOrder(CreateOrderR
   QPointer<OrderService> self(this);
   const auto api = m_api;
   request.staff = staffName();
-  auto reply = readOrder(co_await api->order().createOrder(std::move(request)));
+  auto reply = readOrder(co_await readBack().settle(api->order().createOrder(std::move(request))));
   if (!self) co_return reply;
   store(reply);
   showOrderInSecondaryScreen();
@@ -125,13 +130,13 @@ QCoro::Task<bool> OrderService::isOrderPaid(std::string orderId) {
 
 QCoro::Task<bool> OrderService::holdOrder() {
   const auto api = m_api;
-  co_return co_await api->order().holdOrder();
+  co_return co_await readBack().settle(api->order().holdOrder());
 }
 
 QCoro::Task<> OrderService::reopenOrder() {
   QPointer<OrderService> self(this);
   const auto api = m_api;
-  auto reply = readOrder(co_await api->order().reopenOrder());
+  auto reply = readOrder(co_await readBack().settle(api->order().reopenOrder()));
   if (self) store(reply);
 }
 
@@ -143,7 +148,7 @@ QCoro::Task<bool> OrderService::deleteOrder(std::string voidReason, bool doPrint
   request.voidBy = staffName();
   request.authorizedBy = authorisedBy ? std::optional<std::string>(authorisedBy->nickName) : request.voidBy;
   request.voidReason = std::move(voidReason);
-  const bool voided = co_await api->order().deleteOrder(std::move(request), doPrint);
+  const bool voided = co_await readBack().settle(api->order().deleteOrder(std::move(request), doPrint));
   co_await locks.unlockOrder();
   co_return voided;
 }
@@ -199,7 +204,7 @@ QCoro::Task<std::shared_ptr<const Order>> OrderService::addItem(std::shared_ptr<
   request.ignoreGrouping = options.ignoreGrouping;
   request.name = options.name;
   request.quantity = options.quantity;
-  auto reply = readOrder(co_await api->orderDetail().addItem(std::move(request)));
+  auto reply = readOrder(co_await readBack().settle(api->orderDetail().addItem(std::move(request))));
   if (!self) co_return reply;
   store(reply);
   Holders& after = *m_deps.holders;
@@ -226,7 +231,7 @@ QCoro::Task<> OrderService::setQuantity(std::int64_t quantity) {
   QPointer<OrderService> self(this);
   const auto api = m_api;
   const std::string id = selected.front()->id.value_or("");
-  auto reply = readOrder(co_await api->orderDetail().setQuantity(quantity, id));
+  auto reply = readOrder(co_await readBack().settle(api->orderDetail().setQuantity(quantity, id)));
   if (!self) co_return;
   reselectLinesWithId(*reply, id);
   store(reply);
@@ -238,7 +243,7 @@ QCoro::Task<> OrderService::setPriceOverride(double price) {
   QPointer<OrderService> self(this);
   const auto api = m_api;
   const std::string id = selected.front()->id.value_or("");
-  auto reply = readOrder(co_await api->orderDetail().setPriceOverride(id, price));
+  auto reply = readOrder(co_await readBack().settle(api->orderDetail().setPriceOverride(id, price)));
   if (!self) co_return;
   reselectLinesWithId(*reply, id);
   store(reply);
@@ -251,7 +256,7 @@ QCoro::Task<> OrderService::setNote(std::string detailId, std::string note, doub
   }
   QPointer<OrderService> self(this);
   const auto api = m_api;
-  auto reply = readOrder(co_await api->orderDetail().setNote(std::move(note), detailId));
+  auto reply = readOrder(co_await readBack().settle(api->orderDetail().setNote(std::move(note), detailId)));
   if (!self) co_return;
   reselectLinesWithId(*reply, detailId);
   store(reply);
@@ -266,13 +271,13 @@ QCoro::Task<> OrderService::deleteItem(std::string deleteReason) {
   const auto line = selected.front();
   std::shared_ptr<Order> reply;
   if (line->breakLine) {
-    reply = readOrder(co_await api->orderDetail().deleteBreakLineV2(line->id.value_or("")));
+    reply = readOrder(co_await readBack().settle(api->orderDetail().deleteBreakLineV2(line->id.value_or(""))));
   } else {
     DeleteItemRequest request;
     request.detailIDs = {line->id.value_or("")};
     request.deletedBy = staffName();
     request.deleteReason = std::move(deleteReason);
-    reply = readOrder(co_await api->orderDetail().deleteItem(std::move(request)));
+    reply = readOrder(co_await readBack().settle(api->orderDetail().deleteItem(std::move(request))));
   }
   if (!self) co_return;
   reselectLastLiveLine(*reply);
@@ -290,7 +295,7 @@ QCoro::Task<> OrderService::deleteComboModifierItem(OrderModifierDetail modifier
   request.deletedBy = staffName();
   request.itemID = std::to_string(modifier.modifierItemID);
   request.detailParentID = modifier.orderDetailsID.value_or("");
-  auto reply = readOrder(co_await api->order().deleteComboModifierItem(std::move(request)));
+  auto reply = readOrder(co_await readBack().settle(api->order().deleteComboModifierItem(std::move(request))));
   if (!self) co_return;
   reselectLastLiveLine(*reply);
   OrderComboDetail part;
@@ -326,7 +331,7 @@ QCoro::Task<> OrderService::setBreakLine(std::optional<std::string> detailId) {
         if (line) ids.push_back(line->id.value_or(""));
     }
   }
-  auto reply = readOrder(co_await api->orderDetail().addBreakLine(m_deps.holders->seatNumber.value(), ids));
+  auto reply = readOrder(co_await readBack().settle(api->orderDetail().addBreakLine(m_deps.holders->seatNumber.value(), ids)));
   if (!self) co_return;
   store(reply);
   if (pos) showOrderInSecondaryScreen();
@@ -343,7 +348,7 @@ QCoro::Task<> OrderService::setItemToSeat(std::int64_t seat) {
     for (const auto& part : m_deps.holders->selectedDetailItems.value())
       if (part.type == "detail" && part.detail) moves.emplace_back(part.detail->id.value_or(""), seat);
   }
-  auto reply = readOrder(co_await api->order().assignItemToSeat(std::move(moves)));
+  auto reply = readOrder(co_await readBack().settle(api->order().assignItemToSeat(std::move(moves))));
   if (!self) co_return;
   store(reply);
   m_deps.holders->selectedOrderDetails.set({});
@@ -352,7 +357,7 @@ QCoro::Task<> OrderService::setItemToSeat(std::int64_t seat) {
 
 QCoro::Task<bool> OrderService::transferItems(OrderTransferDetailRequest request) {
   const auto api = m_api;
-  co_return co_await api->order().transferItems(std::move(request));
+  co_return co_await readBack().settle(api->order().transferItems(std::move(request)));
 }
 
 QCoro::Task<> OrderService::toggleTogo() {
@@ -362,7 +367,7 @@ QCoro::Task<> OrderService::toggleTogo() {
     std::vector<std::string> ids;
     for (const auto& part : m_deps.holders->selectedDetailItems.value())
       if (part.type == "detail") ids.push_back(part.detailId);
-    auto reply = readOrder(co_await api->orderDetail().setOrderType(std::move(ids)));
+    auto reply = readOrder(co_await readBack().settle(api->orderDetail().setOrderType(std::move(ids))));
     if (!self) co_return;
     store(reply);
     showOrderInSecondaryScreen();
@@ -372,7 +377,7 @@ QCoro::Task<> OrderService::toggleTogo() {
   if (selected.empty() || !selected.front() || !selected.back()) co_return;
   const std::string firstId = selected.front()->id.value_or("");
   const std::string type = selected.back()->orderType == "to go" ? "stay" : "to go";
-  auto reply = readOrder(co_await api->orderDetail().setTogo(type, selected.back()->id.value_or("")));
+  auto reply = readOrder(co_await readBack().settle(api->orderDetail().setTogo(type, selected.back()->id.value_or(""))));
   if (!self) co_return;
   reselectLinesWithId(*reply, firstId);
   store(reply);

@@ -65,6 +65,8 @@ class StaffRequiredError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+struct OrderReadBack;
+
 class OrderService : public QObject {
   Q_OBJECT
  public:
@@ -147,6 +149,8 @@ class OrderService : public QObject {
   std::string posMode() const;
   std::optional<std::string> staffName() const;
   void store(std::shared_ptr<Order> reply);
+  // The held order read back when a change's outcome is unknown.
+  OrderReadBack readBack() const;
   // The whole-line selection: the lines of the reply's current seat with
   // that id (empty when the reply has no such seat).
   void reselectLinesWithId(const Order& reply, const std::string& id);

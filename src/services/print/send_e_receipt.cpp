@@ -28,7 +28,7 @@ std::string overridden(const char* variable, const char* built) {
 std::shared_ptr<HttpClient> clientFor(const std::string& baseUrl, const char* service) {
   if (const auto problem = cloudAddressProblem(baseUrl))
     throw std::invalid_argument(std::string("e-receipt: the ") + service + " address is refused: " + *problem);
-  return HttpClient::create({trimBaseUrl(baseUrl), {}, AcceptRule::UpTo499});
+  return HttpClient::create({trimBaseUrl(baseUrl), {}, AcceptRule::UpTo499, RequestPeer::Cloud});
 }
 
 QCoro::Task<> sendMessage(std::shared_ptr<HttpClient> client, std::string path, Json body, std::string shown) {
@@ -77,7 +77,7 @@ QCoro::Task<> SendEReceipt::send(std::string contact, std::string channel, std::
   try {
     reply = co_await codes->post("/api/Receipt/code", request);
   } catch (const RequestError& e) {
-    if (e.kind() == RequestError::Kind::Transport) throw;
+    if (e.kind() != RequestError::Kind::Status) throw;
     reply.status = e.statusCode();
   }
   if (reply.status != 200) {

@@ -398,6 +398,10 @@ void DialogService::showUnexpectedFailure() {
                                                       : FailureReporter::kUnexpectedFailureText));
 }
 
+std::string DialogService::translated(const char* key, const char* fallback) const {
+  return m_translator ? m_translator->tr(key) : std::string(fallback);
+}
+
 void DialogService::dismiss() {
   ++m_slotSerial;
   if (m_slot == Slot::Empty) return;
@@ -431,6 +435,10 @@ void WindowDialogs::showToast(const std::string& text, ToastPosition position, s
 
 void WindowDialogs::showUnexpectedFailure() {
   if (m_dialogs) m_dialogs->showUnexpectedFailure();
+}
+
+std::string WindowDialogs::translated(const char* key, const char* fallback) const {
+  return m_dialogs ? m_dialogs->translated(key, fallback) : std::string(fallback);
 }
 
 void WindowDialogs::showLoading(std::optional<std::string> text, MaskType mask) {

@@ -158,6 +158,8 @@ class DialogService : public QObject, public BodyDialogs {
   Q_INVOKABLE void showReloadPOS();
   // The failure alert of a failure whose reason is for developers only.
   void showUnexpectedFailure();
+  // The key's text in the window's language; `fallback` without a translator.
+  std::string translated(const char* key, const char* fallback) const;
   // Empties the slot (busy overlay or toast).
   Q_INVOKABLE void dismiss();
   // Empties the slot only while it holds the busy overlay.
@@ -237,6 +239,7 @@ class WindowDialogs : public Dialogs {
   void showInfoAlert(const std::string& text) override;
   void showToast(const std::string& text, ToastPosition position, std::chrono::milliseconds duration) override;
   void showUnexpectedFailure() override;
+  std::string translated(const char* key, const char* fallback) const override;
   void showLoading(std::optional<std::string> text, MaskType mask) override;
   void dismiss() override;
   // The titled "No"/"Yes" dialog; a tap beside it answers none.

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+#include "core/http/request_timeouts.h"
+
 namespace kelth {
 
 namespace {
@@ -21,6 +23,8 @@ class CachedManagerFactory : public QQmlNetworkAccessManagerFactory {
   // Called on the engine's loading threads: nothing shared but the folder.
   QNetworkAccessManager* create(QObject* parent) override {
     auto* manager = new QNetworkAccessManager(parent);
+    // A picture whose host stops sending ends as a failed load.
+    manager->setTransferTimeout(int(requestTimeout(RequestPeer::Cloud).count()));
     auto* cache = new QNetworkDiskCache(manager);
     cache->setCacheDirectory(m_directory);
     cache->setMaximumCacheSize(kCacheBytes);

@@ -17,6 +17,7 @@
 #include "ui/controls/dialog_service.h"
 #include "ui/controls/i18n.h"
 #include "ui/controls/navigator.h"
+#include "ui/kiosk/kiosk_idle.h"
 #include "ui/kiosk/kiosk_shell.h"
 #include "ui/kiosk/signature_page.h"
 
@@ -65,9 +66,15 @@ bool kioskAsksName(const KioskShellDeps& deps, const Order* order) {
   return !order || !order->customerName || order->customerName->empty();
 }
 
-QCoro::Task<bool> kioskAskName(KioskShell& shell) {
+QCoro::Task<bool> kioskAskName(KioskShell& shell, std::optional<std::chrono::milliseconds> limit) {
   QPointer<DialogService> dialogs = shell.deps().dialogs;
   if (!dialogs) co_return true;
+  const auto open = std::make_shared<bool>(true);
+  if (limit) {
+    shell.timers().singleShot(*limit, [dialogs, open] {
+      if (*open && dialogs) dialogs->closeKeyed(QVariant(false));
+    });
+  }
   auto* dialog = new SignatureNameDialogController([dialogs] {
     if (dialogs) dialogs->closeKeyed(QVariant());
   });
@@ -77,6 +84,7 @@ QCoro::Task<bool> kioskAskName(KioskShell& shell) {
   d.barrierDismissible = false;
   d.width = 1080;
   const std::optional<QVariant> answer = co_await dialogs->openKeyed(std::move(d));
+  *open = false;
   dialog->deleteLater();
   co_return !(answer && answer->isValid() && !answer->toBool());
 }
@@ -91,7 +99,9 @@ QCoro::Task<> kioskCompletionFailed(KioskShell& shell, int okWidth) {
   const std::optional<QVariant> answer = co_await d.dialogs->openKeyed(kioskPaymentFailedDialog(
       number, cardText(d, "kiosk.creditCard.proceedToCashier"),
       {kioskDialogButton(QStringLiteral("ok"), QStringLiteral("ok"), okWidth)}));
-  if (!self || !answer || !answer->toBool()) co_return;
+  // Closed by the idle (false) as by "ok": the order is the cashier's, the
+  // kiosk starts over.
+  if (!self || !answer) co_return;
   if (self->deps().env) startDetached(LockService(self->deps().env).unlockOrder(), "kiosk unlock after a card payment");
   self->goHome();
 }
@@ -156,17 +166,21 @@ QCoro::Task<> CreditCardPageController::swipeCreditCard() {
       shell->navigator().push("/signature");
       co_return;
     }
-    if (kioskAsksName(d, cardOrder(d).get())) {
-      const bool asked = co_await kioskAskName(*shell);
-      if (!asked || !self || !shell) co_return;
-    }
+    // The approved charge is recorded first: a guest who walks away from the
+    // name leaves a recorded order. The name is kept nowhere, and the dialog
+    // ends with the idle's figures, since this page runs no idle of its own.
+    const bool asksName = kioskAsksName(d, cardOrder(d).get());
     const bool done = co_await shell->completeCardPayment("");
     if (!self || !shell) co_return;
-    if (done) {
-      shell->navigator().push("/receipt");
+    if (!done) {
+      co_await kioskCompletionFailed(*shell, 300);
       co_return;
     }
-    co_await kioskCompletionFailed(*shell, 300);
+    if (asksName) {
+      co_await kioskAskName(*shell, KioskIdle::kIdle + KioskIdle::kQuestion);
+      if (!self || !shell) co_return;
+    }
+    shell->navigator().push("/receipt");
     co_return;
   }
   const int seen = m_failures++;

@@ -14,7 +14,9 @@
 
 #include <QCoroTask>
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <optional>
 
 #include "ui/controls/body_dialogs.h"
@@ -31,11 +33,12 @@ struct Order;
 BodyDialog kioskPaymentFailedDialog(std::optional<QString> numberLine, QString message, QVariantList buttons,
                                     QObject* controller = nullptr);
 QVariantMap kioskDialogButton(const QString& id, const QString& label, int width, bool primary = false);
-// Whether the guest is asked for a name before the payment is completed.
+// Whether the guest is asked for a name (before a signed payment is
+// completed, after an unsigned one).
 bool kioskAsksName(const KioskShellDeps& deps, const Order* order);
 // The name dialog, waited for until it closes: false when the idle
-// handling closed it (the kiosk is starting over), else true.
-QCoro::Task<bool> kioskAskName(KioskShell& shell);
+// handling, or the end of `limit`, closed it, else true.
+QCoro::Task<bool> kioskAskName(KioskShell& shell, std::optional<std::chrono::milliseconds> limit = std::nullopt);
 // An approved charge the server did not record: the order printed as it
 // stands, the guest sent to the cashier with its number, then the unlock
 // and the start (not waited for).

@@ -21,9 +21,9 @@
 namespace kelth {
 
 namespace {
-constexpr std::array<const char*, 4> kExempt = {"/", "/start-order", "/creditcard", "/qrcodePay"};
-constexpr std::array<const char*, 7> kOrderRoutes = {"/menu",    "/modifications", "/combo-option", "/vieworder",
-                                                     "/tracking-number", "/payment", "/tip-input"};
+constexpr std::array<const char*, 3> kExempt = {"/", "/start-order", "/creditcard"};
+constexpr std::array<const char*, 8> kOrderRoutes = {"/menu",    "/modifications", "/combo-option", "/vieworder",
+                                                     "/tracking-number", "/payment", "/tip-input", "/qrcodePay"};
 
 template <std::size_t N>
 bool listed(const std::array<const char*, N>& names, const std::string& route) {
@@ -119,7 +119,9 @@ QCoro::Task<> KioskIdle::handleInactivity() {
     }
   } else if (orderRoute(route) && deps.orderService && deps.env) {
     const std::string id = deps.orderService->order() ? deps.orderService->order()->id : std::string();
-    if (!id.empty()) {
+    if (!id.empty() && id == m_counterOrder) {
+      log("inactivity: order " + id + " is the counter's, not voided");
+    } else if (!id.empty()) {
       std::shared_ptr<const Order> fetched;
       try {
         fetched = co_await deps.orderService->getOrderById(id, false);

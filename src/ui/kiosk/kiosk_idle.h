@@ -51,6 +51,9 @@ class KioskIdle : public QObject {
   bool timerRunning() const { return m_idleRunning; }
   bool questionOpen() const { return m_question.isOpen(); }
   bool cleaningUp() const { return m_cleaning; }
+  // The order's slip went to the counter: it is the counter's now, and the
+  // idle goes home without voiding it. Until the next guest's order.
+  void handOverToCounter(std::string orderId) { m_counterOrder = std::move(orderId); }
 
  Q_SIGNALS:
   // The clean-up reached "/" (its requests may still run).
@@ -69,6 +72,7 @@ class KioskIdle : public QObject {
   quint64 m_questionSerial = 0;  // the same for the question's 10 seconds
   DialogHandle m_question;
   bool m_cleaning = false;
+  std::string m_counterOrder;
 };
 
 }  // namespace kelth

@@ -14,6 +14,7 @@
 #include "ui/controls/i18n.h"
 #include "ui/controls/navigator.h"
 #include "ui/kiosk/kiosk_routes.h"
+#include "ui/kiosk/kiosk_idle.h"
 #include "ui/kiosk/kiosk_shell.h"
 
 Q_LOGGING_CATEGORY(lcKioskPayment, "kelth.kiosk")
@@ -34,7 +35,9 @@ PaymentChoice paymentChoice(const Data* data) {
   if (data->tipsSetting) c.adjustmentType = data->tipsSetting->paymentAdjustmentType;
   if (data->selfOrderSetting) {
     c.acceptCash = data->selfOrderSetting->acceptCashPmt.value_or(false);
-    c.acceptQr = data->selfOrderSetting->acceptCitconPmt.value_or(false);
+    // No QR payment completes on this terminal (its page reads no scan), so
+    // its tile is not offered whatever the setting says.
+    c.acceptQr = false;
   }
   return c;
 }
@@ -92,7 +95,7 @@ void KioskPaymentPageController::creditCardClick() {
 }
 
 void KioskPaymentPageController::qrcodeClick() {
-  if (m_shell)
+  if (m_shell && m_choice.acceptQr)
     m_shell->navigator().push("/tip-input", QVariant::fromValue(tipInputScreen(*m_shell, QStringLiteral("qrcode"))));
 }
 
@@ -133,6 +136,7 @@ QCoro::Task<> kioskCashPaymentFailed(QPointer<KioskShell> shell, std::shared_ptr
   if (!shell) co_return;
   const KioskShellDeps& d = shell->deps();
   if (d.printOrder && order) startDetached(d.printOrder(order), "kiosk receipt of a refused counter payment");
+  if (order) shell->idle().handOverToCounter(order->id);
   QPointer<DialogService> dialogs = d.dialogs;
   if (!dialogs) co_return;
   BodyDialog dialog;

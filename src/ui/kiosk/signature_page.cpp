@@ -198,7 +198,12 @@ QCoro::Task<> SignaturePageController::confirm() {
   }
   if (kioskAsksName(d, d.currentOrder ? d.currentOrder->value().get() : nullptr)) {
     const bool asked = co_await kioskAskName(*m_shell);
-    if (!asked || !self || !shell) co_return;
+    if (!self || !shell) co_return;
+    if (!asked) {
+      // The idle closed the dialog; a guest who stays confirms again.
+      setProcessing(false);
+      co_return;
+    }
   }
   const std::string signature = m_strokes->toPng().toBase64().toStdString();
   const bool done = co_await shell->completeCardPayment(signature);

@@ -13,6 +13,7 @@
 #include "core/event/udp_event_manager.h"
 #include "standin/event_packing.h"
 #include "standin/event_standin.h"
+#include "support/faulty_server.h"
 #include "tests/core/event/event_test_support.h"
 
 namespace kelth {
@@ -311,6 +312,61 @@ TEST_F(EventChannelTest, ReconnectionDelaysDoubleToSixtyFourAndStartAgainAfterAS
 
   timers.fireNext();
   ASSERT_TRUE(QTest::qWaitFor([&] { return manager->isOpen() && server->clientCount() == 1; }, 5000));
+}
+
+// A server that takes the event connection and never answers its opening:
+// the attempt ends on its time-out (the window waits for it) and the usual
+// back-off takes over.
+TEST_F(EventChannelTest, AnOpeningThatIsNeverAnsweredEndsOnItsTimeOut) {
+  FakeTimerSource watch;
+  manager->setWatchTimers(watch);
+  testing::FaultyServer silent(testing::FaultyServer::Mode::Silent);
+  inputs.port = quint16(silent.port());
+  auto attempt = manager->startWebSocket();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return silent.requests().size() == 1; }, 5000));
+  ASSERT_EQ(watch.pending.size(), 1u);
+  EXPECT_EQ(watch.pending.front().delay, UdpEventManager::answerTimeout());
+  EXPECT_TRUE(timers.pending.empty());
+  watch.fireNext();
+  QCoro::waitFor(std::move(attempt));
+  EXPECT_FALSE(manager->isConnectingOrOpen());
+  ASSERT_EQ(timers.pending.size(), 1u);
+  EXPECT_EQ(timers.pending.front().delay, std::chrono::milliseconds(1s));
+}
+
+// A peer that goes silent after opening is found out by its unanswered ping,
+// while one that answers stays open; a silent one is reconnected, and nothing
+// read from the dead socket is handled.
+TEST_F(EventChannelTest, APeerThatAnswersNoPingIsLostAndReconnected) {
+  FakeTimerSource watch;
+  manager->setWatchTimers(watch);
+  connectChannel();
+  ASSERT_EQ(watch.pending.size(), 2u);  // the opening's watch, now idle, and the next ping
+  watch.fireNext();
+  EXPECT_EQ(watch.pending.front().delay, std::chrono::milliseconds(UdpEventManager::kPingInterval));
+  watch.fireNext();  // ping
+  ASSERT_TRUE(QTest::qWaitFor([&] { return manager->heardSincePing(); }, 5000));
+  watch.fireNext();  // the answer came in time
+  EXPECT_TRUE(manager->isOpen());
+  EXPECT_TRUE(timers.pending.empty());
+
+  testing::FaultyServer silent(testing::FaultyServer::Mode::SilentWebSocket);
+  inputs.port = quint16(silent.port());
+  server->dropClients();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return timers.pending.size() == 1; }, 5000));
+  timers.fireNext();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return manager->isOpen(); }, 5000));
+  while (watch.pending.size() > 1) watch.fireNext();  // every stale watch does nothing
+  EXPECT_TRUE(manager->isOpen());
+  watch.fireNext();  // ping
+  QTest::qWait(50);
+  EXPECT_FALSE(manager->heardSincePing());
+  ASSERT_EQ(watch.pending.size(), 1u);
+  EXPECT_EQ(watch.pending.front().delay, UdpEventManager::answerTimeout());
+  watch.fireNext();
+  EXPECT_FALSE(manager->isConnectingOrOpen());
+  ASSERT_EQ(timers.pending.size(), 1u);
+  EXPECT_EQ(timers.pending.front().delay, std::chrono::milliseconds(1s));
 }
 
 TEST_F(EventChannelTest, OnlyOneConnectionIsOpenedAtATime) {

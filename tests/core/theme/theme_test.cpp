@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoro/QCoroTask>
+#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QtCore/qtestsupport_core.h>
@@ -10,6 +11,7 @@
 #include "core/theme/theme_service.h"
 #include "core/theme/theme_utils.h"
 #include "standin/cloud_standin.h"
+#include "support/faulty_server.h"
 #include "support/record_contract.h"
 
 namespace kelth {
@@ -228,4 +230,21 @@ TEST_F(ThemeServiceTest, AnyFailureGivesAbsentAndTheFallbackColour) {
 }
 
 }  // namespace
+// A cloud that takes the request and answers nothing, or stops mid-body:
+// absent after the cloud time-out, and nothing asked twice.
+TEST_F(ThemeServiceTest, ASilentOrStalledCloudEndsOnTheTimeOut) {
+  qputenv("KELTH_CLOUD_TIMEOUT_MS", "300");
+  for (auto mode : {testing::FaultyServer::Mode::Silent, testing::FaultyServer::Mode::StallMidBody}) {
+    testing::FaultyServer silent(mode);
+    inputs.cloudBaseUrl = QString::fromStdString(silent.baseUrl());
+    ThemeService service([this] { return inputs; }, &network);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(QCoro::waitFor(service.getThemeSetting()));
+    EXPECT_LT(clock.elapsed(), 1300);
+    EXPECT_EQ(silent.requests().size(), 1u);
+  }
+  qunsetenv("KELTH_CLOUD_TIMEOUT_MS");
+}
+
 }  // namespace kelth

@@ -109,6 +109,26 @@ TEST(KitchenService, FailedSendStoresNothingKeepsTheLockAndReportsItsText) {
   }
 }
 
+// The server sent the lines and its reply was lost: nothing goes a second
+// time, and the order is read back, so the lines show as sent before the next
+// change is taken.
+TEST(KitchenService, ASendWhoseReplyIsLostIsReadBackNotResent) {
+  OrderTestBed t("handpos");
+  KitchenService kitchen(t.kitchenDeps());
+  const auto before = t.openOrder("stay", 2);
+  t.bed.server.dropRepliesTo("POST", "/v2/details/send/new");
+  EXPECT_FALSE(runTask(kitchen.sendNew()));
+  std::vector<std::string> lines = t.requestLines();
+  std::erase_if(lines, [](const std::string& l) { return l.rfind("POST /api/log/", 0) == 0; });  // the report's line
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"POST /v2/details/send/new?has_local=false", "GET /api/order/" + before->id}));
+  const Json onServer = t.bed.server.store().table("orders")[before->id];
+  EXPECT_EQ(toJson(t.order.value()), toJson(fromJson<std::shared_ptr<Order>>(onServer)));
+  EXPECT_TRUE(t.order.value()->areItemsSent());
+  EXPECT_EQ(t.errors, std::vector<std::string>{"Send New to Kitchen Failed - orderId: " + before->id});
+  EXPECT_TRUE(t.tickets.empty());
+}
+
 TEST(KitchenService, FailedFinalUnlockStillAnswersTrue) {
   OrderTestBed t("pos");
   KitchenService kitchen(t.kitchenDeps());

@@ -265,6 +265,38 @@ TEST(OrderService, LineOperationsSendTheirRequestAndKeepTheReply) {
   }
 }
 
+// A change the server made whose reply was lost is not sent again; the held
+// order becomes the server's before the failure reaches the screen. A change
+// refused outright reads nothing back.
+TEST(OrderService, AChangeWhoseReplyIsLostIsReadBackNotResent) {
+  for (const bool lost : {true, false}) {
+    SCOPED_TRACE(lost ? "reply lost" : "refused");
+    OrderServiceBed t("handpos");
+    OrderService orders(t.deps());
+    const auto opened = t.openOrder("stay", 1);
+    if (lost)
+      t.bed.server.dropRepliesTo("POST", "/v2/details");
+    else
+      t.bed.server.replyOnce("POST", "/v2/details", StandinReply::text("no", 500));
+    std::optional<RequestError> failed;
+    try {
+      runTask(orders.addItem(menuItem(3, 10)));
+    } catch (const RequestError& e) {
+      failed = e;
+    }
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->outcomeUnknown(), lost);
+    std::vector<std::string> expected{"POST /v2/details"};
+    if (lost) expected.push_back("GET /api/order/" + opened->id);
+    std::vector<std::string> lines = t.requestLines();
+    std::erase_if(lines, [](const std::string& l) { return l.rfind("POST /api/log/", 0) == 0; });  // the report's line
+    EXPECT_EQ(lines, expected);
+    const Json onServer = t.bed.server.store().table("orders")[opened->id];
+    EXPECT_EQ(toJson(t.order.value()), toJson(fromJson<std::shared_ptr<Order>>(onServer)));
+    EXPECT_EQ(t.linesOf(*t.order.value()).size(), lost ? 2u : 1u);
+  }
+}
+
 TEST(OrderService, ComboModifierDeleteSendsOneObjectAndResetsTheComboSelection) {
   OrderServiceBed t("handpos");
   OrderService orders(t.deps());
