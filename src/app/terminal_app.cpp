@@ -21,6 +21,7 @@
 #include "app/customer_display_start.h"
 #include "app/front_end.h"
 #include "app/kiosk_shell_wiring.h"
+#include "app/main_window_store.h"
 #include "app/pos_shell_wiring.h"
 #include "app/qml_setup.h"
 #include "app/start_seams.h"
@@ -211,12 +212,12 @@ int runMainWindow(QGuiApplication& app, WebPageHost* web) {
   auto store = openStore();                          // 2
   if (!store) return 1;
   w.storage = std::make_shared<LocalStorage>(store);
-  w.seams.storeOpened(w.storage);
+  // 5 before the clients: each keeps the device id it was made with.
+  openMainWindowStore(*w.context, w.storage, QSysInfo::machineHostName().toStdString());
   w.engine = std::make_unique<QQmlApplicationEngine>();  // 3
   prepareQmlEngine(*w.engine);
   w.seams.prepareDateFormatting();
   g_appVersion = app.applicationVersion();           // 4
-  w.storage->setDeviceId(QSysInfo::machineHostName().toStdString());  // 5
   w.context->startTerminalName();
   // 7 (system overlays) has no counterpart on a desktop; 8: this is window 0.
   w.connectivity = makePlatformConnectivitySource();

@@ -59,6 +59,8 @@ __attribute__((no_sanitize("vptr"))) void collect(QQuickItem* item, const std::f
 }  // namespace
 
 struct WindowTestBed::Impl {
+  Impl() = default;
+  explicit Impl(const FirstStart& first) : shell(true, first) {}
   ShellBed shell;
   Front front = Front::Pos;
   std::unique_ptr<KioskShell> kiosk;
@@ -72,6 +74,12 @@ struct WindowTestBed::Impl {
 
 WindowTestBed::WindowTestBed(Front front) : d(std::make_unique<Impl>()) {
   d->front = front;
+  QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  g_warnings = &d->warnings;
+  g_previous = qInstallMessageHandler(captureQmlMessages);
+}
+
+WindowTestBed::WindowTestBed(const FirstStart& first) : d(std::make_unique<Impl>(first)) {
   QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
   g_warnings = &d->warnings;
   g_previous = qInstallMessageHandler(captureQmlMessages);
