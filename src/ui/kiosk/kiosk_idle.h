@@ -26,6 +26,8 @@ class KioskShell;
 
 class KioskIdle : public QObject {
   Q_OBJECT
+  // The question's seconds still to go, shown under it.
+  Q_PROPERTY(int secondsLeft READ secondsLeft NOTIFY secondsLeftChanged)
 
  public:
   static constexpr std::chrono::milliseconds kIdle{60000};
@@ -51,15 +53,18 @@ class KioskIdle : public QObject {
   bool timerRunning() const { return m_idleRunning; }
   bool questionOpen() const { return m_question.isOpen(); }
   bool cleaningUp() const { return m_cleaning; }
+  int secondsLeft() const { return m_secondsLeft; }
 
  Q_SIGNALS:
   // The clean-up reached "/" (its requests may still run).
   void returnedHome();
+  void secondsLeftChanged();
 
  private:
   void cancelTimer();
   void idleExpired();
   void questionExpired(quint64 serial);
+  void tick(quint64 serial);
   QCoro::Task<> awaitQuestion(OpenedDialog opened, quint64 serial);
   void log(const std::string& line) const;
 
@@ -69,6 +74,7 @@ class KioskIdle : public QObject {
   quint64 m_questionSerial = 0;  // the same for the question's 10 seconds
   DialogHandle m_question;
   bool m_cleaning = false;
+  int m_secondsLeft = 0;
 };
 
 }  // namespace kelth
