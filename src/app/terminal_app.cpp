@@ -32,6 +32,7 @@
 #include "core/flavor_utils.h"
 #include "core/http/http_environment.h"
 #include "core/settings/local_storage.h"
+#include "ui/controls/focus_keyboard.h"
 #include "core/settings/settings_access_code.h"
 #include "core/settings/sp_util.h"
 #include "core/theme/theme_service.h"
@@ -100,6 +101,7 @@ struct MainWindow {
   std::unique_ptr<ConnectivitySource> connectivity;
   std::unique_ptr<BodyController> body;  // outlives the engine's bindings
   std::unique_ptr<Scale> scale;           // likewise
+  std::unique_ptr<FocusKeyboard> keyboard;  // likewise
   std::unique_ptr<QQmlApplicationEngine> engine;
 };
 
@@ -171,6 +173,11 @@ QCoro::Task<void> finishMainWindow(MainWindow& w) {
     w.kiosk = std::make_unique<KioskShell>(kioskShellDeps(*w.context));
     w.kiosk->attachTo(*w.engine);
   }
+  // The staff type on screen where the platform gives no keyboard.
+  if (w.storage->posMode() == "pos" && !FocusKeyboard::platformHasOne()) {
+    w.keyboard = std::make_unique<FocusKeyboard>();
+    w.body->setKeyboard(w.keyboard.get());
+  }
   w.engine->setInitialProperties({{"body", QVariant::fromValue(w.body.get())}});
   w.engine->load(QUrl("qrc:/Kelth/App/Main.qml"));
   if (w.engine->rootObjects().isEmpty()) {
@@ -180,6 +187,7 @@ QCoro::Task<void> finishMainWindow(MainWindow& w) {
   auto* window = qobject_cast<QQuickWindow*>(w.engine->rootObjects().first());
   w.scale->follow(*window);
   w.context->setFocusWindow(window);
+  if (w.keyboard) w.keyboard->follow(window);
   QObject::connect(window, &QQuickWindow::frameSwapped, window, [&w] {
     if (w.firstFrameMs < 0) w.firstFrameMs = w.sinceStart.elapsed();
   });

@@ -52,6 +52,10 @@ class WindowTestBed {
   ShellBed& shell();
   // The kiosk's shell once `open` made it (Front::Kiosk only).
   KioskShell* kiosk();
+  // The staff's on-screen keyboard in the window, as the terminal has it
+  // where the platform has none (call before `open`; off otherwise, so that
+  // its band covers nothing other tests tap).
+  void showOnScreenKeyboard();
   // Makes the window and waits for the home page; false when it never shows.
   bool open();
   QQuickWindow& window();
