@@ -84,7 +84,8 @@ TEST(PosTerminalSettings, StoredRecordFollowsTheServerAddressWithoutBeingStored)
 TEST(PosTerminalSettings, PartsThatReadAreKeptAndAnUnreadableCardTerminalIsNeverNone) {
   const std::string pax = R"("paymentSetting":{"terminalType":"pax","ipAddress":"127.0.0.44"})";
   const std::string device = R"("deviceSetting":{"callerId":"COM3"})";
-  const std::string general = R"("generalSetting":{"general":{"terminalName":"Bar","googleAPIKey":"MAPKEY-SECRET"}})";
+  const std::string general =
+      R"("generalSetting":{"general":{"branchName":"Harbor Lantern","terminalName":"Bar","googleAPIKey":"MAPKEY-SECRET"}})";
   struct Case {
     std::string name;
     std::string stored;
