@@ -88,6 +88,13 @@ for _ in $(seq 1 50); do
 done
 cat "$DEMO_DIR/standin.log"
 
+# As root the web engine's helper starts only with its sandbox off (the
+# terminal never turns it off itself; without it its web pages say they are
+# not available).
+if [ "$(id -u)" = "0" ]; then
+  export QTWEBENGINE_DISABLE_SANDBOX=1
+  echo "demo: run as root, the web pages run without the web engine's sandbox"
+fi
 KELTH_ENDPOINT_HOST="$HOST" KELTH_ENDPOINT_PORT="$PORT" KELTH_ENDPOINT_PRINT_PORT="$PRINT_PORT" \
   KELTH_PAX_PORT="$PAX_PORT" KELTH_DEJAVOO_PORT="$DEJAVOO_PORT" \
   "$BUILD_DIR/src/app/kelth-terminal" "$@"

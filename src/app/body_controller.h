@@ -12,6 +12,7 @@
 
 #include "core/connectivity.h"
 #include "core/settings/local_storage.h"
+#include "ui/controls/focus_keyboard.h"
 
 namespace kelth {
 
@@ -22,6 +23,7 @@ class BodyController : public QObject {
   Q_PROPERTY(QString posMode READ posMode NOTIFY rootChanged)
   Q_PROPERTY(QUrl rootUrl READ rootUrl NOTIFY rootChanged)
   Q_PROPERTY(QString rootName READ rootName NOTIFY rootChanged)
+  Q_PROPERTY(FocusKeyboard* keyboard READ keyboard CONSTANT)
 
  public:
   // Stores `startMode` as posMode (every start, over what was stored) and
@@ -40,12 +42,18 @@ class BodyController : public QObject {
 
   const ConnectivityAlerts& alerts() const { return *m_alerts; }
 
+  // The window's on-screen keyboard; none where the front end or the platform
+  // has its own. Set before the window is made.
+  FocusKeyboard* keyboard() const { return m_keyboard; }
+  void setKeyboard(FocusKeyboard* keyboard) { m_keyboard = keyboard; }
+
  Q_SIGNALS:
   void rootChanged();
 
  private:
   LocalStorage& m_storage;
   std::unique_ptr<ConnectivityAlerts> m_alerts;
+  FocusKeyboard* m_keyboard = nullptr;
 };
 
 }  // namespace kelth

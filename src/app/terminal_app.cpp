@@ -21,6 +21,7 @@
 #include "app/customer_display_start.h"
 #include "app/front_end.h"
 #include "app/kiosk_shell_wiring.h"
+#include "app/main_window_store.h"
 #include "app/pos_shell_wiring.h"
 #include "app/qml_setup.h"
 #include "app/start_seams.h"
@@ -32,6 +33,7 @@
 #include "core/http/http_environment.h"
 #include "core/http/request_timeouts.h"
 #include "core/settings/local_storage.h"
+#include "ui/controls/focus_keyboard.h"
 #include "core/settings/settings_access_code.h"
 #include "core/settings/sp_util.h"
 #include "core/theme/theme_service.h"
@@ -100,6 +102,7 @@ struct MainWindow {
   std::unique_ptr<ConnectivitySource> connectivity;
   std::unique_ptr<BodyController> body;  // outlives the engine's bindings
   std::unique_ptr<Scale> scale;           // likewise
+  std::unique_ptr<FocusKeyboard> keyboard;  // likewise
   std::unique_ptr<QQmlApplicationEngine> engine;
 };
 
@@ -171,6 +174,11 @@ QCoro::Task<void> finishMainWindow(MainWindow& w) {
     w.kiosk = std::make_unique<KioskShell>(kioskShellDeps(*w.context));
     w.kiosk->attachTo(*w.engine);
   }
+  // The staff type on screen where the platform gives no keyboard.
+  if (w.storage->posMode() == "pos" && !FocusKeyboard::platformHasOne()) {
+    w.keyboard = std::make_unique<FocusKeyboard>();
+    w.body->setKeyboard(w.keyboard.get());
+  }
   w.engine->setInitialProperties({{"body", QVariant::fromValue(w.body.get())}});
   w.engine->load(QUrl("qrc:/Kelth/App/Main.qml"));
   if (w.engine->rootObjects().isEmpty()) {
@@ -180,6 +188,7 @@ QCoro::Task<void> finishMainWindow(MainWindow& w) {
   auto* window = qobject_cast<QQuickWindow*>(w.engine->rootObjects().first());
   w.scale->follow(*window);
   w.context->setFocusWindow(window);
+  if (w.keyboard) w.keyboard->follow(window);
   QObject::connect(window, &QQuickWindow::frameSwapped, window, [&w] {
     if (w.firstFrameMs < 0) w.firstFrameMs = w.sinceStart.elapsed();
   });
@@ -212,14 +221,14 @@ int runMainWindow(QGuiApplication& app, WebPageHost* web) {
   auto store = openStore();                          // 2
   if (!store) return 1;
   w.storage = std::make_shared<LocalStorage>(store);
-  w.seams.storeOpened(w.storage);
   installRequestTimeouts(std::chrono::seconds(w.storage->requestTimeoutSeconds()),
                          std::chrono::seconds(w.storage->cloudRequestTimeoutSeconds()));
+  // 5 before the clients: each keeps the device id it was made with.
+  openMainWindowStore(*w.context, w.storage, QSysInfo::machineHostName().toStdString());
   w.engine = std::make_unique<QQmlApplicationEngine>();  // 3
   prepareQmlEngine(*w.engine);
   w.seams.prepareDateFormatting();
   g_appVersion = app.applicationVersion();           // 4
-  w.storage->setDeviceId(QSysInfo::machineHostName().toStdString());  // 5
   w.context->startTerminalName();
   // 7 (system overlays) has no counterpart on a desktop; 8: this is window 0.
   w.connectivity = makePlatformConnectivitySource();

@@ -4,6 +4,8 @@
 // own JSON reader; an absent record is stored as "" and reads back absent.
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/settings/local_storage.h"
 #include "records/org/branch.h"
@@ -12,6 +14,18 @@
 #include "records/settings/tablet_order_setting.h"
 
 namespace kelth {
+
+// The stored terminal settings read part by part: a part that reads is kept,
+// a missing part or one that does not read is the default's.
+struct PosTerminalSettingRead {
+  PosTerminalSetting setting;
+  // The stored parts that do not read ("" when the whole text does not), and
+  // the required ones not stored.
+  std::vector<std::string> unread;
+  // A card terminal part was stored but does not read: it must not pass for
+  // "no terminal".
+  bool cardTerminalUnread = false;
+};
 
 class StoredRecords {
  public:
@@ -22,6 +36,28 @@ class StoredRecords {
 
   std::optional<PosTerminalSetting> posTerminalSetting() const {
     return m_storage.getObj<PosTerminalSetting>(LocalStorage::kPosTerminalSetting);
+  }
+  // None when nothing is stored.
+  std::optional<PosTerminalSettingRead> posTerminalSettingByParts(PosTerminalSetting defaults = {}) const {
+    PosTerminalSettingRead read{std::move(defaults), {}, false};
+    const std::string text = m_storage.store().getString(LocalStorage::kPosTerminalSetting);
+    if (text.empty()) return std::nullopt;
+    const std::optional<Json> stored = parseJsonText(text);
+    if (!stored || !stored->is_object()) {
+      read.unread.push_back("");
+      read.cardTerminalUnread = true;
+      return read;
+    }
+    PosTerminalSetting& s = read.setting;
+    if (!stored->contains("generalSetting")) read.unread.emplace_back("generalSetting");
+    part(*stored, "generalSetting", s.generalSetting, read.unread);
+    part(*stored, "deviceSetting", s.deviceSetting, read.unread);
+    read.cardTerminalUnread = !part(*stored, "paymentSetting", s.paymentSetting, read.unread);
+    part(*stored, "serverSetting", s.serverSetting, read.unread);
+    part(*stored, "printerSetting", s.printerSetting, read.unread);
+    part(*stored, "localPrinterSetting", s.localPrinterSetting, read.unread);
+    part(*stored, "sharedPrinterSetting", s.sharedPrinterSetting, read.unread);
+    return read;
   }
   bool setPosTerminalSetting(const std::optional<PosTerminalSetting>& v) {
     return m_storage.putObject(LocalStorage::kPosTerminalSetting, v);
@@ -43,6 +79,20 @@ class StoredRecords {
   }
 
  private:
+  // False when the part is stored and does not read.
+  template <class T>
+  static bool part(const Json& stored, const char* key, T& into, std::vector<std::string>& unread) {
+    const auto it = stored.find(key);
+    if (it == stored.end() || it->is_null()) return true;
+    try {
+      into = fromJson<T>(*it);
+      return true;
+    } catch (const RecordReadError&) {
+      unread.emplace_back(key);
+      return false;
+    }
+  }
+
   LocalStorage& m_storage;
 };
 

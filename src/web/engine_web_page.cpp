@@ -11,6 +11,8 @@
 #include <QtWebEngineQuick/QQuickWebEngineProfile>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
+#include <unistd.h>
+
 Q_IMPORT_QML_PLUGIN(Kelth_WebPlugin)
 
 namespace kelth {
@@ -63,6 +65,17 @@ class EngineMessageSink : public QObject {
  private:
   EngineWebPage& m_page;
 };
+
+bool webEngineRefusesToStart(bool root, const QByteArray& disableSandbox, const QByteArray& chromiumFlags) {
+  if (!root) return false;
+  if (disableSandbox.trimmed() == "1") return false;
+  return !chromiumFlags.simplified().split(' ').contains("--no-sandbox");
+}
+
+bool webEngineRefusesToStart() {
+  return webEngineRefusesToStart(::geteuid() == 0, qgetenv("QTWEBENGINE_DISABLE_SANDBOX"),
+                                 qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"));
+}
 
 void initialiseWebEngine() {
   QtWebEngineQuick::initialize();
@@ -164,6 +177,12 @@ void EngineWebPage::posted(const QString& origin, const QString& text) {
 }
 
 std::unique_ptr<WebPage> EngineWebPageHost::makePage(const WebPageOptions& options) {
+  if (webEngineRefusesToStart()) {
+    if (!m_told)
+      qCWarning(lcWeb) << "web pages are not available: run as root, the web engine needs QTWEBENGINE_DISABLE_SANDBOX=1";
+    m_told = true;
+    return nullptr;
+  }
   return std::make_unique<EngineWebPage>(options);
 }
 

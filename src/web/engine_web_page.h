@@ -6,6 +6,7 @@
 // same page, not a reload. Web content reaches no local file and opens no
 // window; JavaScript and the page's messages only where its options ask.
 
+#include <QByteArray>
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
@@ -23,6 +24,14 @@ namespace kelth {
 
 // Called before the application object exists, as the engine requires.
 void initialiseWebEngine();
+
+// Run as root with its sandbox on, the engine's helper process refuses to
+// start and takes the whole program down with it at the first view. The
+// switch is the environment's (QTWEBENGINE_DISABLE_SANDBOX=1, or --no-sandbox
+// in QTWEBENGINE_CHROMIUM_FLAGS); the terminal never sets it itself.
+bool webEngineRefusesToStart(bool root, const QByteArray& disableSandbox, const QByteArray& chromiumFlags);
+// The same for this process.
+bool webEngineRefusesToStart();
 
 class EngineWebPage : public WebPage {
   Q_OBJECT
@@ -66,9 +75,14 @@ class EngineWebPage : public WebPage {
   QPointer<QQuickItem> m_host;
 };
 
+// No page where the engine would refuse to start: the callers show their
+// page as not available.
 class EngineWebPageHost : public WebPageHost {
  public:
   std::unique_ptr<WebPage> makePage(const WebPageOptions& options) override;
+
+ private:
+  bool m_told = false;
 };
 
 }  // namespace kelth

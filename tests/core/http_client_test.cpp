@@ -10,6 +10,7 @@
 #include "core/http/http_interceptor.h"
 #include "core/http_test_support.h"
 #include "support/faulty_server.h"
+#include "support/log_capture.h"
 
 namespace kelth {
 namespace {
@@ -62,6 +63,28 @@ TEST(HttpClient, EveryMethodWithAndWithoutBody) {
     ASSERT_EQ(bed.server.requests().size(), 1u);
     EXPECT_EQ(bed.server.requests()[0].method, c.wire);
     EXPECT_EQ(bed.server.requests()[0].body, c.sentBody);
+  }
+}
+
+// A POST or PUT without a body still says its content type, also on the
+// clients without default headers; Qt would send a form type otherwise.
+TEST(HttpClient, BodilessPostAndPutSendTheirContentType) {
+  HttpTestBed bed;
+  for (const ClientProfile profile : {ClientProfile::Printer, ClientProfile::PaymentTerminal, ClientProfile::LocalServer}) {
+    auto client = makeClient(bed.env(), profile);
+    for (const HttpMethod method : {HttpMethod::Post, HttpMethod::Put}) {
+      SCOPED_TRACE(int(method));
+      bed.printServer.clearRequests();
+      bed.server.clearRequests();
+      testing::LogCapture log;
+      run(client->send({method, "/v2/x", {}, std::nullopt, {}}));
+      const auto& requests = profile == ClientProfile::LocalServer ? bed.server.requests() : bed.printServer.requests();
+      ASSERT_EQ(requests.size(), 1u);
+      EXPECT_EQ(requests[0].headerCount("content-type"), 1);
+      EXPECT_EQ(requests[0].header("content-type"), "application/json");
+      for (const auto& line : testing::LogCapture::lines())
+        EXPECT_EQ(line.find("x-www-form-urlencoded"), std::string::npos) << line;
+    }
   }
 }
 

@@ -271,5 +271,26 @@ TEST(CardRoadOutcomes, EveryRoadEndsWithOneChargeAndOneRecordAfterItsRetry) {
   }
 }
 
+// A card terminal part stored that does not read is no terminal of kind
+// "none": the staff card tender says so and neither charges nor records an
+// offline payment, until the setting is stored again.
+TEST(CardRoadOutcomes, AnUnreadableCardTerminalSettingRefusesTheStaffCardTender) {
+  for (const std::string stored : {std::string(R"({"deviceSetting":{},"paymentSetting":{"terminalType":5}})"),
+                                   std::string(R"({"paymentSetting":)")}) {
+    SCOPED_TRACE(stored);
+    RoadBed bed(Road::StaffCard, "pax");
+    bed.p.storage().store().putString(LocalStorage::kPosTerminalSetting, stored);
+    EXPECT_FALSE(bed.run(false));
+    EXPECT_EQ(bed.seen(), std::vector<std::string>{tr("payment.cardTerminalSettingUnread")});
+    EXPECT_EQ(bed.charges(), 0);
+    EXPECT_EQ(bed.records(), 0u);
+    EXPECT_TRUE(bed.p.server().requestsTo("POST", "/v2/payment/credit-card").empty());
+    bed.p.cards.storeTerminal("pax");
+    bed.forgetSeen();
+    EXPECT_TRUE(bed.run(false));
+    EXPECT_EQ(bed.charges(), 1);
+  }
+}
+
 }  // namespace
 }  // namespace kelth

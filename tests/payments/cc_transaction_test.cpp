@@ -319,6 +319,7 @@ TEST(CcTransactionTest, BatchCloseRunsEveryTerminalAtOnceAndRecordsTheClosedOnes
   auto dejavooSale = txn("D1", "Leo", "2", "Master");
   dejavooSale.creditTerminalType = "dejavoo";
   dejavooSale.terminalIP = "127.0.0.2";
+  dejavooSale.posName = "Bar Till";
   auto bridged = txn("K1", "Leo", "3", "Visa");
   bridged.creditTerminalType = "cardconnect";
   bridged.terminalIP = "127.0.0.9";
@@ -330,7 +331,8 @@ TEST(CcTransactionTest, BatchCloseRunsEveryTerminalAtOnceAndRecordsTheClosedOnes
   // The Dejavoo terminal settles while the PAX terminal still holds its batch.
   ASSERT_TRUE(waitUntil([&] { return bed.dialogs->calls.size() == 1; }));
   EXPECT_EQ(bed.dialogs->calls[0].kind, "successAlert");
-  EXPECT_EQ(bed.dialogs->calls[0].text, "ccTransactionPage.batchSuccess 127.0.0.2");
+  // Staff see each terminal by its name (its station's, else its kind), never its address.
+  EXPECT_EQ(bed.dialogs->calls[0].text, "ccTransactionPage.batchSuccess Bar Till");
   ASSERT_TRUE(waitUntil([&] { return bed.terminals.pax.frames().size() == 1; }));
   // Both batches got their time-out; the settled one's has nothing left to end.
   EXPECT_EQ(bed.deadlines.delays, (std::vector<milliseconds>{std::chrono::seconds(10), std::chrono::seconds(10)}));
@@ -339,7 +341,8 @@ TEST(CcTransactionTest, BatchCloseRunsEveryTerminalAtOnceAndRecordsTheClosedOnes
   ASSERT_TRUE(summary);
 
   EXPECT_EQ(bed.dialogs->calls.at(1).kind, "failedAlert");
-  EXPECT_EQ(bed.dialogs->calls.at(1).text, "ccTransactionPage.batchFailed 127.0.0.1");
+  EXPECT_EQ(bed.dialogs->calls.at(1).text, "ccTransactionPage.batchFailed PAX");
+  for (const auto& call : bed.dialogs->calls) EXPECT_EQ(call.text.find("127.0.0"), std::string::npos) << call.text;
   // Four spacings of the (not pending) adjusts, then the second before the batches.
   EXPECT_EQ(bed.terminals.timers.delays,
             (std::vector<milliseconds>{milliseconds(100), milliseconds(100), milliseconds(100), milliseconds(100),
@@ -383,8 +386,9 @@ TEST(CcTransactionTest, DecliningToGoOnAfterFailedAdjustsClosesNoTerminal) {
   CcTransaction holder(bed.batchDeps());
   const auto summary = runTask(holder.batchClose());
   ASSERT_TRUE(summary);
-  EXPECT_EQ(bed.dialogs->kinds(), (std::vector<std::string>{"failedAlert", "confirm"}));
-  EXPECT_EQ(bed.dialogs->calls[1].text, "notice|continueBatchClose");
+  // The failed adjust is said by the batch's own question alone.
+  EXPECT_EQ(bed.dialogs->kinds(), (std::vector<std::string>{"confirm"}));
+  EXPECT_EQ(bed.dialogs->calls[0].text, "notice|continueBatchClose");
   EXPECT_TRUE(bed.terminals.pax.frames().empty());
   EXPECT_EQ(bed.requests("POST", "/api/creditcard/batch").at(0).json(), Json::array());
   EXPECT_TRUE(summary->details.empty());

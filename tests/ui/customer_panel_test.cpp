@@ -369,6 +369,27 @@ TEST(CustomerPanel, MapLinksForDirectionsAndSearchAndCancel) {
   EXPECT_FALSE(again->mapOpen());
 }
 
+// A window that cannot show web pages: the map ends its loading with the
+// link as text and says the page is not available.
+TEST(CustomerPanel, MapWithoutWebPagesShowsTheLinkAndNoSpinner) {
+  PanelBed bed;
+  testing::FakeWebHost web;
+  web.unavailable = true;
+  CustomerInfoDeps d = bed.deps();
+  d.web = &web;
+  CustomerInfoController panel(d, CustomerInfoEntree::delivery, true, nullptr);
+  runTask(panel.init());
+  panel.editField("street", "25 Market St");
+  runTask(panel.onOpenMap());
+  ASSERT_TRUE(panel.mapOpen());
+  EXPECT_FALSE(panel.mapLoading());
+  EXPECT_TRUE(panel.map()->mapUnavailable());
+  EXPECT_EQ(panel.mapView(), QUrl());
+  EXPECT_FALSE(panel.mapUrl().isEmpty());
+  panel.setTravelMode("walking");
+  EXPECT_FALSE(panel.mapLoading());
+}
+
 TEST(CustomerPanel, TimeDueFromTheOrderAndPrepMinutes) {
   PanelBed bed;
   Json order = sampleOrderJson("order-78", "78");

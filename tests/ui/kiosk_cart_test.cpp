@@ -769,6 +769,23 @@ TEST_F(KioskPaymentTest, TheIdleLeavesAnOrderSentToTheCounterAndGoesHome) {
   EXPECT_EQ(k.bed.server.store().table("orders")[id].value("orderStatus", ""), "open");
 }
 
+// A card tip chosen before (a card payment that failed, then back) is no tip
+// of a counter payment: it is set to none before the counter road starts.
+TEST_F(KioskPaymentTest, TheCounterPaymentCarriesNoCardTip) {
+  setStore({{"paymentAdjustmentType", 2}}, {{"acceptCashPmt", true}});
+  testing::runTask(k.context->orderServiceProvider()->setTip(5.26));
+  ASSERT_DOUBLE_EQ(k.context->currentOrder()->value()->tipsAmount, 5.26);
+  KioskPaymentPageController& page = openPayment();
+  k.settle(milliseconds(10));
+  ASSERT_TRUE(page.cashPaymentClick());
+  ASSERT_TRUE(k.settleUntil([&] { return k.nav().currentRoute() == "/cash-complete"; }));
+  const auto tips = k.bed.server.requestsTo("POST", "/api/order/tips");
+  ASSERT_EQ(tips.size(), 2u);
+  EXPECT_EQ(std::stod(tips[1].queryValue("tips").value_or("nan")), 0.0);
+  EXPECT_DOUBLE_EQ(k.context->currentOrder()->value()->tipsAmount, 0.0);
+  EXPECT_EQ(cashCalls.size(), 1u);
+}
+
 TEST_F(KioskPaymentTest, ALocalServerFailureInsideTheCounterPaymentAnswersFalse) {
   // The window's own counter payment on the stand-in: a refused hold.
   KioskBed real;

@@ -481,12 +481,16 @@ TEST_F(KioskComboTest, ChoicesByOrderIndexPlusThreeTimesAndMinus) {
   EXPECT_EQ(choice(kWrap).image, "");
   EXPECT_FALSE(choice(kSalad).chosen);
 
-  // Plus never waits on the one before it, nor stops past the maximum of 3.
+  // Plus never waits on the one before it, and stops at the maximum of 3,
+  // counting the adds still on their way.
   for (int i = 0; i < 4; ++i) section->addTap(kSalad);
-  ASSERT_TRUE(settleUntil([&] { return choice(kSalad).quantity == 4; }));
+  ASSERT_TRUE(settleUntil([&] { return choice(kSalad).quantity == 3; }));
   EXPECT_TRUE(choice(kSalad).chosen);
+  section->tileTap(kWrap);  // the group is full: another main is refused
+  k.settle();
+  EXPECT_EQ(choice(kWrap).quantity, 0);
   const auto adds = sent("POST", "/api/combodetail");
-  ASSERT_EQ(adds.size(), 4u);
+  ASSERT_EQ(adds.size(), 3u);
   for (const auto& r : adds) {
     EXPECT_EQ(r.queryValue("detail_id"), lineId);
     EXPECT_EQ(r.queryValue("combo_section_id"), "s-meal");
@@ -496,7 +500,7 @@ TEST_F(KioskComboTest, ChoicesByOrderIndexPlusThreeTimesAndMinus) {
 
   const std::string last = partIds().back();
   section->removeTap(kSalad);
-  ASSERT_TRUE(settleUntil([&] { return choice(kSalad).quantity == 3; }));
+  ASSERT_TRUE(settleUntil([&] { return choice(kSalad).quantity == 2; }));
   const auto removed = sent("DELETE", "/api/combodetail");
   ASSERT_EQ(removed.size(), 1u);
   EXPECT_EQ(removed[0].queryValue("detail_id"), lineId);

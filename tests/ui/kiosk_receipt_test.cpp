@@ -137,6 +137,22 @@ TEST_F(KioskReceiptTest, TheTipPageOpensWithNothingChosenAndStoresATipOfZero) {
   EXPECT_EQ(tipRequests(), std::vector<double>{0.0});
 }
 
+// Back on the tip page after a card payment that failed: the order holds the
+// tip chosen then, and the tip chosen now replaces it in the total.
+TEST_F(KioskReceiptTest, ATipChosenAgainReplacesTheOneTheOrderHolds) {
+  addLine();
+  TipInputPageController& first = openTip();
+  const double before = first.total();
+  k.nav().pop();
+  testing::runTask(k.context->orderServiceProvider()->setTip(5.26));
+  ASSERT_NEAR(order()->totalAmount, before + 5.26, 1e-9);
+  TipInputPageController& page = openTip();
+  EXPECT_NEAR(page.total(), before, 1e-9);
+  ASSERT_FALSE(page.tiles().isEmpty());
+  page.tipClick(page.tiles()[0].toMap()["index"].toInt());
+  EXPECT_NEAR(page.total(), before + page.selection().amount, 1e-9);
+}
+
 TEST_F(KioskReceiptTest, TypedDigitsShowAtOnceAndTakeEffectThirtyMillisecondsLater) {
   addLine();
   TipInputPageController& page = openTip();

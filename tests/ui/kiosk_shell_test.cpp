@@ -186,6 +186,27 @@ TEST_F(KioskShellTest, OnTheExemptRoutesTheTimerOnlyStopsUntilTheNextTouch) {
   for (const std::string& line : k.logLines()) EXPECT_EQ(line.find("inactivity"), std::string::npos) << line;
 }
 
+// "Are you still there?" counts its seconds down on the question itself.
+TEST_F(KioskShellTest, TheQuestionCountsItsSecondsDown) {
+  guestOn("/menu");
+  k.idle().initializeTimer();
+  k.settle(kIdle);
+  ASSERT_EQ(k.topDialog(), kQuestionBody);
+  const QVariantMap properties = k.dialogs().dialogs().back().toMap()["properties"].toMap();
+  EXPECT_EQ(properties["idle"].value<QObject*>(), &k.idle());
+  EXPECT_EQ(k.idle().secondsLeft(), 10);
+  k.settle(milliseconds(1000));
+  EXPECT_EQ(k.idle().secondsLeft(), 9);
+  k.settle(milliseconds(8000));
+  EXPECT_EQ(k.idle().secondsLeft(), 1);
+  k.dialogs().answer(k.dialogs().topId(), true);
+  k.settle(milliseconds(2000));
+  EXPECT_EQ(k.idle().secondsLeft(), 1);  // answered: the count stops
+  k.settle(kIdle - milliseconds(2000));
+  ASSERT_EQ(k.topDialog(), kQuestionBody);
+  EXPECT_EQ(k.idle().secondsLeft(), 10);  // asked again: from the top
+}
+
 TEST_F(KioskShellTest, OnTheMenuYesKeepsTheOrderAndSilenceVoidsItAndReturnsToTheStart) {
   const std::string id = guestOn("/menu");
   k.idle().initializeTimer();

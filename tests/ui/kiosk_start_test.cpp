@@ -238,6 +238,8 @@ TEST_F(KioskStartTest, TheInstalledCodeOpensTheSettingsAndNothingElseDoes) {
   StartOrderController* page = start();
   enterCode(page, QString("0428"));  // one wrong digit
   EXPECT_TRUE(k.topDialog().isEmpty());
+  EXPECT_EQ(k.dialogs().toastText(), "Wrong code");  // said, not closed silently
+  EXPECT_EQ(k.dialogs().toastPosition(), DialogService::Position::Center);
   enterCode(page, std::nullopt);  // a tap beside it
   EXPECT_TRUE(k.topDialog().isEmpty());
   enterCode(page, QString(kCode));
@@ -262,6 +264,7 @@ TEST_F(KioskStartTest, ABackOffRefusesEvenTheRightCodeUntilTheWaitHasPassed) {
   for (const char* wrong : {"1111", "2222", "3333"}) enterCode(page, QString(wrong));
   enterCode(page, QString(kCode));
   EXPECT_TRUE(k.topDialog().isEmpty());
+  EXPECT_EQ(k.dialogs().toastText(), "Too many wrong codes. Try again later.");
   ASSERT_TRUE(k.settleUntil([&] { return k.logged("kiosk settings access refused: wrong codes, waiting"); }));
   now += std::chrono::milliseconds(SettingsAccessCode::kFirstWait).count();
   enterCode(page, QString(kCode));

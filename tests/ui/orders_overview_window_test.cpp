@@ -152,5 +152,43 @@ TEST_F(OrdersOverviewWindow, HistorySortsPreviewsAndCompletesAnOpenOrder) {
   EXPECT_EQ(bed.shell().nav().depth(), 2);  // the history was replaced
 }
 
+// A touch-only staff terminal: the search is typed with the on-screen keys
+// alone, the band showing over the search dialog while its field has the
+// focus and going with it.
+TEST(OrdersOverviewKeyboard, ACustomerSearchTypedWithOnScreenKeysOnly) {
+  WindowTestBed bed;
+  standin::seedOrderLists(bed.shell().bed.server.store(), DateTime::nowLocal());
+  bed.showOnScreenKeyboard();
+  ASSERT_TRUE(bed.open());
+  bed.shell().signIn("1111");
+  EXPECT_EQ(bed.find("focusKeyboard"), nullptr);  // no field, no band
+  ASSERT_TRUE(bed.shell().nav().push("/dtw"));
+  ASSERT_TRUE(bed.waitForPage("OrdersOverviewPage"));
+  ASSERT_TRUE(bed.waitFor("overviewCard_ol-101"));
+  ASSERT_TRUE(bed.tap("overviewSearchButton"));
+  ASSERT_TRUE(bed.waitFor("OrdersOverviewPageSearch"));
+  ASSERT_TRUE(bed.tap("overviewSearchText"));
+  ASSERT_TRUE(bed.waitFor("CustomItemView"));
+  ASSERT_TRUE(bed.tap("customItemName"));
+  ASSERT_TRUE(bed.waitFor("focusKeyboard"));
+  for (const char* key : {"5", "5", "5", "-", "1", "2", "3", "3"}) ASSERT_TRUE(bed.tapVirtualKey(key)) << key;
+  QQuickItem* field = bed.find("customItemName");
+  ASSERT_NE(field, nullptr);
+  ASSERT_TRUE(bed.waitFor([&] { return field->property("text").toString() == "555-1233"; }))
+      << field->property("text").toString().toStdString();
+  // Backspace takes the last two back.
+  ASSERT_TRUE(bed.tap("virtualKey_1_10"));
+  ASSERT_TRUE(bed.tap("virtualKey_1_10"));
+  ASSERT_TRUE(bed.waitFor([&] { return field->property("text").toString() == "555-12"; }))
+      << field->property("text").toString().toStdString();
+  bed.shoot("Window_OnScreenKeyboard");
+  // Its close key puts it away; the field keeps its text.
+  ASSERT_TRUE(bed.tap("focusKeyboardClose"));
+  ASSERT_TRUE(bed.waitGone("focusKeyboard"));
+  ASSERT_TRUE(bed.tap("customItemConfirm"));
+  ASSERT_TRUE(bed.waitGone("CustomItemView"));
+  ASSERT_TRUE(bed.waitFor([&] { return bed.findAll("overviewCard_").size() == 4; }));  // Ava Chen's orders
+}
+
 }  // namespace
 }  // namespace kelth

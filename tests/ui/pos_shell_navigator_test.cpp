@@ -121,6 +121,30 @@ TEST_F(NavigatorTest, StackRulesAndWhatTheObserverHears) {
   EXPECT_EQ(observed(observer), (std::vector<std::string>{"/", "/main", "/terminal"}));
 }
 
+// No route goes onto itself: a push of the top route replaces it, and a
+// route put in place of the top over the same route replaces that one (the
+// fresh order after a payment), so back always leaves the page.
+TEST_F(NavigatorTest, NoRouteGoesOntoItself) {
+  nav.push("/");
+  nav.replaceAll("/main");
+  nav.push("/dtw");
+  QSignalSpy pushed(&nav, &PosNavigator::pushed);
+  QSignalSpy replaced(&nav, &PosNavigator::replacedTop);
+  EXPECT_TRUE(nav.push("/dtw"));
+  EXPECT_EQ(nav.names(), (std::vector<std::string>{"/main", "/dtw"}));
+  EXPECT_EQ(pushed.size(), 0);
+  EXPECT_EQ(replaced.size(), 1);
+
+  nav.push("/taking-order", QVariant::fromValue(TakingOrderParams{}));
+  nav.push("/payment");
+  nav.replaceWith({"/taking-order", {}, "to go", std::nullopt, 1});
+  EXPECT_EQ(nav.names(), (std::vector<std::string>{"/main", "/dtw", "/taking-order"}));
+  EXPECT_EQ(observer.currentRouteName(), "/taking-order");
+  EXPECT_EQ(observer.previousRouteName(), "/dtw");
+  nav.pop();
+  EXPECT_EQ(nav.names(), (std::vector<std::string>{"/main", "/dtw"}));
+}
+
 TEST_F(NavigatorTest, AfterOrderPagesGetTheirTypedArguments) {
   nav.push("/");
   nav.replaceAll("/main");

@@ -281,5 +281,36 @@ TEST(PosShellWebPages, HelpCentreLoadsOnEveryVisitWithoutARouteName) {
   EXPECT_EQ(bed.nav().names(), std::vector<std::string>{"/main"});
 }
 
+// Where the window cannot show web pages, the help centre and the back
+// office end their loading as not available, and home still leaves them.
+TEST(PosShellWebPages, WithoutWebPagesBothPagesAreNotAvailable) {
+  ShellBed bed;
+  bed.web.unavailable = true;
+  bed.loadStore();
+  bed.make();
+  bed.nav().push("/");
+  bed.nav().replaceAll("/main");
+  bed.nav().push("/help");
+  HelpController* help = bed.nav().top<HelpController>();
+  ASSERT_NE(help, nullptr);
+  help->openHelpCenter();
+  auto* centre = bed.nav().top<WebViewPageController>();
+  ASSERT_NE(centre, nullptr);
+  EXPECT_FALSE(centre->loading());
+  EXPECT_TRUE(centre->unavailable());
+  EXPECT_EQ(centre->view(), QUrl());
+  centre->home();
+  EXPECT_EQ(bed.nav().names(), std::vector<std::string>{"/main"});
+
+  bed.signIn("2222");
+  bed.nav().push("/backOffice");
+  auto* office = bed.nav().top<WebViewPageController>();
+  ASSERT_NE(office, nullptr);
+  bed.settle(std::chrono::milliseconds(500));
+  EXPECT_FALSE(office->loading());
+  EXPECT_TRUE(office->unavailable());
+  EXPECT_EQ(bed.web.options.size(), 2u);
+}
+
 }  // namespace
 }  // namespace kelth

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/main_window_store.h"
 #include "app/pos_shell_wiring.h"
 #include "app/window_context.h"
 #include "core/detached_task.h"
@@ -106,8 +107,10 @@ class FakeWebHost : public WebPageHost {
  public:
   std::vector<WebPageOptions> options;
   std::vector<QPointer<FakeWebPage>> pages;
+  bool unavailable = false;  // as the engine where it cannot start
   std::unique_ptr<WebPage> makePage(const WebPageOptions& asked) override {
     options.push_back(asked);
+    if (unavailable) return nullptr;
     auto page = std::make_unique<FakeWebPage>();
     pages.push_back(page.get());
     return page;
@@ -185,9 +188,16 @@ inline void storeSampleBranch(LocalStorage& storage) {
   StoredRecords(storage).setBranch(branch);
 }
 
+// A terminal's first start: no device id stored yet; the window's store is
+// opened the way the terminal opens it, with this device id.
+struct FirstStart {
+  std::string deviceId;
+};
+
 // A window context against the bed's stand-ins with the sample store, its
 // settings opened, in English; with the sample branch stored unless asked not to.
-inline std::unique_ptr<WindowContext> sampleWindowContext(HttpTestBed& bed, bool storeBranch) {
+inline std::unique_ptr<WindowContext> sampleWindowContext(HttpTestBed& bed, bool storeBranch,
+                                                          const std::optional<FirstStart>& first = std::nullopt) {
   Endpoint endpoint;
   endpoint.host = "127.0.0.1";
   endpoint.port = bed.server.port();
@@ -196,14 +206,19 @@ inline std::unique_ptr<WindowContext> sampleWindowContext(HttpTestBed& bed, bool
   context->i18n().load(Translations::kFallbackLanguage);
   bed.server.store().table("data") = standin::sampleStoreData();
   if (storeBranch) storeSampleBranch(*bed.storage);
-  context->storeOpened(bed.storage);
+  if (first) {
+    bed.storage->store().remove(LocalStorage::kDeviceId);
+    openMainWindowStore(*context, bed.storage, first->deviceId);
+  } else {
+    context->storeOpened(bed.storage);
+  }
   return context;
 }
 
 class ShellBed {
  public:
-  explicit ShellBed(bool storeBranch = true) {
-    context = sampleWindowContext(bed, storeBranch);
+  explicit ShellBed(bool storeBranch = true, const std::optional<FirstStart>& first = std::nullopt) {
+    context = sampleWindowContext(bed, storeBranch, first);
     PosShellPlatform platform;
     platform.windows = &windows;
     platform.web = &web;

@@ -16,6 +16,7 @@
 #include "app/body_controller.h"
 #include "app/kiosk_shell_wiring.h"
 #include "app/qml_setup.h"
+#include "ui/controls/focus_keyboard.h"
 #include "ui/controls/scale.h"
 #include "ui/kiosk/kiosk_shell.h"
 #include "ui/controls/navigator.h"
@@ -59,6 +60,8 @@ __attribute__((no_sanitize("vptr"))) void collect(QQuickItem* item, const std::f
 }  // namespace
 
 struct WindowTestBed::Impl {
+  Impl() = default;
+  explicit Impl(const FirstStart& first) : shell(true, first) {}
   ShellBed shell;
   Front front = Front::Pos;
   std::unique_ptr<KioskShell> kiosk;
@@ -66,12 +69,20 @@ struct WindowTestBed::Impl {
   std::unique_ptr<QQmlEngine> engine;
   std::unique_ptr<Scale> scale;
   std::unique_ptr<BodyController> body;
+  std::unique_ptr<FocusKeyboard> keyboard;  // outlives the window's bindings
+  bool keyboardShown = false;
   std::unique_ptr<QQuickWindow> window;
   QTemporaryDir folder;
 };
 
 WindowTestBed::WindowTestBed(Front front) : d(std::make_unique<Impl>()) {
   d->front = front;
+  QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  g_warnings = &d->warnings;
+  g_previous = qInstallMessageHandler(captureQmlMessages);
+}
+
+WindowTestBed::WindowTestBed(const FirstStart& first) : d(std::make_unique<Impl>(first)) {
   QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
   g_warnings = &d->warnings;
   g_previous = qInstallMessageHandler(captureQmlMessages);
@@ -86,6 +97,7 @@ WindowTestBed::~WindowTestBed() {
     d->window->requestUpdate();
     QTest::qWaitFor([&drawn] { return drawn; }, 1000);
   }
+  if (d->keyboard) d->keyboard->follow(nullptr);
   // The window goes before the shell its pages bind to.
   d->window.reset();
   d->engine.reset();
@@ -98,6 +110,8 @@ WindowTestBed::~WindowTestBed() {
 ShellBed& WindowTestBed::shell() { return d->shell; }
 
 KioskShell* WindowTestBed::kiosk() { return d->kiosk.get(); }
+
+void WindowTestBed::showOnScreenKeyboard() { d->keyboardShown = true; }
 
 QQuickWindow& WindowTestBed::window() { return *d->window; }
 
@@ -124,6 +138,10 @@ bool WindowTestBed::open() {
     s.make().attachTo(*d->engine);
   }
   d->body = std::make_unique<BodyController>(*s.bed.storage, kiosk ? "kiosk" : "pos", nullptr, AlertSink{});
+  if (d->keyboardShown && !kiosk) {
+    d->keyboard = std::make_unique<FocusKeyboard>();
+    d->body->setKeyboard(d->keyboard.get());
+  }
   QQmlComponent main(d->engine.get(), QUrl("qrc:/Kelth/App/Main.qml"));
   QObject* made = main.createWithInitialProperties({{"body", QVariant::fromValue(d->body.get())}});
   d->window.reset(qobject_cast<QQuickWindow*>(made));
@@ -135,6 +153,7 @@ bool WindowTestBed::open() {
   d->window->resize(design);
   d->scale->follow(*d->window);
   s.context->setFocusWindow(d->window.get());
+  if (d->keyboard) d->keyboard->follow(d->window.get());
   d->window->show();
   if (!QTest::qWaitForWindowExposed(d->window.get())) return false;
   // The kiosk's first screen is "/start-order", still a placeholder.

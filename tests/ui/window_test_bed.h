@@ -32,6 +32,7 @@ class KioskShell;
 namespace kelth::testing {
 
 class ShellBed;
+struct FirstStart;
 
 class WindowTestBed {
  public:
@@ -39,6 +40,9 @@ class WindowTestBed {
   // the same context and virtual timers, at the kiosk's design size).
   enum class Front { Pos, Kiosk };
   explicit WindowTestBed(Front front = Front::Pos);
+  // The staff POS on a settings store that holds no device id yet, opened
+  // as the terminal opens it on its first start.
+  explicit WindowTestBed(const FirstStart& first);
   ~WindowTestBed();
   WindowTestBed(const WindowTestBed&) = delete;
   WindowTestBed& operator=(const WindowTestBed&) = delete;
@@ -48,6 +52,10 @@ class WindowTestBed {
   ShellBed& shell();
   // The kiosk's shell once `open` made it (Front::Kiosk only).
   KioskShell* kiosk();
+  // The staff's on-screen keyboard in the window, as the terminal has it
+  // where the platform has none (call before `open`; off otherwise, so that
+  // its band covers nothing other tests tap).
+  void showOnScreenKeyboard();
   // Makes the window and waits for the home page; false when it never shows.
   bool open();
   QQuickWindow& window();

@@ -45,6 +45,30 @@ bool loaded(EngineWebPage& page, int ms = 15000) {
                                       !page.item()->property("loading").toBool(); }, ms);
 }
 
+// As root the engine starts only with its sandbox switched off by the
+// environment; any other user always.
+TEST(EngineWebPage, RootWithoutTheNoSandboxSwitchMakesNoPage) {
+  struct Case {
+    bool root;
+    const char* disable;
+    const char* flags;
+    bool refused;
+  };
+  const Case cases[] = {
+      {false, "", "", false},          {true, "", "", true},
+      {true, "1", "", false},          {true, "0", "", true},
+      {true, "", "--no-sandbox", false}, {true, "", "--disable-gpu  --no-sandbox ", false},
+      {true, "", "--no-sandboxed", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.disable) + "|" + c.flags + (c.root ? "|root" : ""));
+    EXPECT_EQ(webEngineRefusesToStart(c.root, c.disable, c.flags), c.refused);
+  }
+  // This program turns the sandbox off: its pages are made.
+  EngineWebPageHost host;
+  EXPECT_NE(host.makePage(WebPageOptions{}), nullptr);
+}
+
 TEST(EngineWebPage, MessagesReachUsFromThePageItselfWithItsOrigin) {
   WebPagesServer server;
   server.itemMessage = R"({success: true, note: "done"})";

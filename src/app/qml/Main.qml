@@ -22,4 +22,8 @@ Window {
     }
     // Alerts, toasts and the busy overlay over the current screen.
     AlertHost {}
+    // The staff's on-screen keyboard over all of it, while a field has the focus.
+    FocusKeyboardBand {
+        keyboard: window.body.keyboard
+    }
 }

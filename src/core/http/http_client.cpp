@@ -176,11 +176,12 @@ QCoro::Task<HttpReply> HttpClient::send(HttpRequest request) {
     qreq.setRawHeader(QByteArray::fromStdString(key), QByteArray::fromStdString(value));
   }
   QByteArray payload;
-  if (request.body) {
-    payload = QByteArray::fromStdString(request.body->dump());
-    if (!hasHeader(m_config.defaultHeaders, "content-type") && !hasHeader(request.headers, "content-type")) {
-      qreq.setRawHeader("content-type", "application/json");
-    }
+  if (request.body) payload = QByteArray::fromStdString(request.body->dump());
+  // A POST or PUT without a body too: Qt would send a form type of its own.
+  const bool sends = request.body || request.method == HttpMethod::Post || request.method == HttpMethod::Put ||
+                     request.method == HttpMethod::Patch;
+  if (sends && !hasHeader(m_config.defaultHeaders, "content-type") && !hasHeader(request.headers, "content-type")) {
+    qreq.setRawHeader("content-type", "application/json");
   }
 
   // Each request has a connection of its own, closed after the reply: on a

@@ -48,6 +48,16 @@ std::vector<BatchSummaryDetail> byCardType(const Transactions& list) {
   return details;
 }
 
+// Staff see a card terminal by the name of the station its sales came from,
+// else by its kind; never by its address.
+std::string terminalName(const std::string& type, const Transactions& group) {
+  for (const auto& t : group)
+    if (t.posName && !t.posName->empty()) return *t.posName;
+  if (type == "pax") return "PAX";
+  if (type == "dejavoo") return "Dejavoo";
+  return type;
+}
+
 bool replaceIn(Transactions& list, const CcTransactionResponse& transaction) {
   bool found = false;
   for (auto& t : list)
@@ -209,10 +219,7 @@ QCoro::Task<bool> CcTransaction::processingAdjustTip(CcTransactionResponse trans
     // A time-out, or a bridge call the interceptor showed: not adjusted.
     adjusted = false;
   }
-  if (!adjusted) {
-    if (dialogs) dialogs->showFailedAlert(kAdjustFailed);
-    co_return false;
-  }
+  if (!adjusted) co_return false;
   bool marked = false;
   try {
     marked = co_await api.markTipAdjusted(transaction.POSReferenceNumber);
@@ -258,11 +265,14 @@ QCoro::Task<std::optional<int>> CcTransaction::tipAdjust() {
   if (!self) co_return std::nullopt;
   const int failed = co_await runPendingAdjusts(std::move(unbatched));
   if (dialogs) dialogs->dismiss();
+  // One alert for the adjusts that failed, not one per transaction.
+  if (failed > 0 && dialogs) dialogs->showFailedAlert(kAdjustFailed);
   if (self) startDetached(reloadTransactions(), "card transactions reload");
   co_return failed;
 }
 
-QCoro::Task<CcTransaction::BatchOutcome> CcTransaction::closeTerminal(std::string type, std::string address) {
+QCoro::Task<CcTransaction::BatchOutcome> CcTransaction::closeTerminal(std::string type, std::string address,
+                                                                       std::string name) {
   if (type != "pax" && type != "dejavoo") co_return BatchOutcome{address, true};
   const auto dialogs = m_deps.dialogs;
   const std::string succeeded = text("ccTransactionPage.batchSuccess");
@@ -275,8 +285,8 @@ QCoro::Task<CcTransaction::BatchOutcome> CcTransaction::closeTerminal(std::strin
     closed = false;  // a time-out: not closed
   }
   if (dialogs) {
-    if (closed) dialogs->showSuccessAlert(succeeded + " " + address);
-    else dialogs->showFailedAlert(failed + " " + address);
+    if (closed) dialogs->showSuccessAlert(succeeded + " " + name);
+    else dialogs->showFailedAlert(failed + " " + name);
   }
   co_return BatchOutcome{address, closed};
 }
@@ -312,7 +322,7 @@ QCoro::Task<std::optional<BatchSummary>> CcTransaction::batchClose() {
     std::vector<QCoro::Task<BatchOutcome>> batches;
     for (const auto& [type, ofType] : groupedBy(unbatched, [](const auto& t) { return t.creditTerminalType; }))
       for (const auto& [address, group] : groupedBy(ofType, [](const auto& t) { return t.terminalIP; }))
-        batches.push_back(closeTerminal(type.value_or(""), address.value_or("")));
+        batches.push_back(closeTerminal(type.value_or(""), address.value_or(""), terminalName(type.value_or(""), group)));
     std::vector<BatchOutcome> outcomes;
     for (auto& batch : batches) outcomes.push_back(co_await std::move(batch));
     if (!self) co_return std::nullopt;

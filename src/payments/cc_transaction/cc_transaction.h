@@ -108,9 +108,11 @@ class CcTransaction : public ValueHolder<std::vector<CcTransactionResponse>> {
   std::vector<CcTransactionResponse> visible(const std::vector<CcTransactionResponse>& list) const;
   PaymentTerminalApi terminal(const std::optional<std::string>& type) const;
   QCoro::Task<> pause(std::chrono::milliseconds delay) const;
+  // False when the terminal did not adjust; the caller says so once.
   QCoro::Task<bool> processingAdjustTip(CcTransactionResponse transaction);
   QCoro::Task<int> runPendingAdjusts(std::vector<CcTransactionResponse> unbatched);
-  QCoro::Task<BatchOutcome> closeTerminal(std::string type, std::string address);
+  // `name` names the terminal to staff (never its address).
+  QCoro::Task<BatchOutcome> closeTerminal(std::string type, std::string address, std::string name);
 
   CcTransactionDeps m_deps;
   std::unique_ptr<ApiService> m_api;    // API port

@@ -107,8 +107,13 @@ std::optional<std::string> PaymentService::cardTerminalType() const {
 }
 
 std::string PaymentService::settingTerminalType() const {
-  const auto setting = StoredRecords(*m_deps.env->storage).posTerminalSetting();
-  return setting ? setting->paymentSetting.terminalType : std::string();
+  const auto read = StoredRecords(*m_deps.env->storage).posTerminalSettingByParts();
+  return read ? read->setting.paymentSetting.terminalType : std::string();
+}
+
+bool PaymentService::cardTerminalUnread() const {
+  const auto read = StoredRecords(*m_deps.env->storage).posTerminalSettingByParts();
+  return read && read->cardTerminalUnread;
 }
 
 DateTime PaymentService::now() const { return m_deps.now ? m_deps.now() : DateTime::nowLocal(); }
@@ -350,6 +355,12 @@ QCoro::Task<bool> PaymentService::makeStaffCardPayment(std::shared_ptr<const Ord
       const RecordOutcome outcome = co_await recordCreditCardTransaction("");
       if (self && outcome == RecordOutcome::Refused && reference) m_unanswered.keep(orderId, total, *reference);
       co_return outcome == RecordOutcome::Recorded;
+    }
+    if (cardTerminalUnread()) {
+      // Neither a charge nor an offline record: the terminal is not known.
+      logInfo("credit card payment: refused, the stored card terminal setting does not read");
+      if (dialogs) dialogs->showFailedAlert(text(kCardSettingUnreadKey, kCardSettingUnread));
+      co_return false;
     }
     const bool testMode = m_deps.env->storage->creditCardTestMode();
     const double cut = MathUtils::fromCents(std::min(cents(amount), cents(order->getChargeAmount())));

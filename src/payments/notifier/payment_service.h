@@ -74,6 +74,10 @@ class PaymentService : public QObject {
   static constexpr const char* kApprovedRefused = kApprovedRefusedText;
   static constexpr const char* kTerminalSilentKey = TerminalDriver::kSilentKey;
   static constexpr const char* kTerminalSilent = TerminalDriver::kSilentText;
+  static constexpr const char* kCardSettingUnreadKey = "payment.cardTerminalSettingUnread";
+  static constexpr const char* kCardSettingUnread =
+      "The card terminal setting of this terminal could not be read. Save the card terminal on the terminal settings "
+      "page before taking cards.";
   static constexpr const char* kUnknownError = "Unknown Error";
   static constexpr const char* kTestTerminalIp = "192.168.0.254";
 
@@ -127,6 +131,8 @@ class PaymentService : public QObject {
   std::string posMode() const;
   std::optional<std::string> cardTerminalType() const;
   std::string settingTerminalType() const;
+  // A card terminal part is stored and does not read.
+  bool cardTerminalUnread() const;
   DateTime now() const;
   void logInfo(std::string line) const;
   void logError(std::string line) const;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 #include "api/api_service.h"
 #include "api/order_api.h"
@@ -134,6 +135,35 @@ void AllOrderProvider::toggleSortOrder() {
   applyFilters();
 }
 
+bool naturalLess(const std::string& a, const std::string& b) {
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  std::size_t i = 0;
+  std::size_t j = 0;
+  while (i < a.size() && j < b.size()) {
+    if (digit(a[i]) && digit(b[j])) {
+      std::size_t ei = i;
+      std::size_t ej = j;
+      while (ei < a.size() && digit(a[ei])) ++ei;
+      while (ej < b.size() && digit(b[ej])) ++ej;
+      std::size_t si = i;
+      std::size_t sj = j;
+      while (si + 1 < ei && a[si] == '0') ++si;
+      while (sj + 1 < ej && b[sj] == '0') ++sj;
+      const std::string_view x(a.data() + si, ei - si);
+      const std::string_view y(b.data() + sj, ej - sj);
+      if (x.size() != y.size()) return x.size() < y.size();
+      if (x != y) return x < y;
+      i = ei;
+      j = ej;
+      continue;
+    }
+    if (a[i] != b[j]) return a[i] < b[j];
+    ++i;
+    ++j;
+  }
+  return a.size() - i < b.size() - j;
+}
+
 std::vector<SimpleOrder> overviewRows(const std::vector<SimpleOrder>& all, const OverviewFilters& f) {
   const std::string needle = searchable(f.search);
   std::vector<SimpleOrder> rows;
@@ -148,16 +178,26 @@ std::vector<SimpleOrder> overviewRows(const std::vector<SimpleOrder>& all, const
     if (f.dropCombinedSplits && row.orderStatus == "combined" && !row.orderGroupParent.value_or("").empty()) continue;
     rows.push_back(row);
   }
-  // Numbers compare as text, so "10" sorts before "9".
-  std::vector<std::pair<std::string, std::size_t>> keys;
+  // Newest first when descending: by creation, then by the order number with
+  // its digits read as numbers (compared as text, "9" would come before "10").
+  struct Key {
+    DateTime created;
+    std::string number;
+    std::size_t index;
+  };
+  std::vector<Key> keys;
   keys.reserve(rows.size());
-  for (std::size_t i = 0; i < rows.size(); ++i) keys.emplace_back(rows[i].getAdjustedOrderNumber(), i);
-  std::stable_sort(keys.begin(), keys.end(), [&f](const auto& a, const auto& b) {
-    return f.descending ? a.first > b.first : a.first < b.first;
-  });
+  for (std::size_t i = 0; i < rows.size(); ++i) keys.push_back({rows[i].created, rows[i].getAdjustedOrderNumber(), i});
+  const auto before = [](const Key& a, const Key& b) {
+    if (a.created < b.created) return true;
+    if (b.created < a.created) return false;
+    return naturalLess(a.number, b.number);
+  };
+  std::stable_sort(keys.begin(), keys.end(),
+                   [&](const Key& a, const Key& b) { return f.descending ? before(b, a) : before(a, b); });
   std::vector<SimpleOrder> sorted;
   sorted.reserve(rows.size());
-  for (const auto& [key, i] : keys) sorted.push_back(std::move(rows[i]));
+  for (const Key& k : keys) sorted.push_back(std::move(rows[k.index]));
   return sorted;
 }
 

@@ -27,7 +27,11 @@ struct OverviewFilters {
   bool dropCombinedSplits = false;
 };
 
-// The rows the filters keep, searched and sorted; what a filter tap costs.
+// Order numbers with their digit runs compared as numbers ("9" < "10").
+bool naturalLess(const std::string& a, const std::string& b);
+
+// The rows the filters keep, searched and sorted (descending: newest first);
+// what a filter tap costs.
 std::vector<SimpleOrder> overviewRows(const std::vector<SimpleOrder>& all, const OverviewFilters& filters);
 
 class AllOrderProvider : public ValueHolder<OrdersOverviewDTO> {

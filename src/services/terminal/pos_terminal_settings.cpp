@@ -58,30 +58,25 @@ PosTerminalSetting PosTerminalSettings::initPosTerminalSetting() const {
 
 PosTerminalSetting PosTerminalSettings::getPosTerminalSetting() const {
   LocalStorage& storage = *m_env->storage;
-  std::string reason;
-  std::string text;
-  try {
-    text = storage.store().getString(LocalStorage::kPosTerminalSetting);
-  } catch (const SettingsError& e) {
-    reason = e.what();
-  }
-  if (reason.empty() && text.empty()) return initPosTerminalSetting();
-  const PosTerminalSetting defaults = defaultRecord();
-  PosTerminalSetting stored = defaults;
-  if (reason.empty()) {
-    try {
-      stored = fromJsonText<PosTerminalSetting>(text);
-    } catch (const RecordReadError& e) {
-      reason = e.what();
+  std::optional<PosTerminalSettingRead> read = StoredRecords(storage).posTerminalSettingByParts(defaultRecord());
+  if (!read) return initPosTerminalSetting();
+  PosTerminalSetting stored = std::move(read->setting);
+  m_cardTerminalUnread = read->cardTerminalUnread;
+  if (!read->unread.empty()) {
+    // Only the part names are logged: the stored text can hold the map key.
+    std::string parts;
+    for (const std::string& p : read->unread) parts += (parts.empty() ? "" : ", ") + (p.empty() ? "the whole text" : p);
+    if (read->cardTerminalUnread) {
+      // Kept as stored until staff save the settings: written back, the card
+      // terminal would read as none and every card tender go offline.
+      qCWarning(lcTerminalSettings).noquote()
+          << QString::fromStdString("stored terminal settings: the card terminal does not read, kept as stored: " + parts);
+    } else {
+      // Written back, so that every direct reader of the key finds a record.
+      qCWarning(lcTerminalSettings).noquote()
+          << QString::fromStdString("stored terminal settings: defaults stored for the parts that do not read: " + parts);
+      store(stored);
     }
-  }
-  if (!reason.empty()) {
-    // Written back, so that every direct reader of the key finds a record.
-    // The stored text can hold the map key: only the reason is logged.
-    qCWarning(lcTerminalSettings).noquote()
-        << QString::fromStdString("stored terminal settings do not read, defaults stored: " + reason);
-    store(defaults);
-    return defaults;
   }
   const std::string serverIp = storage.serverIp();
   if (stored.serverSetting.localServer != serverIp)
@@ -90,7 +85,12 @@ PosTerminalSetting PosTerminalSettings::getPosTerminalSetting() const {
 }
 
 void PosTerminalSettings::store(const PosTerminalSetting& setting) const {
-  StoredRecords(*m_env->storage).setPosTerminalSetting(setting);
+  if (StoredRecords(*m_env->storage).setPosTerminalSetting(setting)) m_cardTerminalUnread = false;
+}
+
+bool PosTerminalSettings::cardTerminalUnreadable() const {
+  (void)value();
+  return m_cardTerminalUnread;
 }
 
 void PosTerminalSettings::savePosTerminalSetting() {

@@ -32,7 +32,9 @@ class PosTerminalSettings : public QObject {
   const PosTerminalSetting& value() const;
 
   // The stored record corrected to the current serverIp (not stored); the
-  // defaults, stored, when nothing readable is stored.
+  // defaults, stored, when nothing is stored. Parts that do not read are the
+  // defaults' and stored so, unless the card terminal's part is one of them:
+  // then the stored text stays until a save (cardTerminalUnreadable).
   PosTerminalSetting getPosTerminalSetting() const;
   // The default record, stored.
   PosTerminalSetting initPosTerminalSetting() const;
@@ -60,6 +62,10 @@ class PosTerminalSettings : public QObject {
   // The printer of each role to the local server; not waited for, never shown.
   void savePrintersMapping(const PosTerminalPrinterSetting& printerSetting) const;
 
+  // The stored card terminal setting does not read and nothing was saved
+  // since: card tenders refuse.
+  bool cardTerminalUnreadable() const;
+
   QString terminalNameText() const;
   QString branchNameText() const;
 
@@ -75,6 +81,7 @@ class PosTerminalSettings : public QObject {
   CustomerFacingDisplayRelay* m_relay;
   TerminalService* m_terminal;
   mutable std::optional<PosTerminalSetting> m_value;
+  mutable bool m_cardTerminalUnread = false;
 };
 
 }  // namespace kelth

@@ -45,6 +45,8 @@ class WebPage : public QObject {
 class WebPageHost {
  public:
   virtual ~WebPageHost() = default;
+  // None when this terminal cannot show web pages: the caller shows its page
+  // as not available.
   virtual std::unique_ptr<WebPage> makePage(const WebPageOptions& options) = 0;
 };
 

@@ -2,11 +2,12 @@ import QtQuick
 import Kelth.Controls
 import Kelth.Kiosk
 
-// The idle question: "kiosk.youThere" and one "yes".
+// The idle question: "kiosk.youThere", its seconds to go and one "yes".
 Rectangle {
     id: card
     objectName: "KioskIdleQuestion"
     signal done(var value)
+    property QtObject idle: null
     readonly property real u: DesignScale.widthFactor
     implicitWidth: 716 * u
     implicitHeight: 396 * u
@@ -16,7 +17,7 @@ Rectangle {
     KelthText {
         objectName: "kioskIdleText"
         anchors.top: parent.top
-        anchors.bottom: yes.top
+        anchors.bottom: countdown.top
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.margins: 40 * card.u
@@ -28,6 +29,18 @@ Rectangle {
         text: I18n.tr("kiosk.youThere")
         color: "#222222"
         font.pixelSize: 52 * card.u
+        font.weight: Font.Bold
+    }
+    KelthText {
+        id: countdown
+        objectName: "kioskIdleCountdown"
+        anchors.bottom: yes.top
+        anchors.bottomMargin: 20 * card.u
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: !!card.idle
+        text: card.idle ? String(card.idle.secondsLeft) : ""
+        color: Theme.primary
+        font.pixelSize: 56 * card.u
         font.weight: Font.Bold
     }
     Rectangle {

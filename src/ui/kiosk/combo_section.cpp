@@ -101,11 +101,27 @@ QCoro::Task<> KioskComboSectionController::addComboItem(int row) { return add(ro
 
 QCoro::Task<> KioskComboSectionController::add(int row, bool undoOnCancel) {
   if (row < 0 || row >= int(m_section.items.size()) || !m_shell || !m_shell->deps().combos) co_return;
+  // The group's maximum holds as its minimum does: a full group takes no more.
+  const std::int64_t max = m_section.section ? m_section.section->maxSelections.value_or(0) : 0;
+  if (max > 0) {
+    const OrderDetail* line = comboLine(m_shell);
+    std::int64_t chosen = 0;
+    for (const KioskComboChoice& c : m_section.items) chosen += comboChoiceQuantity(line, *c.item);
+    if (chosen + m_adding >= max) co_return;
+  }
   const KioskComboChoice choice = m_section.items[std::size_t(row)];
   const ComboItem item = *choice.item;
   QPointer<KioskShell> shell = m_shell;
+  QPointer<KioskComboSectionController> self(this);
   ComboService* combos = m_shell->deps().combos;
-  co_await combos->addComboItem(item);
+  ++m_adding;
+  try {
+    co_await combos->addComboItem(item);
+  } catch (...) {
+    if (self) --m_adding;
+    throw;
+  }
+  if (self) --m_adding;
   if (!shell || !needsComboOptionPage(choice)) co_return;
   const std::optional<QVariant> result =
       co_await shell->navigator().pushForResult("/combo-option", QVariant::fromValue(comboOptionScreen(*shell, choice)));

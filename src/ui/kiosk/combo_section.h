@@ -60,6 +60,7 @@ class KioskComboSectionController : public QObject {
   QPointer<KioskShell> m_shell;
   KioskComboSection m_section;  // choices by orderIndex
   QString m_title;
+  int m_adding = 0;  // adds sent and not answered: they count toward the maximum
   KioskOptionTileModel m_choices;
 };
 

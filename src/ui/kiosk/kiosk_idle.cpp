@@ -71,11 +71,17 @@ void KioskIdle::showIdle() {
   BodyDialog d;
   d.body = QStringLiteral("Kiosk/KioskIdleQuestion.qml");
   d.barrierDismissible = false;
+  d.properties = {{"idle", QVariant::fromValue<QObject*>(this)}};
+  m_secondsLeft = int(std::chrono::duration_cast<std::chrono::seconds>(kQuestion).count());
+  Q_EMIT secondsLeftChanged();
   OpenedDialog opened = dialogs->open(std::move(d));
   m_question = opened.handle;
   const quint64 serial = ++m_questionSerial;
   m_shell.timers().singleShot(kQuestion, [self = QPointer(this), serial] {
     if (self) self->questionExpired(serial);
+  });
+  m_shell.timers().singleShot(std::chrono::seconds(1), [self = QPointer(this), serial] {
+    if (self) self->tick(serial);
   });
   startDetached(awaitQuestion(std::move(opened), serial), "kiosk idle question");
 }
@@ -88,6 +94,15 @@ QCoro::Task<> KioskIdle::awaitQuestion(OpenedDialog opened, quint64 serial) {
     ++self->m_questionSerial;  // the 10 seconds no longer count
     self->initializeTimer();
   }
+}
+
+void KioskIdle::tick(quint64 serial) {
+  if (serial != m_questionSerial || !m_question.isOpen() || m_secondsLeft <= 1) return;
+  --m_secondsLeft;
+  Q_EMIT secondsLeftChanged();
+  m_shell.timers().singleShot(std::chrono::seconds(1), [self = QPointer(this), serial] {
+    if (self) self->tick(serial);
+  });
 }
 
 void KioskIdle::questionExpired(quint64 serial) {

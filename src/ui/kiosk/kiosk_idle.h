@@ -26,6 +26,8 @@ class KioskShell;
 
 class KioskIdle : public QObject {
   Q_OBJECT
+  // The question's seconds still to go, shown under it.
+  Q_PROPERTY(int secondsLeft READ secondsLeft NOTIFY secondsLeftChanged)
 
  public:
   static constexpr std::chrono::milliseconds kIdle{60000};
@@ -54,15 +56,18 @@ class KioskIdle : public QObject {
   // The order's slip went to the counter: it is the counter's now, and the
   // idle goes home without voiding it. Until the next guest's order.
   void handOverToCounter(std::string orderId) { m_counterOrder = std::move(orderId); }
+  int secondsLeft() const { return m_secondsLeft; }
 
  Q_SIGNALS:
   // The clean-up reached "/" (its requests may still run).
   void returnedHome();
+  void secondsLeftChanged();
 
  private:
   void cancelTimer();
   void idleExpired();
   void questionExpired(quint64 serial);
+  void tick(quint64 serial);
   QCoro::Task<> awaitQuestion(OpenedDialog opened, quint64 serial);
   void log(const std::string& line) const;
 
@@ -73,6 +78,7 @@ class KioskIdle : public QObject {
   DialogHandle m_question;
   bool m_cleaning = false;
   std::string m_counterOrder;
+  int m_secondsLeft = 0;
 };
 
 }  // namespace kelth

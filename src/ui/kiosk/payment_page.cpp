@@ -2,6 +2,8 @@
 
 #include <QLoggingCategory>
 
+#include <exception>
+
 #include "core/detached_task.h"
 #include "core/math_utils.h"
 #include "records/catalog/data.h"
@@ -9,6 +11,7 @@
 #include "records/org/tips_setting.h"
 #include "records/settings/self_order_setting.h"
 #include "services/order/current_order.h"
+#include "services/order/order_service.h"
 #include "services/store/store_data.h"
 #include "ui/controls/dialog_service.h"
 #include "ui/controls/i18n.h"
@@ -116,6 +119,21 @@ QCoro::Task<> KioskPaymentPageController::cashPayment() {
   const KioskShellDeps& d = m_shell->deps();
   QPointer<DialogService> dialogs = d.dialogs;
   if (dialogs) dialogs->showBusy(d.i18n ? d.i18n->text("loading...") : QStringLiteral("loading..."), true);
+  if (m_order->tipsAmount != 0.0 && d.orderService) {
+    // A card tip chosen before (then back) is no tip of a counter payment.
+    bool cleared = false;
+    try {
+      const auto answered = co_await d.orderService->setTip(0.0);
+      cleared = answered != nullptr;
+    } catch (const std::exception&) {
+      cleared = false;  // reported by the client
+    }
+    if (!self || !m_shell) co_return;
+    if (!cleared) {
+      if (dialogs) dialogs->dismissBusy();
+      co_return;
+    }
+  }
   const auto data = d.store ? d.store->cachedData() : nullptr;
   const bool directSend = data && data->selfOrderSetting && data->selfOrderSetting->directSendKitchen.value_or(false);
   const bool done = d.kioskCashPayment ? co_await d.kioskCashPayment(directSend, m_order->id) : false;

@@ -227,6 +227,12 @@ QCoro::Task<bool> StartOrderController::accessAllowed() {
   const SettingsAccessCode::Check result = again.check(digits);
   digits.fill(QLatin1Char('0'));
   if (result == SettingsAccessCode::Check::Accepted) co_return true;
+  // Said on the kiosk, so a wrong code never looks like nothing happened.
+  const KioskShellDeps& shown = self->m_shell->deps();
+  if (shown.dialogs && shown.i18n && result != SettingsAccessCode::Check::Accepted)
+    shown.dialogs->showMessage(shown.i18n->text(result == SettingsAccessCode::Check::Waiting ? "kiosk.accessCodeWait"
+                                                                                             : "kiosk.accessCodeWrong"),
+                               DialogService::Position::Center);
   // One line per failed try, never with what was typed.
   if (result == SettingsAccessCode::Check::Waiting) {
     self->remoteLog("kiosk settings access refused: wrong codes, waiting");

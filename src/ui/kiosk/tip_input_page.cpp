@@ -63,9 +63,11 @@ double TipInputPageController::total() const {
   const auto order = heldOrder(m_shell);
   const double surcharge =
       m_shell && m_shell->deps().surchargeDiscount ? m_shell->deps().surchargeDiscount->value().surcharge : 0.0;
-  const std::int64_t cents = MathUtils::addCents(
-      MathUtils::addCents(MathUtils::toCents(order ? order->totalAmount : 0.0), MathUtils::toCents(m_selection.amount)),
-      MathUtils::toCents(surcharge));
+  // The order's total holds the tip it was given before (a card payment that
+  // failed, then back): the tip chosen here replaces it, never adds to it.
+  const std::int64_t withoutTip = order ? MathUtils::toCents(order->totalAmount) - MathUtils::toCents(order->tipsAmount) : 0;
+  const std::int64_t cents = MathUtils::addCents(MathUtils::addCents(withoutTip, MathUtils::toCents(m_selection.amount)),
+                                                 MathUtils::toCents(surcharge));
   return MathUtils::fromCents(cents);
 }
 

@@ -104,7 +104,7 @@ TEST(AllOrderProvider, SearchFiltersAndSort) {
   t.serve(Json::array({row("a", "9", "open", "stay", "555-1234"), row("b", "10", "void", "delivery", "", "Online Order"),
                        row("c", "11", "paid", "to go", "(555) 999-0000"), row("d", "8", "void", "to go")}));
   runTask(t.overview.loadOrdersByDateRange("today"));
-  EXPECT_EQ(t.ids(), (std::vector<std::string>{"a", "d", "c", "b"}));  // "9" > "8" > "11" > "10" as text
+  EXPECT_EQ(t.ids(), (std::vector<std::string>{"c", "b", "a", "d"}));  // newest first: 11, 10, 9, 8
 
   struct Case {
     std::string search, status, type;
@@ -112,11 +112,11 @@ TEST(AllOrderProvider, SearchFiltersAndSort) {
   };
   const Case cases[] = {
       {"(555) 123-4", "all", "all", {"a"}},
-      {"-- () --", "all", "all", {"a", "d", "c", "b"}},  // nothing left to search for
+      {"-- () --", "all", "all", {"c", "b", "a", "d"}},  // nothing left to search for
       {"GUEST C", "all", "all", {"c"}},
       {"", "void", "online", {"b"}},
       {"", "void", "to go", {"d"}},
-      {"", "all", "to go", {"d", "c"}},
+      {"", "all", "to go", {"c", "d"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.search + "/" + c.status + "/" + c.type);
@@ -127,12 +127,31 @@ TEST(AllOrderProvider, SearchFiltersAndSort) {
   }
 
   t.overview.toggleSortOrder();
-  EXPECT_EQ(t.ids(), (std::vector<std::string>{"c", "d"}));
+  EXPECT_EQ(t.ids(), (std::vector<std::string>{"d", "c"}));
   t.serve(Json::array({row("a", "9", "open", "stay"), row("b", "10", "open", "stay")}));
   runTask(t.overview.reset());
   EXPECT_FALSE(t.overview.value().sortDescending);  // reset keeps the direction
   EXPECT_EQ(t.overview.value().typeFilter, "all");
-  EXPECT_EQ(t.ids(), (std::vector<std::string>{"b", "a"}));
+  EXPECT_EQ(t.ids(), (std::vector<std::string>{"a", "b"}));
+}
+
+// Descending is newest first: by creation, then by the order number read as
+// a number; ascending the other way round.
+TEST(AllOrderProvider, NewestFirstByCreationThenByNumber) {
+  OverviewBed t;
+  Json late = row("late", "2", "open", "stay");
+  late["created"] = kNow.addSeconds(600).toIso();
+  t.serve(Json::array({row("n9", "9", "open", "stay"), late, row("n10", "10", "open", "stay"),
+                       row("n100", "100", "open", "stay"), row("a2", "A-2", "open", "stay"),
+                       row("a10", "A-10", "open", "stay")}));
+  runTask(t.overview.loadOrdersByDateRange("today"));
+  EXPECT_EQ(t.ids(), (std::vector<std::string>{"late", "a10", "a2", "n100", "n10", "n9"}));
+  t.overview.toggleSortOrder();
+  EXPECT_EQ(t.ids(), (std::vector<std::string>{"n9", "n10", "n100", "a2", "a10", "late"}));
+  for (const auto& [a, b] : std::vector<std::pair<std::string, std::string>>{
+           {"9", "10"}, {"09", "10"}, {"10", "A-1"}, {"A-2", "A-10"}, {"12-1", "12-2"}, {"7", "7-1"}})
+    EXPECT_TRUE(naturalLess(a, b) && !naturalLess(b, a)) << a << " " << b;
+  EXPECT_FALSE(naturalLess("10", "10"));
 }
 
 TEST(AllOrderProvider, CombinedSplitsHideOnlyWhenTheStoredSettingSaysSo) {
@@ -169,7 +188,7 @@ TEST(AllOrderProvider, ReloadReplacesOneRowAndIgnoresUnknownIds) {
   t.bed.server.replyOnce("GET", "/v2/order/simple/b", StandinReply::json(row("b", "10", "paid", "stay")));
   runTask(t.overview.reloadOrder("b"));
   EXPECT_EQ(t.overview.allOrders()[1].orderStatus, "paid");
-  EXPECT_EQ(t.overview.value().orders[1].orderStatus, "paid");  // "9" sorts before "10", descending
+  EXPECT_EQ(t.overview.value().orders[0].orderStatus, "paid");  // "10" before "9", descending
 
   // A refetch that brings no row keeps the old one and still publishes what
   // the filters make of the list (here a filter set quietly beforehand).

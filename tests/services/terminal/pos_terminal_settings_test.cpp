@@ -77,44 +77,69 @@ TEST(PosTerminalSettings, StoredRecordFollowsTheServerAddressWithoutBeingStored)
   EXPECT_EQ(bed.storedText(), before);
 }
 
-TEST(PosTerminalSettings, UnreadableStoredTextFallsBackToTheDefaultsOnce) {
+// A stored record that does not read in full keeps every part that reads;
+// the parts missing or unreadable are the defaults', written back, unless
+// the card terminal's part is one of them: that text stays as stored (never
+// "none") and the holder says so until a save.
+TEST(PosTerminalSettings, PartsThatReadAreKeptAndAnUnreadableCardTerminalIsNeverNone) {
+  const std::string pax = R"("paymentSetting":{"terminalType":"pax","ipAddress":"127.0.0.44"})";
+  const std::string device = R"("deviceSetting":{"callerId":"COM3"})";
+  const std::string general =
+      R"("generalSetting":{"general":{"branchName":"Harbor Lantern","terminalName":"Bar","googleAPIKey":"MAPKEY-SECRET"}})";
   struct Case {
     std::string name;
-    std::function<void(LocalStorage&)> corrupt;
+    std::string stored;
+    bool cardUnread;     // the card terminal must not pass for none
+    std::string terminalType;
+    std::string callerId;
+    std::string terminalName;
   };
   const std::vector<Case> cases = {
-      {"not JSON", [](LocalStorage& s) { s.store().putString(LocalStorage::kPosTerminalSetting, "{\"generalSetting\":"); }},
-      {"wrong kind", [](LocalStorage& s) {
-         s.store().putString(LocalStorage::kPosTerminalSetting,
-                             R"({"generalSetting":{"general":{"branchName":7,"googleAPIKey":"MAPKEY-SECRET"}}})");
-       }},
-      {"missing part", [](LocalStorage& s) {
-         s.store().putString(LocalStorage::kPosTerminalSetting, R"({"deviceSetting":{},"googleAPIKey":"MAPKEY-SECRET"})");
-       }},
-      {"not a text", [](LocalStorage& s) {
-         s.store().putJson(LocalStorage::kPosTerminalSetting, Json{{"googleAPIKey", "MAPKEY-SECRET"}});
-       }},
+      {"no general part", "{" + device + "," + pax + R"(,"googleAPIKey":"MAPKEY-SECRET"})", false, "pax", "COM3", "Till 1"},
+      {"general part of the wrong kind",
+       R"({"generalSetting":{"general":{"branchName":7,"googleAPIKey":"MAPKEY-SECRET"}},)" + device + "," + pax + "}",
+       false, "pax", "COM3", "Till 1"},
+      {"device part malformed", "{" + general + R"(,"deviceSetting":{"callerId":[1]},)" + pax + "}", false, "pax", "",
+       "Bar"},
+      {"no payment part", "{" + general + "," + device + "}", false, "none", "COM3", "Bar"},
+      {"no part at all", R"({"googleAPIKey":"MAPKEY-SECRET"})", false, "none", "", "Till 1"},
+      {"printer part malformed", "{" + general + "," + pax + R"(,"printerSetting":{"salesPrinter":"x"}})", false, "pax",
+       "", "Bar"},
+      {"payment part malformed", "{" + general + "," + device + R"(,"paymentSetting":{"terminalType":5}})", true, "none",
+       "COM3", "Bar"},
+      {"payment part no object", "{" + general + R"(,"paymentSetting":"pax"})", true, "none", "", "Bar"},
+      {"not JSON", R"({"generalSetting":)", true, "none", "", "Till 1"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     SettingsBed bed;
     bed.http.storage->setServerIp("127.0.0.5");
-    c.corrupt(*bed.http.storage);
+    bed.http.storage->store().putString(LocalStorage::kPosTerminalSetting, c.stored);
     testing::LogCapture log;
     const PosTerminalSetting value = bed.holder().value();
     EXPECT_EQ(value.serverSetting.localServer, "127.0.0.5");
     EXPECT_EQ(value.generalSetting.general.branchName, "Harbor Lantern");
-    // Written back: the direct readers of the key find the defaults.
-    EXPECT_EQ(StoredRecords(*bed.http.storage).posTerminalSetting(), value);
-    (void)bed.holder().getPosTerminalSetting();
-
+    EXPECT_EQ(value.generalSetting.general.terminalName, c.terminalName);
+    EXPECT_EQ(value.paymentSetting.terminalType, c.terminalType);
+    EXPECT_EQ(value.deviceSetting.callerId.value_or(""), c.callerId);
+    EXPECT_EQ(bed.holder().cardTerminalUnreadable(), c.cardUnread);
+    if (c.cardUnread) {
+      EXPECT_EQ(bed.storedText(), c.stored);  // kept as stored
+    } else {
+      // Written back: the direct readers of the key find the record.
+      EXPECT_EQ(StoredRecords(*bed.http.storage).posTerminalSetting(), value);
+    }
     std::vector<std::string> lines;
     for (const auto& line : testing::LogCapture::lines())
       if (line.rfind("kelth.settings:", 0) == 0) lines.push_back(line);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("defaults stored"), std::string::npos);
     EXPECT_EQ(lines[0].find("MAPKEY"), std::string::npos) << lines[0];
     EXPECT_EQ(lines[0].find("{"), std::string::npos) << lines[0];
+    if (c.cardUnread) {
+      // A save makes it readable again.
+      bed.holder().savePosTerminalSetting();
+      EXPECT_FALSE(bed.holder().cardTerminalUnreadable());
+    }
   }
 }
 

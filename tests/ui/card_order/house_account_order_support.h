@@ -39,6 +39,10 @@ class ScriptedHouseAccountOrderDialogs : public HouseAccountOrderDialogs {
     amounts.pop_front();
     co_return v;
   }
+  QCoro::Task<void> notFound(QString text) override {
+    notFounds.push_back(text);
+    co_return;
+  }
   void showBusy() override {
     busy = true;
     ++busyShown;
@@ -49,6 +53,7 @@ class ScriptedHouseAccountOrderDialogs : public HouseAccountOrderDialogs {
   std::deque<std::optional<double>> amounts;
   std::vector<std::pair<QString, QString>> lookups;
   std::vector<QString> amountTitles;
+  std::vector<QString> notFounds;
   std::function<void()> onAsk;
   bool busy = false;
   int busyShown = 0;

@@ -51,6 +51,8 @@ TEST_F(HouseAccountOrder, ThreeMissesAskFourTimesThenCancelClosesThePage) {
   EXPECT_EQ(bed.cloudRequests("/api/v1/house-account/pos").size(), 3u);
   EXPECT_EQ(bed.dialogs->busyShown, 3);
   EXPECT_FALSE(bed.dialogs->busy);
+  // Each miss says so before the number is asked again.
+  EXPECT_EQ(bed.dialogs->notFounds, std::vector<QString>(3, "No house account was found for that number."));
 }
 
 TEST_F(HouseAccountOrder, TheNumberIsReducedToLettersAndDigitsAndTheAccountShown) {

@@ -63,11 +63,15 @@ TEST_F(HouseAccountOrderWindow, FindTheAccountListItsHistoryAndPayOff) {
   ASSERT_TRUE(bed.waitForPage("MainPage"));
   ASSERT_TRUE(bed.shell().nav().push("/card-order-house-account"));
   ASSERT_TRUE(bed.waitFor("textInputDialog"));
-  // A miss asks again.
+  // A miss says so and asks again.
   ASSERT_TRUE(bed.tap("textInputInput"));
   bed.type("HA-9999");
   ASSERT_TRUE(bed.tap("textInputConfirm"));
   ASSERT_TRUE(bed.waitFor([&] { return cloud.requests().size() >= 1; }));
+  // It says so, then asks again.
+  ASSERT_TRUE(bed.waitFor("confirmDialog"));
+  EXPECT_TRUE(bed.textsOf("confirmDialog").contains("No house account was found for that number."));
+  ASSERT_TRUE(bed.tap("confirmDialogYes"));
   ASSERT_TRUE(bed.waitFor("textInputDialog"));
   bed.settle();
   ASSERT_TRUE(bed.tap("textInputInput"));

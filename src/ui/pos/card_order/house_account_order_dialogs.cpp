@@ -20,6 +20,10 @@ class WindowHouseAccountOrderDialogs : public HouseAccountOrderDialogs {
   QCoro::Task<std::optional<double>> askAmount(QString title) override {
     co_return co_await kelth::askAmount(m_scope, std::move(title), false);
   }
+  QCoro::Task<void> notFound(QString text) override {
+    QPointer<DialogService> window = m_window;
+    if (window) (void)co_await window->notice(std::move(text));
+  }
   void showBusy() override {
     if (m_window) m_window->showBusy(QString(), true);
     m_busy = true;

@@ -101,6 +101,8 @@ QCoro::Task<void> CardOrderHouseAccountDetailsController::changeHouseAccount() {
       setHouseAccount(std::move(*found));
       co_return;
     }
+    co_await dialogs->notFound(QString::fromStdString(m_deps.tr("cardOrderPage.houseAccountNotFound")));
+    if (!self) co_return;
   }
 }
 

@@ -44,6 +44,8 @@ class HouseAccountOrderDialogs {
   virtual QCoro::Task<std::optional<QString>> askAccount(QString title, QString message) = 0;
   // The amount keypad: the amount confirmed, none when closed.
   virtual QCoro::Task<std::optional<double>> askAmount(QString title) = 0;
+  // Says the look-up found no account; ends when staff close it.
+  virtual QCoro::Task<void> notFound(QString text) = 0;
   // The busy overlay over a black mask.
   virtual void showBusy() = 0;
   virtual void hideBusy() = 0;

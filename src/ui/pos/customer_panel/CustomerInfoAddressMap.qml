@@ -37,6 +37,16 @@ Rectangle {
             color: "white"
             border.color: "#DDDDDD"
             KelthText {
+                objectName: "webPageNotAvailable"
+                visible: !!(map.controller && map.controller.mapUnavailable)
+                anchors.top: parent.top
+                anchors.topMargin: 20 * map.hf
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: I18n.tr("webPageNotAvailable")
+                font.pixelSize: 24 * map.ff
+                color: "#333333"
+            }
+            KelthText {
                 objectName: "customerMapLink"
                 anchors.fill: parent
                 anchors.margins: 20 * map.wf

@@ -114,7 +114,11 @@ void AddressMapController::loadMap() {
     options.javaScript = true;  // the map site draws with script
     options.keepTo = QUrl(QString::fromStdString(m_deps.map.site));
     m_mapPage = m_deps.web->makePage(options);
-    if (!m_mapPage) return;  // the spinner stays
+    if (!m_mapPage) {
+      m_mapUnavailable = true;
+      m_mapLoading = false;
+      return;
+    }
   }
   if (!m_mapInitialised) {
     m_mapPage->initialise();

@@ -57,6 +57,7 @@ class AddressMapController : public QObject {
   Q_PROPERTY(QString travelMode READ travelMode NOTIFY mapChanged)
   Q_PROPERTY(QObject* mapPage READ mapPage NOTIFY mapChanged)
   Q_PROPERTY(QUrl mapView READ mapView NOTIFY mapChanged)
+  Q_PROPERTY(bool mapUnavailable READ mapUnavailable NOTIFY mapChanged)
 
  public:
   explicit AddressMapController(AddressMapDeps deps, QObject* parent = nullptr);
@@ -66,6 +67,8 @@ class AddressMapController : public QObject {
 
   bool mapOpen() const;
   bool mapLoading() const { return m_mapLoading; }
+  // The window has a web view but cannot show web pages: the link as text.
+  bool mapUnavailable() const { return m_mapUnavailable; }
   bool mapHasPosition() const;
   QString mapUrl() const;
   QString travelMode() const { return m_travelMode; }
@@ -87,6 +90,7 @@ class AddressMapController : public QObject {
 
   AddressMapDeps m_deps;
   bool m_mapLoading = true;
+  bool m_mapUnavailable = false;
   QString m_travelMode = QStringLiteral("driving");
   std::unique_ptr<WebPage> m_mapPage;
   bool m_mapInitialised = false;

@@ -18,6 +18,17 @@ Rectangle {
         running: visible
         color: Theme.primary
     }
+    KelthText {
+        objectName: "webPageNotAvailable"
+        anchors.centerIn: parent
+        width: parent.width * 0.6
+        visible: page.controller.unavailable
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        text: I18n.tr("webPageNotAvailable")
+        font.pixelSize: 32 * DesignScale.fontFactor
+        color: "#333333"
+    }
     Loader {
         anchors.fill: parent
         active: !page.controller.loading && page.controller.view.toString() !== ""

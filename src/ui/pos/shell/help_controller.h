@@ -63,6 +63,7 @@ class WebViewPageController : public QObject {
   Q_PROPERTY(QObject* page READ page NOTIFY loadingChanged)
   Q_PROPERTY(QUrl view READ view NOTIFY loadingChanged)
   Q_PROPERTY(bool backOffice READ backOffice CONSTANT)
+  Q_PROPERTY(bool unavailable READ unavailable NOTIFY loadingChanged)
 
  public:
   enum class Kind { HelpCentre, BackOffice };
@@ -74,6 +75,8 @@ class WebViewPageController : public QObject {
   QObject* page() const;
   QUrl view() const;
   bool backOffice() const { return m_kind == Kind::BackOffice; }
+  // Loaded and no page: this terminal shows no web pages.
+  bool unavailable() const { return !m_loading && !m_page; }
   Q_INVOKABLE void home();
 
  Q_SIGNALS:
