@@ -76,7 +76,7 @@ const std::vector<OverviewChoice>& overviewStatusChoices();
 const std::vector<OverviewChoice>& overviewRangeChoices();
 
 // The label of a custom range: From - (To + 24 hours) as "MMM dd, yyyy".
-std::string customRangeLabel(const DateTime& from, const DateTime& toPlusDay, const std::string& languageTag = {});
+std::string customRangeLabel(const DateTime& from, const DateTime& to, const std::string& languageTag = {});
 
 // The date language of a translator (the window's translations); "" for any other.
 std::string dateLanguageOf(const Translator* tr);
