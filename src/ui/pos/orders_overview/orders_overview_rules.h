@@ -75,7 +75,7 @@ const std::vector<OverviewChoice>& overviewStatusChoices();
 // In pop-over order.
 const std::vector<OverviewChoice>& overviewRangeChoices();
 
-// The label of a custom range: From - (To + 24 hours) as "MMM dd, yyyy".
+// The label of a custom range: From - To, the chosen days, as "MMM dd, yyyy".
 std::string customRangeLabel(const DateTime& from, const DateTime& to, const std::string& languageTag = {});
 
 // The date language of a translator (the window's translations); "" for any other.
