@@ -70,10 +70,12 @@ QCoro::Task<std::string> DataApi::getLastSyncTime(std::string languageTag) const
   co_return DateTimeExtension::format(time->toLocal(), "MM/dd/yyyy hh:mm:ss a", languageTag);
 }
 
-QCoro::Task<bool> DataApi::dataInvalidate() const {
+QCoro::Task<bool> DataApi::dataInvalidate() const { co_return co_await dataInvalidateStatus() == 200; }
+
+QCoro::Task<int> DataApi::dataInvalidateStatus() const {
   const auto client = m_client;
   HttpReply reply = co_await client->get(std::string(kApiPath) + "/invalidate");
-  co_return reply.status == 200;
+  co_return reply.status;
 }
 
 QCoro::Task<bool> DataApi::invalidateFloor() const {

@@ -43,6 +43,8 @@ class DataApi {
   QCoro::Task<std::string> getLastSyncTime(std::string languageTag = {}) const;
   // Asks the server to rebuild its cached store data; true on status 200.
   QCoro::Task<bool> dataInvalidate() const;
+  // The same request; the status it answered.
+  QCoro::Task<int> dataInvalidateStatus() const;
   // Asks the server to drop its cached floor data; true on status 200.
   QCoro::Task<bool> invalidateFloor() const;
 

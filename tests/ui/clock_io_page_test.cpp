@@ -242,7 +242,7 @@ TEST_F(ClockIOPageTest, ClockOutTestsAroundTheShiftEndPlusTheThreshold) {
       {"17:15 after the full shift", 17, 15, "2026-03-14T09:00:00.000", {"body"}},
       {"17:15 with fewer minutes worked", 17, 15, "2026-03-14T10:00:00.000", {"ask"}},
       {"20:00 with fewer minutes worked", 20, 0, "2026-03-14T12:30:00.000", {"ask"}},
-      {"exactly 17:10", 17, 10, "2026-03-14T09:00:00.000", {}},
+      {"exactly 17:10: overtime from there", 17, 10, "2026-03-14T09:00:00.000", {"body"}},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);

@@ -70,6 +70,26 @@ TEST_F(CloseoutClockRoads, CloseOutFromTheMoreSettingsTile) {
   bed.tap("closeoutButton");
   bed.settle();
   EXPECT_EQ(bed.find("confirmDialog"), nullptr);
+  ASSERT_TRUE(bed.waitFor("closeoutImage"));
+
+  // Back to all terminals, but that report never arrives: the this-terminal
+  // one is the last the window has, and no close-out may take it.
+  printServer().dropRepliesTo("POST", "/api/print/closeout/image");
+  const std::size_t images = posts(printServer(), "/api/print/closeout/image");
+  ASSERT_TRUE(bed.tap("terminal_0"));
+  ASSERT_TRUE(bed.waitFor([&] { return posts(printServer(), "/api/print/closeout/image") > images; }));
+  bed.settle(200);
+  EXPECT_FALSE(bed.find("closeoutButton")->isEnabled());
+  bed.tap("closeoutButton");
+  bed.settle();
+  EXPECT_EQ(bed.find("confirmDialog"), nullptr);
+  while (QQuickItem* ok = bed.find("alertOk")) {  // the client's report of the lost reply
+    ASSERT_TRUE(bed.tap(ok));
+    bed.settle();
+  }
+  printServer().clearScripts();
+  ASSERT_TRUE(bed.tap("terminal_1"));
+  ASSERT_TRUE(bed.waitFor([&] { return !bed.find("closeoutButton")->isEnabled(); }));
   ASSERT_TRUE(bed.tap("terminal_0"));
   ASSERT_TRUE(bed.waitFor([&] { return bed.find("closeoutButton")->isEnabled(); }));
   ASSERT_TRUE(bed.waitFor("closeoutImage"));
@@ -87,6 +107,10 @@ TEST_F(CloseoutClockRoads, CloseOutFromTheMoreSettingsTile) {
   bed.shoot("Window_CloseoutComplete");
   EXPECT_EQ(posts(server(), "/api/report/last-closeout-time"), 1u);
   ASSERT_TRUE(bed.waitFor([&] { return posts(printServer(), "/api/print/closeout") == 1; }));
+  // The paper is the all-terminals end-of-day report that was closed.
+  const Json paper = printServer().requestsTo("POST", "/api/print/closeout").front().json();
+  EXPECT_TRUE(paper.at("terminal").is_null()) << paper.dump();
+  EXPECT_TRUE(paper.at("staff").is_null()) << paper.dump();
   ASSERT_TRUE(bed.tap("alertOk"));
   ASSERT_TRUE(bed.waitGone("statusAlert"));
 

@@ -120,10 +120,24 @@ TEST_F(CloseoutPage, ThisTerminalSendsTheStoredNameAndDisablesTheCloseOut) {
   testing::runTask(c.onCloseout());
   EXPECT_TRUE(dialogs.calls.empty());
   EXPECT_TRUE(bed.server.requestsTo("POST", "/api/report/last-closeout-time").empty());
+  EXPECT_FALSE(c.closeoutEnabled());
+  // All terminals again: no close-out until that report is the one shown,
+  // else the paper would be the this-terminal report still held.
+  c.chooseTerminal(true);
+  EXPECT_TRUE(c.allTerminals());
+  EXPECT_FALSE(c.closeoutEnabled());
+  dialogs.asks = {true};
+  testing::runTask(c.onCloseout());
+  EXPECT_TRUE(dialogs.calls.empty());
+  settle();
+  EXPECT_TRUE(c.closeoutEnabled());
+  EXPECT_EQ(lastQuery().back(), (std::pair<std::string, std::optional<std::string>>{"closeout_for_terminal", {}}));
+  // A report that fails to load cannot be closed out either.
+  bed.printServer.replyOnce("POST", "/api/print/closeout/image", StandinReply::text("jammed", 500));
   c.chooseTerminal(true);
   settle();
-  EXPECT_TRUE(c.allTerminals());
-  EXPECT_EQ(lastQuery().back(), (std::pair<std::string, std::optional<std::string>>{"closeout_for_terminal", {}}));
+  EXPECT_EQ(c.report()->state(), CloseOutReport::State::Error);
+  EXPECT_FALSE(c.closeoutEnabled());
 }
 
 TEST_F(CloseoutPage, ShiftOfAClockedInAndOfANotClockedInMember) {

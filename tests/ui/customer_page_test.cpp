@@ -181,6 +181,37 @@ TEST_F(CustomerPage, NewCustomerSavesItsEmptyPhoneRowAsNoPhoneThenUpdatesTheSame
   EXPECT_EQ(bed.cloud().customer("6da21cdeb4b55b01").value()["lName"], "Ray");
 }
 
+TEST_F(CustomerPage, ASavePressedWhileOneRunsSavesAfterIt) {
+  openWith({panelCustomer("c-1", "Ann", "6035550100"), panelCustomer("c-2", "Bo", "6175550199")});
+  form().setFName("Cleo");
+  form().onSave();
+  bed.timers.advance(300ms);  // the first save is under way
+  form().setLName("Ray");
+  form().onSave();
+  bed.timers.advance(300ms);
+  ASSERT_TRUE(testing::waitUntil([&] { return bed.requests("PUT", "/api/v1/customers/").size() == 1; }));
+  bed.settle();
+  EXPECT_EQ(bed.requests("POST", "/api/v1/customers").size(), 1u);
+  EXPECT_EQ(bed.lastSaved()["lName"], "Ray");
+  EXPECT_EQ(bed.cloud().customer(*working().id).value()["lName"], "Ray");
+}
+
+TEST_F(CustomerPage, AFailedFirstLoadStillShowsTheListForTheNextSearch) {
+  bed.cloud().addCustomer(panelCustomer("c-1", "Ann", "6035550100"));
+  bed.cloud().failPathWith("/api/v1/customers/pos", 500, R"({"message":"down"})");
+  page = std::make_unique<CustomerPageController>(bed.deps());
+  page->open();
+  bed.advance(0ms);
+  ASSERT_TRUE(testing::waitUntil([&] { return bed.requestsTo("/api/v1/customers/pos") >= 1; }));
+  ASSERT_TRUE(testing::waitUntil([&] { return page->loaded(); }));
+  EXPECT_TRUE(page->customerList().empty());
+  bed.cloud().clearFault();
+  page->editSearch("Ann");
+  bed.advance(500ms);
+  ASSERT_TRUE(testing::waitUntil([&] { return page->customerList().size() == 1; }));
+  EXPECT_TRUE(page->loaded());
+}
+
 TEST_F(CustomerPage, RefusedSavesShowTheirTextAndKeepTheEdits) {
   openWith({panelCustomer("c-1", "Ann", "6035550100"), panelCustomer("c-2", "Bo", "6175550199")});
   form().setFName("Cleo");

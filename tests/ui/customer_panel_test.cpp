@@ -416,6 +416,13 @@ TEST(CustomerPanel, TimeDueFromTheOrderAndPrepMinutes) {
   auto fresh = bed.open(CustomerInfoEntree::delivery, true);
   EXPECT_EQ(fresh->dueDateText(), bed.now.date().toString("MM/dd/yyyy"));
   EXPECT_TRUE(fresh->prepText().isEmpty());
+  // A new order starts with no due time: the last order's stays with it.
+  EXPECT_FALSE(fresh->dueTime());
+  for (char c : std::string("6035550100")) fresh->editField("phone", fresh->field("phone") + QChar(c));
+  fresh->editField("firstName", "Bo");
+  runTask(fresh->orderOnClicked());
+  ASSERT_EQ(bed.opened.size(), 1u);
+  EXPECT_FALSE(bed.opened[0].dueTime);
 }
 
 TEST(CustomerPanel, ScanPopupUnknownEmptyPhoneSearchAndSharedPhone) {

@@ -167,6 +167,11 @@ TEST_F(Editor, DuplicateAppendsAFreeCopyWithANewId) {
   EXPECT_NE(copy.id, at(0).id);
   e.duplicateTable(1);
   EXPECT_EQ(at(2).name, "T5_Dup_Dup");
+  // Parties go by table name: a second copy of T5 takes the next free one.
+  e.duplicateTable(0);
+  EXPECT_EQ(at(3).name, "T5_Dup2");
+  e.duplicateTable(0);
+  EXPECT_EQ(at(4).name, "T5_Dup3");
 }
 
 TEST_F(Editor, DeleteGoesByIdAndOnlyForFreeTables) {

@@ -192,6 +192,26 @@ TEST(FloorPlanView, ARefusedSaveKeepsEditModeAndTheEditedCopy) {
   EXPECT_EQ(bed.cloud.floorSections().at("fs-1")["tableList"][0]["rotation"], 90);
 }
 
+TEST(FloorPlanView, ASaveWithTwoTablesOfOneNameIsRefusedWithAMessage) {
+  FloorBed bed;
+  auto view = bed.open();
+  ASSERT_TRUE(view->edit(true, authorised().authorisedBy));
+  EditFloorPlanController* editor = view->editor();
+  editor->duplicateTable(0);
+  auto& tables = editor->section()->tableList;
+  ASSERT_GE(tables.size(), 2u);
+  tables.back()->name = tables.front()->name;
+  view->save();
+  ASSERT_TRUE(waitUntil([&] { return !bed.dialogs->kinds().empty(); }));
+  QTest::qWait(50);
+  EXPECT_EQ(bed.dialogs->kinds(), std::vector<std::string>{"failedAlert"});
+  EXPECT_EQ(bed.dialogs->calls[0].text, "editFloor.duplicateName");
+  EXPECT_TRUE(bed.cloud.requests().empty());
+  EXPECT_TRUE(view->editMode());
+  EXPECT_FALSE(view->publishRequest());
+  EXPECT_TRUE(view->footerEditing());
+}
+
 TEST(FloorPlanView, CancelDropsTheCopyAndSendsNothing) {
   FloorBed bed;
   auto view = bed.open();

@@ -421,10 +421,35 @@ TEST_F(KioskCancelTest, YesVoidsBeforeTheDialogClosesThenStartsOverInEnglish) {
   EXPECT_EQ(sent[0].queryValue("order_id"), id);
   EXPECT_EQ(sent[0].queryValue("void_reason"), "kiosk cancel by user");
   EXPECT_EQ(sent[0].queryValue("print"), "false");
-  EXPECT_EQ(k.requestCount("GET", "/api/order/unlock"), 1u);
+  EXPECT_EQ(k.requestCount("GET", "/api/order/unlock/" + id), 1u);
+  EXPECT_EQ(k.requestCount("GET", "/api/order/unlock"), 0u);
   EXPECT_EQ(k.context->i18n().language(), "en_US");
   EXPECT_EQ(holders().languageCode.value(), 1);
   EXPECT_EQ(k.nav().depth(), 1);
+}
+
+TEST_F(KioskCancelTest, ARefusedVoidKeepsTheOrderLockedAndTheNextAddLandsOnIt) {
+  const std::string id = k.context->currentOrder()->value()->id;
+  k.bed.server.replyWith("POST", "/api/order/void", StandinReply::json({{"message", "Order has payments"}}, 400));
+  ASSERT_TRUE(footer.cancelClick());
+  k.settle();
+  ASSERT_TRUE(yesAction() && yesAction()->yes());
+  KioskConfirmAction* yes = yesAction();
+  ASSERT_TRUE(k.settleUntil([&] { return !yes->guard()->busy(); }));
+  k.settle(std::chrono::milliseconds(100));
+  EXPECT_TRUE(k.dialogs().keyedOpen());
+  EXPECT_EQ(k.requestCount("GET", "/api/order/unlock"), 0u);
+  EXPECT_EQ(k.requestCount("GET", "/api/order/unlock/" + id), 0u);
+  k.dialogs().closeKeyed(false);
+  k.settle();
+  EXPECT_EQ(k.nav().currentRoute(), "/menu");
+  // The guest orders on: the order is still this terminal's.
+  std::shared_ptr<const Order> added;
+  for (const auto& p : k.context->storeData()->menuTables()->menuBookItems)
+    if (!added && p->menuId == 1) added = testing::runTask(k.context->orderServiceProvider()->addItem(p));
+  ASSERT_TRUE(added);
+  EXPECT_EQ(added->id, id);
+  EXPECT_FALSE(added->seatList.empty() || added->seatList[0]->detailsList.empty());
 }
 
 TEST_F(KioskCancelTest, AFailedVoidKeepsTheDialogOpen) {

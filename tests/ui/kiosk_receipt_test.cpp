@@ -646,8 +646,10 @@ TEST_F(KioskReceiptTest, CashCompleteShowsTheTotalLessTheCashDiscountAndUnlocksO
   EXPECT_DOUBLE_EQ(page->total(), 20.0);
   changeOrder([](Order& o) { o.totalAmount = 31.5; });
   EXPECT_DOUBLE_EQ(page->total(), 31.5);
+  const auto guest = order();
   k.context->currentOrder()->set(nullptr);
   EXPECT_DOUBLE_EQ(page->total(), 0.0);
+  k.context->currentOrder()->set(guest);
 
   k.context->i18n().load("es-MX");
   k.settle(milliseconds(30000));
@@ -655,11 +657,14 @@ TEST_F(KioskReceiptTest, CashCompleteShowsTheTotalLessTheCashDiscountAndUnlocksO
   page->doneClick();
   page->doneClick();
   EXPECT_EQ(k.context->i18n().language(), "en_US");
+  // This guest's order by its id, never whatever the terminal holds next.
+  const std::string byId = "/api/order/unlock/" + guest->id;
   ASSERT_TRUE(k.settleUntil([&] {
-    return k.nav().names() == std::vector<std::string>{"/start-order"} && k.requestCount("GET", "/api/order/unlock") == 1;
+    return k.nav().names() == std::vector<std::string>{"/start-order"} && k.requestCount("GET", byId) == 1;
   }));
   k.settle(milliseconds(100));
-  EXPECT_EQ(k.requestCount("GET", "/api/order/unlock"), 1u);
+  EXPECT_EQ(k.requestCount("GET", byId), 1u);
+  EXPECT_EQ(k.requestCount("GET", "/api/order/unlock"), 0u);
 }
 
 }  // namespace

@@ -199,9 +199,9 @@ TEST_F(KioskReceiptWindow, TheTrackingNumberGoesToTheChoiceOrTheCounterSendsTheG
   ASSERT_TRUE(bed.waitForPage("CashOrderCompletePage"));
   EXPECT_EQ(requests("POST", "/v2/order/tracking"), 2u);  // nothing typed
   EXPECT_EQ(text("cashCompleteNumber").isEmpty(), false);
-  const std::size_t unlocks = requests("GET", "/api/order/unlock");
+  const std::string byId = "/api/order/unlock/" + bed.shell().context->currentOrder()->value()->id;
   ASSERT_TRUE(bed.tap("cashCompleteDone"));
-  ASSERT_TRUE(bed.waitFor([&] { return atStart() && requests("GET", "/api/order/unlock") == unlocks + 1; }));
+  ASSERT_TRUE(bed.waitFor([&] { return atStart() && requests("GET", byId) == 1; }));
   expectNoWarnings();
 }
 

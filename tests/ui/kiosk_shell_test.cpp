@@ -513,11 +513,17 @@ TEST_F(KioskShellTest, NewOrderNoKeepsEverythingAndYesVoidsAndStartsOverInEnglis
   const std::string next = k.createOrder("stay");
   ASSERT_TRUE(k.settleUntil([&] { return !voids().empty() && k.logged("start new order click"); }));
   EXPECT_EQ(k.context->i18n().language(), "en_US");
-  EXPECT_EQ(k.context->holders()->languageCode.value(), 2);
+  // Every language choice starts over: menu names and the second-language tab too.
+  EXPECT_EQ(k.context->holders()->languageCode.value(), 1);
   ASSERT_EQ(voids().size(), 1u);
   EXPECT_EQ(voids()[0].queryValue("order_id"), id);
   EXPECT_EQ(voids()[0].queryValue("void_reason"), "Customer left");
   EXPECT_EQ(k.storedOrder(next)->value("orderStatus", ""), "open");
+  // The void's unlock names its own order: the next guest's stays locked.
+  ASSERT_TRUE(k.settleUntil([&] { return k.requestCount("GET", "/api/order/unlock/" + id) == 1; }));
+  bool nextLocked = false;
+  for (const auto& held : k.bed.server.store().table("currentOrders")) nextLocked = nextLocked || held == next;
+  EXPECT_TRUE(nextLocked);
 }
 
 TEST(KioskDialogSlot, AtMostOneKeyedDialogIsOpen) {

@@ -301,15 +301,15 @@ TEST_F(OnlineOrderPageTest, RejectSendsTheReasonForOutsidePlatformsAndNullsOther
   EXPECT_EQ(loads(), 3u);
 }
 
-TEST_F(OnlineOrderPageTest, ARefusedOrCancelledChangeReleasesClosesAndDoesNotReload) {
+TEST_F(OnlineOrderPageTest, ARefusedOrCancelledChangeReleasesClosesAndReloads) {
   auto page = open();
   http.server.replyWith("PATCH", "/v2/external-order/status/ready", StandinReply::text("Busy", 409));
   run(page->orderSelected("oo-3"));
   std::size_t from = http.server.requests().size();
   run(page->handleAction("oo-3", true));
-  EXPECT_EQ(onlineRoadOf(http.server, from), (std::vector<std::string>{"GET /api/order/lock/oo-3",
-                                                                 "PATCH /v2/external-order/status/ready",
-                                                                 "GET /api/order/unlock"}));
+  EXPECT_EQ(onlineRoadOf(http.server, from),
+            (std::vector<std::string>{"GET /api/order/lock/oo-3", "PATCH /v2/external-order/status/ready",
+                                      "GET /api/order/unlock", "GET /v2/external-order"}));
   EXPECT_FALSE(page->previewOpen());
 
   // No minutes: nothing sent, the order released.
@@ -317,20 +317,58 @@ TEST_F(OnlineOrderPageTest, ARefusedOrCancelledChangeReleasesClosesAndDoesNotRel
   from = http.server.requests().size();
   run(page->handleAction("oo-2", true));
   EXPECT_EQ(onlineRoadOf(http.server, from),
-            (std::vector<std::string>{"GET /api/order/lock/oo-2", "GET /api/order/unlock"}));
+            (std::vector<std::string>{"GET /api/order/lock/oo-2", "GET /api/order/unlock", "GET /v2/external-order"}));
   EXPECT_FALSE(page->previewOpen());
   // The due-time dialog cancelled too.
   from = http.server.requests().size();
   run(page->handleAction("oo-5", true));
   EXPECT_EQ(onlineRoadOf(http.server, from),
-            (std::vector<std::string>{"GET /api/order/lock/oo-5", "GET /api/order/unlock"}));
+            (std::vector<std::string>{"GET /api/order/lock/oo-5", "GET /api/order/unlock", "GET /v2/external-order"}));
   // A lock that gives no order ends the road.
   from = http.server.requests().size();
   run(page->handleAction("oo-404", true));
   EXPECT_EQ(onlineRoadOf(http.server, from), (std::vector<std::string>{"GET /api/order/lock/oo-404"}));
-  EXPECT_EQ(loads(), 1u);
+  EXPECT_EQ(loads(), 4u);
   // The busy overlay came and went around each road.
   EXPECT_EQ(alerts->kinds().back(), "dismiss");
+}
+
+TEST_F(OnlineOrderPageTest, AFailedSendAfterAcceptClosesThePreviewAndAStaleButtonIsRefused) {
+  auto page = open();
+  order("oo-1")["originStatus"] = "new";
+  order("oo-1")["timeDue"] = now.addMicros(-60 * 1'000'000).toIso();
+  run(page->orderSelected("oo-1"));
+  ASSERT_TRUE(page->previewOpen());
+  answerMinutes(20);
+  http.server.replyWith("POST", "/v2/details/send/unsent", StandinReply::text("down", 500));
+  std::size_t from = http.server.requests().size();
+  page->previewAction(true);
+  ASSERT_TRUE(waitUntil([&] { return loads() == 2 && !page->guard()->busy(); }));
+  EXPECT_EQ(onlineRoadOf(http.server, from),
+            (std::vector<std::string>{"GET /api/order/lock/oo-1", "PATCH /v2/external-order/status/inprogress",
+                                      "POST /v2/details/send/unsent", "GET /api/order/unlock",
+                                      "GET /v2/external-order"}));
+  // Nothing stale is left to tap twice.
+  EXPECT_FALSE(page->previewOpen());
+  http.server.clearScripts();
+
+  // A preview shown as new whose order the server moved on meanwhile: its
+  // Accept does not mark it ready.
+  order("oo-1")["originStatus"] = "new";
+  run(page->orderSelected("oo-1"));
+  ASSERT_TRUE(page->previewOpen());
+  order("oo-1")["originStatus"] = "inprogress";
+  const std::size_t failures = alerts->calls.size();
+  from = http.server.requests().size();
+  page->previewAction(true);
+  ASSERT_TRUE(waitUntil([&] { return loads() == 3 && !page->guard()->busy(); }));
+  EXPECT_EQ(onlineRoadOf(http.server, from), (std::vector<std::string>{"GET /api/order/lock/oo-1",
+                                                                 "GET /api/order/unlock", "GET /v2/external-order"}));
+  EXPECT_TRUE(http.server.requestsTo("PATCH", "/v2/external-order/status/ready").empty());
+  EXPECT_FALSE(page->previewOpen());
+  ASSERT_GT(alerts->calls.size(), failures);
+  EXPECT_EQ(alerts->calls.back().kind, "failedAlert");
+  EXPECT_EQ(alerts->calls.back().text, "onlineOrderPage.statusChanged");
 }
 
 TEST_F(OnlineOrderPageTest, TheActionFollowsTheLockedStatusAndTheUnpaidReadyOrderGoesToPayment) {

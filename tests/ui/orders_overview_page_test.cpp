@@ -230,9 +230,10 @@ TEST(OrdersOverviewRanges, Last7EndsAtTodaysMidnightAndACustomRangeAtNoonAfterTo
     std::string label, start, end;
   };
   const std::vector<Case> cases = {
-      {{2027, 3, 1}, {2027, 3, 3}, "Mar 01, 2027 - Mar 04, 2027", "2027-03-01 00:00:00.000", "2027-03-04 12:00:00.000"},
+      // The chosen days, up to the midnight after the last.
+      {{2027, 3, 1}, {2027, 3, 3}, "Mar 01, 2027 - Mar 03, 2027", "2027-03-01 00:00:00.000", "2027-03-04 00:00:00.000"},
       // To before From is taken as it is.
-      {{2027, 3, 5}, {2027, 3, 2}, "Mar 05, 2027 - Mar 03, 2027", "2027-03-05 00:00:00.000", "2027-03-03 12:00:00.000"},
+      {{2027, 3, 5}, {2027, 3, 2}, "Mar 05, 2027 - Mar 02, 2027", "2027-03-05 00:00:00.000", "2027-03-03 00:00:00.000"},
   };
   for (const Case& c : cases) {
     bed.column.dialogs.answers.push_back([c](const BodyDialog& d) -> std::optional<QVariant> {

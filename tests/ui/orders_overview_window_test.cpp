@@ -104,11 +104,11 @@ TEST_F(OrdersOverviewWindow, FiltersSearchRangesAndAPreviewPrint) {
   ASSERT_TRUE(bed.waitGone("CustomDatePicker"));
   ASSERT_TRUE(bed.waitFor([&] {
     auto* label = bed.find("overviewRangeLabel");
-    return label && label->property("text").toString() == QString("Mar 01, %1 - Mar 04, %1").arg(from.year());
+    return label && label->property("text").toString() == QString("Mar 01, %1 - Mar 03, %1").arg(from.year());
   }));
   const auto loads = server().requestsTo("GET", "/api/order/date");
   ASSERT_FALSE(loads.empty());
-  EXPECT_EQ(loads.back().queryValue("end"), QString("%1-03-04 12:00:00.000").arg(from.year()).toStdString());
+  EXPECT_EQ(loads.back().queryValue("end"), QString("%1-03-04 00:00:00.000").arg(from.year()).toStdString());
 
   // A card's preview: the paid order was printed once, so its print asks
   // the reprint right of the signed-in member and prints.

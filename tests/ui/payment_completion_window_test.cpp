@@ -2,7 +2,7 @@
 // completed-payment summary on the page's layer and its done button leaves
 // the page; a guest's cancel of a card payment on the customer display opens
 // the cancel question there; the split strip's tiles and its picker switch
-// the check by taps.
+// the check by taps; a paid check of a split hands the order page the next.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "records/order/order.h"
 #include "records/settings/pos_terminal_setting.h"
 #include "services/display/customer_facing_display_relay.h"
+#include "services/order/current_order.h"
 #include "services/order/order_list_services.h"
 #include "services/terminal/pos_terminal_settings.h"
 #include "support/recording_window_bus.h"
@@ -112,6 +113,47 @@ TEST_F(PaymentEndWindow, TheSplitStripAndItsPickerSwitchTheCheck) {
   ASSERT_TRUE(bed.waitGone("ShowSplitOrder"));
   ASSERT_TRUE(bed.waitFor([&] { return currentId() == group[0].id; }));
   bed.shoot("Window_PaymentSplitStrip");
+}
+
+TEST_F(PaymentEndWindow, PayingTheFirstOfTwoChecksLeavesTheSecondCurrentOnTheOrderPage) {
+  openPayment();
+  WindowContext& context = *bed.shell().context;
+  ASSERT_TRUE(testing::waitFor(context.splitOrderService().evenlySplit(2)));
+  testing::waitFor(notifier().reloadOrder());
+  ASSERT_TRUE(bed.waitFor("splitTile_1"));
+  const std::vector<SimpleOrder> group = *notifier().value().orders;
+  ASSERT_EQ(group.size(), 2u);
+  ASSERT_EQ(currentId(), group[0].id);
+
+  ASSERT_TRUE(bed.tap("payCashButton"));
+  ASSERT_TRUE(bed.waitFor("completedDone"));
+  ASSERT_TRUE(bed.tap("completedDone"));
+  ASSERT_TRUE(bed.waitGone("completedPaymentView"));
+  ASSERT_TRUE(bed.waitFor([&] { return currentId() == group[1].id; }));
+  EXPECT_EQ(bed.route(), "/payment");
+  // The order service holds the check being paid, never the paid one.
+  EXPECT_EQ(context.currentOrder()->value()->id, group[1].id);
+
+  ASSERT_TRUE(bed.tap("appBarBack"));
+  ASSERT_TRUE(bed.waitForPage("OrderTakingScreen"));
+  const QString second = QString::fromStdString("# " + context.currentOrder()->value()->getOrderNumber());
+  ASSERT_TRUE(bed.waitFor([&] { return testing::textProperty(bed, "orderNumber") == second; }));
+  const int before = int(bed.findAll("lineRow").size());
+  ASSERT_TRUE(bed.tap("category_Appetizers"));
+  ASSERT_TRUE(bed.waitFor("itemTile_Spring Rolls"));
+  ASSERT_TRUE(bed.tap("itemTile_Spring Rolls"));
+  ASSERT_TRUE(bed.waitFor([&] { return int(bed.findAll("lineRow").size()) > before; }));
+  EXPECT_EQ(context.currentOrder()->value()->id, group[1].id);
+  EXPECT_EQ(testing::textProperty(bed, "orderNumber"), second);
+  // The new line is on the open check; the paid one kept what it had.
+  const Json& orders = bed.shell().bed.server.store().table("orders");
+  const auto lines = [&](const std::string& id) {
+    std::size_t n = 0;
+    for (const Json& seat : orders.at(id).value("seatList", Json::array())) n += seat.value("detailsList", Json::array()).size();
+    return n;
+  };
+  EXPECT_EQ(orders.at(group[0].id).value("orderStatus", ""), "paid");
+  EXPECT_GT(lines(group[1].id), lines(group[0].id));
 }
 
 }  // namespace

@@ -371,5 +371,21 @@ TEST(TableDialogs, TableCopyNamesEachTableTextOnce) {
   EXPECT_EQ(distinctTableNames(rows), (std::vector<std::string>{"T4,T5", "T1", ""}));
 }
 
+TEST(TableDialogs, AssignNewStaffWithNoCurrentOrderOffersEveryone) {
+  TableBed bed;
+  bed.column.context().currentOrder()->set(nullptr);
+  std::vector<std::string> offered;
+  bed.column.dialogs.driven.push_back([&](const BodyDialog& d) -> QCoro::Task<std::optional<QVariant>> {
+    auto* c = testing::ScriptedBodyDialogs::controllerOf<AssignNewStaffController>(d);
+    if (!c) co_return std::nullopt;
+    co_await untilLoaded(c);
+    offered = c->names();
+    co_return std::nullopt;
+  });
+  const std::optional<QVariant> answer = testing::runTask(showAssignNewStaff(bed.column.dialogs, bed.deps()));
+  EXPECT_FALSE(answer);
+  EXPECT_NE(std::find(offered.begin(), offered.end(), "Mia"), offered.end());
+}
+
 }  // namespace
 }  // namespace kelth

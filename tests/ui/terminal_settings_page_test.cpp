@@ -17,6 +17,7 @@
 #include "services/store/data_service.h"
 #include "services/store/store_data.h"
 #include "services/terminal/pos_terminal_settings.h"
+#include "standin/standin_reply.h"
 #include "ui/pos/terminal_settings/terminal_page_controller.h"
 #include "ui/pos/terminal_settings/terminal_page_dialogs.h"
 #include "ui/pos_shell_support.h"
@@ -571,6 +572,30 @@ TEST_F(TerminalSettingsPage, ReloadPosInvalidatesLoadsSignsOutAndEndsOnMainWitho
   EXPECT_EQ(storedText(), before);
   EXPECT_TRUE(record().generalSetting.home.autoLogout);
   bed.settle(1s);
+  EXPECT_EQ(wentMain, 1);
+}
+
+TEST_F(TerminalSettingsPage, ReloadPosTakesA204AsDoneAndStaysOnARefusal) {
+  store(valid());
+  bed.signIn("1111");
+  open();
+  // An answer with no content: the server dropped its data, the reload goes on.
+  bed.bed.server.replyOnce("GET", "/api/data/invalidate", standin::StandinReply::empty(204));
+  const std::size_t loads = requests("GET", "/api/data");
+  page->reloadPos();
+  ASSERT_TRUE(bed.settleUntil([&] { return wentMain == 1; }));
+  EXPECT_EQ(requests("GET", "/api/data"), loads + 1);
+  EXPECT_FALSE(bed.staff().staff());
+
+  // A refusal: the overlay goes and the page stays signed in.
+  bed.signIn("1111");
+  dialogs->calls.clear();
+  bed.bed.server.replyOnce("GET", "/api/data/invalidate", standin::StandinReply::text("Busy", 409));
+  page->reloadPos();
+  ASSERT_TRUE(bed.settleUntil([&] { return dialogs->calls.size() == 2 && !page->busy(); }));
+  EXPECT_EQ(dialogs->calls, (std::vector<std::string>{"reloadPOS", "dismiss"}));
+  EXPECT_EQ(requests("GET", "/api/data"), loads + 1);
+  EXPECT_TRUE(bed.staff().staff());
   EXPECT_EQ(wentMain, 1);
 }
 

@@ -148,8 +148,12 @@ QCoro::Task<bool> OrderService::deleteOrder(std::string voidReason, bool doPrint
   request.voidBy = staffName();
   request.authorizedBy = authorisedBy ? std::optional<std::string>(authorisedBy->nickName) : request.voidBy;
   request.voidReason = std::move(voidReason);
+  // By id, and only once voided: a refused void leaves the guest on a
+  // locked order, and by the time it answers this terminal may hold the next
+  // guest's.
+  const std::string id = request.orderId;
   const bool voided = co_await readBack().settle(api->order().deleteOrder(std::move(request), doPrint));
-  co_await locks.unlockOrder();
+  if (voided) co_await locks.unlockOrderById(id);
   co_return voided;
 }
 

@@ -368,4 +368,10 @@ QCoro::Task<bool> DataService::reloadData() {
   co_return co_await DataApi(api.client(), env).dataInvalidate();
 }
 
+QCoro::Task<int> DataService::reloadDataStatus() {
+  const auto env = m_env;
+  ApiService api(env);
+  co_return co_await DataApi(api.client(), env).dataInvalidateStatus();
+}
+
 }  // namespace kelth

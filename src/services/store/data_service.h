@@ -61,6 +61,8 @@ class DataService {
 
   // Asks the server to rebuild its cached store data; true on status 200.
   QCoro::Task<bool> reloadData();
+  // The same request; the status the server answered.
+  QCoro::Task<int> reloadDataStatus();
 
  private:
   HttpEnvironmentPtr m_env;

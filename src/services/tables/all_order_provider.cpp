@@ -89,7 +89,8 @@ QCoro::Task<> AllOrderProvider::loadOrdersByDateRange(std::optional<std::string>
 QCoro::Task<> AllOrderProvider::loadOrdersByDate(DateTime start, DateTime end) {
   const DateTime local = end.toLocal();
   m_start = start;
-  m_end = DateTime::fromFields(local.year(), local.month(), local.day(), 12);
+  // Midnight that begins `end`'s day: the day after the last one chosen.
+  m_end = DateTime::fromFields(local.year(), local.month(), local.day());
   m_rangeKey = "custom";
   co_await loadOrders();
 }

@@ -48,7 +48,7 @@ class AllOrderProvider : public ValueHolder<OrdersOverviewDTO> {
   QCoro::Task<> loadOrders();
   // "today", "yesterday", "last7"; any other key (none: "now") is the default range.
   QCoro::Task<> loadOrdersByDateRange(std::optional<std::string> key);
-  // A custom range; its end moves to noon of that day.
+  // A custom range; it ends at the midnight that begins `end`'s day.
   QCoro::Task<> loadOrdersByDate(DateTime start, DateTime end);
   // Refetches one row in place and publishes; a fetch that brings no row
   // keeps the old one. An id not listed changes nothing.

@@ -29,6 +29,18 @@ template <std::size_t N>
 bool listed(const std::array<const char*, N>& names, const std::string& route) {
   return std::any_of(names.begin(), names.end(), [&](const char* n) { return route == n; });
 }
+// The void of an order the guest walked away from. An accepted void unlocks
+// it by id itself; a refused one leaves it to this unlock by id.
+QCoro::Task<> voidAbandoned(OrderService* orders, HttpEnvironmentPtr env, std::string id) {
+  bool voided = false;
+  try {
+    voided = co_await orders->deleteOrder("Customer left");
+  } catch (const std::exception&) {
+    // Reported by the client; the order is still released below.
+  }
+  if (!voided && env) co_await LockService(env).unlockOrderById(std::move(id));
+}
+
 }  // namespace
 
 KioskIdle::KioskIdle(KioskShell& shell, QObject* parent) : QObject(parent), m_shell(shell) {}
@@ -147,11 +159,11 @@ QCoro::Task<> KioskIdle::handleInactivity() {
       OrderService* orders = self->m_shell.deps().orderService;
       if (fetched && fetched->id == id && fetched->orderStatus == "open") {
         // Reads the fetched order's id now, before anything else runs.
-        startDetached(orders->deleteOrder("Customer left"), "kiosk void of an abandoned order");
-      } else if (fetched) {
-        self->log("Can not void not open order, oderId: " + id);
+        startDetached(voidAbandoned(orders, self->m_shell.deps().env, id), "kiosk void of an abandoned order");
+      } else {
+        if (fetched) self->log("Can not void not open order, oderId: " + id);
+        startDetached(LockService(self->m_shell.deps().env).unlockOrderById(id), "kiosk unlock of an abandoned order");
       }
-      startDetached(LockService(self->m_shell.deps().env).unlockOrderById(id), "kiosk unlock of an abandoned order");
     }
   }
   self->cancelTimer();

@@ -10,6 +10,7 @@
 #include "records/org/branch.h"
 #include "records/stored_records.h"
 #include "records/wire/create_order_request.h"
+#include "services/holders/holders.h"
 #include "services/order/order_service.h"
 #include "services/store/store_data.h"
 #include "ui/controls/dialog_service.h"
@@ -105,6 +106,7 @@ QCoro::Task<> NewOrderController::newOrder() {
   if (deps.env) startDetached(LogService(deps.env).info("start new order click"), "kiosk log line");
   shell.goHome();
   if (deps.i18n) deps.i18n->load(QString::fromStdString(Translations::kFallbackLanguage));
+  if (deps.holders) deps.holders->languageCode.setLanguageCode(1);
   // The void reads the order's id as it starts, so it is this guest's even
   // though it runs on after the return.
   OrderService* orders = deps.orderService;

@@ -233,9 +233,12 @@ void CashOrderCompletePageController::doneClick() {
   m_left = true;
   KioskShell& shell = *m_shell;
   const HttpEnvironmentPtr env = shell.deps().env;
+  // This guest's order by id: once home, the terminal may hold the next one.
+  const auto held = order();
+  const std::string id = held ? held->id : std::string();
   homeInEnglish(shell);
   // The counter road unlocked it already; the answer is not used.
-  if (env) startDetached(LockService(env).unlockOrder(), "kiosk unlock after the counter");
+  if (env && !id.empty()) startDetached(LockService(env).unlockOrderById(id), "kiosk unlock after the counter");
 }
 
 }  // namespace kelth

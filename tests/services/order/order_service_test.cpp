@@ -76,9 +76,24 @@ TEST(OrderService, VoidSendsTheAuthoriserThenUnlocks) {
   EXPECT_EQ(voided.queryValue("authorized_by"), "mgr");
   EXPECT_EQ(voided.queryValue("void_reason"), "spilt");
   EXPECT_EQ(voided.queryValue("print"), "true");
-  EXPECT_EQ(t.requestLines()[1], "GET /api/order/unlock");
+  EXPECT_EQ(t.requestLines()[1], "GET /api/order/unlock/" + opened->id);
   EXPECT_EQ(t.order.value(), opened);
   EXPECT_EQ(t.lockedOrder(), "");
+}
+
+TEST(OrderService, ARefusedVoidKeepsTheOrderLockedAndTheNextAddLandsOnIt) {
+  OrderServiceBed t("pos");
+  OrderService orders(t.deps());
+  const auto opened = t.openOrder("stay", 1);
+  t.bed.server.replyOnce("POST", "/api/order/void", StandinReply::json({{"message", "Order has payments"}}, 400));
+  EXPECT_FALSE(runTask(orders.deleteOrder("Customer left")));
+  ASSERT_EQ(t.bed.server.requests().size(), 1u);
+  EXPECT_EQ(t.bed.server.requests()[0].path, "/api/order/void");
+  EXPECT_EQ(t.lockedOrder(), opened->id);
+  EXPECT_EQ(t.bed.server.store().table("orders").at(opened->id).value("orderStatus", ""), "open");
+  const auto added = runTask(orders.addItem(menuItem(3, 10)));
+  EXPECT_EQ(added->id, opened->id);
+  EXPECT_GT(added->seatList[0]->detailsList.size(), opened->seatList[0]->detailsList.size());
 }
 
 TEST(OrderService, ClearDataUnlocksThenResetsTheSelectionsAndTheDisplay) {

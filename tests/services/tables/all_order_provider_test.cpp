@@ -67,7 +67,7 @@ TEST(AllOrderProvider, EachRangeKeyFetchesItsPeriod) {
   const auto fetched = t.bed.server.requestsTo("GET", "/api/order/date");
   ASSERT_EQ(fetched.size(), 1u);
   EXPECT_EQ(fetched[0].queryValue("start"), "2024-05-01 08:30:00.000");
-  EXPECT_EQ(fetched[0].queryValue("end"), "2024-05-04 12:00:00.000");  // noon, as the page expects
+  EXPECT_EQ(fetched[0].queryValue("end"), "2024-05-04 00:00:00.000");  // midnight after the last day
   EXPECT_EQ(t.overview.value().dateRange, "custom");
 }
 

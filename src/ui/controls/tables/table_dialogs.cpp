@@ -315,7 +315,8 @@ QCoro::Task<std::optional<QVariant>> showTableDialog(BodyDialogs& dialogs, std::
 
 QCoro::Task<std::optional<QVariant>> showAssignNewStaff(BodyDialogs& dialogs, TableDialogDeps deps,
                                                         TableDialogFrame frame) {
-  std::string server = deps.currentOrder ? deps.currentOrder->value()->serverName : std::string();
+  const auto held = deps.currentOrder ? deps.currentOrder->value() : nullptr;
+  std::string server = held ? held->serverName : std::string();
   auto c = std::make_unique<AssignNewStaffController>(std::move(deps), std::move(server));
   co_return co_await showTableDialog(dialogs, std::move(c), QStringLiteral("AssignNewStaffView"), frame);
 }

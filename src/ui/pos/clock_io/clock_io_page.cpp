@@ -198,7 +198,8 @@ QCoro::Task<bool> ClockIOPage::clockOutFrom(const Staff& staff, const ShiftRespo
       std::optional<bool> yes;
       if (m_deps.dialogs) yes = co_await m_deps.dialogs->ask(text("dialog.notice"), text("clockInOut.coEarly"));
       if (!self || yes != true) co_return false;
-    } else if (limit < at) {
+    } else {
+      // From the limit itself on, the time past the shift is overtime.
       OtRequestController request(staff.getFullName(), *shift, *attendance->start, at, m_deps.language);
       BodyDialog dialog;
       dialog.body = QStringLiteral("Pos/clock_io/OtRequestView.qml");

@@ -149,7 +149,7 @@ Item {
                 objectName: "closeoutButton"
                 anchors.fill: parent
                 visible: view.controller.showCloseout
-                enabled: view.controller.allTerminals && !view.controller.guard.busy
+                enabled: view.controller.closeoutEnabled && !view.controller.guard.busy
                 text: I18n.tr("closeout")
                 fontSize: 26 * DesignScale.fontFactor
                 onPressed: view.controller.closeout()

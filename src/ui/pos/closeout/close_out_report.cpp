@@ -40,6 +40,10 @@ QCoro::Task<> CloseOutReport::getCloseout() {
   QPointer<CloseOutReport> self(this);
   const int generation = ++m_generation;
   const auto current = [&] { return self && generation == m_generation; };
+  // Only an end-of-day report of all terminals can be closed out.
+  const bool closable = m_allTerminals && !m_staffFilter && !m_start && !m_end;
+  m_shownReport = Json();
+  m_shownClosable = false;
   if (m_state != State::Loading || !m_value.empty()) {
     m_state = State::Loading;
     m_value.clear();
@@ -69,8 +73,11 @@ QCoro::Task<> CloseOutReport::getCloseout() {
     Json report = co_await ApiService(env).report().closeOut(*start, *end, closeoutBy, staff, terminal);
     if (!current()) co_return;
     if (m_deps.lastReport) m_deps.lastReport->set(report);
+    Json shown = report;
     const std::string image = co_await PrinterApi(env).closeoutImage(std::move(report));
     if (!current()) co_return;
+    m_shownReport = std::move(shown);
+    m_shownClosable = closable;
     setValue(image);
   } catch (const std::exception& e) {
     if (current()) setError(QString::fromStdString(e.what()));
@@ -100,8 +107,15 @@ void CloseOutReport::setValue(std::string image) {
   Q_EMIT changed();
 }
 
+std::optional<Json> CloseOutReport::closableReport() const {
+  if (m_state != State::Data || !m_shownClosable) return std::nullopt;
+  return m_shownReport;
+}
+
 void CloseOutReport::setError(const QString& text) {
   m_state = State::Error;
+  m_shownReport = Json();
+  m_shownClosable = false;
   m_value.clear();
   m_imageSource = QUrl();
   m_error = text;

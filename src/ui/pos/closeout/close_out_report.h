@@ -23,6 +23,7 @@
 
 #include "core/date_time.h"
 #include "core/http/http_environment.h"
+#include "core/record.h"
 #include "records/org/staff.h"
 
 namespace kelth {
@@ -37,6 +38,7 @@ class CloseOutReport : public QObject {
   Q_PROPERTY(State state READ state NOTIFY changed)
   Q_PROPERTY(QUrl imageSource READ imageSource NOTIFY changed)
   Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
+  Q_PROPERTY(bool closable READ closable NOTIFY changed)
 
  public:
   enum class State { Loading, Data, Error };
@@ -78,6 +80,10 @@ class CloseOutReport : public QObject {
   const std::string& value() const { return m_value; }
   QUrl imageSource() const { return m_imageSource; }
   QString errorText() const { return m_error; }
+  // The shown report when it is the end-of-day report of all terminals,
+  // loaded: the one a close-out closes and prints.
+  std::optional<Json> closableReport() const;
+  bool closable() const { return closableReport().has_value(); }
 
   bool allTerminals() const { return m_allTerminals; }
   const std::optional<std::string>& staffFilter() const { return m_staffFilter; }
@@ -102,6 +108,8 @@ class CloseOutReport : public QObject {
   std::string m_value;
   QUrl m_imageSource;
   QString m_error;
+  Json m_shownReport;
+  bool m_shownClosable = false;
   int m_generation = 0;
   QString m_imageId;
 };

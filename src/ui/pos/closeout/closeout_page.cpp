@@ -58,6 +58,7 @@ void TimePeriodPickerController::closePanel() {
 CloseoutPageController::CloseoutPageController(Deps deps, QObject* parent)
     : QObject(parent), m_deps(std::move(deps)), m_guard(std::make_unique<FutureAction>()) {
   m_report = std::make_unique<CloseOutReport>(m_deps.report);
+  connect(m_report.get(), &CloseOutReport::changed, this, &CloseoutPageController::panelChanged);
   m_selected = m_deps.report.signedIn ? m_deps.report.signedIn() : std::nullopt;
   m_fullAccess = hasFullAccess(m_selected);
   const DateTime now = m_deps.report.clock ? m_deps.report.clock() : DateTime::nowLocal();
@@ -178,13 +179,16 @@ void CloseoutPageController::closeout() {
 }
 
 QCoro::Task<> CloseoutPageController::onCloseout() {
-  if (!showCloseout() || !m_allTerminals || !m_deps.dialogs) co_return;
+  if (!closeoutEnabled() || !m_deps.dialogs) co_return;
   QPointer<CloseoutPageController> self(this);
   const std::optional<bool> yes = co_await m_deps.dialogs->ask(text("notice"), text("closeoutPage.wantToCloseout"));
   if (!self || yes != true) co_return;
-  // The report on screen when the close-out was confirmed; the reload that
-  // the close-out starts replaces the window's copy only later.
-  const Json shown = m_deps.report.lastReport ? m_deps.report.lastReport->value() : Json();
+  // The all-terminals report on screen when the close-out was confirmed,
+  // never the window's last one: that may be a this-terminal report whose
+  // successor had not arrived yet.
+  const std::optional<Json> closable = m_report->closableReport();
+  if (!closeoutEnabled() || !closable) co_return;
+  const Json shown = *closable;
   const bool recorded = co_await m_report->doCloseOut();
   if (!self || !recorded) co_return;
   const DateTime now = m_deps.report.clock ? m_deps.report.clock() : DateTime::nowLocal();

@@ -89,6 +89,7 @@ class CloseoutPageController : public QObject {
   Q_PROPERTY(QString selectedPeriod READ selectedPeriod NOTIFY panelChanged)
   Q_PROPERTY(bool showTimePickers READ showTimePickers NOTIFY panelChanged)
   Q_PROPERTY(bool showCloseout READ showCloseout NOTIFY panelChanged)
+  Q_PROPERTY(bool closeoutEnabled READ closeoutEnabled NOTIFY panelChanged)
   Q_PROPERTY(TimePeriodPickerController* startPicker READ startPicker CONSTANT)
   Q_PROPERTY(TimePeriodPickerController* endPicker READ endPicker CONSTANT)
   Q_PROPERTY(FutureAction* guard READ guard CONSTANT)
@@ -120,6 +121,8 @@ class CloseoutPageController : public QObject {
   QString selectedPeriod() const { return QString::fromStdString(m_selectedPeriod); }
   bool showTimePickers() const { return m_periods.empty() || m_selectedPeriod == CloseOutReport::kCustom; }
   bool showCloseout() const { return m_fullAccess && m_reportType == CloseOutReport::kEod; }
+  // Only while the loaded report on screen is the end-of-day one of all terminals.
+  bool closeoutEnabled() const { return showCloseout() && m_allTerminals && m_report->closable(); }
   TimePeriodPickerController* startPicker() const { return m_startPicker.get(); }
   TimePeriodPickerController* endPicker() const { return m_endPicker.get(); }
   FutureAction* guard() const { return m_guard.get(); }

@@ -279,24 +279,28 @@ void CustomerFormController::onRemovePhoneNumber(int row) {
 
 void CustomerFormController::onSave() {
   m_debouncer.debounce("saveCustomer", std::chrono::milliseconds(kSaveMs), [this] {
-    m_saveGuard->trigger([this] { return save(); }, "customer save");
+    // A Save while one runs is kept: it saves what the form shows after it.
+    if (!m_saveGuard->trigger([this] { return save(); }, "customer save")) m_saveQueued = true;
   });
 }
 
 QCoro::Task<void> CustomerFormController::save() {
   QPointer<CustomerFormController> self(this);
-  // What the form shows is what is saved: the edits still waiting first.
-  flushEdits();
-  const std::shared_ptr<Customer> sent = rules::sentCustomer(*m_working);
-  const int generation = m_generation;
-  CustomResponse reply;
-  if (m_existed) {
-    reply = co_await m_deps.cloud().updateCustomer(sent);
-  } else {
-    reply = co_await CustomerService(m_deps.env, m_deps.cloud()).createCustomer(sent);
-  }
-  if (!self) co_return;
-  handleResponse(reply, generation);
+  do {
+    m_saveQueued = false;
+    // What the form shows is what is saved: the edits still waiting first.
+    flushEdits();
+    const std::shared_ptr<Customer> sent = rules::sentCustomer(*m_working);
+    const int generation = m_generation;
+    CustomResponse reply;
+    if (m_existed) {
+      reply = co_await m_deps.cloud().updateCustomer(sent);
+    } else {
+      reply = co_await CustomerService(m_deps.env, m_deps.cloud()).createCustomer(sent);
+    }
+    if (!self) co_return;
+    handleResponse(reply, generation);
+  } while (m_saveQueued);
 }
 
 void CustomerFormController::handleResponse(const CustomResponse& reply, int generation) {

@@ -132,6 +132,7 @@ class CustomerFormController : public QObject {
   bool m_ready = false;
   bool m_started = false;
   int m_generation = 0;
+  bool m_saveQueued = false;
   quint64 m_loadSerial = 0;
 };
 

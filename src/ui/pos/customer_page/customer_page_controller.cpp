@@ -148,7 +148,11 @@ QCoro::Task<void> CustomerPageController::firstLoad() {
   try {
     found = co_await m_deps.cloud().getCustomersBySearchTerm("", kFirstLimit);
   } catch (const std::exception&) {
-    co_return;  // the list area stays empty
+    // The list shows, empty: the next search fills it.
+    if (!self) co_return;
+    m_loaded = true;
+    Q_EMIT listChanged();
+    co_return;
   }
   if (!self) co_return;
   if (serial == m_searchSerial) m_customers = std::move(found);

@@ -99,7 +99,8 @@ QCoro::Task<void> CustomerInfoController::init() {
   if (!m_createNewOrder && m_initial) m_selected = std::make_shared<Customer>(*m_initial);
   if (m_deps.holders) m_deps.holders->customerAddressMap.resetCustomerAddressMap();
   const auto order = m_deps.currentOrder ? m_deps.currentOrder->value() : nullptr;
-  m_dueTime = order ? order->timeDue : std::nullopt;
+  // A new order's due time starts unset: the held order is the last one.
+  m_dueTime = order && !m_createNewOrder ? order->timeDue : std::nullopt;
   fill();
   m_ready = true;
   Q_EMIT readyChanged();

@@ -189,7 +189,15 @@ void EditFloorPlanController::flipTable(int index) {
 void EditFloorPlanController::duplicateTable(int index) {
   FloorSectionTable* t = tableAt(index);
   if (!t) return;
-  m_section->tableList.push_back(t->duplicate());
+  // Parties are found by table name: the copy takes the first free one.
+  FloorSectionTablePtr copy = t->duplicate();
+  const std::string base = copy->name.value_or("");
+  const auto taken = [&](const std::string& name) {
+    return std::any_of(m_section->tableList.begin(), m_section->tableList.end(),
+                       [&](const FloorSectionTablePtr& other) { return other && other->name == name; });
+  };
+  for (int n = 2; taken(*copy->name); ++n) copy->name = base + std::to_string(n);
+  m_section->tableList.push_back(std::move(copy));
   closePopover();
   emit tablesChanged();
   emit tableCountChanged();

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <exception>
+#include <set>
 
 #include "api/api_service.h"
 #include "api/data_api.h"
@@ -14,6 +15,7 @@
 #include "core/http/dialogs.h"
 #include "core/settings/floor_plan_setting.h"
 #include "core/settings/local_storage.h"
+#include "core/translations.h"
 #include "records/catalog/data.h"
 #include "records/catalog/floor_section.h"
 #include "records/org/pos_display_setting.h"
@@ -55,6 +57,14 @@ constexpr std::array<SettingLine, 5> kLines = {{
 
 std::shared_ptr<FloorSection> deepCopy(const FloorSection& section) {
   return fromJson<std::shared_ptr<FloorSection>>(toJson(section));
+}
+
+// The first name two tables of the section share, if any.
+std::optional<std::string> repeatedTableName(const FloorSection& section) {
+  std::set<std::string> seen;
+  for (const auto& t : section.tableList)
+    if (t && t->name && !seen.insert(*t->name).second) return t->name;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -327,6 +337,16 @@ QCoro::Task<void> FloorPlanController::publish(std::shared_ptr<FloorSection> sec
   if (!m_publishRequest || !section) co_return;
   const QPointer<FloorPlanController> self(this);
   const auto dialogs = m_deps.dialogs;
+  if (const std::optional<std::string> twice = repeatedTableName(*section)) {
+    // Parties are looked up by table name: two of one name would share them.
+    if (dialogs) {
+      const std::string key = "editFloor.duplicateName";
+      dialogs->showFailedAlert(m_deps.translator ? m_deps.translator->tr(key, {{"name", *twice}}) : key);
+    }
+    setPublishRequest(false);
+    setFooterEditing(true);
+    co_return;
+  }
   const auto env = m_deps.env;
   const std::string host = m_deps.cloudHost.empty() ? backOfficeBaseUrl() : m_deps.cloudHost;
   if (dialogs) dialogs->showLoading(std::string("Publishing to server"), MaskType::Black);

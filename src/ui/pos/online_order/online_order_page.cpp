@@ -290,7 +290,8 @@ void OnlineOrderPageController::startQuickMark() {
 void OnlineOrderPageController::previewAction(bool accept) {
   if (!m_previewed) return;
   const std::string id = m_previewed->id;
-  m_guard->trigger([this, id, accept] { return handleAction(id, accept); }, "online order action");
+  const std::string shown = actionStatusOf(*m_previewed);
+  m_guard->trigger([this, id, accept, shown] { return handleAction(id, accept, shown); }, "online order action");
 }
 
 void OnlineOrderPageController::printPreviewed() {
@@ -329,49 +330,69 @@ QCoro::Task<void> OnlineOrderPageController::orderSelected(std::string orderId) 
   setPreviewed(std::move(order));
 }
 
-QCoro::Task<void> OnlineOrderPageController::handleAction(std::string orderId, bool accept) {
+std::string OnlineOrderPageController::actionStatusOf(const Order& order) {
+  const std::string status = order.originStatus.value_or("");
+  if (status != "ready") return status;
+  return order.orderStatus == "paid" ? "ready/paid" : "ready/unpaid";
+}
+
+QCoro::Task<void> OnlineOrderPageController::handleAction(std::string orderId, bool accept,
+                                                          std::optional<std::string> shownFor) {
   QPointer<OnlineOrderPageController> self(this);
   const OrderService2 orders(m_deps.env);
   const ExternalOrderService external(m_deps.env);
   const std::shared_ptr<Dialogs> dialogs = m_deps.dialogs;
   std::shared_ptr<Order> locked = co_await lockOrNone(orders, std::move(orderId));
   if (!self || !locked) co_return;
+  if (shownFor && actionStatusOf(*locked) != *shownFor) {
+    // A button shown for another step (an Accept whose send failed, seen
+    // again) must not take the order's next one.
+    co_await orders.unsubscribeFromOrder();
+    if (!self) co_return;
+    if (dialogs) dialogs->showFailedAlert(textOf("onlineOrderPage.statusChanged").toStdString());
+    setPreviewed(nullptr);
+    co_await loadOrders();
+    co_return;
+  }
   const std::string staff = staffName();
   if (dialogs) dialogs->showLoading(std::nullopt, MaskType::Black);
 
-  bool result = false;
   bool keepLock = false;
   std::exception_ptr failure;
   try {
     const std::string status = locked->originStatus.value_or("");
     if (status == "new") {
       if (accept) {
-        result = co_await acceptOrder(staff, locked);
+        co_await acceptOrder(staff, locked);
       } else {
-        result = co_await rejectOrder(staff, locked);
+        co_await rejectOrder(staff, locked);
       }
     } else if (status == "inprogress") {
-      result = co_await external.markReady();
+      co_await external.markReady();
     } else if (status == "ready" && locked->orderStatus == "paid") {
-      result = co_await external.markCompleted();
+      co_await external.markCompleted();
     } else if (status == "ready") {
       // The payment page takes the locked order and releases it itself.
       keepLock = true;
       if (m_deps.openPayment) m_deps.openPayment(locked);
     } else if (status == "scheduled" || status == "catering") {
-      result = co_await rescheduleOrder(locked);
+      co_await rescheduleOrder(locked);
     }
   } catch (...) {
     failure = std::current_exception();
-    result = false;
   }
 
   if (dialogs) dialogs->dismiss();
   if (!keepLock) co_await orders.unsubscribeFromOrder();
-  if (failure) std::rethrow_exception(failure);
-  if (!self) co_return;
+  if (!self) {
+    if (failure) std::rethrow_exception(failure);
+    co_return;
+  }
+  // Failed or not, the preview goes and the lists show what the server holds:
+  // an action may have moved the order before a later step failed.
   setPreviewed(nullptr);
-  if (result) co_await loadOrders();
+  if (!keepLock) co_await loadOrders();
+  if (failure) std::rethrow_exception(failure);
 }
 
 QCoro::Task<bool> OnlineOrderPageController::acceptOrder(std::string staff, std::shared_ptr<Order> order) {

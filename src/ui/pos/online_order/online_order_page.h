@@ -178,7 +178,11 @@ class OnlineOrderPageController : public QObject {
 
   QCoro::Task<void> loadOrders();
   QCoro::Task<void> orderSelected(std::string orderId);
-  QCoro::Task<void> handleAction(std::string orderId, bool accept);
+  // `shownFor`: the status key of the order as its button was shown; an order
+  // the server has moved on since is refused.
+  QCoro::Task<void> handleAction(std::string orderId, bool accept, std::optional<std::string> shownFor = std::nullopt);
+  // The online status an action follows ("ready" split by payment).
+  static std::string actionStatusOf(const Order& order);
   QCoro::Task<void> showQuickMarkDialog();
 
  Q_SIGNALS:

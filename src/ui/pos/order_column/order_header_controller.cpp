@@ -152,7 +152,9 @@ QCoro::Task<> OrderHeaderController::changeServer() {
   BodyDialogs* dialogs = m_deps.dialogs;
   const Authorisation granted = co_await m_deps.gate->allow(StaffPermission::changeServer);
   if (!self || !granted) co_return;
-  const std::string orderId = m_deps.currentOrder->value()->id;
+  const auto held = m_deps.currentOrder->value();
+  if (!held) co_return;
+  const std::string orderId = held->id;
   const std::optional<QVariant> changedServer = co_await showAssignNewStaff(*dialogs, tableDialogDeps(m_deps));
   if (!self || !changedServer || changedServer->typeId() != QMetaType::Bool || !changedServer->toBool()) co_return;
   co_await orders->getOrderById(orderId);

@@ -293,8 +293,9 @@ QCoro::Task<> OrdersOverviewPageController::customRange() {
   co_await opened;
   if (!self || !picker->complete() || !m_deps.orders) co_return;
   const DateTime from = picker->fromDate();
-  const DateTime end = picker->toDate().addSeconds(DateTime::kDaySeconds);
-  m_customLabel = customRangeLabel(from, end, languageTag());
+  const DateTime last = picker->toDate();
+  const DateTime end = last.addSeconds(DateTime::kDaySeconds);
+  m_customLabel = customRangeLabel(from, last, languageTag());
   emit changed();
   co_await m_deps.orders->loadOrdersByDate(from, end);
 }

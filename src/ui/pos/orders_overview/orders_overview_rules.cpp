@@ -117,9 +117,9 @@ const std::vector<OverviewChoice>& overviewRangeChoices() {
   return c;
 }
 
-std::string customRangeLabel(const DateTime& from, const DateTime& toPlusDay, const std::string& languageTag) {
+std::string customRangeLabel(const DateTime& from, const DateTime& to, const std::string& languageTag) {
   return DateTimeExtension::format(from, "MMM dd, yyyy", languageTag) + " - " +
-         DateTimeExtension::format(toPlusDay, "MMM dd, yyyy", languageTag);
+         DateTimeExtension::format(to, "MMM dd, yyyy", languageTag);
 }
 
 std::string dateLanguageOf(const Translator* tr) {

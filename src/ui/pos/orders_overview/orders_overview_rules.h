@@ -75,8 +75,8 @@ const std::vector<OverviewChoice>& overviewStatusChoices();
 // In pop-over order.
 const std::vector<OverviewChoice>& overviewRangeChoices();
 
-// The label of a custom range: From - (To + 24 hours) as "MMM dd, yyyy".
-std::string customRangeLabel(const DateTime& from, const DateTime& toPlusDay, const std::string& languageTag = {});
+// The label of a custom range: From - To, the chosen days, as "MMM dd, yyyy".
+std::string customRangeLabel(const DateTime& from, const DateTime& to, const std::string& languageTag = {});
 
 // The date language of a translator (the window's translations); "" for any other.
 std::string dateLanguageOf(const Translator* tr);

@@ -444,7 +444,9 @@ QCoro::Task<> TerminalPageController::reloadPOS() {
   bool invalidated = false;
   if (data) {
     try {
-      invalidated = co_await data->reloadData();
+      // 204 is a success too; any other answer the client has shown.
+      const int status = co_await data->reloadDataStatus();
+      invalidated = status == 200 || status == 204;
     } catch (const RequestError&) {
       // the client has shown it
     }

@@ -250,6 +250,9 @@ QCoro::Task<void> PaymentCompletion::showCompleteDialog() {
     qInfo("payment: lock of the next check failed: %s", e.what());
   }
   if (!live(self) || !next || !m_notifier) co_return;
+  // The locked check is the one the order page, the split page and the
+  // display read from now on, as when its strip card is tapped.
+  if (m_deps.currentOrder) m_deps.currentOrder->set(next);
   m_notifier->setPayment(*next);
 }
 
