@@ -323,6 +323,28 @@ TEST(CcTransactionPage, TheRefundReturnsTheTypedAmountOnTheConfiguredTerminal) {
   EXPECT_EQ(bed.alerts->calls.size(), before);
 }
 
+// The page left while the terminal refunds: the refund is still recorded,
+// its slip printed and its alert shown.
+TEST(CcTransactionPage, ARefundOutlivesThePageLeftWhileTheTerminalWorks) {
+  CcPageBed bed;
+  seedTransactions(bed.shell, {cardTxn("A", "1")});
+  auto page = bed.open();
+  bed.allowAs("Mia");
+  bed.dialogs->amounts.push_back(7.25);
+  QCoro::Task<> road = page->refund();  // sent to the terminal, not answered yet
+  page.reset();
+  testing::waitFor(std::move(road));
+  ASSERT_TRUE(bed.shell.settleUntil([&] { return !bed.slips.empty(); }));
+  ASSERT_EQ(bed.pax.transactions().size(), 1u);
+  EXPECT_EQ(bed.pax.transactions()[0].amountCents, 725);
+  EXPECT_EQ(bed.requests("POST", "/api/creditcard/refund").size(), 1u);
+  ASSERT_EQ(bed.slips.size(), 1u);
+  EXPECT_DOUBLE_EQ(bed.slips[0].totalAmount, 7.25);
+  ASSERT_FALSE(bed.alerts->calls.empty());
+  EXPECT_EQ(bed.alerts->calls.back().kind, "successAlert");
+  EXPECT_EQ(bed.alerts->calls.back().text, "Refund done : $7.25");
+}
+
 TEST(CcTransactionPage, CancellingTheSearchReloadsAndAnEmptySearchShowsTheWholeList) {
   CcPageBed bed;
   seedTransactions(bed.shell, {cardTxn("A", "1001"), cardTxn("B", "2001"), cardTxn("C", "1002")});
