@@ -7,6 +7,7 @@
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QUrl>
 
 #include <algorithm>
@@ -512,11 +513,22 @@ bool CloudStandin::handleRequest(const QHttpServerRequest& request, QTcpSocket* 
   recorded.companyId = recorded.header("company_id");
   m_requests.push_back(recorded);
   const StandinReply out = answer(recorded);
+  const auto dropped = m_dropped.find({recorded.method, recorded.path});
+  if (dropped != m_dropped.end() && dropped->second > 0) {
+    --dropped->second;
+    socket->abort();
+    emit requestRecorded();
+    return true;
+  }
 
   QHttpServerResponder responder = makeResponder(request, socket);
   writeReply(responder, out);
   emit requestRecorded();
   return true;
+}
+
+void CloudStandin::dropRepliesTo(const std::string& method, const std::string& path, int count) {
+  m_dropped[{method, path}] = count;
 }
 
 void CloudStandin::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {
