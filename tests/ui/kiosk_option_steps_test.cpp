@@ -481,9 +481,11 @@ TEST_F(KioskComboTest, ChoicesByOrderIndexPlusThreeTimesAndMinus) {
   EXPECT_EQ(choice(kWrap).image, "");
   EXPECT_FALSE(choice(kSalad).chosen);
 
-  // Plus never waits on the one before it, nor stops past the maximum of 3.
-  for (int i = 0; i < 4; ++i) section->addTap(kSalad);
-  ASSERT_TRUE(settleUntil([&] { return choice(kSalad).quantity == 4; }));
+  // Plus, one tap after another, does not stop past the maximum of 3.
+  for (int i = 0; i < 4; ++i) {
+    section->addTap(kSalad);
+    ASSERT_TRUE(settleUntil([&] { return choice(kSalad).quantity == i + 1; }));
+  }
   EXPECT_TRUE(choice(kSalad).chosen);
   const auto adds = sent("POST", "/api/combodetail");
   ASSERT_EQ(adds.size(), 4u);
@@ -505,6 +507,25 @@ TEST_F(KioskComboTest, ChoicesByOrderIndexPlusThreeTimesAndMinus) {
   section->removeTap(kWrap);  // nothing chosen: disabled
   k.settle();
   EXPECT_EQ(sent("DELETE", "/api/combodetail").size(), 1u);
+}
+
+// A double tap on a choice adds one part and opens one option page.
+TEST_F(KioskComboTest, ADoubleTapOnAChoiceAddsOneItem) {
+  section->addTap(kSalad);
+  section->addTap(kSalad);
+  ASSERT_TRUE(settleUntil([&] { return choice(kSalad).quantity >= 1; }));
+  k.settle();
+  EXPECT_EQ(choice(kSalad).quantity, 1);
+  EXPECT_EQ(sent("POST", "/api/combodetail").size(), 1u);
+
+  const int depth = k.nav().depth();
+  section->tileTap(kBurger);
+  section->tileTap(kBurger);
+  ASSERT_TRUE(settleUntil([&] { return k.nav().currentRoute() == "/combo-option"; }));
+  k.settle();
+  EXPECT_EQ(sent("POST", "/api/combodetail").size(), 2u);
+  EXPECT_EQ(choice(kBurger).quantity, 1);
+  EXPECT_EQ(k.nav().depth(), depth + 1);  // one option page
 }
 
 TEST_F(KioskComboTest, PricesOpenTheOptionPageAndCancelUndoesOnlyATileTap) {
