@@ -429,7 +429,7 @@ TEST(DineInVoid, ARetriedVoidVoidsEachCardOnceAndCreditsOnce) {
   o["paymentList"] = Json::array({{{"paymentType", "credit"}, {"paidAmount", 12.0}},
                                   {{"paymentType", "house account"}, {"paidAmount", 5.5}, {"customerID", "cu-1"}}});
   bed.preview(o);
-  bed.http().server.replyOnce("POST", "/api/order/void", standin::StandinReply::text("busy", 500));
+  bed.http().server.replyOnce("POST", "/api/order/void", standin::StandinReply::text("refused", 400));
   const auto& tr = *bed.context().translations();
   const auto cardVoids = [&] {
     int n = 0;
