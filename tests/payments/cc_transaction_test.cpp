@@ -491,19 +491,23 @@ TEST(CcTransactionTest, AVoidTheTerminalRefusesTouchesNoRecordAndCardConnectVoid
 TEST(CcTransactionTest, AVoidTheServerDoesNotRecordIsToldApartFromARefusedOne) {
   CcBed bed;
   const auto pax = bed.terminals.api("pax");
+  // One sale per answer: the terminal refuses a second void of a sale.
   const auto sale = charged(pax, "P1", 0);
-  bed.seed({sale});
+  const auto other = charged(pax, "P2", 1);
+  bed.seed({sale, other});
   CcTransaction holder(bed.deps());
   runTask(holder.getTransactions(std::nullopt));
-  for (const int status : {400, 500}) {
+  for (const auto& [status, t] : {std::pair{400, sale}, std::pair{500, other}}) {
     bed.http().server.replyOnce("POST", "/v2/creditcard/void", standin::StandinReply::text("down", status));
-    EXPECT_EQ(runTask(holder.deleteTransaction(sale)), CcVoidOutcome::unrecorded) << status;
+    EXPECT_EQ(runTask(holder.deleteTransaction(t)), CcVoidOutcome::unrecorded) << status;
   }
   // Said once, by the page: nothing from the client or the holder.
   EXPECT_TRUE(bed.dialogs->calls.empty());
   EXPECT_TRUE(bed.printed.empty());
   EXPECT_EQ(holder.value().at(0).status, "Approved");
 
+  // A repeated void, and a declined one: refused, no record asked.
+  EXPECT_EQ(runTask(holder.deleteTransaction(sale)), CcVoidOutcome::refused);
   bed.terminals.pax.setMode(TerminalMode::Decline);
   EXPECT_EQ(runTask(holder.deleteTransaction(sale)), CcVoidOutcome::refused);
   EXPECT_EQ(bed.requests("POST", "/v2/creditcard/void").size(), 2u);
