@@ -516,7 +516,11 @@ bool CloudStandin::handleRequest(const QHttpServerRequest& request, QTcpSocket* 
   const auto dropped = m_dropped.find({recorded.method, recorded.path});
   if (dropped != m_dropped.end() && dropped->second > 0) {
     --dropped->second;
-    socket->abort();
+    // The answer breaks off after its first bytes: the client has had a
+    // reply begun, so its HTTP layer does not send the request again.
+    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 64\r\n\r\n{\"code\"");
+    socket->flush();
+    socket->disconnectFromHost();
     emit requestRecorded();
     return true;
   }

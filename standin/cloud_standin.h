@@ -57,7 +57,7 @@ class CloudStandin : public QAbstractHttpServer {
   // Stops listening: later connections are refused.
   void refuseConnections();
   // The next `count` requests of that method and path are handled as usual,
-  // then their connection is dropped without an answer (a reply lost on the way).
+  // then their answer breaks off after its first bytes (a reply lost on the way).
   void dropRepliesTo(const std::string& method, const std::string& path, int count = 1);
 
   // Customers by id; found by id, e-mail, card id or phone.

@@ -243,7 +243,7 @@ TEST_F(CardOrderCompletionTest, ARetryAfterALostReplyLoadsEachCardOnce) {
   dialogs->retries.push_back(true);
   dialogs->selections.push_back(PaymentCompleteDialogSelection::DONE);
   ASSERT_TRUE(complete(order));
-  ASSERT_EQ(dialogs->notices.size(), 1u);
+  ASSERT_EQ(dialogs->notices.size(), 1u) << cloudWrites().size();
   EXPECT_DOUBLE_EQ(cloud.giftCard("c-1001", "6000111122223333")->value("balance", 0.0), 30);
   EXPECT_DOUBLE_EQ(cloud.giftCard("c-1001", "6000444455556666")->value("balance", 0.0), 15);
   EXPECT_EQ(dialogs->completes.size(), 1u);

@@ -142,7 +142,7 @@ QCoro::Task<bool> CardOrderCompletion::complete(CardOrder order) {
   // A later card order does not take over what an earlier one kept.
   if (m_pending && m_pending->cardOrderId != id) m_pending.reset();
   m_order = std::move(order);
-  if (!m_pending) m_pending = Pending{id, std::nullopt, Step::GiftCards};
+  if (!m_pending) m_pending = Pending{id, std::nullopt, Step::GiftCards, {}, false};
   co_return co_await run();
 }
 
@@ -183,7 +183,7 @@ QCoro::Task<bool> CardOrderCompletion::run() {
 
 QCoro::Task<bool> CardOrderCompletion::ProcessCardCharges() {
   QPointer<CardOrderCompletion> self(this);
-  if (!m_pending) m_pending = Pending{m_order.id.value_or(""), std::nullopt, Step::GiftCards};
+  if (!m_pending) m_pending = Pending{m_order.id.value_or(""), std::nullopt, Step::GiftCards, {}, false};
   m_missing = false;
   if (!m_pending->charges) {
     std::optional<std::int64_t> staffId;
