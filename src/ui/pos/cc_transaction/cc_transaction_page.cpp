@@ -175,8 +175,26 @@ QCoro::Task<> CcTransactionPageController::select(CcTransactionResponse transact
   const std::optional<CcTransactionResponse> before = m_selected->value();
   if (before && before->POSReferenceNumber == transaction.POSReferenceNumber) co_return;
   if (before) {
-    co_await m_notifier->setTipAmount(before->tipAmount, true);
-    if (!self) co_return;
+    bool send = true;
+    // A tip over the sale is sent only when confirmed; otherwise the row
+    // keeps the tip the server holds.
+    if (std::llround(before->tipAmount * 100) > std::llround(before->saleAmount * 100)) {
+      const std::shared_ptr<CcTransactionPageDialogs> dialogs = m_dialogs;
+      const std::optional<bool> yes =
+          co_await dialogs->confirm(text("ccTransactionPage.notice"), text("ccTransactionPage.tipOverSale"));
+      if (!self) co_return;
+      send = yes == true;
+      if (!send) {
+        double stored = 0;
+        for (const auto& t : m_notifier->loadedList())
+          if (t.POSReferenceNumber == before->POSReferenceNumber) stored = t.tipAmount;
+        editTip(stored);
+      }
+    }
+    if (send) {
+      co_await m_notifier->setTipAmount(before->tipAmount, true);
+      if (!self) co_return;
+    }
   }
   // The row as the list holds it now.
   for (const auto& t : m_notifier->value())
