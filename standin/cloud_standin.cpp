@@ -7,6 +7,7 @@
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QUrl>
 
 #include <algorithm>
@@ -512,11 +513,26 @@ bool CloudStandin::handleRequest(const QHttpServerRequest& request, QTcpSocket* 
   recorded.companyId = recorded.header("company_id");
   m_requests.push_back(recorded);
   const StandinReply out = answer(recorded);
+  const auto dropped = m_dropped.find({recorded.method, recorded.path});
+  if (dropped != m_dropped.end() && dropped->second > 0) {
+    --dropped->second;
+    // The answer breaks off after its first bytes: the client has had a
+    // reply begun, so its HTTP layer does not send the request again.
+    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 64\r\n\r\n{\"code\"");
+    socket->flush();
+    socket->disconnectFromHost();
+    emit requestRecorded();
+    return true;
+  }
 
   QHttpServerResponder responder = makeResponder(request, socket);
   writeReply(responder, out);
   emit requestRecorded();
   return true;
+}
+
+void CloudStandin::dropRepliesTo(const std::string& method, const std::string& path, int count) {
+  m_dropped[{method, path}] = count;
 }
 
 void CloudStandin::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {

@@ -56,6 +56,9 @@ class CloudStandin : public QAbstractHttpServer {
   void clearFault();
   // Stops listening: later connections are refused.
   void refuseConnections();
+  // The next `count` requests of that method and path are handled as usual,
+  // then their answer breaks off after its first bytes (a reply lost on the way).
+  void dropRepliesTo(const std::string& method, const std::string& path, int count = 1);
 
   // Customers by id; found by id, e-mail, card id or phone.
   void addCustomer(Json customer);
@@ -118,6 +121,7 @@ class CloudStandin : public QAbstractHttpServer {
     std::vector<Json> history;
   };
   StandinReply answer(const Request& request);
+  std::map<std::pair<std::string, std::string>, int> m_dropped;
   void addRoutes();
   // A customer saved with "update_houseaccount" gets an account when it has
   // none, numbered from its id, as the cloud opens one.

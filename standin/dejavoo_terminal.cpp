@@ -131,6 +131,8 @@ TerminalAnswer DejavooTerminal::answer(const RecordedRequest& request) {
   }
   if (transType == "Void" || transType == "TipAdjust") {
     if (!found) return spoiled(refusal(reference, "2", "Transaction not found"), mode);
+    // A voided sale takes neither a second void nor a tip.
+    if (found->voided) return spoiled(refusal(reference, "2", "Transaction already voided"), mode);
     if (transType == "Void") {
       found->voided = true;
     } else {

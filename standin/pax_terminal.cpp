@@ -227,6 +227,8 @@ TerminalAnswer PaxTerminal::answer(const RecordedRequest& request) {
       if (old.transactionType == "01" && (old.transactionNumber == t.transactionNumber || old.reference == t.reference))
         original = &old;
     if (!original) return TerminalAnswer::reply(PaxUtils::buildFrame(header("100021", "ORIG TRANS NOT FOUND")));
+    // A voided sale takes neither a second void nor a tip.
+    if (original->voided) return TerminalAnswer::reply(PaxUtils::buildFrame(header("100021", "TRANS ALREADY VOIDED")));
     if (type == "16") original->voided = true;
     else original->tipCents = t.amountCents;
     t.amountCents = original->amountCents;

@@ -142,6 +142,9 @@ TEST_F(PaxStandin, ApprovesChargesAndVoidsByReference) {
   EXPECT_TRUE(pax->transactions()[0].voided);
   EXPECT_EQ(pax->chargesFor("REF1"), 1);
   EXPECT_EQ(pax->chargesFor("REF2"), 0);
+  // A repeated void is refused, as a real terminal does.
+  const Got again = get(PaxUtils::getCommandBase64("Void", voidRequest));
+  EXPECT_NE(PaxUtils::parsePaymentResponse(again.body, "")->resultCode, PaxUtils::kApproved);
 }
 
 TEST_F(PaxStandin, DeclineAndDuplicateChargeNothing) {
@@ -243,6 +246,9 @@ TEST_F(DejavooStandin, StatusFindsOnlyWhatWasCharged) {
   EXPECT_EQ(voided->statusID, 3);
   EXPECT_EQ(voided->totalAmount, 13.0);
   EXPECT_EQ(terminal.chargesFor("R1"), 1);
+  // A repeated void is refused, as a real terminal does.
+  const auto again = DejavooUtils::parsePaymentResponse(post(DejavooUtils::getVoidString(saleOf(10, 0, "R1"))).body, "");
+  EXPECT_TRUE(!again || again->statusID != 3);
 
   const auto report = DejavooUtils::parseReportResponse(post(DejavooUtils::getReportString()).body, "");
   ASSERT_TRUE(report);

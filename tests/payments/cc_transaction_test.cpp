@@ -360,6 +360,37 @@ TEST(CcTransactionTest, BatchCloseRunsEveryTerminalAtOnceAndRecordsTheClosedOnes
   EXPECT_TRUE(summary->batchClosed);
 }
 
+// The page left while a terminal still settles: the close is recorded and
+// its report printed all the same, named by who began it.
+TEST(CcTransactionTest, ABatchCloseOutlivesThePageAndPrintsItsReport) {
+  BatchBed bed;
+  auto paxSale = txn("P1", "Leo", "1", "Visa");
+  auto dejavooSale = txn("D1", "Leo", "2", "Master");
+  dejavooSale.creditTerminalType = "dejavoo";
+  dejavooSale.terminalIP = "127.0.0.2";
+  bed.seed({paxSale, dejavooSale});
+  bed.staff.setStaff(member("Mia", true));
+  std::vector<std::string> printedBy;
+  std::vector<bool> printedClosed;
+  CcTransactionDeps d = bed.batchDeps();
+  d.printBatchSummary = [&](const BatchSummary& s, const std::string& staff) {
+    printedBy.push_back(staff);
+    printedClosed.push_back(s.batchClosed);
+  };
+  auto holder = std::make_unique<CcTransaction>(d);
+  auto run = holder->batchClose();
+  ASSERT_TRUE(waitUntil([&] { return bed.terminals.pax.frames().size() == 1; }));
+  holder.reset();  // the page went while the PAX terminal holds its batch
+  ASSERT_TRUE(waitUntil([&] {
+    while (!bed.deadlines.pending.empty()) bed.deadlines.fireNext();
+    return !bed.requests("POST", "/api/creditcard/batch").empty() && !printedBy.empty();
+  }));
+  runTask(std::move(run));
+  EXPECT_EQ(bed.requests("POST", "/api/creditcard/batch").at(0).json(), Json{"127.0.0.2"});
+  EXPECT_EQ(printedBy, std::vector<std::string>{"Mia"});
+  EXPECT_EQ(printedClosed, std::vector<bool>{true});
+}
+
 TEST(CcTransactionTest, AFailedSettleOfAnEmptyDejavooBatchCountsAsClosed) {
   BatchBed bed;
   bed.dejavoo.setMode(TerminalMode::Decline);
@@ -464,19 +495,23 @@ TEST(CcTransactionTest, AVoidTheTerminalRefusesTouchesNoRecordAndCardConnectVoid
 TEST(CcTransactionTest, AVoidTheServerDoesNotRecordIsToldApartFromARefusedOne) {
   CcBed bed;
   const auto pax = bed.terminals.api("pax");
+  // One sale per answer: the terminal refuses a second void of a sale.
   const auto sale = charged(pax, "P1", 0);
-  bed.seed({sale});
+  const auto other = charged(pax, "P2", 1);
+  bed.seed({sale, other});
   CcTransaction holder(bed.deps());
   runTask(holder.getTransactions(std::nullopt));
-  for (const int status : {400, 500}) {
+  for (const auto& [status, t] : {std::pair{400, sale}, std::pair{500, other}}) {
     bed.http().server.replyOnce("POST", "/v2/creditcard/void", standin::StandinReply::text("down", status));
-    EXPECT_EQ(runTask(holder.deleteTransaction(sale)), CcVoidOutcome::unrecorded) << status;
+    EXPECT_EQ(runTask(holder.deleteTransaction(t)), CcVoidOutcome::unrecorded) << status;
   }
   // Said once, by the page: nothing from the client or the holder.
   EXPECT_TRUE(bed.dialogs->calls.empty());
   EXPECT_TRUE(bed.printed.empty());
   EXPECT_EQ(holder.value().at(0).status, "Approved");
 
+  // A repeated void, and a declined one: refused, no record asked.
+  EXPECT_EQ(runTask(holder.deleteTransaction(sale)), CcVoidOutcome::refused);
   bed.terminals.pax.setMode(TerminalMode::Decline);
   EXPECT_EQ(runTask(holder.deleteTransaction(sale)), CcVoidOutcome::refused);
   EXPECT_EQ(bed.requests("POST", "/v2/creditcard/void").size(), 2u);

@@ -390,7 +390,9 @@ TEST(DineInVoid, RefundsHouseAccountsThenVoidsNamingTheAuthoriser) {
   EXPECT_EQ(bed.column.alerts->kinds().back(), "dismiss");
 }
 
-TEST(DineInVoid, ARefusedRefundLeavesTheOrderOpen) {
+// The account is credited only once the order is voided: a refused refund
+// after that is said plainly and left for the reconciliation.
+TEST(DineInVoid, ARefusedRefundAfterTheVoidIsSaidAndLogged) {
   DineInVoidBed bed;
   bed.openPaidOrder(Json::array({{{"paymentType", "house account"}, {"paidAmount", 5.5}, {"customerID", "cu-1"}}}));
   bed.cloud.failWith(400, R"({"code":"1","message":"refused"})");
@@ -398,10 +400,94 @@ TEST(DineInVoid, ARefusedRefundLeavesTheOrderOpen) {
   bed.members.push_back(bed.member("Mia", 7));
   bed.answerVoidDialogs();
   testing::runTask(page->handleOrderPreviewResponse(A::void_order, "T4", previewParty("p-1")));
-  EXPECT_TRUE(bed.http().server.requestsTo("POST", "/api/order/void").empty());
-  EXPECT_EQ(bed.storedStatus(), "paid");
+  EXPECT_EQ(bed.http().server.requestsTo("POST", "/api/order/void").size(), 1u);
+  EXPECT_EQ(bed.storedStatus(), "voided");
+  const auto& tr = *bed.context().translations();
+  bool said = false;
+  for (const auto& call : bed.column.alerts->calls) said = said || call.text == tr.tr("voidOrder.refundNotSent");
+  EXPECT_TRUE(said);
+  int logged = 0;
+  for (const auto& r : bed.http().server.requestsTo("POST", "/api/log/error"))
+    logged += r.json().get<std::string>().find("house-account refund not sent") != std::string::npos;
+  EXPECT_EQ(logged, 1);
   EXPECT_EQ(bed.lockedOrder(), "");
   EXPECT_EQ(bed.column.alerts->kinds().back(), "dismiss");
+}
+
+// A void refused by the local server after the cards went back: said
+// plainly, nothing credited; the retry finds the cards done (the terminal
+// would refuse them again), voids the order and credits the account once,
+// under the split check's own number.
+TEST(DineInVoid, ARetriedVoidVoidsEachCardOnceAndCreditsOnce) {
+  DineInVoidBed bed;
+  bed.cardSale("dejavoo", "DV-1", "************1111", 12);
+  Json o = actionOrder("order-650", "paid");
+  o["orderNumber"] = "57";
+  o["orderGroupID"] = "g-57";
+  o["orderGroupParent"] = "57";
+  o["orderGroupSequenceNumber"] = 1;
+  o["paymentList"] = Json::array({{{"paymentType", "credit"}, {"paidAmount", 12.0}},
+                                  {{"paymentType", "house account"}, {"paidAmount", 5.5}, {"customerID", "cu-1"}}});
+  bed.preview(o);
+  bed.http().server.replyOnce("POST", "/api/order/void", standin::StandinReply::text("refused", 400));
+  const auto& tr = *bed.context().translations();
+  const auto cardVoids = [&] {
+    int n = 0;
+    for (const auto& xml : bed.dejavoo.requests())
+      n += xml.find("<TransType>Void</TransType>") != std::string::npos && xml.find("DV-1") != std::string::npos;
+    return n;
+  };
+  const auto refunds = [&] {
+    std::vector<Json> out;
+    for (const auto& r : bed.cloud.requests())
+      if (r.path == "/api/v1/house-account/pos/transactions") out.push_back(Json::parse(r.body));
+    return out;
+  };
+  {
+    auto page = bed.page();
+    bed.members.push_back(bed.member("Ava", 11));
+    bed.answerVoidDialogs();
+    testing::runTask(page->handleOrderPreviewResponse(A::void_order, "T4", previewParty("p-1")));
+  }
+  EXPECT_EQ(cardVoids(), 1);
+  EXPECT_TRUE(refunds().empty());
+  EXPECT_EQ(bed.storedStatus(), "paid");
+  bool said = false;
+  for (const auto& call : bed.column.alerts->calls) said = said || call.text == tr.tr("voidOrder.cardsBackOrderOpen");
+  EXPECT_TRUE(said);
+  const auto recorded = bed.http().server.requestsTo("POST", "/v2/creditcard/void");
+  ASSERT_EQ(recorded.size(), 1u);
+  EXPECT_EQ(recorded[0].json()["staff"], "Ava");  // the authorising member, as on the order's void
+
+  {
+    auto page = bed.page();
+    bed.members.push_back(bed.member("Ava", 11));
+    bed.answerVoidDialogs();
+    testing::runTask(page->handleOrderPreviewResponse(A::void_order, "T4", previewParty("p-1")));
+  }
+  EXPECT_EQ(cardVoids(), 1);
+  EXPECT_EQ(bed.storedStatus(), "voided");
+  const auto sent = refunds();
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 1u);
+  EXPECT_EQ(sent[0][0]["invoiceNumber"], "57 - 1");
+  EXPECT_EQ(bed.lockedOrder(), "");
+}
+
+// Only a standing sale is voided on its terminal: a refund record never.
+TEST(DineInVoid, ARefundRecordIsNeverVoided) {
+  DineInVoidBed bed;
+  bed.cardSale("dejavoo", "DV-1", "************1111", 12);
+  bed.store().table("ccTransactions")[0]["status"] = "Refund";
+  bed.openPaidOrder();
+  const std::size_t before = bed.dejavoo.requests().size();
+  auto page = bed.page();
+  bed.members.push_back(bed.member("Mia", 7));
+  bed.answerVoidDialogs();
+  testing::runTask(page->handleOrderPreviewResponse(A::void_order, "T4", previewParty("p-1")));
+  EXPECT_EQ(bed.dejavoo.requests().size(), before);
+  EXPECT_TRUE(bed.http().server.requestsTo("POST", "/v2/creditcard/void").empty());
+  EXPECT_EQ(bed.storedStatus(), "voided");
 }
 
 // Money back on a card with no record of it: an alert with the last four
@@ -410,8 +496,8 @@ TEST(DineInVoid, AnUnrecordedTerminalVoidIsShownAndLogged) {
   DineInVoidBed bed;
   bed.cardSale("dejavoo", "DV-1", "************1111", 12);
   bed.openPaidOrder();
-  // The local server's record is already void: its void answers nothing.
-  bed.store().table("ccTransactions")[0]["status"] = "Void";
+  // The local server refuses to record the void: its void answers nothing.
+  bed.http().server.replyOnce("POST", "/v2/creditcard/void", standin::StandinReply::text("refused", 400));
   auto page = bed.page();
   bed.members.push_back(bed.member("Mia", 7));
   bed.answerVoidDialogs();

@@ -31,6 +31,7 @@ class DineInWindow : public ::testing::Test {
       for (auto& entry : staff["permissionsList"]) {
         entry["staffType"]["combineOrder"] = true;
         entry["staffType"]["tipAdjust"] = true;
+        entry["staffType"]["voidOrders"] = true;
       }
     ASSERT_TRUE(bed.open());
     ASSERT_TRUE(bed.shell().nav().push("/dine-in", QVariant::fromValue(DineInArgs{"dinein"})));
@@ -179,6 +180,38 @@ TEST_F(DineInWindow, PreviewTipOpensTheTipDialogAndSetsTheTypedTip) {
   const auto tips = bed.shell().bed.server.requestsTo("POST", "/api/order/tips");
   ASSERT_EQ(tips.size(), 1u);
   EXPECT_EQ(std::stod(tips[0].queryValue("tips").value_or("0")), 5.34);  // 10 % of 53.41, in cents
+}
+
+// The preview's void, retried after an earlier try voided the card: the
+// confirmation and the reason by taps, the card voided before is done (its
+// terminal is not asked again), and the order is voided under its lock.
+TEST_F(DineInWindow, PreviewVoidByTapsCountsACardVoidedBeforeAsDone) {
+  DineInPageController* page = nullptr;
+  ASSERT_NO_FATAL_FAILURE(openT1(page));
+  bed.shell().bed.server.store().table("ccTransactions") = Json::array(
+      {{{"POSReferenceNumber", "DV-1"}, {"orderID", "o-101"}, {"cardNum", "************1111"},
+        {"creditTerminalType", "dejavoo"}, {"terminalIP", "127.0.0.1"}, {"status", "Void"}, {"totalAmount", 12.0},
+        {"RefNum", "1"}}});
+  Party party;
+  party.id = "p-1";
+  using A = DineInPageController::DineinAction;
+
+  bed.shell().bed.server.clearRequests();
+  bool done = false;
+  auto road = runAction(page, A::void_order, party, &done);
+  ASSERT_TRUE(bed.waitFor("confirmDialog"));
+  ASSERT_TRUE(bed.tap("confirmDialogYes"));
+  ASSERT_TRUE(bed.waitFor("DeleteReasonView"));
+  ASSERT_TRUE(bed.tap("reasonOk"));
+  ASSERT_TRUE(bed.waitGone("DeleteReasonView"));
+  ASSERT_TRUE(bed.waitFor([&] { return done; }, 10000));
+  const auto trail = paths();
+  ASSERT_FALSE(trail.empty());
+  EXPECT_EQ(trail.front(), "GET /api/order/lock/o-101");
+  EXPECT_TRUE(bed.shell().bed.server.requestsTo("POST", "/v2/creditcard/void").empty());
+  EXPECT_EQ(bed.shell().bed.server.requestsTo("POST", "/api/order/void").size(), 1u);
+  EXPECT_EQ(bed.shell().bed.server.store().table("orders")["o-101"]["orderStatus"], "voided");
+  EXPECT_EQ(trail.back(), "GET /api/order/unlock");
 }
 
 }  // namespace

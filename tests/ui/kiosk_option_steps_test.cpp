@@ -3,6 +3,7 @@
 // server with a fixture catalog, every request checked by method, path and
 // query.
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "core/http/request_error.h"
@@ -481,10 +482,12 @@ TEST_F(KioskComboTest, ChoicesByOrderIndexPlusThreeTimesAndMinus) {
   EXPECT_EQ(choice(kWrap).image, "");
   EXPECT_FALSE(choice(kSalad).chosen);
 
-  // Plus never waits on the one before it, and stops at the maximum of 3,
-  // counting the adds still on their way.
-  for (int i = 0; i < 4; ++i) section->addTap(kSalad);
-  ASSERT_TRUE(settleUntil([&] { return choice(kSalad).quantity == 3; }));
+  // Plus, one tap after another, stops at the maximum of 3.
+  for (int i = 0; i < 4; ++i) {
+    section->addTap(kSalad);
+    ASSERT_TRUE(settleUntil([&] { return choice(kSalad).quantity == std::min(i + 1, 3); }));
+  }
+  k.settle();
   EXPECT_TRUE(choice(kSalad).chosen);
   section->tileTap(kWrap);  // the group is full: another main is refused
   k.settle();
@@ -509,6 +512,25 @@ TEST_F(KioskComboTest, ChoicesByOrderIndexPlusThreeTimesAndMinus) {
   section->removeTap(kWrap);  // nothing chosen: disabled
   k.settle();
   EXPECT_EQ(sent("DELETE", "/api/combodetail").size(), 1u);
+}
+
+// A double tap on a choice adds one part and opens one option page.
+TEST_F(KioskComboTest, ADoubleTapOnAChoiceAddsOneItem) {
+  section->addTap(kSalad);
+  section->addTap(kSalad);
+  ASSERT_TRUE(settleUntil([&] { return choice(kSalad).quantity >= 1; }));
+  k.settle();
+  EXPECT_EQ(choice(kSalad).quantity, 1);
+  EXPECT_EQ(sent("POST", "/api/combodetail").size(), 1u);
+
+  const int depth = k.nav().depth();
+  section->tileTap(kBurger);
+  section->tileTap(kBurger);
+  ASSERT_TRUE(settleUntil([&] { return k.nav().currentRoute() == "/combo-option"; }));
+  k.settle();
+  EXPECT_EQ(sent("POST", "/api/combodetail").size(), 2u);
+  EXPECT_EQ(choice(kBurger).quantity, 1);
+  EXPECT_EQ(k.nav().depth(), depth + 1);  // one option page
 }
 
 TEST_F(KioskComboTest, PricesOpenTheOptionPageAndCancelUndoesOnlyATileTap) {

@@ -437,6 +437,21 @@ TEST_F(OnlineOrderPageTest, BulkMarkingCompletesPaidAndVoidsOpenReadyOrdersEachB
   EXPECT_EQ(voided[0].queryValue("print"), "true");
 }
 
+// An open ready order with a card payment is left by the bulk void: its
+// card goes back only through the order's own void.
+TEST_F(OnlineOrderPageTest, BulkVoidLeavesAnOrderWithACardPayment) {
+  http.server.store().table("orders")["oo-4"]["paymentList"] =
+      Json::array({{{"paymentType", "credit"}, {"paidAmount", 5.0}, {"posReferenceNumber", "REF-4"}}});
+  auto page = open();
+  bodies.answers.push_back([&](const BodyDialog&) -> std::optional<QVariant> {
+    return QVariant(QVariantMap{{"markPaidComplete", false}, {"markUnpaidVoid", true}});
+  });
+  bodies.answer(QVariant(QString("Customer left")));
+  run(page->showQuickMarkDialog());
+  EXPECT_TRUE(http.server.requestsTo("POST", "/api/order/void").empty());
+  EXPECT_EQ(http.server.requestsTo("GET", "/api/order/unlock").size(), 1u);
+}
+
 TEST_F(OnlineOrderPageTest, BulkMarkingWithoutTheVoidRightAndPastALockThatGaveNothing) {
   member = fromJson<Staff>(data["staffs"][1]);  // Leo, a server
   auto page = open();

@@ -425,16 +425,18 @@ TEST(OrdersOverviewVoid, AFirstDeclinedCardLeavesTheOrderAndItsHouseAccountAlone
   EXPECT_TRUE(bed.displaysRested());
 }
 
-TEST(OrdersOverviewVoid, VoidAndReopenRefundTheHouseAccountFirstAndARefusalStopsBoth) {
+// The house account is credited once the order changed: a refused credit
+// leaves the order voided (or reopened) and is said plainly.
+TEST(OrdersOverviewVoid, VoidAndReopenCreditTheHouseAccountOnceTheOrderChanged) {
   struct Case {
     OverviewAction action;
     bool refused;
     std::string status;
   };
   const std::vector<Case> cases = {{OverviewAction::void_order, false, "voided"},
-                                   {OverviewAction::void_order, true, "paid"},
+                                   {OverviewAction::void_order, true, "voided"},
                                    {OverviewAction::reopen, false, "open"},
-                                   {OverviewAction::reopen, true, "paid"}};
+                                   {OverviewAction::reopen, true, "open"}};
   for (const Case& c : cases) {
     OverviewVoidBed bed;
     bed.cardSale("DV-1", "************1111", 12);
@@ -452,8 +454,11 @@ TEST(OrdersOverviewVoid, VoidAndReopenRefundTheHouseAccountFirstAndARefusalStops
     const auto kinds = bed.column.alerts->kinds();
     const bool reopened = std::find(kinds.begin(), kinds.end(), "successAlert") != kinds.end() &&
                           bed.column.alerts->calls.back().text == bed.tr().tr("reopenSuccess");
-    EXPECT_EQ(reopened, c.action == OverviewAction::reopen && !c.refused) << i;
-    if (c.action == OverviewAction::void_order && !c.refused) {
+    EXPECT_EQ(reopened, c.action == OverviewAction::reopen) << i;
+    bool said = false;
+    for (const auto& call : bed.column.alerts->calls) said = said || call.text == bed.tr().tr("voidOrder.refundNotSent");
+    EXPECT_EQ(said, c.refused) << i;
+    if (c.action == OverviewAction::void_order) {
       const auto voids = bed.http().server.requestsTo("POST", "/api/order/void");
       ASSERT_EQ(voids.size(), 1u);
       EXPECT_EQ(voids[0].queryValue("authorized_by"), "Ava");

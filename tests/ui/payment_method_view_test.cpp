@@ -469,6 +469,22 @@ TEST_F(MethodBed, TheCompDialogGetsTheSmallerOfTheAmountDueAndTheTenderAmount) {
   EXPECT_TRUE(view().paymentCalls().empty());
 }
 
+// A reason left from an earlier opening (a comp refused, or a dialog closed
+// by its X) never comps the check: only one confirmed in this opening does.
+TEST_F(MethodBed, ClosingTheCompDialogCompsNothingUnderAnOldReason) {
+  setDue(30.0);
+  inputs.compNote.set("earlier reason");
+  type("1000");
+  tap(7);  // closed by its X
+  EXPECT_TRUE(view().paymentCalls().empty());
+  EXPECT_EQ(inputs.compNote.value(), "");
+  dialogs.compNotes.push_back(std::string("birthday"));
+  type("1000");
+  tap(7);
+  ASSERT_EQ(view().paymentCalls().size(), 1u);
+  EXPECT_EQ(inputs.compNote.value(), "birthday");
+}
+
 TEST(CompInput, ABlankReasonIsRefusedAndAConfirmedOneIsStoredAsTyped) {
   TenderInputs inputs;
   inputs.compNote.set("earlier");

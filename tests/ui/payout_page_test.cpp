@@ -142,6 +142,33 @@ TEST_F(PayoutPage, NoAmountIsRefusedAndRepeatedTapsConfirmOnce) {
   EXPECT_EQ(form().amountText(), "$0.00");
 }
 
+// A second tap while the payout is on its way is refused: one payout is
+// recorded and printed, never a second one of the emptied form.
+TEST_F(PayoutPage, ADoubleTapOnPayoutRecordsOnePayout) {
+  open();
+  setAmount(12.5);
+  bed.dialogs->calls.clear();
+  bed.dialogs->confirms.push_back(true);
+  bed.dialogs->confirms.push_back(true);
+  form().onTapPayout();
+  bed.settle(300ms);  // confirmed; the request goes half a second later
+  bed.settle(400ms);
+  form().onTapPayout();
+  bed.settle(2s);
+  ASSERT_TRUE(bed.settleUntil([&] { return bed.dialogs->count("success:") >= 1; }));
+  bed.settle(2s);
+  EXPECT_EQ(bed.requests("POST", "/api/payout"), 1u);
+  EXPECT_EQ(bed.dialogs->count("confirm:"), 1u);
+  EXPECT_EQ(bed.dialogs->count("success:"), 1u);
+  ASSERT_TRUE(bed.settleUntil([&] { return bed.prints("/api/printv2/payout") >= 1; }));
+  bed.settle(1s);
+  EXPECT_EQ(bed.prints("/api/printv2/payout"), 1u);
+  // The emptied form refuses a payout with no amount at once.
+  form().onTapPayout();
+  bed.settle(1s);
+  EXPECT_EQ(bed.requests("POST", "/api/payout"), 1u);
+}
+
 TEST_F(PayoutPage, ARefusedRequestKeepsTheFormAsTyped) {
   open();
   setAmount(9.0);

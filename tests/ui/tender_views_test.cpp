@@ -275,6 +275,21 @@ TEST_F(TenderBed, CertificateQuantitiesBuildTheIdListInListOrder) {
   EXPECT_EQ(view->rows().size(), 3);
 }
 
+// A quantity past what a tender can take is refused at once, before any
+// list of ids is built; the entry keeps what it had.
+TEST_F(TenderBed, ABillionCertificatesIsRefusedAtOnce) {
+  setOrder(10, Json::array());
+  cloud.setCertificates("c-1", {{{"id", 7}, {"name", "Ten"}, {"amt", 10.0}}});
+  const auto view = make<CertificateViewController>();
+  ASSERT_TRUE(testing::waitUntil([&] { return view->rows().size() == 1; }));
+  numbers.answers = {2, 1e9, -3};
+  runTask(view->_inputQuantityDialog(0));
+  runTask(view->_inputQuantityDialog(0));
+  runTask(view->_inputQuantityDialog(0));
+  EXPECT_EQ(view->resultIds(), (QVariantList{7, 7}));
+  EXPECT_EQ(view->rows()[0].toMap().value("quantity").toLongLong(), 2);
+}
+
 TEST_F(TenderBed, CertificateListThatFailsLeavesTheTableEmpty) {
   setOrder(10, Json::array());
   TenderViewDeps d = deps();
@@ -324,6 +339,20 @@ TEST_F(TenderBed, VoucherListSumsTheOrdersVouchersAndTakesOneBack) {
   ASSERT_EQ(view->vouchers().size(), 1);
   EXPECT_EQ(view->vouchers()[0].toMap().value("number").toString(), "B2");
   EXPECT_EQ(view->voucherAmountText(), "$5.50");
+}
+
+// A double tap on a voucher's delete takes it back once.
+TEST_F(TenderBed, AVoucherDeleteTakesOneTapAtATime) {
+  const std::string id = bed.openOrder(30);
+  bed.storedOrder(id)["paymentList"] = Json::array(
+      {{{"paymentType", "voucher"}, {"paymentTypeNote", "A1"}, {"note", "A1"}, {"paidAmount", 10.0}}});
+  ASSERT_TRUE(runTask(bed.notifier.loadOrder()));
+  const auto view = make<VoucherViewController>();
+  bed.server().clearRequests();
+  view->remove("A1");
+  view->remove("A1");
+  ASSERT_TRUE(testing::waitUntil([&] { return view->vouchers().isEmpty(); }));
+  EXPECT_EQ(bed.server().requestsTo("DELETE", "/v2/payment/voucher").size(), 1u);
 }
 
 // ---- coupon

@@ -296,6 +296,12 @@ QCoro::Task<std::optional<BatchSummary>> CcTransaction::batchClose() {
   const auto dialogs = m_deps.dialogs;
   const auto api = m_api->ccTransaction();
   const auto report = m_api->report();
+  // Once the terminals are asked the close outlives the page: it is
+  // recorded and its report printed whether or not the page is still open.
+  const TerminalContext terminals = m_deps.terminals;
+  const std::string staff = nickName();
+  const std::function<DateTime()> clock = m_deps.now;
+  const auto printSummary = m_deps.printBatchSummary;
   std::string lastCloseOut;
   Transactions unbatched;
   try {
@@ -325,7 +331,6 @@ QCoro::Task<std::optional<BatchSummary>> CcTransaction::batchClose() {
         batches.push_back(closeTerminal(type.value_or(""), address.value_or(""), terminalName(type.value_or(""), group)));
     std::vector<BatchOutcome> outcomes;
     for (auto& batch : batches) outcomes.push_back(co_await std::move(batch));
-    if (!self) co_return std::nullopt;
 
     for (const auto& o : outcomes)
       if (o.isSuccessful) closed.push_back(o.terminalIP);
@@ -337,23 +342,21 @@ QCoro::Task<std::optional<BatchSummary>> CcTransaction::batchClose() {
       if (first == unbatched.end()) continue;
       std::optional<CreditCardSummary> open;
       try {
-        const auto facade = terminal(first->creditTerminalType);
+        const PaymentTerminalApi facade(first->creditTerminalType.value_or(""), terminals);
         open = co_await facade.getSummary(o.terminalIP);
       } catch (const std::exception&) {
         open = std::nullopt;
       }
-      if (!self) co_return std::nullopt;
       if (open && open->count < 1) closed.push_back(o.terminalIP);
     }
   }
 
   bool recorded = false;
   try {
-    recorded = co_await api.batchClose(closed, nickName());
+    recorded = co_await api.batchClose(closed, staff);
   } catch (const std::exception&) {
     recorded = false;
   }
-  if (!self) co_return std::nullopt;
   BatchSummary summary;
   if (recorded) {
     Transactions ofClosed;
@@ -364,8 +367,9 @@ QCoro::Task<std::optional<BatchSummary>> CcTransaction::batchClose() {
     dialogs->showMessage(kBatchUpdateFailed);
   }
   summary.from = DateTime::parseIso(lastCloseOut).value_or(DateTime());
-  summary.to = now();
+  summary.to = clock ? clock() : DateTime::nowLocal();
   summary.batchClosed = true;
+  if (printSummary) printSummary(summary, staff);
   co_return summary;
 }
 

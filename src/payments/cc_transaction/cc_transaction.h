@@ -50,6 +50,9 @@ struct CcTransactionDeps {
   std::function<DateTime()> now;  // none: the local clock
   // The voided record's slip; nothing when empty (the print dispatch sets it).
   std::function<void(const CcTransactionResponse&)> printCreditCardTransaction;
+  // The closed batch's report, named by the member signed in when the close
+  // began; nothing when empty.
+  std::function<void(const BatchSummary&, const std::string& staffName)> printBatchSummary;
 };
 
 class CcTransaction : public ValueHolder<std::vector<CcTransactionResponse>> {

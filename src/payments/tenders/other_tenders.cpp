@@ -137,9 +137,11 @@ QCoro::Task<bool> OtherTenders::run(TenderTypeId type, OtherTender tender) {
     case TenderTypeId::comp: {
       double covered = amount;
       if (tender.order) covered = compAmount(*tender.order, amount);
-      const bool sent = co_await tenders.makeCompPayment(in.compNote.value(), covered);
-      if (sent) reset(in.compNote);
-      co_return sent;
+      const std::string reason = in.compNote.value();
+      // The reason is spent whatever the answer: a later comp asks again.
+      reset(in.compNote);
+      if (reason.empty()) co_return false;
+      co_return co_await tenders.makeCompPayment(reason, covered);
     }
     case TenderTypeId::thirdPartyAccount: {
       const bool sent = co_await tenders.makeAccountPayment(in.thirdPartyAccount.value(), amount);

@@ -44,7 +44,11 @@ bool needsComboOptionPage(const KioskComboChoice& choice) {
 }
 
 KioskComboSectionController::KioskComboSectionController(KioskShell* shell, const KioskComboSection& section, QObject* parent)
-    : QObject(parent), m_shell(shell), m_section(choicesByOrderIndex(section)), m_choices(this) {
+    : QObject(parent),
+      m_shell(shell),
+      m_section(choicesByOrderIndex(section)),
+      m_choices(this),
+      m_guard(std::make_unique<FutureAction>()) {
   rebuild();
 }
 
@@ -84,15 +88,21 @@ void KioskComboSectionController::rebuild() {
   m_choices.setTiles(std::move(tiles));
 }
 
-void KioskComboSectionController::tileTap(int row) { startDetached(itemClick(row), "kiosk combo tile"); }
+void KioskComboSectionController::tileTap(int row) {
+  m_guard->trigger([this, row] { return itemClick(row); }, "kiosk combo tile");
+}
 
-void KioskComboSectionController::addTap(int row) { startDetached(addComboItem(row), "kiosk combo plus"); }
+void KioskComboSectionController::addTap(int row) {
+  m_guard->trigger([this, row] { return addComboItem(row); }, "kiosk combo plus");
+}
 
 void KioskComboSectionController::removeTap(int row) {
   if (row < 0 || row >= int(m_section.items.size()) || !m_shell || !m_shell->deps().combos) return;
   const OptionTile* tile = m_choices.at(row);
   if (!tile || tile->quantity < 1) return;
-  startDetached(m_shell->deps().combos->deleteComboItem(*m_section.items[std::size_t(row)].item), "kiosk combo minus");
+  ComboService* combos = m_shell->deps().combos;
+  const ComboItem item = *m_section.items[std::size_t(row)].item;
+  m_guard->trigger([combos, item] { return combos->deleteComboItem(item); }, "kiosk combo minus");
 }
 
 QCoro::Task<> KioskComboSectionController::itemClick(int row) { return add(row, true); }

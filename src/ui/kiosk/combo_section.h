@@ -4,7 +4,8 @@
 // in ascending orderIndex, each with its chosen quantity on the selected
 // line. Plus and a tile tap add a part (awaited) and open the choice's
 // option page when it has per-variant prices or modifier groups; a "cancel"
-// there undoes a tile tap, not a plus. Taps are not serialised.
+// there undoes a tile tap, not a plus. One tap at a time: a tap while a
+// choice is added (or its option page is open) or taken off starts nothing.
 
 #include <QObject>
 #include <QPointer>
@@ -13,8 +14,10 @@
 
 #include <QCoroTask>
 
+#include <memory>
 #include <vector>
 
+#include "ui/controls/future_action.h"
 #include "ui/kiosk/modifications_page.h"
 #include "ui/kiosk/option_tile_model.h"
 
@@ -37,7 +40,7 @@ class KioskComboSectionController : public QObject {
  public:
   KioskComboSectionController(KioskShell* shell, const KioskComboSection& section, QObject* parent = nullptr);
 
-  // Each starts its own request.
+  // Each starts its own request, unless one runs.
   Q_INVOKABLE void tileTap(int row);
   Q_INVOKABLE void addTap(int row);
   Q_INVOKABLE void removeTap(int row);
@@ -62,6 +65,7 @@ class KioskComboSectionController : public QObject {
   QString m_title;
   int m_adding = 0;  // adds sent and not answered: they count toward the maximum
   KioskOptionTileModel m_choices;
+  std::unique_ptr<FutureAction> m_guard;
 };
 
 }  // namespace kelth

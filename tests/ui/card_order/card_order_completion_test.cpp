@@ -232,6 +232,24 @@ TEST_F(CardOrderCompletionTest, AFailedCloudCallPrintsNothingAndRetrySendsTheSam
   EXPECT_EQ(mains, 1);
 }
 
+// The cloud took the loads but its reply was lost: Retry reads the cards
+// back and loads each once.
+TEST_F(CardOrderCompletionTest, ARetryAfterALostReplyLoadsEachCardOnce) {
+  start();
+  addCloudCard("6000111122223333", 5);
+  addCloudCard("6000444455556666");
+  auto order = testing::payInCash(cards(), testing::giftCardOrder(cards(), {{"6000111122223333", 25}, {"6000444455556666", 15}}));
+  cloud.dropRepliesTo("PUT", "/api/v1/gift-cards/adjust-multi");
+  dialogs->retries.push_back(true);
+  dialogs->selections.push_back(PaymentCompleteDialogSelection::DONE);
+  ASSERT_TRUE(complete(order));
+  ASSERT_EQ(dialogs->notices.size(), 1u) << cloudWrites().size();
+  EXPECT_DOUBLE_EQ(cloud.giftCard("c-1001", "6000111122223333")->value("balance", 0.0), 30);
+  EXPECT_DOUBLE_EQ(cloud.giftCard("c-1001", "6000444455556666")->value("balance", 0.0), 15);
+  EXPECT_EQ(dialogs->completes.size(), 1u);
+  EXPECT_FALSE(completion->pending());
+}
+
 TEST_F(CardOrderCompletionTest, CancelLeavesThePaidOrderWithOneLogLineAndRetryLaterCompletes) {
   start();
   auto order = testing::payInCash(cards(), testing::giftCardOrder(cards(), {{"6000999900001234", 20}}));

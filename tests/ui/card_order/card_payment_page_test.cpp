@@ -37,7 +37,13 @@ class InstantTimers : public TimerSource {
 // Grants or refuses every tender; records the tender ids asked.
 class TenderGate : public RightsGate {
  public:
-  QCoro::Task<Authorisation> allow(StaffPermission) override { co_return Authorisation{}; }
+  QCoro::Task<Authorisation> allow(StaffPermission permission) override {
+    rights.push_back(permission);
+    if (!grant) co_return Authorisation{};
+    Staff s;
+    s.id = 1;
+    co_return Authorisation{true, s};
+  }
   QCoro::Task<Authorisation> allowPayment(int tenderTypeId) override {
     asked.push_back(tenderTypeId);
     if (!grant) co_return Authorisation{};
@@ -47,6 +53,7 @@ class TenderGate : public RightsGate {
   }
   bool grant = true;
   std::vector<int> asked;
+  std::vector<StaffPermission> rights;
 };
 
 // The page's questions answered from a script.
@@ -323,6 +330,21 @@ TEST_F(CardPaymentPageTest, ARefusedRightSendsNothingAndEachTapAsksAgain) {
   EXPECT_EQ(sent("/api/cardorder/payment/cash").size(), 1u);
 }
 
+// "Add Tips" asks the tip-adjust right first; refused, nothing is asked or sent.
+TEST_F(CardPaymentPageTest, AddTipsAsksTheTipAdjustRight) {
+  auto& p = open();
+  gate.grant = false;
+  dialogs->tips.push_back(TipAdjustDialogResult{5, std::nullopt});
+  ASSERT_TRUE(testing::waitFor(p.tip()));
+  EXPECT_EQ(gate.rights, std::vector<StaffPermission>{StaffPermission::tipAdjust});
+  EXPECT_FALSE(dialogs->tipInputs.has_value());
+  EXPECT_DOUBLE_EQ(p.order().tipsAmount, 0);
+  gate.grant = true;
+  ASSERT_TRUE(testing::waitFor(p.tip()));
+  EXPECT_EQ(gate.rights.size(), 2u);
+  EXPECT_DOUBLE_EQ(p.order().tipsAmount, 5);
+}
+
 TEST_F(CardPaymentPageTest, TheTipPartIsLoweredToTheSaleOnTheTerminalAndOffline) {
   for (const char* terminal : {"pax", "none"}) {
     SCOPED_TRACE(terminal);
@@ -400,6 +422,14 @@ TEST_F(CardPaymentPageTest, AnApprovalTheServerDidNotRecordIsPostedByTheNextTapW
                       "failed:The card was approved but not recorded. Take the card payment again to record it."),
             dialogs->alerts.end());
   EXPECT_NE(p.order().orderStatus, "paid");
+
+  // While it waits, no other tender is taken: the guest would pay twice.
+  dialogs->alerts.clear();
+  ASSERT_TRUE(pay("cash"));
+  EXPECT_TRUE(sent("/api/cardorder/payment/cash").empty());
+  EXPECT_EQ(dialogs->alerts, std::vector<std::string>{
+                                 "failed:The card was approved but not recorded. Take the card payment again to record it."});
+  EXPECT_TRUE(cards->hasPendingApproval(*order->id));
 
   ASSERT_TRUE(pay("credit"));
   EXPECT_EQ(sales(), 1);

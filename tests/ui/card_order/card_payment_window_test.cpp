@@ -32,6 +32,11 @@ class CardPaymentWindow : public ::testing::Test {
     ASSERT_NE(cloud.listen(), 0);
     bed.shell().deps.backOfficeHost = cloud.baseUrl().toStdString();
     testing::allowTenders(bed.shell(), {1, 3, 5, 6, 7, 8, 9, 11});
+    // "Add Tips" asks the tip-adjust right: every role holds it here.
+    Json& data = bed.shell().bed.server.store().table("data");
+    for (Json& type : data["staffTypes"]) type["tipAdjust"] = true;
+    for (Json& staff : data["staffs"])
+      for (Json& entry : staff["permissionsList"]) entry["staffType"]["tipAdjust"] = true;
     ASSERT_TRUE(bed.open());
     bed.shell().signIn("1111");
     bed.shell().bed.storage->setCompanyId("c-1001");

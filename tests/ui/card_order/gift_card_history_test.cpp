@@ -193,7 +193,8 @@ TEST_F(GiftCardHistory, ACashAndCardOrderIsVoidedInOrderNamingTheAuthoriserEvery
   EXPECT_EQ(orderVoid[0].queryValue("void_reason"), "Wrong card");
   EXPECT_EQ(stored(*order->id)["orderStatus"], "void");
 
-  // In the Part's order: cloud, card payments, card order, drawer, print.
+  // Card payments, cloud, card order, drawer, print: a refused card void
+  // would stop the road before any gift card is taken off.
   const auto adjust = at("cloud PUT /api/v1/gift-cards/adjust-multi");
   const auto cardVoid = at("local POST /v2/creditcard/void");
   const auto lock = at("local GET /api/cardorder/lock/" + *order->id);
@@ -201,8 +202,8 @@ TEST_F(GiftCardHistory, ACashAndCardOrderIsVoidedInOrderNamingTheAuthoriserEvery
   const auto drawer = at("print POST /api/printv2/open-drawer");
   const auto fetched = at("local GET /api/cardorder");
   const auto unlock = at("local POST /api/cardorder/unlock");
-  EXPECT_LT(adjust, cardVoid);
-  EXPECT_LT(cardVoid, lock);
+  EXPECT_LT(cardVoid, adjust);
+  EXPECT_LT(adjust, lock);
   EXPECT_LT(lock, cardOrderVoid);
   // The drawer is opened before the card order is fetched for its print;
   // the print service is not waited for, so only its start is in order.
@@ -220,7 +221,7 @@ TEST_F(GiftCardHistory, ACashAndCardOrderIsVoidedInOrderNamingTheAuthoriserEvery
   EXPECT_EQ(sent("GET", "/api/cardorder/gift-card/orders").size(), 1u);
 }
 
-TEST_F(GiftCardHistory, AFailedCloudReversalTouchesNoPaymentAndNoCardOrder) {
+TEST_F(GiftCardHistory, AFailedCloudReversalAfterTheCardVoidLeavesTheCardOrderAndSaysSo) {
   // The cloud does not know the card: neither deleted nor adjusted.
   auto order = paid({{"6000999999999999", 30}}, 0, 30, 1);
   ASSERT_NE(order, nullptr);
@@ -228,14 +229,39 @@ TEST_F(GiftCardHistory, AFailedCloudReversalTouchesNoPaymentAndNoCardOrder) {
   dialogs->reasons.push_back("Wrong card");
   testing::waitFor(history().voidOrder(*order, member("Mia")));
   EXPECT_EQ(alertKinds("failedAlert"), std::vector<std::string>{tr("cardOrderPage.giftCardVoidFailed")});
-  EXPECT_EQ(voidedOnTerminal(), 0);
-  EXPECT_TRUE(sent("POST", "/v2/creditcard/void").empty());
+  EXPECT_EQ(voidedOnTerminal(), 1);
   EXPECT_TRUE(sent("POST", "/api/cardorder/void").empty());
   EXPECT_TRUE(sent("GET", "/api/cardorder/lock/" + *order->id).empty());
+  EXPECT_EQ(stored(*order->id)["orderStatus"], "paid");
   EXPECT_EQ(alerts->kinds().back(), "dismiss");
 }
 
-TEST_F(GiftCardHistory, ARefusedTerminalVoidStillVoidsTheCardOrderAndSaysSo) {
+// A cloud failure part-way: the cards taken off are named, the others and
+// the card order are left as they were.
+TEST_F(GiftCardHistory, ACloudFailureMidWayNamesTheCardsDoneAndLeavesTheRest) {
+  cloud.seedSample();
+  auto order = paid({{"7000111", 10}, {"7000999", 20}}, 30, 0, 1);
+  cloud.addGiftCard({{"companyID", "c-1001"}, {"cardNumber", "7000111"}, {"balance", 10}});
+  // Spent from: the cloud keeps it, and its void change fails.
+  cloud.addGiftCard({{"companyID", "c-1001"}, {"cardNumber", "7000999"}, {"balance", 20}},
+                    {{{"amt", 1.0}, {"balance", 20.0}, {"tranType", 3}}});
+  ASSERT_NE(order, nullptr);
+  open();
+  cloud.failPathWith("/api/v1/gift-cards/adjust-multi", 500, R"({"code":"9","message":"down"})");
+  dialogs->reasons.push_back("Wrong card");
+  testing::waitFor(history().voidOrder(*order, member("Mia")));
+  EXPECT_FALSE(cloud.giftCard("c-1001", "7000111").has_value());
+  ASSERT_FALSE(alertKinds("failedAlert").empty());
+  EXPECT_EQ(alertKinds("failedAlert").back(),
+            shell.context->translations()->tr("cardOrderPage.giftCardVoidPartly", {{"cards", "0111"}}));
+  ASSERT_TRUE(cloud.giftCard("c-1001", "7000999").has_value());
+  EXPECT_DOUBLE_EQ(cloud.giftCard("c-1001", "7000999")->value("balance", 0.0), 20);
+  EXPECT_EQ(stored(*order->id)["orderStatus"], "paid");
+  EXPECT_TRUE(sent("POST", "/api/cardorder/void").empty());
+  EXPECT_EQ(alerts->kinds().back(), "dismiss");
+}
+
+TEST_F(GiftCardHistory, ARefusedTerminalVoidStopsTheVoidBeforeAnyGiftCardIsTakenOff) {
   auto order = paid({{"7000111", 30}}, 0, 30, 1);
   cloud.addGiftCard({{"companyID", "c-1001"}, {"cardNumber", "7000111"}, {"balance", 30}});
   ASSERT_NE(order, nullptr);
@@ -248,7 +274,9 @@ TEST_F(GiftCardHistory, ARefusedTerminalVoidStillVoidsTheCardOrderAndSaysSo) {
   EXPECT_EQ(alertKinds("failedAlert"), std::vector<std::string>{tr("alert.voidFailed") + " " + transactions[0].cardNum +
                                                                  ", " + tr("alert.contactKelthPOS")});
   EXPECT_TRUE(sent("POST", "/v2/creditcard/void").empty());
-  EXPECT_EQ(stored(*order->id)["orderStatus"], "void");
+  EXPECT_EQ(cloud.giftCard("c-1001", "7000111")->value("balance", 0.0), 30.0);
+  for (const auto& r : cloud.requests()) EXPECT_EQ(r.method, "GET") << r.path;
+  EXPECT_EQ(stored(*order->id)["orderStatus"], "paid");
 }
 
 TEST_F(GiftCardHistory, ACardVoidTheServerDoesNotRecordIsReportedAndLoggedWithoutTheCard) {

@@ -267,7 +267,9 @@ TEST_F(MembershipCardOrderTest, AReloadOfNothingSendsNothingAndOneOf25OpensThePa
   EXPECT_DOUBLE_EQ(order->detailsList[0]->subtotalAmount, 25.0);
 }
 
-TEST_F(MembershipCardOrderTest, TheReloadSendsTheCreditOfTheLookupNotOfTheFreshRead) {
+// The balance is read fresh before the credit is sent: a reload made
+// elsewhere since the lookup is on the line.
+TEST_F(MembershipCardOrderTest, TheReloadSendsTheCreditOfTheFreshRead) {
   auto& p = open(std::string("cu-loyalty-1"));
   start();
   Json changed = *cloud.customer("cu-loyalty-1");
@@ -277,7 +279,7 @@ TEST_F(MembershipCardOrderTest, TheReloadSendsTheCreditOfTheLookupNotOfTheFreshR
   testing::waitFor(p.showTopupDialog());
   const auto lines = cardPosts("/api/cardorder/detail/membership");
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(std::stod(lines[0].queryValue("balance").value_or("-1")), 48.75);
+  EXPECT_EQ(std::stod(lines[0].queryValue("balance").value_or("-1")), 999.0);
 }
 
 TEST_F(MembershipCardOrderTest, ARefusedCardOrderOrAnUnreadCustomerStopsTheReloadBeforeAnyLine) {

@@ -146,6 +146,32 @@ TEST(CcTransactionPage, AnotherRowSendsThePreviousTipOnceWithItsReferenceAndLeav
   EXPECT_DOUBLE_EQ(storedTransaction(bed.shell, "B")["tipAmount"].get<double>(), 0.07);
 }
 
+// A tip over the sale amount is sent only once confirmed; declined, the row
+// keeps the tip the server holds.
+TEST(CcTransactionPage, ATipOverTheSaleIsAskedBeforeItIsSent) {
+  CcPageBed bed;
+  seedTransactions(bed.shell, {cardTxn("A", "1", "Mia", 10), cardTxn("B", "2")});
+  auto page = bed.open();
+  select(*page, "A");
+  for (const char* k : {"1", "5", "0", "0"}) page->pressKey(k);  // 15.00 on a sale of 10.00
+  bed.dialogs->confirms.push_back(false);
+  select(*page, "B");
+  EXPECT_TRUE(bed.requests("POST", "/api/creditcard/tip/adjust").empty());
+  ASSERT_FALSE(bed.dialogs->asked.empty());
+  EXPECT_EQ(bed.dialogs->asked.back().left(8), "confirm:");
+  EXPECT_DOUBLE_EQ(page->sortedRows().at(0).tipAmount, 0);
+  EXPECT_EQ(page->selected()->POSReferenceNumber, "B");
+
+  select(*page, "A");
+  for (const char* k : {"1", "5", "0", "0"}) page->pressKey(k);
+  bed.dialogs->confirms.push_back(true);
+  select(*page, "B");
+  const auto saves = bed.requests("POST", "/api/creditcard/tip/adjust");
+  ASSERT_FALSE(saves.empty());
+  EXPECT_EQ(saves.back().queryValue("transaction_id"), "A");
+  EXPECT_DOUBLE_EQ(std::stod(saves.back().queryValue("tip").value_or("0")), 15.0);
+}
+
 TEST(CcTransactionPage, TheVoidIsGuardedByTheRowsStateAndByTheRightsOfWhoServedIt) {
   CcPageBed bed;
   auto closed = cardTxn("C", "3");
@@ -321,6 +347,28 @@ TEST(CcTransactionPage, TheRefundReturnsTheTypedAmountOnTheConfiguredTerminal) {
   bed.dialogs->amounts.push_back(5.0);
   testing::waitFor(page->refund());
   EXPECT_EQ(bed.alerts->calls.size(), before);
+}
+
+// The page left while the terminal refunds: the refund is still recorded,
+// its slip printed and its alert shown.
+TEST(CcTransactionPage, ARefundOutlivesThePageLeftWhileTheTerminalWorks) {
+  CcPageBed bed;
+  seedTransactions(bed.shell, {cardTxn("A", "1")});
+  auto page = bed.open();
+  bed.allowAs("Mia");
+  bed.dialogs->amounts.push_back(7.25);
+  QCoro::Task<> road = page->refund();  // sent to the terminal, not answered yet
+  page.reset();
+  testing::waitFor(std::move(road));
+  ASSERT_TRUE(bed.shell.settleUntil([&] { return !bed.slips.empty(); }));
+  ASSERT_EQ(bed.pax.transactions().size(), 1u);
+  EXPECT_EQ(bed.pax.transactions()[0].amountCents, 725);
+  EXPECT_EQ(bed.requests("POST", "/api/creditcard/refund").size(), 1u);
+  ASSERT_EQ(bed.slips.size(), 1u);
+  EXPECT_DOUBLE_EQ(bed.slips[0].totalAmount, 7.25);
+  ASSERT_FALSE(bed.alerts->calls.empty());
+  EXPECT_EQ(bed.alerts->calls.back().kind, "successAlert");
+  EXPECT_EQ(bed.alerts->calls.back().text, "Refund done : $7.25");
 }
 
 TEST(CcTransactionPage, CancellingTheSearchReloadsAndAnEmptySearchShowsTheWholeList) {

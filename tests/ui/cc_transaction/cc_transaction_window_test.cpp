@@ -29,6 +29,8 @@ class CardTransactionWindow : public ::testing::Test {
     bed.shell().deps.ccTransactionPage = [this, base] {
       CcTransactionPageDeps d = base ? base() : CcTransactionPageDeps{};
       d.notifier.terminals = terminalContext();
+      if (!terminals) terminals = std::make_unique<PaymentTerminalService>(terminalContext());
+      d.terminals = terminals.get();
       return d;
     };
     ASSERT_TRUE(bed.open());
@@ -62,7 +64,32 @@ class CardTransactionWindow : public ::testing::Test {
   standin::TerminalCertificate certificate;
   standin::PaxTerminal pax;
   WindowTestBed bed;
+  std::unique_ptr<PaymentTerminalService> terminals;
 };
+
+// A refund typed on the page, the page left while the terminal refunds: the
+// refund is recorded, its slip printed and its alert shown all the same.
+TEST_F(CardTransactionWindow, ARefundWithThePageLeftMidWayIsRecordedPrintedAndAlerted) {
+  testing::seedTransactions(bed.shell(), {testing::cardTxn("A", "1001", "Mia", 20)});
+  bed.shell().nav().push("/cc-transaction");
+  ASSERT_TRUE(bed.waitForPage("CcTransactionPage"));
+  ASSERT_TRUE(bed.waitFor([&] { return rowCount() == 1; }));
+  ASSERT_TRUE(bed.tap("ccTransactionAction_refund"));
+  ASSERT_TRUE(bed.waitFor("CcTransactionNumberPopup"));
+  for (const char* k : {"8", "5", "0"}) ASSERT_TRUE(bed.tap(QString("numberKey_") + k));
+  ASSERT_TRUE(bed.tap("numberPopupConfirm"));
+  bed.shell().nav().pop();  // left while the terminal works
+  ASSERT_TRUE(bed.waitFor([&] { return sent("POST", "/api/creditcard/refund").size() == 1; }, 10000));
+  ASSERT_TRUE(bed.waitFor("statusAlert", 10000));
+  EXPECT_TRUE(bed.textsOf("statusAlert").contains("$8.50")) << bed.textsOf("statusAlert").toStdString();
+  ASSERT_TRUE(bed.waitFor([&] {
+    return !bed.shell().bed.printServer.requestsTo("POST", "/api/printv2/credit/transaction").empty();
+  }));
+  ASSERT_EQ(pax.transactions().size(), 1u);
+  EXPECT_EQ(pax.transactions()[0].amountCents, 850);
+  closeAlert();
+  EXPECT_TRUE(bed.warnings().isEmpty()) << bed.warnings().join("\n").toStdString();
+}
 
 TEST_F(CardTransactionWindow, TipSearchVoidSummaryAndBatchCloseByTaps) {
   const PaymentResult paid = testing::waitFor(PaymentTerminalApi("pax", terminalContext()).payCC("P1", false, 20, 0));

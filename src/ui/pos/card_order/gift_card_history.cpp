@@ -2,6 +2,7 @@
 
 #include "ui/controls/picker_controllers.h"
 #include "ui/pos/card_order/gift_card_helpers.h"
+#include "ui/pos/dine_in/void_workflow.h"
 
 #include <QPointer>
 #include <QVariantMap>
@@ -218,6 +219,8 @@ QCoro::Task<bool> CardOrderPageGiftCardHistoryController::voidCardPayments(const
   const std::vector<CcTransactionResponse> transactions =
       co_await creditCards->getCardOrderCreditCardTransactions(*order.id);
   for (const CcTransactionResponse& t : transactions) {
+    // A void done before (a retried road) is done; a refund is never voided.
+    if (cardVoidStep(t) != CardVoidStep::Void) continue;
     bool voided = false;
     if (terminals)
       voided = co_await terminals->voidCC(t.creditTerminalType.value_or(""), t.terminalIP, t.POSReferenceNumber, t.RefNum);
@@ -256,30 +259,58 @@ QCoro::Task<void> CardOrderPageGiftCardHistoryController::voidOrder(CardOrder or
   const auto text = [translator](const char* key) { return translator ? translator->tr(key) : std::string(key); };
   Overlay overlay(alerts, text("cardOrderPage.voidingWait"));
   if (order.cardOrderType != "gift card" || !cardOrders || !order.id) co_return;
+  const CloudService cloud = cloudOf(m_deps);
+  const TerminalIdentity terminal = m_deps.storage ? TerminalIdentity::fromStorage(*m_deps.storage) : TerminalIdentity{};
+  const DateTime at = now();
   try {
-    // The value comes off the cards first; a card the cloud will not delete
-    // is taken down by a void change.
-    const CloudService cloud = cloudOf(m_deps);
-    const TerminalIdentity terminal = m_deps.storage ? TerminalIdentity::fromStorage(*m_deps.storage) : TerminalIdentity{};
-    std::vector<std::shared_ptr<GiftCardTransaction>> changes;
-    for (const auto& line : order.detailsList) {
-      if (!line) continue;
-      if (co_await cloud.deleteGiftCard(line->cardNumber)) continue;
-      auto change = std::make_shared<GiftCardTransaction>();
-      change->cardNumber = line->cardNumber;
-      change->amt = line->totalAmount;
-      change->balance = line->totalAmount;
-      change->issueBy = authorisedBy.id.value_or(0);
-      change->voidCard(terminal, now());
-      changes.push_back(std::move(change));
-    }
-    if (!co_await cloud.adjustGiftCard(std::move(changes))) {
-      if (alerts) alerts->showFailedAlert(text("cardOrderPage.giftCardVoidFailed"));
-      co_return;
-    }
-    co_await voidCardPayments(order, authorisedBy);
+    // The card payments go back first: a refused card void stops the road
+    // before any gift card is taken off.
+    if (!co_await voidCardPayments(order, authorisedBy)) co_return;
   } catch (const RequestError&) {
     co_return;  // reported by the client
+  }
+  {
+    // Then the value comes off the cards; a card the cloud will not delete
+    // is taken down by a void change. A failure on the way leaves the cards
+    // not reached as they were and names those done.
+    std::vector<std::shared_ptr<GiftCardTransaction>> changes;
+    std::vector<std::string> done;
+    bool failed = false;
+    try {
+      for (const auto& line : order.detailsList) {
+        if (!line) continue;
+        if (co_await cloud.deleteGiftCard(line->cardNumber)) {
+          done.push_back(StringExtension::last(line->cardNumber, 4));
+          continue;
+        }
+        auto change = std::make_shared<GiftCardTransaction>();
+        change->cardNumber = line->cardNumber;
+        change->amt = line->totalAmount;
+        change->balance = line->totalAmount;
+        change->issueBy = authorisedBy.id.value_or(0);
+        change->voidCard(terminal, at);
+        changes.push_back(std::move(change));
+      }
+      std::vector<std::string> changed;
+      for (const auto& c : changes) changed.push_back(StringExtension::last(c->cardNumber, 4));
+      if (co_await cloud.adjustGiftCard(std::move(changes))) done.insert(done.end(), changed.begin(), changed.end());
+      else failed = true;
+    } catch (const RequestError&) {
+      failed = true;  // reported by the client
+    }
+    if (failed) {
+      if (alerts) {
+        if (done.empty()) {
+          alerts->showFailedAlert(text("cardOrderPage.giftCardVoidFailed"));
+        } else {
+          std::string list;
+          for (const std::string& d : done) list += (list.empty() ? "" : ", ") + d;
+          alerts->showFailedAlert(translator ? translator->tr("cardOrderPage.giftCardVoidPartly", {{"cards", list}})
+                                             : std::string("cardOrderPage.giftCardVoidPartly"));
+        }
+      }
+      co_return;
+    }
   }
   bool locked = false;
   try {

@@ -185,8 +185,6 @@ QCoro::Task<void> CardOrderPageMembershipController::showTopupDialog() {
   const QPointer<CardOrderPageMembershipController> alive(this);
   const std::shared_ptr<Customer> member = m_member;
   if (!member || !member->id) co_return;
-  // The balance the page knows from the lookup, not the fresh read's.
-  const double balance = member->customerMembership ? member->customerMembership->prepaidAmt : 0.0;
   const std::optional<double> amount = co_await dialogs().amount(QString::fromStdString(translated("dialog.amount")));
   if (!alive || !amount || !(*amount > 0)) co_return;
   const CloudService service = cloud();
@@ -197,6 +195,10 @@ QCoro::Task<void> CardOrderPageMembershipController::showTopupDialog() {
     co_return;
   }
   if (!alive || !fresh) co_return;
+  // The balance as the cloud holds it now: a reload made elsewhere since the
+  // lookup is not lost from the line.
+  const auto& held = fresh->customerMembership ? fresh->customerMembership : member->customerMembership;
+  const double balance = held ? held->prepaidAmt : 0.0;
   CardOrderService* cards = m_deps.cardOrders;
   if (!cards) co_return;
   const double reload = std::round(*amount * 100.0) / 100.0;

@@ -14,6 +14,7 @@
 #include "core/translations.h"
 #include "payments/card_order/credit_card_service.h"
 #include "payments/card_order/payment_terminal_service.h"
+#include "payments/cc_transaction/card_refund.h"
 #include "services/staff/staff_service.h"
 #include "ui/controls/dialog_service.h"
 #include "ui/controls/picker_controllers.h"
@@ -116,6 +117,7 @@ CcTransactionPageController::CcTransactionPageController(CcTransactionPageDeps d
   if (!n.staff) n.staff = m_deps.staff;
   if (!n.translator) n.translator = m_deps.translator;
   if (!n.dialogs) n.dialogs = m_deps.alerts;
+  if (!n.printBatchSummary) n.printBatchSummary = m_deps.printSummary;
   m_notifier = std::make_unique<CcTransaction>(std::move(n));
   m_guard = std::make_unique<FutureAction>(m_deps.reporter);
   m_datePicker = std::make_unique<DatePickerController>();
@@ -173,8 +175,26 @@ QCoro::Task<> CcTransactionPageController::select(CcTransactionResponse transact
   const std::optional<CcTransactionResponse> before = m_selected->value();
   if (before && before->POSReferenceNumber == transaction.POSReferenceNumber) co_return;
   if (before) {
-    co_await m_notifier->setTipAmount(before->tipAmount, true);
-    if (!self) co_return;
+    bool send = true;
+    // A tip over the sale is sent only when confirmed; otherwise the row
+    // keeps the tip the server holds.
+    if (std::llround(before->tipAmount * 100) > std::llround(before->saleAmount * 100)) {
+      const std::shared_ptr<CcTransactionPageDialogs> dialogs = m_dialogs;
+      const std::optional<bool> yes =
+          co_await dialogs->confirm(text("ccTransactionPage.notice"), text("ccTransactionPage.tipOverSale"));
+      if (!self) co_return;
+      send = yes == true;
+      if (!send) {
+        double stored = 0;
+        for (const auto& t : m_notifier->loadedList())
+          if (t.POSReferenceNumber == before->POSReferenceNumber) stored = t.tipAmount;
+        editTip(stored);
+      }
+    }
+    if (send) {
+      co_await m_notifier->setTipAmount(before->tipAmount, true);
+      if (!self) co_return;
+    }
   }
   // The row as the list holds it now.
   for (const auto& t : m_notifier->value())
@@ -263,35 +283,17 @@ QCoro::Task<> CcTransactionPageController::refund() {
   const std::shared_ptr<CcTransactionPageDialogs> dialogs = m_dialogs;
   const std::optional<double> amount = co_await dialogs->refundAmount();
   if (!self || !amount) co_return;
-  PaymentTerminalService* terminals = m_deps.terminals;
-  CreditCardService* records = m_deps.creditCards;
-  const std::shared_ptr<Dialogs> alerts = m_deps.alerts;
-  if (!terminals) co_return;
-  const std::string type = terminals->storedTerminalType();
-  if (type.empty()) co_return;
-  const PaymentResult result = co_await terminals->refundCC(type, *amount);
-  if (!self) co_return;
-  if (!result.success || !result.response) {
-    if (alerts) alerts->showFailedAlert(result.message);
-    co_return;
-  }
-  const PaymentResponse response = *result.response;
-  std::optional<CcTransactionResponse> record;
-  try {
-    if (records) record = co_await records->refundCC(response, authorisedBy);
-  } catch (const std::exception&) {
-    record = std::nullopt;  // not recorded: said below
-  }
-  if (!self) co_return;
-  if (!record) {
-    reportUnrecorded("ccTransactionPage.refundUnrecorded", response.cardNum.value_or(""),
-                     response.totalAmount.value_or(*amount), "card refund not recorded: " + response.logForm());
-    co_return;
-  }
-  if (alerts)
-    alerts->showSuccessAlert(text("ccTransactionPage.refundSuccess").toStdString() + " : " +
-                             MathUtils::currencyFormat(record->totalAmount));
-  if (m_deps.printTransaction) m_deps.printTransaction(*record, false);
+  // The refund, its record, alert and slip outlive the page: leaving it
+  // while the terminal refunds loses none of them.
+  CardRefundDeps road;
+  road.env = m_deps.notifier.env;
+  road.terminals = m_deps.terminals;
+  road.records = m_deps.creditCards;
+  road.alerts = m_deps.alerts;
+  road.translator = m_deps.translator;
+  road.printTransaction = m_deps.printTransaction;
+  const std::optional<CcTransactionResponse> record = co_await refundCard(std::move(road), *amount, authorisedBy);
+  if (!self || !record) co_return;
   co_await m_notifier->reloadTransactions();
 }
 
@@ -332,9 +334,9 @@ QCoro::Task<> CcTransactionPageController::batchClose() {
   const std::optional<bool> yes =
       co_await dialogs->confirm(text("ccTransactionPage.notice"), text("ccTransactionPage.sureBatchClose"));
   if (!self || yes != true) co_return;
+  // The holder prints the report itself, so a page left meanwhile loses it not.
   const std::optional<BatchSummary> closed = co_await m_notifier->batchClose();
   if (!self || !closed) co_return;
-  if (m_deps.printSummary) m_deps.printSummary(*closed, nick);
   auto view = std::make_unique<BatchSummaryViewController>(*closed, nick, m_deps.printSummary, dateLanguage());
   co_await dialogs->showSummary(view.get(), true);
   if (!self) co_return;

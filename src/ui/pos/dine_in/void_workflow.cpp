@@ -43,6 +43,14 @@ std::string moneyText(double amount) {
 
 }  // namespace
 
+CardVoidStep cardVoidStep(const CcTransactionResponse& t) {
+  // Only a sale still standing moves money back; a void is done already and
+  // a refund is money out that a void would not undo.
+  if (t.status == "Void") return CardVoidStep::Done;
+  if (t.status != "Approved" && t.status != "Pending Adjust") return CardVoidStep::Skip;
+  return CardVoidStep::Void;
+}
+
 bool voidableOnTerminal(const CcTransactionResponse& t) {
   // The terminal's own number is optional: a Dejavoo void goes by the reference.
   return present(t.creditTerminalType) && present(t.terminalIP) && !t.POSReferenceNumber.empty();
@@ -55,7 +63,7 @@ std::vector<std::shared_ptr<HouseAccountTransaction>> houseAccountRefunds(const 
   std::vector<std::shared_ptr<HouseAccountTransaction>> out;
   for (const PaymentDetail& p : order.paymentList) {
     if (p.paymentType != "house account" || p.customerID.value_or("").empty()) continue;
-    out.push_back(HouseAccountTransaction::refundTransaction(*p.customerID, order.id, order.orderNumber, p.paidAmount,
+    out.push_back(HouseAccountTransaction::refundTransaction(*p.customerID, order.id, order.getOrderNumber(), p.paidAmount,
                                                              terminal, now));
   }
   return out;
@@ -73,9 +81,13 @@ QCoro::Task<bool> runVoidWorkflow(VoidWorkflowDeps deps, VoidRequest request) {
     locked = order != nullptr;
     if (locked) {
       bool refused = false;
+      bool cardsBack = false;  // money went back on a card in this road
       std::vector<CcTransactionResponse> transactions;
       if (deps.creditCards) transactions = co_await deps.creditCards->getOrderCreditCardTransactions();
       for (const CcTransactionResponse& t : transactions) {
+        // A retried void finds its earlier card voids done; the terminal
+        // would refuse them again and the order could never be voided.
+        if (cardVoidStep(t) != CardVoidStep::Void) continue;
         // A record without its terminal or references cannot be voided there:
         // the order must not be voided over money still taken.
         bool voided = false;
@@ -86,8 +98,9 @@ QCoro::Task<bool> runVoidWorkflow(VoidWorkflowDeps deps, VoidRequest request) {
           refused = true;
           break;
         }
+        cardsBack = true;
         const std::optional<CcTransactionResponse> recorded =
-            co_await deps.creditCards->voidCC(t.POSReferenceNumber, std::nullopt);
+            co_await deps.creditCards->voidCC(t.POSReferenceNumber, request.authorisedBy);
         if (recorded) {
           if (dialogs) dialogs->showSuccessAlert(voidText(deps, "voidOrder.success", {{"cardNum", t.cardNum}}));
           if (deps.print) deps.print->printCreditCardTransaction(*recorded, false, 0, 0);
@@ -102,22 +115,45 @@ QCoro::Task<bool> runVoidWorkflow(VoidWorkflowDeps deps, VoidRequest request) {
         }
       }
       if (!refused) {
-        const DateTime now = deps.clock ? deps.clock() : DateTime::nowLocal();
-        auto refunds = houseAccountRefunds(*order, deps.storage.get(), now);
-        if (!refunds.empty()) {
-          const CloudService cloud = deps.cloudHost.empty() ? CloudService::forFlavour(deps.env)
-                                                            : CloudService(deps.env, deps.cloudHost, deps.cloudHost);
-          const bool refunded = co_await cloud.newHouseAccountHistory(std::move(refunds));
-          refused = !refunded;
+        bool ended = false;
+        std::exception_ptr endFailure;
+        try {
+          if (request.end == VoidRequest::End::VoidOrder) {
+            ended = co_await deps.orders->deleteOrder(request.reason, true, request.authorisedBy);
+          } else {
+            co_await deps.orders->reopenOrder();
+            ended = true;
+          }
+        } catch (...) {
+          endFailure = std::current_exception();
         }
-      }
-      if (!refused) {
-        if (request.end == VoidRequest::End::VoidOrder) {
-          co_await deps.orders->deleteOrder(request.reason, true, request.authorisedBy);
-        } else {
-          co_await deps.orders->reopenOrder();
+        if (!ended && cardsBack && dialogs) dialogs->showFailedAlert(voidText(deps, "voidOrder.cardsBackOrderOpen"));
+        if (endFailure) std::rethrow_exception(endFailure);
+        // The account is credited only for an order that changed, so a
+        // retry after a refused void credits it once.
+        if (ended) {
+          const DateTime now = deps.clock ? deps.clock() : DateTime::nowLocal();
+          auto refunds = houseAccountRefunds(*order, deps.storage.get(), now);
+          if (!refunds.empty()) {
+            const CloudService cloud = deps.cloudHost.empty() ? CloudService::forFlavour(deps.env)
+                                                              : CloudService(deps.env, deps.cloudHost, deps.cloudHost);
+            double total = 0;
+            for (const auto& r : refunds) total += r->creditAdjustment;
+            bool refunded = false;
+            try {
+              refunded = co_await cloud.newHouseAccountHistory(std::move(refunds));
+            } catch (const std::exception&) {
+              refunded = false;  // the cloud client showed why; said plainly below
+            }
+            if (!refunded) {
+              if (dialogs) dialogs->showFailedAlert(voidText(deps, "voidOrder.refundNotSent"));
+              if (deps.env)
+                co_await LogService(deps.env).error("house-account refund not sent: order " + order->getOrderNumber() +
+                                                   ", amount " + moneyText(total));
+            }
+          }
         }
-        done = true;
+        done = ended;
       }
     }
   } catch (...) {

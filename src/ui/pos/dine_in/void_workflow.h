@@ -3,9 +3,9 @@
 // The void of a paid or open order, shared by the dine-in page and the order
 // lists: under the busy overlay it locks the order, voids each card
 // transaction on the terminal that made it (stopping at the first refusal),
-// records each void and prints its slip, refunds the order's house-account
-// payments, then voids the order with printing (or, for a reopen, reopens
-// it) and unlocks. Every exit dismisses the overlay; no exit leaves the order
+// records each void and prints its slip, voids the order with printing (or,
+// for a reopen, reopens it), refunds the order's house-account payments once
+// the order changed, and unlocks. Every exit dismisses the overlay; no exit leaves the order
 // locked.
 
 #include <QCoroTask>
@@ -55,6 +55,10 @@ struct VoidRequest {
   End end = End::VoidOrder;
 };
 
+// What the void does with a stored card transaction: void it on its
+// terminal, count it done (already void), or leave it (a refund).
+enum class CardVoidStep { Void, Done, Skip };
+CardVoidStep cardVoidStep(const CcTransactionResponse& transaction);
 // Whether a stored card transaction names everything its terminal void needs.
 bool voidableOnTerminal(const CcTransactionResponse& transaction);
 // One refund per house-account payment of the order that names its customer.
@@ -62,8 +66,9 @@ std::vector<std::shared_ptr<HouseAccountTransaction>> houseAccountRefunds(const 
                                                                           const LocalStorage* storage,
                                                                           const DateTime& now);
 
-// True when the order was voided (or reopened); false when a card void or a
-// refund was refused, or the lock gave no order (the order stays open). A
+// True when the order was voided (or reopened); false when a card void or
+// the order's void was refused, or the lock gave no order (the order stays
+// open). A
 // failed local-server call ends it with that call's error, unlocked.
 QCoro::Task<bool> runVoidWorkflow(VoidWorkflowDeps deps, VoidRequest request);
 

@@ -64,6 +64,12 @@ QCoro::Task<std::shared_ptr<Order>> lockOrNone(const OrderService2& orders, std:
   co_return std::shared_ptr<Order>();
 }
 
+bool hasCardPayment(const Order& order) {
+  for (const PaymentDetail& p : order.paymentList)
+    if (p.paymentType == "credit" || !p.posReferenceNumber.empty()) return true;
+  return false;
+}
+
 }  // namespace
 
 void OnlineOrderCardList::setRows(std::vector<Row> rows) {
@@ -496,7 +502,14 @@ QCoro::Task<void> OnlineOrderPageController::showQuickMarkDialog() {
     if (reason) {
       for (const OnlineOrder& o : lists.readyOrders) {
         if (o.orderStatus != "open") continue;
-        if (!co_await lockOrNone(orders, o.id)) continue;
+        const std::shared_ptr<Order> locked = co_await lockOrNone(orders, o.id);
+        if (!locked) continue;
+        // Money taken on a card goes back only through the order's own void,
+        // card by card on its terminal: the bulk void leaves such an order.
+        if (hasCardPayment(*locked)) {
+          co_await orders.unsubscribeFromOrder();
+          continue;
+        }
         try {
           co_await orders.voidOrder(o.id, staff, *reason, staff);
         } catch (const RequestError&) {

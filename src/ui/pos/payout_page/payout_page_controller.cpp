@@ -254,17 +254,18 @@ bool PayoutFormController::refuseWithoutAmount() {
 }
 
 void PayoutFormController::onTapPayout() {
-  if (!m_payout || refuseWithoutAmount()) return;
+  if (m_sending || !m_payout || refuseWithoutAmount()) return;
   m_debouncer->debounce(kPayoutTag, std::chrono::milliseconds(kButtonQuietMs), [this] {
-    if (!m_payout) return;
+    if (m_sending || !m_payout || refuseWithoutAmount()) return;
     const QString question = QStringLiteral("Do you want to make a payout of %1?").arg(payoutMoney(m_payout->amount));
     m_guard->trigger([this, question] { return confirmThenSend(question, kSendTag, false); }, "payout confirm");
   });
 }
 
 void PayoutFormController::onDone() {
-  if (!m_payout || refuseWithoutAmount()) return;
+  if (m_sending || !m_payout || refuseWithoutAmount()) return;
   m_debouncer->debounce(kPayoutTag, std::chrono::milliseconds(kButtonQuietMs), [this] {
+    if (m_sending || !m_payout || refuseWithoutAmount()) return;
     m_guard->trigger([this] { return confirmThenSend(QStringLiteral("Are you sure you want to save?"), kUpdateTag, true); },
                      "payout confirm");
   });
@@ -275,9 +276,10 @@ QCoro::Task<> PayoutFormController::confirmThenSend(QString question, const char
   const std::shared_ptr<BackOfficeDialogs> dialogs = m_context->dialogs;
   if (!dialogs) co_return;
   const std::optional<bool> yes = co_await dialogs->confirmAlert(std::move(question));
-  if (!self || yes != true) co_return;
+  if (!self || yes != true || m_sending) co_return;
+  m_sending = true;
   m_debouncer->debounce(tag, std::chrono::milliseconds(kSendQuietMs), [this, isUpdate] {
-    m_guard->trigger([this, isUpdate] { return sendRequest(isUpdate); }, "payout send");
+    if (!m_guard->trigger([this, isUpdate] { return sendRequest(isUpdate); }, "payout send")) m_sending = false;
   });
 }
 
@@ -287,7 +289,15 @@ void PayoutFormController::onCancel() {
 
 QCoro::Task<> PayoutFormController::sendRequest(bool isUpdate) {
   QPointer<PayoutFormController> self(this);
-  if (!m_payout) co_return;
+  // Whatever the end, the form takes taps again.
+  struct Sent {
+    QPointer<PayoutFormController> form;
+    ~Sent() {
+      if (form) form->m_sending = false;
+    }
+  } sent{self};
+  // The amount as it is now, not as it was at the tap.
+  if (!m_payout || refuseWithoutAmount()) co_return;
   const std::shared_ptr<PayoutPageContext> context = m_context;
   const Payout payout = *m_payout;
   // An update names the member who allowed the edit, else the one signed in.

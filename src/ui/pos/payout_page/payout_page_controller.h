@@ -155,6 +155,8 @@ class PayoutFormController : public QObject {
   std::unique_ptr<Debouncer> m_debouncer;
   std::unique_ptr<FutureAction> m_guard;
   std::unique_ptr<FutureAction> m_amountGuard;
+  // From the confirmation until the request has ended: a tap then is refused.
+  bool m_sending = false;
 };
 
 // The history's rows: a payout each, in the order the server lists them.

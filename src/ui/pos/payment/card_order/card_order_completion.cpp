@@ -3,6 +3,7 @@
 #include <QLoggingCategory>
 #include <QPointer>
 
+#include <cmath>
 #include <exception>
 
 #include "core/constants/enums.h"
@@ -12,12 +13,14 @@
 #include "core/translations.h"
 #include "payments/card_order/card_order_service.h"
 #include "payments/card_order/credit_card_service.h"
+#include "payments/tenders/gift_card_balance.h"
 #include "printing/print_service.h"
 #include "records/catalog/data.h"
 #include "records/customer/gift_card.h"
 #include "records/customer/house_account.h"
 #include "records/customer/reward_transaction.h"
 #include "records/wire/cc_transaction_response.h"
+#include "services/cloud/cloud_address.h"
 #include "services/cloud/cloud_service.h"
 #include "services/staff/staff_service.h"
 #include "services/store/store_data.h"
@@ -56,6 +59,21 @@ QCoro::Task<> reprintAndRelease(CardOrderService* cards, PrintService* print) {
     }
   }
   co_await cards->unlockOrder();
+}
+
+std::int64_t cardCents(double amount) { return std::llround(amount * 100); }
+
+// The cards' balances as the cloud holds them now, on a client that reports
+// nothing (none: not read).
+QCoro::Task<std::map<std::string, std::optional<double>>> giftCardBalances(
+    HttpEnvironmentPtr env, std::string host, std::vector<std::shared_ptr<GiftCardTransaction>> loads) {
+  std::map<std::string, std::optional<double>> out;
+  for (const auto& load : loads) {
+    if (!load || out.count(load->cardNumber)) continue;
+    const GiftCardBalance read = co_await lookUpGiftCardBalance(env, host, load->cardNumber);
+    out[load->cardNumber] = read.kind == GiftCardBalance::Kind::Found ? std::optional<double>(read.balance) : std::nullopt;
+  }
+  co_return out;
 }
 
 }  // namespace
@@ -124,7 +142,7 @@ QCoro::Task<bool> CardOrderCompletion::complete(CardOrder order) {
   // A later card order does not take over what an earlier one kept.
   if (m_pending && m_pending->cardOrderId != id) m_pending.reset();
   m_order = std::move(order);
-  if (!m_pending) m_pending = Pending{id, std::nullopt, Step::GiftCards};
+  if (!m_pending) m_pending = Pending{id, std::nullopt, Step::GiftCards, {}, false};
   co_return co_await run();
 }
 
@@ -165,7 +183,7 @@ QCoro::Task<bool> CardOrderCompletion::run() {
 
 QCoro::Task<bool> CardOrderCompletion::ProcessCardCharges() {
   QPointer<CardOrderCompletion> self(this);
-  if (!m_pending) m_pending = Pending{m_order.id.value_or(""), std::nullopt, Step::GiftCards};
+  if (!m_pending) m_pending = Pending{m_order.id.value_or(""), std::nullopt, Step::GiftCards, {}, false};
   m_missing = false;
   if (!m_pending->charges) {
     std::optional<std::int64_t> staffId;
@@ -187,7 +205,13 @@ QCoro::Task<bool> CardOrderCompletion::ProcessCardCharges() {
     bool sent = false;
     try {
       // An empty list sends nothing and succeeds.
-      if (step == Step::GiftCards) sent = co_await cloud.adjustGiftCard(charges.giftCards);
+      if (step == Step::GiftCards) {
+        const auto due = co_await giftCardLoadsDue();
+        if (!self) co_return false;
+        // An empty list sends nothing: every card took its load already.
+        if (due && due->empty()) sent = true;
+        else if (due) sent = co_await cloud.adjustGiftCard(*due);
+      }
       if (step == Step::Rewards) sent = co_await cloud.newLoyaltyMemberHistory(charges.rewards);
       if (step == Step::HouseAccounts) sent = co_await cloud.newHouseAccountHistory(charges.houseAccounts);
     } catch (const std::exception& e) {
@@ -205,6 +229,36 @@ QCoro::Task<bool> CardOrderCompletion::ProcessCardCharges() {
                                               : Step::None;
   }
   co_return true;
+}
+
+QCoro::Task<std::optional<std::vector<std::shared_ptr<GiftCardTransaction>>>> CardOrderCompletion::giftCardLoadsDue() {
+  QPointer<CardOrderCompletion> self(this);
+  const std::vector<std::shared_ptr<GiftCardTransaction>> loads = m_pending->charges->giftCards;
+  if (loads.empty()) co_return loads;
+  const std::string host = m_deps.cloudHost.empty() ? backOfficeBaseUrl() : m_deps.cloudHost;
+  const auto now = co_await giftCardBalances(m_deps.env, host, loads);
+  if (!self || !m_pending) co_return std::nullopt;
+  if (!m_pending->giftCardsSentOnce) {
+    m_pending->giftCardsBefore = now;
+    m_pending->giftCardsSentOnce = true;
+    co_return loads;
+  }
+  // A retry: the reply of the send before may have been lost after the cloud
+  // took the loads. A card still at its balance before takes its loads again;
+  // one whose balance moved took them.
+  std::vector<std::shared_ptr<GiftCardTransaction>> due;
+  for (const auto& load : loads) {
+    const auto before = m_pending->giftCardsBefore.find(load->cardNumber);
+    if (before == m_pending->giftCardsBefore.end() || !before->second) {
+      due.push_back(load);  // not known before the first send: as it was
+      continue;
+    }
+    const auto after = now.find(load->cardNumber);
+    // Known before but not readable now: nothing is sent, the retry asks again.
+    if (after == now.end() || !after->second) co_return std::nullopt;
+    if (cardCents(*after->second) == cardCents(*before->second)) due.push_back(load);
+  }
+  co_return due;
 }
 
 QCoro::Task<void> CardOrderCompletion::printAfterPayment() {

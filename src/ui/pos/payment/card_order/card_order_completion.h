@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -127,7 +128,12 @@ class CardOrderCompletion : public QObject {
     std::string cardOrderId;
     std::optional<CardCharges> charges;  // none until built
     Step next = Step::GiftCards;
+    // Each loaded card's balance before the first send (none: not read), so
+    // a retry after a lost reply sends only the loads the cloud did not take.
+    std::map<std::string, std::optional<double>> giftCardsBefore;
+    bool giftCardsSentOnce = false;
   };
+  QCoro::Task<std::optional<std::vector<std::shared_ptr<GiftCardTransaction>>>> giftCardLoadsDue();
   QCoro::Task<bool> run();
   QCoro::Task<void> printAfterPayment();
   QCoro::Task<void> logAbandoned();

@@ -201,6 +201,15 @@ QCoro::Task<void> CardPaymentPageController::run(QString word, std::optional<Cou
     }
     co_return;
   }
+  // An approved card sale waiting to be recorded is this card order's
+  // payment: only recording it (the card tender) is offered.
+  if (word != QLatin1String("credit") && m_deps.cardOrders && m_order.id &&
+      m_deps.cardOrders->hasPendingApproval(*m_order.id)) {
+    m_dialogs->failedAlert(text("payment.cardApprovedNotRecorded",
+                                "The card was approved but not recorded. Take the card payment again to record it.")
+                               .toStdString());
+    co_return;
+  }
   if (!(word == QLatin1String("coupon") && coupon)) {
     const bool granted = co_await allowed(cardTenderTypeId(word));
     if (!self || !granted) co_return;
@@ -388,6 +397,11 @@ QCoro::Task<std::optional<QString>> CardPaymentPageController::show3rdPartyDialo
 QCoro::Task<void> CardPaymentPageController::promptTip() {
   QPointer<CardPaymentPageController> self(this);
   CardOrderService* cards = m_deps.cardOrders;
+  // The same right as the order payment page's tips.
+  RightsGate* gate = m_deps.gate;
+  if (!gate) co_return;
+  const Authorisation allowed = co_await gate->allow(StaffPermission::tipAdjust);
+  if (!self || !allowed.allowed || !allowed.authorisedBy) co_return;
   TipAdjustInputs inputs;
   inputs.title = text("updateTips", "Update Tips");
   inputs.baseAmount = m_order.subtotalAmount;

@@ -313,6 +313,8 @@ QCoro::Task<void> PaymentMethodController::comp(double amount) {
   PaymentMethodDialogs* dialogs = m_deps.dialogs;
   TenderInputs* inputs = m_deps.inputs;
   if (!dialogs || !inputs) co_return;
+  // Only a reason confirmed in this opening comps the check.
+  inputs->compNote.set(std::string());
   co_await dialogs->compReason(amount, *inputs);
   if (!self) co_return;
   reapplySystemUi();

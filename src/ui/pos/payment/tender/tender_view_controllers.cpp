@@ -65,7 +65,8 @@ void TenderViewBase::cancel() {
 
 VoucherViewController::VoucherViewController(TenderViewDeps deps, TenderPay pay, TenderCancel cancel,
                                              QObject* parent)
-    : TenderViewBase(std::move(deps), std::move(pay), std::move(cancel), parent) {}
+    : TenderViewBase(std::move(deps), std::move(pay), std::move(cancel), parent),
+      m_removing(std::make_unique<FutureAction>(m_deps.alerts)) {}
 
 QString VoucherViewController::voucherAmountText() const {
   std::int64_t cents = 0;
@@ -95,7 +96,7 @@ void VoucherViewController::submit(const QString& number) {
 }
 
 void VoucherViewController::remove(const QString& number) {
-  startDetached(removeVoucher(number), "voucher take-back", m_deps.alerts);
+  m_removing->trigger([this, number] { return detail::discardResult(removeVoucher(number)); }, "voucher take-back");
 }
 
 QCoro::Task<bool> VoucherViewController::removeVoucher(QString number) {
@@ -181,7 +182,8 @@ QVariantList CertificateViewController::resultIds() const {
   for (const Json& e : m_list) {
     const auto id = idOf(e);
     if (!id) continue;
-    for (std::int64_t i = 0; i < qtyOf(e); ++i) ids.push_back(static_cast<qlonglong>(*id));
+    const std::int64_t qty = std::min(qtyOf(e), kMaxCertificates);
+    for (std::int64_t i = 0; i < qty; ++i) ids.push_back(static_cast<qlonglong>(*id));
   }
   return ids;
 }
@@ -208,6 +210,15 @@ QCoro::Task<void> CertificateViewController::_inputQuantityDialog(int row) {
   const std::optional<double> qty = co_await dialogs->number(trKey("enterQuantity"), QStringLiteral("int"));
   // A fresh list came meanwhile: the entry asked about is gone.
   if (!self || !qty || fetch != m_fetch) co_return;
+  // Refused before any list is built: a typed billion would build a billion ids.
+  if (!(*qty >= 0) || *qty > double(kMaxCertificates)) {
+    if (m_deps.alerts)
+      m_deps.alerts->showFailedAlert(
+          m_deps.translator ? m_deps.translator->tr("payment.certificateQuantityTooMany",
+                                                    {{"count", std::to_string(kMaxCertificates)}})
+                            : std::string("payment.certificateQuantityTooMany"));
+    co_return;
+  }
   for (Json& e : m_list)
     if (e.value("id", Json()) == id) {
       e["qty"] = static_cast<std::int64_t>(*qty);

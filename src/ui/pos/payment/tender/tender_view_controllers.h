@@ -21,6 +21,7 @@
 #include <string>
 
 #include "core/http/http_environment.h"
+#include "ui/controls/future_action.h"
 #include "ui/controls/number_entry.h"
 
 namespace kelth {
@@ -95,7 +96,8 @@ class VoucherViewController : public TenderViewBase {
 
   // The text as typed; blanks alone are refused.
   Q_INVOKABLE void submit(const QString& number);
-  // Takes back the voucher of that number, not waited for.
+  // Takes back the voucher of that number, not waited for; a tap while one
+  // is taken back starts nothing.
   Q_INVOKABLE void remove(const QString& number);
   QCoro::Task<bool> removeVoucher(QString number);
 
@@ -104,6 +106,7 @@ class VoucherViewController : public TenderViewBase {
 
  private:
   QString m_error;
+  std::unique_ptr<FutureAction> m_removing;
 };
 
 // The cloud's gift-certificate kinds with the quantity handed over of each.
@@ -126,6 +129,8 @@ class CertificateViewController : public TenderViewBase {
 
   // Fetches the list anew; quantities start again at 0.
   QCoro::Task<void> _getCertificates();
+  // The most of one certificate a tender takes.
+  static constexpr std::int64_t kMaxCertificates = 999;
   QCoro::Task<void> _inputQuantityDialog(int row);
   Q_INVOKABLE void inputQuantity(int row);
   Q_INVOKABLE void _clearOnClicked(int row);
