@@ -27,6 +27,7 @@ class QQuickWindow;
 
 namespace kelth {
 class KioskShell;
+class PresentationDisplayHost;
 }
 
 namespace kelth::testing {
@@ -35,9 +36,12 @@ class ShellBed;
 
 class WindowTestBed {
  public:
-  // The front end the window runs: the staff POS, or the kiosk (its shell on
-  // the same context and virtual timers, at the kiosk's design size).
-  enum class Front { Pos, Kiosk };
+  // The front end the window runs: the staff POS, the kiosk (its shell on
+  // the same context and virtual timers, at the kiosk's design size), or the
+  // presentation display (its host's window as the host runs it, on the
+  // shell's virtual timers and clock, at 1280x720; the staff side's part is
+  // the host: `display()->router()` shows routes and hands deliveries).
+  enum class Front { Pos, Kiosk, PresentationDisplay };
   explicit WindowTestBed(Front front = Front::Pos);
   ~WindowTestBed();
   WindowTestBed(const WindowTestBed&) = delete;
@@ -48,6 +52,8 @@ class WindowTestBed {
   ShellBed& shell();
   // The kiosk's shell once `open` made it (Front::Kiosk only).
   KioskShell* kiosk();
+  // The presentation display's host once `open` ran it (Front::PresentationDisplay only).
+  PresentationDisplayHost* display();
   // Makes the window and waits for the home page; false when it never shows.
   bool open();
   QQuickWindow& window();
@@ -99,6 +105,8 @@ class WindowTestBed {
   void shoot(const QString& name);
 
  private:
+  bool openDisplay();
+  QQuickWindow* windowOf() const;
   struct Impl;
   std::unique_ptr<Impl> d;
 };

@@ -45,6 +45,10 @@ class LocalStorage {
   static constexpr const char* kIdTech = "idTech";
   // Installation setting: a staff build runs the handheld front end.
   static constexpr const char* kHandheldTerminal = "handheldTerminal";
+  // Installation setting: the support telephone number that the staff help
+  // page and the display footers show; unset, the compiled default.
+  static constexpr const char* kSupportPhone = "supportPhone";
+  static constexpr const char* kDefaultSupportPhone = "(888) 555-0199";
   // PAX certificate fingerprints by terminal address: {"address": "sha-256 hex"}.
   static constexpr const char* kPaxCertificatePins = "paxCertificatePins";
 
@@ -136,6 +140,14 @@ class LocalStorage {
 
   bool handheldTerminal() const { return m_store->getBool(kHandheldTerminal, false); }
   bool setHandheldTerminal(bool v) { return m_store->putBool(kHandheldTerminal, v); }
+
+  // The stored number; "" when none is stored.
+  std::string storedSupportPhone() const { return m_store->getString(kSupportPhone); }
+  std::string supportPhone() const {
+    const std::string stored = storedSupportPhone();
+    return stored.empty() ? std::string(kDefaultSupportPhone) : stored;
+  }
+  bool setSupportPhone(const std::string& v) { return m_store->putString(kSupportPhone, v); }
 
   // In memory only: terminals that receive table-side service calls.
   const std::vector<std::string>& notifierPOSs() const { return m_notifierPOSs; }
