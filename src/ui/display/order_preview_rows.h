@@ -17,10 +17,9 @@
 
 #include "records/order/order.h"
 #include "records/order/order_detail.h"
+#include "ui/display/page_delivery.h"
 
 namespace kelth::display {
-
-class SecondaryScreenDataDelivery;
 
 using TranslateKey = std::function<QString(const QString& key)>;
 

@@ -248,7 +248,7 @@ TEST(DisplayOrderRows, TotalsShowTheirRowsInOrder) {
       {"every row",
        R"({"id":"o","subtotalAmount":100,"promotionList":[{"name":"Happy","amount":5}],
            "discountList":[{"name":"VIP","amount":10}],"surchargeList":[{"name":"Card fee","amount":3}],
-           "serviceChargeAmount":8,"taxList":[{"name":"State","amount":6.25},{"amount":1,"isIncluded":true}],
+           "serviceChargeAmount":8,"taxList":[{"name":"State","amount":6.25},{"amount":1,"inclusiveTax":true}],
            "deliveryFee":4,"gratutityAmount":12,"tipsAmount":2,"totalAmount":130.25})",
        {{K::Subtotal, "[pos.orderHistoryPage.subtotal]", "$100.00"},
         {K::Promotion, "Happy", "-$5.00"},
