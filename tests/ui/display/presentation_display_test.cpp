@@ -179,7 +179,7 @@ TEST(DisplayOrderRows, LinesBySeatWithoutBreakLinesAndTheirNotes) {
         {"id":"b","quantity":1,"displayName":"B","subtotalAmount":1234.5,"note":"warm","notePrice":0}]},
       {"seat":2,"detailsList":[{"id":"c","quantity":1,"subtotalAmount":1,"note":""}]}]})");
   std::vector<std::string> ids;
-  for (const auto& d : getOrderDetailList(order)) ids.push_back(d->id);
+  for (const auto& d : getOrderDetailList(order)) ids.push_back(d->id.value_or(""));
   EXPECT_EQ(ids, (std::vector<std::string>{"a", "brk", "b", "c"}));
 
   using K = PreviewRow::Kind;
@@ -332,7 +332,7 @@ TEST(DisplayNumberPopup, StartTextsTheWrongStartAndTheCloseIcon) {
   EXPECT_EQ(SecondaryScreenNumberInputPopup::getInitValue("int", 12), "12");
   for (const QVariant& wrong : {QVariant(), QVariant(2), QVariant(QString("1.5"))}) {
     QString error;
-    EXPECT_FALSE(SecondaryScreenNumberInputPopup::getInitValue("double", wrong, &error));
+    EXPECT_FALSE(SecondaryScreenNumberInputPopup::getInitValue("double", wrong, &error).has_value());
     EXPECT_EQ(error, "Wrong initValue type");
   }
   // The keypad: 1-9, "00" 0 backspace.

@@ -166,7 +166,7 @@ TEST(PresentationDisplayWindow, TheNumberPopupOpensOnTheWindowsDialogHostAndAnsw
   d.bed.shoot("presentation_display_number_popup");
   ASSERT_TRUE(d.bed.tap("numberPopupConfirm"));
   ASSERT_TRUE(d.bed.waitFor([&] { return answer.has_value(); }));
-  ASSERT_TRUE(answer->value);
+  ASSERT_TRUE(answer->value.has_value());
   EXPECT_DOUBLE_EQ(answer->value->toDouble(), 12.3);
 
   answer.reset();
@@ -175,7 +175,7 @@ TEST(PresentationDisplayWindow, TheNumberPopupOpensOnTheWindowsDialogHostAndAnsw
   ASSERT_TRUE(d.bed.tap("numberKey_5"));
   ASSERT_TRUE(d.bed.tap("numberPopupClose"));
   ASSERT_TRUE(d.bed.waitFor([&] { return answer.has_value(); }));
-  EXPECT_FALSE(answer->value);  // no start value: nothing
+  EXPECT_FALSE(answer->value.has_value());  // no start value: nothing
   ASSERT_TRUE(d.bed.waitGone("SecondaryScreenNumberInputPopup"));
 
   answer.reset();
