@@ -22,14 +22,14 @@ Item {
     property int itemWeight: 400
     readonly property real u: DesignScale.widthFactor
     readonly property real ff: DesignScale.fontFactor
-    readonly property real top: lineStart ? 12 * u : 0
+    readonly property real topGap: lineStart ? 12 * u : 0
     width: entry ? entry.width : 560 * u
-    height: top + Math.max(itemText.implicitHeight, qtyText.implicitHeight) + (lineEnd ? 12 * u : 0)
+    height: topGap + Math.max(itemText.implicitHeight, qtyText.implicitHeight) + (lineEnd ? 12 * u : 0)
 
     KelthText {
         id: qtyText
         x: 20 * row.u
-        y: row.top
+        y: row.topGap
         width: 70 * row.u
         text: row.qty
         color: row.textColor
@@ -39,7 +39,7 @@ Item {
         id: itemText
         objectName: "orderRowItem"
         x: (20 + 70 + row.level * 12) * row.u
-        y: row.top
+        y: row.topGap
         width: (350 - row.level * 12) * row.u
         wrapMode: Text.Wrap
         text: row.item
@@ -50,7 +50,7 @@ Item {
     KelthText {
         objectName: "orderRowPrice"
         x: (20 + 70 + 350) * row.u
-        y: row.top
+        y: row.topGap
         width: row.width - x - 10 * row.u
         elide: Text.ElideLeft
         text: row.price

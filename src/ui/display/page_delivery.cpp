@@ -1,5 +1,6 @@
 #include "ui/display/page_delivery.h"
 
+#include <QJSValue>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
@@ -9,7 +10,18 @@
 
 namespace kelth::display {
 
-std::optional<QJsonObject> deliveredMap(const QVariant& value) {
+namespace {
+
+// What QML hands over: a script's list or map arrives wrapped as a script value.
+QVariant plainValue(const QVariant& value) {
+  if (value.metaType() == QMetaType::fromType<QJSValue>()) return value.value<QJSValue>().toVariant();
+  return value;
+}
+
+}  // namespace
+
+std::optional<QJsonObject> deliveredMap(const QVariant& delivered) {
+  const QVariant value = plainValue(delivered);
   switch (value.typeId()) {
     case QMetaType::QVariantMap:
       return QJsonObject::fromVariantMap(value.toMap());
@@ -94,7 +106,8 @@ bool SecondaryScreenDataDelivery::readRecord(const QJsonObject& object) {
 
 AdListDelivery::AdListDelivery(QObject* parent) : QObject(parent) {}
 
-void AdListDelivery::deliver(const QVariant& value) {
+void AdListDelivery::deliver(const QVariant& delivered) {
+  const QVariant value = plainValue(delivered);
   if (value.typeId() != QMetaType::QVariantList && value.typeId() != QMetaType::QStringList &&
       value.typeId() != QMetaType::QJsonArray)
     return;
