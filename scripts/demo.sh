@@ -95,6 +95,50 @@ if [ "$(id -u)" = "0" ]; then
   export QTWEBENGINE_DISABLE_SANDBOX=1
   echo "demo: run as root, the web pages run without the web engine's sandbox"
 fi
+
+# KELTH_DEMO_FRONT_END picks what the terminal starts: "pos" (the default,
+# the main window of the stored mode) or "presentation-display" (the
+# presentation display in a window of its own, walked through its
+# advertising, insert-card and order pages with deliveries made from the
+# sample store).
+FRONT_END="${KELTH_DEMO_FRONT_END:-pos}"
+case "$FRONT_END" in
+  pos) ;;
+  presentation-display)
+    python3 - standin/sample/store_data.json > "$DEMO_DIR/display-walk.json" <<'PY'
+import json, sys
+store = json.load(open(sys.argv[1], encoding="utf-8"))
+def name(item):
+    return next((n["localName"] for n in item["nameList"] if n.get("languageID") == 1), "")
+ads = [a["url"] for a in store["selfOrderSetting"]["kioskADImagesList"]]
+items = [i for i in store["menuItems"] if i.get("active")][:3]
+lines, subtotal = [], 0.0
+for n, item in enumerate(items):
+    qty = 2 if n == 0 else 1
+    amount = round(item["defaultPrice"] * qty, 2)
+    subtotal += amount
+    lines.append({"id": "demo-%d" % n, "quantity": qty, "displayName": name(item), "subtotalAmount": amount})
+tax = store["taxes"][0]
+tax_amount = round(subtotal * tax["rate"] / 100, 2)
+order = {"id": "demo-order", "subtotalAmount": round(subtotal, 2),
+         "taxList": [{"name": tax["name"], "amount": tax_amount}],
+         "totalAmount": round(subtotal + tax_amount, 2),
+         "seatList": [{"seat": 1, "detailsList": lines}]}
+theme = "#2E4371"
+print(json.dumps([
+    {"route": "secondScreen", "data": ads, "holdMs": 4000},
+    {"route": "swipeCard", "data": {"themeColor": theme}, "holdMs": 4000},
+    {"route": "order", "data": {"themeColor": theme, "adImageUrls": ads, "order": order}, "holdMs": 6000},
+]))
+PY
+    set -- --presentation-display "$DEMO_DIR/display-walk.json" "$@"
+    ;;
+  *)
+    echo "demo: unknown front end \"$FRONT_END\" (pos, presentation-display)" >&2
+    exit 2
+    ;;
+esac
+
 KELTH_ENDPOINT_HOST="$HOST" KELTH_ENDPOINT_PORT="$PORT" KELTH_ENDPOINT_PRINT_PORT="$PRINT_PORT" \
   KELTH_PAX_PORT="$PAX_PORT" KELTH_DEJAVOO_PORT="$DEJAVOO_PORT" \
   "$BUILD_DIR/src/app/kelth-terminal" "$@"

@@ -6,19 +6,32 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <QUrl>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "app/start_seams.h"
+#include "core/date_time.h"
 
 class QQmlApplicationEngine;
 class QQuickWindow;
 class QScreen;
 
 namespace kelth {
+
+class DialogService;
+class Scale;
+class TimerSource;
+namespace display {
+class DisplayContext;
+}
 
 class SecondaryDisplayRouter : public QObject {
   Q_OBJECT
@@ -53,10 +66,30 @@ class SecondaryDisplayRouter : public QObject {
   QVariant m_data;
 };
 
+// What the display's clocks and carousels run on: none, the Qt event loop
+// and the local clock.
+struct PresentationDisplayDeps {
+  TimerSource* timers = nullptr;
+  std::function<DateTime()> clock;
+};
+
+// A fixed walk through the display's routes (the demo's): each step shows a
+// route, hands it one delivery and holds it.
+struct DisplayWalkStep {
+  QString route;
+  QVariant data;  // none: no delivery
+  std::chrono::milliseconds hold{3000};
+};
+// A JSON list of {"route": text, "data": any, "holdMs": number}; none (and
+// `error` set) for anything else.
+std::optional<std::vector<DisplayWalkStep>> parseDisplayWalk(const QByteArray& json, QString* error = nullptr);
+
 class PresentationDisplayHost : public QObject {
   Q_OBJECT
  public:
-  PresentationDisplayHost(StartSeams seams, QObject* parent = nullptr);
+  static constexpr QSize kDesignSize{1280, 720};
+
+  explicit PresentationDisplayHost(StartSeams seams, PresentationDisplayDeps deps = {}, QObject* parent = nullptr);
   ~PresentationDisplayHost() override;
 
   // The second engine's entry: runs only in mode "pos" (the flavour's);
@@ -65,11 +98,33 @@ class PresentationDisplayHost : public QObject {
 
   SecondaryDisplayRouter& router() { return m_router; }
   QQuickWindow* window() const;
+  // Runs the walk's steps on the event loop, once or round and round;
+  // `stepShown` after each step is shown, `walkDone` after a single pass.
+  void walk(std::vector<DisplayWalkStep> steps, bool repeat);
+  // The window's one dialog host (its AlertHost shows it); none before it runs.
+  DialogService* dialogs() const { return m_dialogs.get(); }
+  display::DisplayContext* context() const { return m_context.get(); }
+  QQmlApplicationEngine* engine() const { return m_engine.get(); }
+
+ Q_SIGNALS:
+  void stepShown(const QString& route);
+  void walkDone();
 
  private:
+  void walkStep(std::size_t index);
+
+  std::vector<DisplayWalkStep> m_walk;
+  bool m_walkRepeats = false;
+  quint64 m_walkSerial = 0;
   StartSeams m_seams;
+  PresentationDisplayDeps m_deps;
   SecondaryDisplayRouter m_router;
   std::shared_ptr<LocalStorage> m_storage;
+  std::unique_ptr<TimerSource> m_ownTimers;
+  std::unique_ptr<DialogService> m_dialogs;
+  std::unique_ptr<Scale> m_scale;
+  std::unique_ptr<display::DisplayContext> m_context;
+  // Last, so it goes first: its bindings read the objects above.
   std::unique_ptr<QQmlApplicationEngine> m_engine;
 };
 

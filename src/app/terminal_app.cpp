@@ -3,6 +3,7 @@
 #include <QCoro/QCoroTask>
 #include <QCoro/QCoroTimer>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -23,6 +24,7 @@
 #include "app/kiosk_shell_wiring.h"
 #include "app/main_window_store.h"
 #include "app/pos_shell_wiring.h"
+#include "app/presentation_display_host.h"
 #include "app/qml_setup.h"
 #include "app/start_seams.h"
 #include "app/window_bus.h"
@@ -163,6 +165,8 @@ QCoro::Task<void> finishMainWindow(MainWindow& w) {
   // 10: the root.
   const QByteArray handheld = qgetenv("KELTH_HANDHELD_TERMINAL");
   if (!handheld.isEmpty()) w.storage->setHandheldTerminal(handheld == "1" || handheld == "true");
+  const QByteArray supportPhone = qgetenv("KELTH_SUPPORT_PHONE");
+  if (!supportPhone.isEmpty()) w.storage->setSupportPhone(supportPhone.toStdString());
   w.body = std::make_unique<BodyController>(*w.storage,
                                             startMode(FlavorUtils::getMode(), w.storage->handheldTerminal()),
                                             w.connectivity.get(), w.seams.showAlert);
@@ -263,6 +267,51 @@ int runCustomerDisplay(QGuiApplication& app, const QStringList& arguments) {
   return app.exec();
 }
 
+// The presentation display in a window of its own, walked through the steps
+// of the file named by the argument (the demo's), round and round; with
+// KELTH_SELF_TEST once, then it reports the pages it showed and quits.
+int runPresentationDisplay(QGuiApplication& app, const QStringList& arguments) {
+  QFile file(arguments.value(0));
+  if (arguments.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+    std::fprintf(stderr, "kelth-terminal: usage: kelth-terminal --presentation-display <walk.json>\n");
+    return 2;
+  }
+  QString error;
+  auto steps = parseDisplayWalk(file.readAll(), &error);
+  if (!steps) {
+    std::fprintf(stderr, "kelth-terminal: %s\n", qPrintable(error));
+    return 1;
+  }
+  WindowContext context;
+  PresentationDisplayHost host(context.seams());
+  if (!host.secondaryDisplayMain(FlavorUtils::getMode())) {
+    std::fprintf(stderr, "kelth-terminal: the presentation display runs only in a staff build\n");
+    return 1;
+  }
+  QObject::connect(host.window(), &QWindow::visibleChanged, qApp, [](bool visible) {
+    if (!visible) QCoreApplication::exit(0);
+  });
+  Json shown = Json::array();
+  if (selfTest()) {
+    QObject::connect(&host, &PresentationDisplayHost::stepShown, &host, [&host, &shown](const QString& route) {
+      // The page the step's route shows, once the loader made it.
+      QTimer::singleShot(0, &host, [&host, &shown, route] {
+        QString page;
+        if (auto* loader = host.window()->findChild<QObject*>("routePage")) {
+          if (auto* item = loader->property("item").value<QObject*>()) page = item->objectName();
+        }
+        shown.push_back({{"route", route.toStdString()}, {"page", page.toStdString()}});
+      });
+    });
+    QObject::connect(&host, &PresentationDisplayHost::walkDone, &host, [&shown] {
+      reportSelfTest({{"window", "presentationDisplay"}, {"shown", shown}});
+      QCoreApplication::exit(0);
+    });
+  }
+  host.walk(std::move(*steps), !selfTest());
+  return app.exec();
+}
+
 // The setup step of a settings gate's access code (the gate named by the
 // argument, "kiosk" for the kiosk's settings): the four digits come from the
 // first line of standard input, never from the command line, and only their
@@ -307,6 +356,7 @@ int runTerminal(int argc, char** argv, WebPageHost* web) {
   app.setApplicationVersion(QString::fromUtf8(BuildInfo::version().data(), qsizetype(BuildInfo::version().size())));
   const QStringList arguments = app.arguments().mid(1);
   if (arguments.isEmpty()) return runMainWindow(app, web);
+  if (arguments.first() == "--presentation-display") return runPresentationDisplay(app, arguments.mid(1));
   return runCustomerDisplay(app, arguments);
 }
 

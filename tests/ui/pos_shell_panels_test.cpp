@@ -149,6 +149,16 @@ TEST(PosShellHelp, ProgramPathOfTheRegistryValue) {
   EXPECT_EQ(HelpController::programPath(""), "");
 }
 
+TEST(PosShellHelp, TheSupportNumberIsTheInstallationsElseTheCompiledOne) {
+  ShellBed bed;
+  HelpController help;
+  help.open(*bed);
+  EXPECT_EQ(help.supportPhone(), LocalStorage::kDefaultSupportPhone);
+  EXPECT_EQ(help.supportPhone(), PosShellSettings{}.supportPhone);
+  bed.bed.storage->setSupportPhone("(555) 010-7788");
+  EXPECT_EQ(help.supportPhone(), "(555) 010-7788");
+}
+
 TEST(PosShellHelp, RemoteAssistance) {
   struct Case {
     const char* name;

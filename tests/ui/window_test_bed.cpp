@@ -15,6 +15,7 @@
 
 #include "app/body_controller.h"
 #include "app/kiosk_shell_wiring.h"
+#include "app/presentation_display_host.h"
 #include "app/qml_setup.h"
 #include "ui/controls/focus_keyboard.h"
 #include "ui/controls/scale.h"
@@ -65,6 +66,7 @@ struct WindowTestBed::Impl {
   ShellBed shell;
   Front front = Front::Pos;
   std::unique_ptr<KioskShell> kiosk;
+  std::unique_ptr<PresentationDisplayHost> display;
   QStringList warnings;
   std::unique_ptr<QQmlEngine> engine;
   std::unique_ptr<Scale> scale;
@@ -89,18 +91,19 @@ WindowTestBed::WindowTestBed(const FirstStart& first) : d(std::make_unique<Impl>
 }
 
 WindowTestBed::~WindowTestBed() {
-  if (d->window && d->window->isExposed()) {
+  if (QQuickWindow* window = windowOf(); window && window->isExposed()) {
     // A frame the last tap asked for is drawn first: the window deleted while
     // one was due left the renderer's resources of it unfreed.
     bool drawn = false;
-    QObject::connect(d->window.get(), &QQuickWindow::frameSwapped, [&drawn] { drawn = true; });
-    d->window->requestUpdate();
+    QObject::connect(window, &QQuickWindow::frameSwapped, [&drawn] { drawn = true; });
+    window->requestUpdate();
     QTest::qWaitFor([&drawn] { return drawn; }, 1000);
   }
   if (d->keyboard) d->keyboard->follow(nullptr);
   // The window goes before the shell its pages bind to.
   d->window.reset();
   d->engine.reset();
+  d->display.reset();
   d->kiosk.reset();
   qInstallMessageHandler(g_previous);
   g_warnings = nullptr;
@@ -113,10 +116,40 @@ KioskShell* WindowTestBed::kiosk() { return d->kiosk.get(); }
 
 void WindowTestBed::showOnScreenKeyboard() { d->keyboardShown = true; }
 
-QQuickWindow& WindowTestBed::window() { return *d->window; }
+PresentationDisplayHost* WindowTestBed::display() { return d->display.get(); }
+
+QQuickWindow& WindowTestBed::window() { return *windowOf(); }
+
+QQuickWindow* WindowTestBed::windowOf() const { return d->display ? d->display->window() : d->window.get(); }
+
+bool WindowTestBed::openDisplay() {
+  ShellBed& s = d->shell;
+  // The host's own handle on the store file: the test's, else one of the bed's.
+  const bool ownFile = qEnvironmentVariableIsEmpty("KELTH_SETTINGS_FILE");
+  if (ownFile) qputenv("KELTH_SETTINGS_FILE", d->folder.filePath("display-settings.json").toLocal8Bit());
+  StartSeams seams;
+  seams.exposeToQml = [context = s.context.get()](QQmlEngine& engine) { context->exposeToQml(engine); };
+  PresentationDisplayDeps deps;
+  deps.timers = &s.timers;
+  deps.clock = [&s] { return DateTime::fromQDateTime(s.now); };
+  d->display = std::make_unique<PresentationDisplayHost>(std::move(seams), std::move(deps));
+  const bool ran = d->display->secondaryDisplayMain("pos");
+  if (ownFile) qunsetenv("KELTH_SETTINGS_FILE");
+  QQuickWindow* window = d->display->window();
+  if (!ran || !window) {
+    d->warnings.push_back("the presentation display did not open");
+    return false;
+  }
+  // Shown at the design size, not full screen, so screenshots have it.
+  window->showNormal();
+  window->resize(PresentationDisplayHost::kDesignSize);
+  if (!QTest::qWaitForWindowExposed(window)) return false;
+  return waitFor("BlankPage");
+}
 
 bool WindowTestBed::open() {
   ShellBed& s = d->shell;
+  if (d->front == Front::PresentationDisplay) return openDisplay();
   const bool kiosk = d->front == Front::Kiosk;
   d->engine = std::make_unique<QQmlEngine>();
   d->engine->setOutputWarningsToStandardError(false);
@@ -166,13 +199,13 @@ bool WindowTestBed::waitForPage(const QString& name, int ms) {
 
 QQuickItem* WindowTestBed::find(const QString& name) const {
   QList<QQuickItem*> found;
-  collect(d->window->contentItem(), [&](const QString& objectName) { return objectName == name; }, found);
+  collect(windowOf()->contentItem(), [&](const QString& objectName) { return objectName == name; }, found);
   return found.isEmpty() ? nullptr : found.back();
 }
 
 QList<QQuickItem*> WindowTestBed::findAll(const QString& prefix) const {
   QList<QQuickItem*> found;
-  collect(d->window->contentItem(), [&](const QString& objectName) { return objectName.startsWith(prefix); }, found);
+  collect(windowOf()->contentItem(), [&](const QString& objectName) { return objectName.startsWith(prefix); }, found);
   return found;
 }
 
@@ -201,11 +234,11 @@ bool WindowTestBed::tap(QQuickItem* item, QPointF where) {
 }
 
 void WindowTestBed::tapAt(QPointF scenePosition) {
-  QTest::mouseClick(d->window.get(), Qt::LeftButton, Qt::NoModifier, scenePosition.toPoint());
+  QTest::mouseClick(windowOf(), Qt::LeftButton, Qt::NoModifier, scenePosition.toPoint());
 }
 
 void WindowTestBed::type(const QString& keys) {
-  for (const QChar c : keys) QTest::keyClick(d->window.get(), c.toLatin1());
+  for (const QChar c : keys) QTest::keyClick(windowOf(), c.toLatin1());
 }
 
 bool WindowTestBed::waitFor(const std::function<bool()>& seen, int ms) {
@@ -280,7 +313,7 @@ QRectF WindowTestBed::frameOf(const QQuickItem* item) {
 
 QStringList WindowTestBed::warnings() const { return d->warnings; }
 
-QImage WindowTestBed::grab() { return d->window->grabWindow(); }
+QImage WindowTestBed::grab() { return windowOf()->grabWindow(); }
 
 void WindowTestBed::shoot(const QString& name) {
   QString folder = qEnvironmentVariable("KELTH_SCREENSHOT_DIR");

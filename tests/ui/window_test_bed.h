@@ -27,6 +27,7 @@ class QQuickWindow;
 
 namespace kelth {
 class KioskShell;
+class PresentationDisplayHost;
 }
 
 namespace kelth::testing {
@@ -36,9 +37,12 @@ struct FirstStart;
 
 class WindowTestBed {
  public:
-  // The front end the window runs: the staff POS, or the kiosk (its shell on
-  // the same context and virtual timers, at the kiosk's design size).
-  enum class Front { Pos, Kiosk };
+  // The front end the window runs: the staff POS, the kiosk (its shell on
+  // the same context and virtual timers, at the kiosk's design size), or the
+  // presentation display (its host's window as the host runs it, on the
+  // shell's virtual timers and clock, at 1280x720; the staff side's part is
+  // the host: `display()->router()` shows routes and hands deliveries).
+  enum class Front { Pos, Kiosk, PresentationDisplay };
   explicit WindowTestBed(Front front = Front::Pos);
   // The staff POS on a settings store that holds no device id yet, opened
   // as the terminal opens it on its first start.
@@ -56,6 +60,9 @@ class WindowTestBed {
   // where the platform has none (call before `open`; off otherwise, so that
   // its band covers nothing other tests tap).
   void showOnScreenKeyboard();
+
+  // The presentation display's host once `open` ran it (Front::PresentationDisplay only).
+  PresentationDisplayHost* display();
   // Makes the window and waits for the home page; false when it never shows.
   bool open();
   QQuickWindow& window();
@@ -107,6 +114,8 @@ class WindowTestBed {
   void shoot(const QString& name);
 
  private:
+  bool openDisplay();
+  QQuickWindow* windowOf() const;
   struct Impl;
   std::unique_ptr<Impl> d;
 };

@@ -1,24 +1,36 @@
 import QtQuick
 import QtQuick.Window
 import Kelth.Controls
+import Kelth.Display
 import Kelth.App
 
-// The presentation-display engine's window: one page per route.
+// The presentation-display engine's window: one page per route, fed the
+// staff side's deliveries one at a time.
 Window {
     id: window
     required property SecondaryDisplayRouter router
     readonly property size designSize: Qt.size(1280, 720)
+    readonly property string locale: DisplayContext.locale
 
     width: 1280
     height: 720
+    color: "white"
     title: "KelthPOS Presentation Display"
 
     Loader {
         id: page
+        objectName: "routePage"
         anchors.fill: parent
         source: window.router.pageUrl
     }
-    // Alerts, toasts and the busy overlay over the current screen.
+    Connections {
+        target: window.router
+        function onDataChanged() {
+            if (page.item && typeof page.item.receive === "function")
+                page.item.receive(window.router.data)
+        }
+    }
+    // Alerts, toasts, body dialogs and the busy overlay over the current screen.
     AlertHost {}
     Binding {
         target: page.item

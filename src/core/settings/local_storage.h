@@ -49,6 +49,11 @@ class LocalStorage {
   // 0 or absent keeps the built-in figure.
   static constexpr const char* kRequestTimeoutSeconds = "requestTimeoutSeconds";
   static constexpr const char* kCloudRequestTimeoutSeconds = "cloudRequestTimeoutSeconds";
+
+  // Installation setting: the support telephone number that the staff help
+  // page and the display footers show; unset, the compiled default.
+  static constexpr const char* kSupportPhone = "supportPhone";
+  static constexpr const char* kDefaultSupportPhone = "(888) 555-0199";
   // PAX certificate fingerprints by terminal address: {"address": "sha-256 hex"}.
   static constexpr const char* kPaxCertificatePins = "paxCertificatePins";
 
@@ -143,6 +148,14 @@ class LocalStorage {
 
   std::int64_t requestTimeoutSeconds() const { return m_store->getInt(kRequestTimeoutSeconds, 0); }
   std::int64_t cloudRequestTimeoutSeconds() const { return m_store->getInt(kCloudRequestTimeoutSeconds, 0); }
+
+  // The stored number; "" when none is stored.
+  std::string storedSupportPhone() const { return m_store->getString(kSupportPhone); }
+  std::string supportPhone() const {
+    const std::string stored = storedSupportPhone();
+    return stored.empty() ? std::string(kDefaultSupportPhone) : stored;
+  }
+  bool setSupportPhone(const std::string& v) { return m_store->putString(kSupportPhone, v); }
 
   // In memory only: terminals that receive table-side service calls.
   const std::vector<std::string>& notifierPOSs() const { return m_notifierPOSs; }

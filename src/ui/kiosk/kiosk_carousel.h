@@ -1,9 +1,8 @@
 #pragma once
 
-// The timing of a kiosk picture carousel (banners, start screen): with more
-// than one picture it turns every 3 seconds and wraps; one picture or none
-// stands still. The waits are on the kiosk shell's timers (set from C++, or
-// taken from the engine's KioskShell when QML makes it).
+// A kiosk picture carousel (banners, start screen) on the shared carousel
+// timing of Kelth.Controls, its waits on the kiosk shell's timers (set from
+// C++, or handed in from the engine's KioskShell when QML makes it).
 //   KioskCarousel { id: turns; count: pictures.length }
 //   ListView { currentIndex: turns.currentIndex; highlightMoveDuration: turns.slideMs }
 
@@ -12,6 +11,8 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <chrono>
+
+#include "ui/controls/carousel.h"
 
 namespace kelth {
 
@@ -27,17 +28,17 @@ class KioskCarousel : public QObject, public QQmlParserStatus {
   Q_PROPERTY(int slideMs READ slideMs CONSTANT)
 
  public:
-  static constexpr std::chrono::milliseconds kInterval{3000};
-  static constexpr std::chrono::milliseconds kSlide{300};
+  static constexpr std::chrono::milliseconds kInterval = Carousel::kInterval;
+  static constexpr std::chrono::milliseconds kSlide = Carousel::kSlide;
 
   explicit KioskCarousel(QObject* parent = nullptr);
   ~KioskCarousel() override;
 
-  void setTimers(TimerSource* timers);
-  int count() const { return m_count; }
-  void setCount(int count);
-  int currentIndex() const { return m_index; }
-  bool turning() const { return m_count > 1; }
+  void setTimers(TimerSource* timers) { m_turns.setTimers(timers); }
+  int count() const { return m_turns.count(); }
+  void setCount(int count) { m_turns.setCount(count); }
+  int currentIndex() const { return m_turns.currentIndex(); }
+  bool turning() const { return m_turns.turning(); }
   int slideMs() const { return int(kSlide.count()); }
 
   void classBegin() override {}
@@ -48,12 +49,7 @@ class KioskCarousel : public QObject, public QQmlParserStatus {
   void currentIndexChanged();
 
  private:
-  void schedule();
-
-  TimerSource* m_timers = nullptr;
-  int m_count = 0;
-  int m_index = 0;
-  quint64 m_serial = 0;  // a wait turns only the run it was started for
+  Carousel m_turns;
 };
 
 }  // namespace kelth

@@ -25,6 +25,11 @@ QString HelpController::version() const {
 }
 
 QString HelpController::supportPhone() const {
+  // The installation's number, as the display footers read it.
+  if (m_shell && m_shell->deps().storage) {
+    const std::string stored = m_shell->deps().storage->storedSupportPhone();
+    if (!stored.empty()) return QString::fromStdString(stored);
+  }
   return m_shell ? m_shell->deps().settings.supportPhone : PosShellSettings{}.supportPhone;
 }
 

@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "core/http/http_environment.h"
+#include "core/settings/local_storage.h"
 #include "services/map/map_service.h"
 #include "ui/controls/start_up_controller.h"
 
@@ -77,7 +78,8 @@ struct CcTransactionPageDeps;
 
 // Addresses and texts of the help and back-office pages.
 struct PosShellSettings {
-  QString supportPhone = "(888) 555-0199";
+  // What the help page shows when the installation stores no number.
+  QString supportPhone = LocalStorage::kDefaultSupportPhone;
   QString contactLink = "https://kelthpos.example/contact";
   QUrl helpCentre = QUrl("https://help.kelthpos.example/en/knowledge");
   QUrl backOffice = QUrl("https://backoffice.kelthpos.example/passport/login");
