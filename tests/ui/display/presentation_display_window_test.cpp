@@ -122,6 +122,7 @@ TEST(PresentationDisplayWindow, TheOrderPageShowsTheOrderTheClockAndTheStoredSup
   EXPECT_EQ(d.bed.textsOf("secondaryScreenClock"), "03/07 Fri 2:05 PM");
   EXPECT_EQ(d.bed.textsOf("footerSupportPhone"), "(555) 010-7788");
   EXPECT_TRUE(d.bed.textsOf("orderCalculation").contains("$44.52"));
+  d.bed.settle(400);  // the 200 ms theme animation and the pictures' loading
   d.bed.shoot("presentation_display_order_page");
 
   // A map it cannot read leaves the order as it was.
