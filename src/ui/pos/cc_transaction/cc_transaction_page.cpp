@@ -184,12 +184,7 @@ QCoro::Task<> CcTransactionPageController::select(CcTransactionResponse transact
           co_await dialogs->confirm(text("ccTransactionPage.notice"), text("ccTransactionPage.tipOverSale"));
       if (!self) co_return;
       send = yes == true;
-      if (!send) {
-        double stored = 0;
-        for (const auto& t : m_notifier->loadedList())
-          if (t.POSReferenceNumber == before->POSReferenceNumber) stored = t.tipAmount;
-        editTip(stored);
-      }
+      if (!send) editTip(m_tipAtSelection);
     }
     if (send) {
       co_await m_notifier->setTipAmount(before->tipAmount, true);
@@ -199,6 +194,7 @@ QCoro::Task<> CcTransactionPageController::select(CcTransactionResponse transact
   // The row as the list holds it now.
   for (const auto& t : m_notifier->value())
     if (t.POSReferenceNumber == transaction.POSReferenceNumber) transaction = t;
+  m_tipAtSelection = transaction.tipAmount;
   m_selected->set(transaction);
 }
 

@@ -176,6 +176,7 @@ class CcTransactionPageController : public QObject {
   std::unique_ptr<FutureAction> m_guard;
   QString m_search;
   bool m_loaded = false;
+  double m_tipAtSelection = 0;  // the selected row's tip as it was when selected
 };
 
 }  // namespace kelth
