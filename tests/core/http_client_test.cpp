@@ -77,7 +77,11 @@ TEST(HttpClient, BodilessPostAndPutSendTheirContentType) {
       bed.printServer.clearRequests();
       bed.server.clearRequests();
       testing::LogCapture log;
-      run(client->send({method, "/v2/x", {}, std::nullopt, {}}));
+      try {
+        run(client->send({method, "/v2/x", {}, std::nullopt, {}}));
+      } catch (const std::exception&) {
+        // the stand-in knows no such path: only what was sent counts here
+      }
       const auto& requests = profile == ClientProfile::LocalServer ? bed.server.requests() : bed.printServer.requests();
       ASSERT_EQ(requests.size(), 1u);
       EXPECT_EQ(requests[0].headerCount("content-type"), 1);

@@ -128,13 +128,6 @@ TEST_F(NavigatorTest, NoRouteGoesOntoItself) {
   nav.push("/");
   nav.replaceAll("/main");
   nav.push("/dtw");
-  QSignalSpy pushed(&nav, &PosNavigator::pushed);
-  QSignalSpy replaced(&nav, &PosNavigator::replacedTop);
-  EXPECT_TRUE(nav.push("/dtw"));
-  EXPECT_EQ(nav.names(), (std::vector<std::string>{"/main", "/dtw"}));
-  EXPECT_EQ(pushed.size(), 0);
-  EXPECT_EQ(replaced.size(), 1);
-
   nav.push("/taking-order", QVariant::fromValue(TakingOrderParams{}));
   nav.push("/payment");
   nav.replaceWith({"/taking-order", {}, "to go", std::nullopt, 1});

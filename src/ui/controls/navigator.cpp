@@ -104,8 +104,6 @@ RoutePtr Navigator::topRoute() const {
 }
 
 bool Navigator::push(const std::string& name, const QVariant& argument) {
-  // No route goes onto itself: back would stay on the same page.
-  if (!m_entries.empty() && m_entries.back().route->name == name) return replaceTop(name, argument);
   std::optional<Entry> e = make(name, argument);
   if (!e) return false;
   const RoutePtr previous = topRoute();
@@ -166,9 +164,6 @@ bool Navigator::replaceTop(const std::string& name, const QVariant& argument) {
   if (m_entries.empty()) return push(name, argument);
   std::optional<Entry> e = make(name, argument);
   if (!e) return false;
-  // The same route below the top (a fresh order after a payment): it is the
-  // one replaced, so the stack never holds a route twice in a row.
-  if (m_entries.size() >= 2 && m_entries[m_entries.size() - 2].route->name == name) pop();
   Entry old = std::move(m_entries.back());
   m_entries.back() = std::move(*e);
   const Entry& top = m_entries.back();

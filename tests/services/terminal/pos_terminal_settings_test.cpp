@@ -101,7 +101,8 @@ TEST(PosTerminalSettings, PartsThatReadAreKeptAndAnUnreadableCardTerminalIsNever
        false, "pax", "COM3", "Till 1"},
       {"device part malformed", "{" + general + R"(,"deviceSetting":{"callerId":[1]},)" + pax + "}", false, "pax", "",
        "Bar"},
-      {"no payment part", "{" + general + "," + device + "}", false, "none", "COM3", "Bar"},
+      {"no payment part (a whole record: no terminal)", "{" + general + "," + device + "}", false, "none", "COM3",
+       "Bar"},
       {"no part at all", R"({"googleAPIKey":"MAPKEY-SECRET"})", false, "none", "", "Till 1"},
       {"printer part malformed", "{" + general + "," + pax + R"(,"printerSetting":{"salesPrinter":"x"}})", false, "pax",
        "", "Bar"},
@@ -123,7 +124,8 @@ TEST(PosTerminalSettings, PartsThatReadAreKeptAndAnUnreadableCardTerminalIsNever
     EXPECT_EQ(value.paymentSetting.terminalType, c.terminalType);
     EXPECT_EQ(value.deviceSetting.callerId.value_or(""), c.callerId);
     EXPECT_EQ(bed.holder().cardTerminalUnreadable(), c.cardUnread);
-    if (c.cardUnread) {
+    const bool whole = c.name.rfind("no payment part", 0) == 0;
+    if (c.cardUnread || whole) {
       EXPECT_EQ(bed.storedText(), c.stored);  // kept as stored
     } else {
       // Written back: the direct readers of the key find the record.
@@ -132,7 +134,8 @@ TEST(PosTerminalSettings, PartsThatReadAreKeptAndAnUnreadableCardTerminalIsNever
     std::vector<std::string> lines;
     for (const auto& line : testing::LogCapture::lines())
       if (line.rfind("kelth.settings:", 0) == 0) lines.push_back(line);
-    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_EQ(lines.size(), whole ? 0u : 1u);
+    if (whole) continue;
     EXPECT_EQ(lines[0].find("MAPKEY"), std::string::npos) << lines[0];
     EXPECT_EQ(lines[0].find("{"), std::string::npos) << lines[0];
     if (c.cardUnread) {

@@ -21,6 +21,10 @@ void PosNavigator::replaceWith(const AfterOrderPage& page) {
     a.orderType = page.orderType;
     argument = QVariant::fromValue(a);
   }
+  // The same route below the top (a fresh order after a payment) is the one
+  // replaced: the stack never holds it twice in a row, so back leaves it.
+  const std::vector<std::string> stack = names();
+  if (stack.size() >= 2 && stack[stack.size() - 2] == page.route) pop();
   replaceTop(page.route, argument);
 }
 
