@@ -147,6 +147,15 @@ TEST_F(KioskOptionWindow, ComboChoicesWithTheirOptionPage) {
   ASSERT_TRUE(bed.tap("kioskOptionNext"));
   ASSERT_TRUE(bed.waitFor([&] { return toast() == "Please choose at least 1 for Main"; }));
 
+  // A tile tap backed out of takes its choice away again (before the main is
+  // chosen: a full group takes no other).
+  ASSERT_TRUE(bed.tap("kioskCombo0Tile_1"));
+  ASSERT_TRUE(bed.waitForPage("ComboItemOptionPage"));
+  ASSERT_TRUE(bed.tap("kioskComboOptionCancel"));
+  ASSERT_TRUE(bed.waitForPage("ModificationsPage"));
+  ASSERT_TRUE(bed.waitFor([&] { return requests("DELETE", "/api/combodetail") == 1; }));
+  ASSERT_TRUE(bed.waitFor([&] { return !bed.find("kioskCombo0Badge_1"); }));
+
   // The soup has sizes and groups: its page opens after the add.
   ASSERT_TRUE(bed.tap("kioskCombo0Tile_0"));
   ASSERT_TRUE(bed.waitForPage("ComboItemOptionPage"));
@@ -165,14 +174,6 @@ TEST_F(KioskOptionWindow, ComboChoicesWithTheirOptionPage) {
   ASSERT_TRUE(bed.waitForPage("ModificationsPage"));
   ASSERT_TRUE(bed.waitFor([&] { return bed.find("kioskCombo0Badge_0"); }));
   EXPECT_TRUE(WindowTestBed::texts(bed.find("kioskCombo0Badge_0")).contains("x1"));
-
-  // A tile tap backed out of takes its choice away again.
-  ASSERT_TRUE(bed.tap("kioskCombo0Tile_1"));
-  ASSERT_TRUE(bed.waitForPage("ComboItemOptionPage"));
-  ASSERT_TRUE(bed.tap("kioskComboOptionCancel"));
-  ASSERT_TRUE(bed.waitForPage("ModificationsPage"));
-  ASSERT_TRUE(bed.waitFor([&] { return requests("DELETE", "/api/combodetail") == 1; }));
-  ASSERT_TRUE(bed.waitFor([&] { return !bed.find("kioskCombo0Badge_1"); }));
 
   // A drink without options is added in place.
   ASSERT_TRUE(bed.tap("kioskCombo1Plus_0"));
