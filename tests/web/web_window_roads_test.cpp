@@ -13,8 +13,8 @@
 #include "app/window_context.h"
 #include "services/holders/holders.h"
 #include "ui/controls/dialog_service.h"
-#include "ui/pos_shell_support.h"
-#include "ui/window_test_bed.h"
+#include "tests/ui/support/pos_shell_support.h"
+#include "tests/ui/support/window_test_bed.h"
 #include "web/engine_web_page.h"
 #include "web/web_pages_server.h"
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/kiosk/kiosk_menu_fixture.h"
+#include "tests/ui/kiosk/kiosk_menu_fixture.h"
 
 namespace kelth::testing {
 

@@ -30,7 +30,7 @@
 #include "ui/kiosk/kiosk_idle.h"
 #include "ui/kiosk/kiosk_shell.h"
 #include "ui/kiosk/start_order_controller.h"
-#include "ui/pos_shell_support.h"
+#include "tests/ui/support/pos_shell_support.h"
 
 namespace kelth::testing {
 
