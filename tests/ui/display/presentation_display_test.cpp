@@ -18,7 +18,7 @@
 #include "ui/display/number_popup.h"
 #include "ui/display/order_preview_rows.h"
 #include "ui/display/page_delivery.h"
-#include "ui/pos_shell_support.h"
+#include "tests/ui/support/pos_shell_support.h"
 
 namespace kelth::display {
 namespace {

@@ -17,8 +17,8 @@
 #include "ui/controls/dialog_service.h"
 #include "ui/controls/i18n.h"
 #include "ui/display/number_popup.h"
-#include "ui/pos_shell_support.h"
-#include "ui/window_test_bed.h"
+#include "tests/ui/support/pos_shell_support.h"
+#include "tests/ui/support/window_test_bed.h"
 
 namespace kelth::display {
 namespace {

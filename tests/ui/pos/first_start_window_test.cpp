@@ -17,8 +17,8 @@
 #include "payments/notifier/payment_notifier.h"
 #include "records/order/order.h"
 #include "services/order/current_order.h"
-#include "ui/pos_shell_support.h"
-#include "ui/window_test_bed.h"
+#include "tests/ui/support/pos_shell_support.h"
+#include "tests/ui/support/window_test_bed.h"
 
 namespace kelth {
 namespace {
