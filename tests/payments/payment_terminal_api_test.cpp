@@ -311,13 +311,14 @@ TEST_F(PaymentTerminalApiTest, DejavooLooksUpFirstAndNeverChargesAFoundReference
   EXPECT_EQ(bed.dejavoo.chargesFor("DV1"), 1);
   EXPECT_EQ(bed.timers.delays.size(), 1u);
 
-  // A void sent with amount 0 voids the found sale amount.
+  EXPECT_TRUE(runTask(api.tipAdjustCC("127.0.0.1", "DV1", std::nullopt, 0)));
+  EXPECT_NE(bed.dejavoo.requests().back().find("<Tip>0.00</Tip>"), std::string::npos);
+  // A void sent with amount 0 voids the found sale amount; a voided sale takes no tip.
   EXPECT_TRUE(runTask(api.voidCC("127.0.0.1", "DV1", std::nullopt)));
   EXPECT_NE(bed.dejavoo.requests().back().find("<Amount>20.00</Amount>"), std::string::npos)
       << bed.dejavoo.requests().back();
   EXPECT_TRUE(bed.dejavoo.transactions().front().voided);
-  EXPECT_TRUE(runTask(api.tipAdjustCC("127.0.0.1", "DV1", std::nullopt, 0)));
-  EXPECT_NE(bed.dejavoo.requests().back().find("<Tip>0.00</Tip>"), std::string::npos);
+  EXPECT_FALSE(runTask(api.tipAdjustCC("127.0.0.1", "DV1", std::nullopt, 0)));
 
   const std::size_t sent = bed.dejavoo.requests().size();
   EXPECT_FALSE(runTask(api.voidCC("127.0.0.1", "MISSING", std::nullopt)));

@@ -182,8 +182,8 @@ TEST(OrdersOverviewFilters, TypeStatusSearchAndSortCommandTheHolder) {
   online["originPlatform"] = "GRUBHUB";
   bed.rows({simpleRow("o-9", "9", "stay", "open"), simpleRow("o-10", "10", "stay", "void"), phone, online});
   auto page = bed.page();
-  // By number as text, descending: "9" before "4" before "3" before "10".
-  EXPECT_EQ(bed.cardIds(*page), (std::vector<std::string>{"o-9", "o-4", "o-3", "o-10"}));
+  // Newest first; of one creation time, by number read as a number: 10, 9, 4, 3.
+  EXPECT_EQ(bed.cardIds(*page), (std::vector<std::string>{"o-10", "o-9", "o-4", "o-3"}));
 
   page->setTypeFilter("online");
   EXPECT_EQ(bed.cardIds(*page), (std::vector<std::string>{"o-4"}));
@@ -214,7 +214,7 @@ TEST(OrdersOverviewFilters, TypeStatusSearchAndSortCommandTheHolder) {
   page = bed.page();
   EXPECT_FALSE(page->descending());
   EXPECT_EQ(page->searchText(), "");
-  EXPECT_EQ(bed.cardIds(*page), (std::vector<std::string>{"o-10", "o-3", "o-4", "o-9"}));
+  EXPECT_EQ(bed.cardIds(*page), (std::vector<std::string>{"o-3", "o-4", "o-9", "o-10"}));
 }
 
 TEST(OrdersOverviewRanges, Last7EndsAtTodaysMidnightAndACustomRangeAtNoonAfterTo) {

@@ -112,6 +112,7 @@ TEST_F(OrdersOverviewWindow, FiltersSearchRangesAndAPreviewPrint) {
 
   // A card's preview: the paid order was printed once, so its print asks
   // the reprint right of the signed-in member and prints.
+  bed.settle(300);  // the reloaded cards take their places first
   ASSERT_TRUE(bed.tap("overviewCard_ol-103"));
   ASSERT_TRUE(bed.waitGone("OrdersOverviewPageSearch"));
   ASSERT_TRUE(bed.waitFor("OrderPreview"));
