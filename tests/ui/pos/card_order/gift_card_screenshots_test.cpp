@@ -51,7 +51,10 @@ TEST(GiftCardScreens, HubGiftCardTabHistoryAndDialogs) {
   bench.bed().storage->setCompanyId("c-1001");
   testing::storeSampleBranch(*bench.bed().storage);
   bench.context().storeData()->setCachedData(fromJson<DataPtr>(standin::sampleStoreData()));
-  const DateTime now = DateTime::nowLocal();
+  // The sample's orders are seeded hours before now; just after midnight that
+  // is yesterday, outside the day the history shows.
+  const DateTime real = DateTime::nowLocal();
+  const DateTime now = real.hour() < 3 ? DateTime::fromFields(real.year(), real.month(), real.day(), 3) : real;
   standin::seedGiftCardOrders(bench.bed().server.store(), now);
   QStringList warnings;
   QObject::connect(&bench.engine(), &QQmlEngine::warnings, [&](const QList<QQmlError>& errors) {
