@@ -54,7 +54,7 @@ TEST(GiftCardScreens, HubGiftCardTabHistoryAndDialogs) {
   // The sample's orders are seeded hours before now; just after midnight that
   // is yesterday, outside the day the history shows.
   const DateTime real = DateTime::nowLocal();
-  const DateTime now = real.hour() < 3 ? DateTime::fromFields(real.year(), real.month(), real.day(), 3) : real;
+  const DateTime now = real.hour() < 6 ? DateTime::fromFields(real.year(), real.month(), real.day(), 6) : real;
   standin::seedGiftCardOrders(bench.bed().server.store(), now);
   QStringList warnings;
   QObject::connect(&bench.engine(), &QQmlEngine::warnings, [&](const QList<QQmlError>& errors) {
