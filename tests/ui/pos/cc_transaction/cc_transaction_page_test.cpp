@@ -73,7 +73,8 @@ TEST(CcTransactionPage, RowsInInvoiceTextOrderAndNothingSelectedDoesNothing) {
 
 TEST(CcTransactionPage, TheKeypadEditsTheSelectedTipInCents) {
   CcPageBed bed;
-  seedTransactions(bed.shell, {cardTxn("A", "1", "Mia", 10, 1.23), cardTxn("B", "2")});
+  // B's sale above the tip typed, so leaving sends it unasked.
+  seedTransactions(bed.shell, {cardTxn("A", "1", "Mia", 10, 1.23), cardTxn("B", "2", "Mia", 20)});
   auto page = bed.open();
   ASSERT_TRUE(page->showKeypad());
   select(*page, "B");
@@ -177,7 +178,7 @@ TEST(CcTransactionPage, ATipOverTheSaleIsAskedBeforeItIsSent) {
 // declined, sends the row's old tip.
 TEST(CcTransactionPage, LeavingOrAdjustingSendsNoTipOverTheSaleUnconfirmed) {
   CcPageBed bed;
-  seedTransactions(bed.shell, {cardTxn("A", "1", "Mia", 10), cardTxn("B", "2", "Mia", 10)});
+  seedTransactions(bed.shell, {bed.charged("A", "1", 10), cardTxn("B", "2", "Mia", 10)});
   const auto overSale = [&] {
     std::size_t n = 0;
     for (const auto& r : bed.requests("POST", "/api/creditcard/tip/adjust"))
