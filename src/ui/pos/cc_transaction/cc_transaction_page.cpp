@@ -134,7 +134,27 @@ CcTransactionPageController::CcTransactionPageController(CcTransactionPageDeps d
 
 CcTransactionPageController::~CcTransactionPageController() {
   // A tip typed on the keypad is not lost when the page goes.
-  if (const auto& t = m_selected->value()) startDetached(m_notifier->setTipAmount(t->tipAmount, false), "card tip save");
+  // One over the sale is sent only once confirmed, and nothing is left to ask
+  // then: it stays as the server holds it.
+  if (const auto& t = m_selected->value(); t && !overSale(*t))
+    startDetached(m_notifier->setTipAmount(t->tipAmount, false), "card tip save");
+}
+
+bool CcTransactionPageController::overSale(const CcTransactionResponse& t) {
+  return std::llround(t.tipAmount * 100) > std::llround(t.saleAmount * 100);
+}
+
+QCoro::Task<bool> CcTransactionPageController::confirmTip() {
+  QPointer<CcTransactionPageController> self(this);
+  const auto& t = m_selected->value();
+  if (!t || !overSale(*t)) co_return true;
+  const std::shared_ptr<CcTransactionPageDialogs> dialogs = m_dialogs;
+  const std::optional<bool> yes =
+      co_await dialogs->confirm(text("ccTransactionPage.notice"), text("ccTransactionPage.tipOverSale"));
+  if (!self) co_return false;
+  // Declined: back to the tip the row had when it was selected.
+  if (yes != true) editTip(m_tipAtSelection);
+  co_return yes == true;
 }
 
 QString CcTransactionPageController::text(const char* key) const {
@@ -175,17 +195,8 @@ QCoro::Task<> CcTransactionPageController::select(CcTransactionResponse transact
   const std::optional<CcTransactionResponse> before = m_selected->value();
   if (before && before->POSReferenceNumber == transaction.POSReferenceNumber) co_return;
   if (before) {
-    bool send = true;
-    // A tip over the sale is sent only when confirmed; otherwise the row
-    // keeps the tip the server holds.
-    if (std::llround(before->tipAmount * 100) > std::llround(before->saleAmount * 100)) {
-      const std::shared_ptr<CcTransactionPageDialogs> dialogs = m_dialogs;
-      const std::optional<bool> yes =
-          co_await dialogs->confirm(text("ccTransactionPage.notice"), text("ccTransactionPage.tipOverSale"));
-      if (!self) co_return;
-      send = yes == true;
-      if (!send) editTip(m_tipAtSelection);
-    }
+    const bool send = co_await confirmTip();
+    if (!self) co_return;
     if (send) {
       co_await m_notifier->setTipAmount(before->tipAmount, true);
       if (!self) co_return;
@@ -311,6 +322,9 @@ QCoro::Task<> CcTransactionPageController::tipAdjust() {
   QPointer<CcTransactionPageController> self(this);
   const std::optional<Staff> authorisedBy = co_await ask({StaffPermission::tipAdjustBatchClose});
   if (!self || !authorisedBy) co_return;
+  // The adjust sends the selected row's tip too; declined, its old one.
+  co_await confirmTip();
+  if (!self) co_return;
   const std::shared_ptr<Dialogs> alerts = m_deps.alerts;
   const std::string failedText = text("ccTransactionPage.tipAdjustFailed").toStdString();
   const std::string doneText = text("ccTransactionPage.tipAdjustSuccess").toStdString();

@@ -6,7 +6,8 @@
 // with the tip-adjust flag, the tip keypad. The list lives in the page's
 // CcTransaction notifier; the page holds the selection (the notifier's
 // `selected`) and the search text. A tip typed on the keypad is sent when
-// another row is tapped or the page goes.
+// another row is tapped, the tips are adjusted or the page goes; one over the
+// sale only once confirmed.
 
 #include <QDateTime>
 #include <QObject>
@@ -109,7 +110,8 @@ class CcTransactionPageController : public QObject {
   static constexpr const char* kCardOrderFirst = "Card order must be voided first";
 
   explicit CcTransactionPageController(CcTransactionPageDeps deps, QObject* parent = nullptr);
-  // Sends the selected row's tip (the list is not refreshed).
+  // Sends the selected row's tip (the list is not refreshed); one over the
+  // sale stays unsent, as nobody is left to confirm it.
   ~CcTransactionPageController() override;
 
   CcTransaction& notifier() { return *m_notifier; }
@@ -164,6 +166,10 @@ class CcTransactionPageController : public QObject {
   std::string dateLanguage() const;
   QCoro::Task<std::optional<Staff>> ask(std::vector<StaffPermission> rights);
   void editTip(double tip);
+  // The sale amount bounds a tip sent unasked.
+  static bool overSale(const CcTransactionResponse& t);
+  // False when a tip over the sale was declined (the row's tip is set back).
+  QCoro::Task<bool> confirmTip();
   void reportUnrecorded(const char* key, const std::string& cardNum, double amount, std::string logLine);
   QCoro::Task<> run(ActionButton action);
 

@@ -73,7 +73,8 @@ TEST(CcTransactionPage, RowsInInvoiceTextOrderAndNothingSelectedDoesNothing) {
 
 TEST(CcTransactionPage, TheKeypadEditsTheSelectedTipInCents) {
   CcPageBed bed;
-  seedTransactions(bed.shell, {cardTxn("A", "1", "Mia", 10, 1.23), cardTxn("B", "2")});
+  // B's sale above the tip typed, so leaving sends it unasked.
+  seedTransactions(bed.shell, {cardTxn("A", "1", "Mia", 10, 1.23), cardTxn("B", "2", "Mia", 20)});
   auto page = bed.open();
   ASSERT_TRUE(page->showKeypad());
   select(*page, "B");
@@ -170,6 +171,50 @@ TEST(CcTransactionPage, ATipOverTheSaleIsAskedBeforeItIsSent) {
   ASSERT_FALSE(saves.empty());
   EXPECT_EQ(saves.back().queryValue("transaction_id"), "A");
   EXPECT_DOUBLE_EQ(std::stod(saves.back().queryValue("tip").value_or("0")), 15.0);
+}
+
+// The other roads that send a typed tip: leaving the page sends none over
+// the sale (nobody is left to confirm it), the tip adjust asks first and,
+// declined, sends the row's old tip.
+TEST(CcTransactionPage, LeavingOrAdjustingSendsNoTipOverTheSaleUnconfirmed) {
+  CcPageBed bed;
+  seedTransactions(bed.shell, {bed.charged("A", "1", 10), cardTxn("B", "2", "Mia", 10)});
+  const auto overSale = [&] {
+    std::size_t n = 0;
+    for (const auto& r : bed.requests("POST", "/api/creditcard/tip/adjust"))
+      if (std::stod(r.queryValue("tip").value_or("0")) > 10) ++n;
+    return n;
+  };
+  const auto confirms = [&] {
+    std::size_t n = 0;
+    for (const QString& a : bed.dialogs->asked) n += a.startsWith("confirm:");
+    return n;
+  };
+  auto page = bed.open();
+  select(*page, "B");
+  for (const char* k : {"1", "5", "0", "0"}) page->pressKey(k);
+  page.reset();
+  // The next page's load is answered after anything the old one sent.
+  page = bed.open();
+  EXPECT_EQ(overSale(), 0u);
+  EXPECT_DOUBLE_EQ(storedTransaction(bed.shell, "B")["tipAmount"].get<double>(), 0);
+
+  select(*page, "A");
+  for (const char* k : {"1", "5", "0", "0"}) page->pressKey(k);
+  bed.allowAs("Mia");
+  bed.dialogs->confirms.push_back(false);
+  testing::waitFor(page->tipAdjust());
+  EXPECT_EQ(confirms(), 1u);
+  EXPECT_EQ(overSale(), 0u);
+  EXPECT_DOUBLE_EQ(page->selected()->tipAmount, 0);
+
+  for (const char* k : {"1", "5", "0", "0"}) page->pressKey(k);
+  bed.allowAs("Mia");
+  bed.dialogs->confirms.push_back(true);
+  testing::waitFor(page->tipAdjust());
+  EXPECT_EQ(confirms(), 2u);
+  EXPECT_EQ(overSale(), 1u);
+  EXPECT_DOUBLE_EQ(storedTransaction(bed.shell, "A")["tipAmount"].get<double>(), 15);
 }
 
 TEST(CcTransactionPage, TheVoidIsGuardedByTheRowsStateAndByTheRightsOfWhoServedIt) {

@@ -15,6 +15,7 @@
 #include "records/catalog/data.h"
 #include "records/order/order.h"
 #include "services/store/store_data.h"
+#include "ui/controls/future_action.h"
 #include "services/tables/online_order_holder.h"
 #include "standin/event_packing.h"
 #include "standin/event_standin.h"

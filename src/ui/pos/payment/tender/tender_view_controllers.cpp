@@ -201,6 +201,25 @@ Json* sameId(std::vector<Json>& list, int row) {
 
 }  // namespace
 
+std::int64_t CertificateViewController::mostUsable(const Json& id) const {
+  std::int64_t others = 0;
+  double face = 0;
+  for (const Json& e : m_list) {
+    if (e.value("id", Json()) == id) {
+      if (face == 0) face = amtOf(e);
+      continue;
+    }
+    others = MathUtils::addCents(others, MathUtils::toCents(static_cast<double>(qtyOf(e)) * amtOf(e)));
+  }
+  const std::int64_t faceCents = MathUtils::toCents(face);
+  // A certificate of no value has nothing to measure against.
+  if (faceCents <= 0) return kMaxCertificates;
+  const std::int64_t left = MathUtils::toCents(balance()) - others;
+  if (left <= 0) return 0;
+  // The last one may be used in part.
+  return std::min((left + faceCents - 1) / faceCents, kMaxCertificates);
+}
+
 QCoro::Task<void> CertificateViewController::_inputQuantityDialog(int row) {
   QPointer<CertificateViewController> self(this);
   PaymentMethodDialogs* dialogs = m_deps.dialogs;
@@ -211,11 +230,12 @@ QCoro::Task<void> CertificateViewController::_inputQuantityDialog(int row) {
   // A fresh list came meanwhile: the entry asked about is gone.
   if (!self || !qty || fetch != m_fetch) co_return;
   // Refused before any list is built: a typed billion would build a billion ids.
-  if (!(*qty >= 0) || *qty > double(kMaxCertificates)) {
+  const std::int64_t most = mostUsable(id);
+  if (!(*qty >= 0) || *qty > double(most)) {
     if (m_deps.alerts)
       m_deps.alerts->showFailedAlert(
           m_deps.translator ? m_deps.translator->tr("payment.certificateQuantityTooMany",
-                                                    {{"count", std::to_string(kMaxCertificates)}})
+                                                    {{"count", std::to_string(most)}})
                             : std::string("payment.certificateQuantityTooMany"));
     co_return;
   }

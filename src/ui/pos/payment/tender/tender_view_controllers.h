@@ -131,6 +131,9 @@ class CertificateViewController : public TenderViewBase {
   QCoro::Task<void> _getCertificates();
   // The most of one certificate a tender takes.
   static constexpr std::int64_t kMaxCertificates = 999;
+  // The most of the certificate `id` the amount due can use besides the
+  // other entries (the last in part), never above kMaxCertificates.
+  std::int64_t mostUsable(const Json& id) const;
   QCoro::Task<void> _inputQuantityDialog(int row);
   Q_INVOKABLE void inputQuantity(int row);
   Q_INVOKABLE void _clearOnClicked(int row);

@@ -239,7 +239,7 @@ TEST_F(TenderBed, EbtInquiryWithoutTerminalOrDriverOrAnswer) {
 // ---- certificates
 
 TEST_F(TenderBed, CertificateQuantitiesBuildTheIdListInListOrder) {
-  setOrder(10, Json::array());
+  setOrder(40, Json::array());
   cloud.setCertificates("c-1", {{{"id", 7}, {"name", "Ten"}, {"amt", 10.0}},
                                 {{"id", 8}, {"name", "Five"}, {"amt", 5.0}},
                                 {{"id", 9}, {"name", "Twenty"}, {"amt", 20.0}}});
@@ -250,7 +250,7 @@ TEST_F(TenderBed, CertificateQuantitiesBuildTheIdListInListOrder) {
   EXPECT_TRUE(paid.empty());  // nothing chosen
 
   // 7: 2; 8: 3 then cleared; 9: 1, then a dismissed entry keeps it; the
-  // total passes the amount due.
+  // total meets the amount due.
   numbers.answers = {2, 3, 1, std::nullopt};
   runTask(view->_inputQuantityDialog(0));
   runTask(view->_inputQuantityDialog(1));
@@ -278,7 +278,7 @@ TEST_F(TenderBed, CertificateQuantitiesBuildTheIdListInListOrder) {
 // A quantity past what a tender can take is refused at once, before any
 // list of ids is built; the entry keeps what it had.
 TEST_F(TenderBed, ABillionCertificatesIsRefusedAtOnce) {
-  setOrder(10, Json::array());
+  setOrder(20, Json::array());
   cloud.setCertificates("c-1", {{{"id", 7}, {"name", "Ten"}, {"amt", 10.0}}});
   const auto view = make<CertificateViewController>();
   ASSERT_TRUE(testing::waitUntil([&] { return view->rows().size() == 1; }));
@@ -288,6 +288,38 @@ TEST_F(TenderBed, ABillionCertificatesIsRefusedAtOnce) {
   runTask(view->_inputQuantityDialog(0));
   EXPECT_EQ(view->resultIds(), (QVariantList{7, 7}));
   EXPECT_EQ(view->rows()[0].toMap().value("quantity").toLongLong(), 2);
+}
+
+// A quantity is bounded by what the amount due can use besides the other
+// entries, the last certificate in part; a refused one keeps the entry.
+TEST_F(TenderBed, CertificateQuantityIsBoundedByWhatTheAmountDueCanUse) {
+  setOrder(25, Json::array());
+  cloud.setCertificates("c-1", {{{"id", 7}, {"name", "Ten"}, {"amt", 10.0}},
+                                {{"id", 9}, {"name", "Twenty"}, {"amt", 20.0}}});
+  const auto view = make<CertificateViewController>();
+  ASSERT_TRUE(testing::waitUntil([&] { return view->rows().size() == 2; }));
+  const struct {
+    int row;
+    double qty;
+    QVariantList ids;
+    bool refused;
+  } steps[] = {
+      {0, 4, {}, true},               // 40 on 25 due
+      {0, 3, {7, 7, 7}, false},       // the third in part
+      {1, 1, {7, 7, 7}, true},        // nothing left for it
+      {1, 0, {7, 7, 7}, false},
+      {0, 1, {7}, false},
+      {1, 1, {7, 9}, false},          // 15 left: one, in part
+      {1, 2, {7, 9}, true},
+  };
+  for (const auto& s : steps) {
+    const std::size_t before = alerts->calls.size();
+    numbers.answers = {s.qty};
+    runTask(view->_inputQuantityDialog(s.row));
+    EXPECT_EQ(view->resultIds(), s.ids) << s.row << " x " << s.qty;
+    EXPECT_EQ(alerts->calls.size() > before, s.refused) << s.row << " x " << s.qty;
+  }
+  EXPECT_EQ(alerts->kinds().back(), "failedAlert");
 }
 
 TEST_F(TenderBed, CertificateListThatFailsLeavesTheTableEmpty) {
