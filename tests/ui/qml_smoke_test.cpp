@@ -13,6 +13,7 @@
 #include <map>
 
 #include "app/body_controller.h"
+#include "ui/display/number_popup.h"
 #include "app/presentation_display_host.h"
 #include "app/qml_setup.h"
 #include "tests/ui/pos/floor_plan/floor_plan_smoke.h"
@@ -50,12 +51,17 @@ struct Fixture {
   SecondaryDisplayRouter router;
   testing::TakingOrderFixtures takingOrder;
   testing::PaymentFixtures payment;
+  display::SecondaryScreenNumberInputPopup numberPopup{"Tips", "money", 12.3, QColor("#2E4371"), QColor("#CBD0DC")};
 };
 
 // Resource path -> initial properties.
 const std::map<QString, std::function<QVariantMap(Fixture&)>> kFixtures = {
     {":/Kelth/App/Main.qml", [](Fixture& f) { return QVariantMap{{"body", QVariant::fromValue(&f.body)}}; }},
     {":/Kelth/App/Body.qml", [](Fixture& f) { return QVariantMap{{"controller", QVariant::fromValue(&f.body)}}; }},
+    {":/Kelth/Display/SecondaryScreenNumberInputPopup.qml",
+     [](Fixture& f) { return QVariantMap{{"controller", QVariant::fromValue(&f.numberPopup)}}; }},
+    {":/Kelth/Display/NumberInputPopupKeyboard.qml",
+     [](Fixture& f) { return QVariantMap{{"controller", QVariant::fromValue(&f.numberPopup)}}; }},
     {":/Kelth/App/SecondaryDisplayWindow.qml",
      [](Fixture& f) { return QVariantMap{{"router", QVariant::fromValue(&f.router)}}; }},
 };

@@ -10,9 +10,9 @@ Rectangle {
     readonly property bool numeric: !!keyboard && keyboard.numeric
     readonly property real wf: DesignScale.widthFactor
     readonly property real hf: DesignScale.heightFactor
-    anchors.left: parent.left
-    anchors.right: parent.right
-    anchors.bottom: parent.bottom
+    anchors.left: parent ? parent.left : undefined
+    anchors.right: parent ? parent.right : undefined
+    anchors.bottom: parent ? parent.bottom : undefined
     height: (numeric ? 320 : 380) * hf
     visible: !!keyboard && keyboard.shown
     color: "#ECEFF1"
