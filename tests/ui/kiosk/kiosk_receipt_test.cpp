@@ -43,7 +43,9 @@ struct SentReceipt {
 struct KioskReceiptTest : ::testing::Test {
   void SetUp() override {
     k.deps.printOrder = [this](std::shared_ptr<const Order> order) { return print(order); };
-    k.deps.sendEReceipt = [this](std::string contact, std::string channel, std::string orderId) {
+    k.deps.sendEReceipt = [this](std::string contact, std::string channel, std::string orderId,
+                                 std::function<void(bool)> outcome) {
+      outcomes.push_back(std::move(outcome));
       return send(contact, channel, orderId);
     };
     k.loadStore();
@@ -107,6 +109,7 @@ struct KioskReceiptTest : ::testing::Test {
   std::string orderId;
   std::vector<std::shared_ptr<const Order>> printed;
   std::vector<SentReceipt> sent;
+  std::vector<std::function<void(bool)>> outcomes;
 };
 
 // ---- The tip page ----
@@ -513,10 +516,38 @@ TEST_F(KioskTextOrEmailTest, ConfirmValidatesThenSendsAsShownAndOpensTheOrderCom
   type(page, "7");
   page.confirmClick("text");
   EXPECT_EQ(page.error(), "");
-  EXPECT_EQ(k.nav().currentRoute(), "/order-complete");
   EXPECT_EQ(sent, (std::vector<SentReceipt>{{"555-123-4567", "text", orderId}}));
+  // The page waits for the outcome and refuses a second confirm meanwhile.
+  EXPECT_TRUE(page.sending());
+  EXPECT_EQ(page.outcome(), "");
   page.confirmClick("text");
   EXPECT_EQ(sent.size(), 1u);
+  ASSERT_EQ(outcomes.size(), 1u);
+  outcomes[0](true);
+  EXPECT_EQ(page.outcome(), TextOrEmailPageController::kSent);
+  EXPECT_EQ(k.nav().currentRoute(), "/textOrEmail");
+  k.settle(TextOrEmailPageController::kSentShown);
+  EXPECT_EQ(k.nav().currentRoute(), "/order-complete");
+}
+
+// A receipt that did not go out says so and may be sent again.
+TEST_F(KioskTextOrEmailTest, AReceiptNotSentSaysSoAndConfirmSendsAgain) {
+  TextOrEmailPageController& page = open("email");
+  page.email()->setText("ana@example.com");
+  page.confirmClick("email");
+  ASSERT_EQ(outcomes.size(), 1u);
+  outcomes[0](false);
+  EXPECT_EQ(page.outcome(), TextOrEmailPageController::kNotSent);
+  EXPECT_FALSE(page.sending());
+  k.settle(TextOrEmailPageController::kSentShown);
+  EXPECT_EQ(k.nav().currentRoute(), "/textOrEmail");
+  page.confirmClick("email");
+  ASSERT_EQ(outcomes.size(), 2u);
+  EXPECT_EQ(page.outcome(), "");
+  outcomes[1](true);
+  k.settle(TextOrEmailPageController::kSentShown);
+  EXPECT_EQ(k.nav().currentRoute(), "/order-complete");
+  EXPECT_EQ(sent.size(), 2u);
 }
 
 TEST_F(KioskTextOrEmailTest, TheEmailIsValidatedOnConfirmOnly) {
@@ -535,7 +566,6 @@ TEST_F(KioskTextOrEmailTest, TheEmailIsValidatedOnConfirmOnly) {
   EXPECT_EQ(page.error(), "kiosk.textEmail.validateYourEmail");
   page.email()->setText("ana@example.com");
   page.confirmClick("email");
-  EXPECT_EQ(k.nav().currentRoute(), "/order-complete");
   EXPECT_EQ(sent, (std::vector<SentReceipt>{{"ana@example.com", "email", orderId}}));
 }
 
