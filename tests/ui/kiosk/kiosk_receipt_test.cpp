@@ -603,15 +603,16 @@ TEST_F(KioskTextOrEmailTest, TheWindowsSenderPostsTheCodeAndTextsTheNumberAsShow
   deps.testFlavour = false;
   deps.timers = std::shared_ptr<TimerSource>(&k.timers, [](TimerSource*) {});
   auto sender = std::make_shared<SendEReceipt>(deps);
-  k.deps.sendEReceipt = [sender](std::string contact, std::string channel, std::string id) {
-    return sender->send(std::move(contact), std::move(channel), std::move(id));
+  k.deps.sendEReceipt = [sender](std::string contact, std::string channel, std::string id,
+                                 std::function<void(bool)> outcome) {
+    return sender->send(std::move(contact), std::move(channel), std::move(id), std::move(outcome));
   };
   k.shell.reset();
   k.start();
   TextOrEmailPageController& page = open("text");
   type(page, "5551234567");
   page.confirmClick("text");
-  EXPECT_EQ(k.nav().currentRoute(), "/order-complete");
+  EXPECT_EQ(k.nav().currentRoute(), "/textOrEmail");
   ASSERT_TRUE(k.settleUntil([&] { return services.codeRequests().size() == 1; }));
   EXPECT_EQ(services.codeRequests()[0]["orderID"], orderId);
   // The message goes 3 seconds after the code's answer arrived.
@@ -620,6 +621,9 @@ TEST_F(KioskTextOrEmailTest, TheWindowsSenderPostsTheCodeAndTextsTheNumberAsShow
     return services.textMessages().size() == 1;
   }));
   EXPECT_EQ(services.textMessages()[0]["toPhoneNumber"], "555-123-4567");
+  ASSERT_TRUE(k.settleUntil([&] { return page.outcome() == TextOrEmailPageController::kSent; }));
+  k.settle(TextOrEmailPageController::kSentShown);
+  EXPECT_EQ(k.nav().currentRoute(), "/order-complete");
   // The contact never reaches the remote log.
   for (const std::string& line : k.logLines()) EXPECT_EQ(line.find("4567"), std::string::npos) << line;
 }

@@ -222,7 +222,9 @@ TEST_F(KioskReceiptWindow, AReceiptByTextIsSentAndTheOrderCompletePageReturnsWit
   ASSERT_TRUE(bed.tap("textEmailConfirm"));
   // The page says the receipt went out (3 seconds after the code), then leads on.
   ASSERT_TRUE(bed.waitFor([&] { return text("textEmailOutcome") == "Your receipt was sent."; }, 10000));
-  ASSERT_TRUE(bed.waitForPage("OrderCompletePage", 10000));
+  EXPECT_EQ(bed.route(), "/textOrEmail");
+  bed.advance(TextOrEmailPageController::kSentShown);
+  ASSERT_TRUE(bed.waitForPage("OrderCompletePage"));
   ASSERT_TRUE(bed.waitFor([&] { return receipts.codeRequests().size() == 1; }));
   EXPECT_EQ(receipts.codeRequests()[0]["orderID"], orderId);
   bed.shell().context->i18n().load("es-MX");
