@@ -171,8 +171,9 @@ void TextOrEmailPageController::sendEnded(bool sent) {
   if (!sent || !m_shell) return;
   m_shell->timers().singleShot(kSentShown, [self = QPointer(this)] {
     // The guest or the idle may have left the page meanwhile.
-    if (self && self->m_shell && self->m_shell->navigator().topController() == self.data())
-      self->m_shell->navigator().push("/order-complete");
+    if (!self || !self->m_shell) return;
+    const auto* holder = qobject_cast<KioskScreenHolder*>(self->m_shell->navigator().topController());
+    if (holder && holder->screenController() == self.data()) self->m_shell->navigator().push("/order-complete");
   });
 }
 
