@@ -52,8 +52,9 @@ KioskShellDeps kioskShellDeps(WindowContext& c, TimerSource* timers) {
   SendEReceiptDeps receipts;
   receipts.storage = c.storage();
   d.sendEReceipt = [sender = std::make_shared<SendEReceipt>(std::move(receipts))](
-                       std::string contact, std::string channel, std::string orderId) {
-    return sender->send(std::move(contact), std::move(channel), std::move(orderId));
+                       std::string contact, std::string channel, std::string orderId,
+                       std::function<void(bool)> outcome) {
+    return sender->send(std::move(contact), std::move(channel), std::move(orderId), std::move(outcome));
   };
   d.terminalSettings = c.posTerminalSettingsProvider();
   d.terminal = c.terminalServiceProvider();

@@ -31,14 +31,19 @@ std::shared_ptr<HttpClient> clientFor(const std::string& baseUrl, const char* se
   return HttpClient::create({trimBaseUrl(baseUrl), {}, AcceptRule::UpTo499, RequestPeer::Cloud});
 }
 
-QCoro::Task<> sendMessage(std::shared_ptr<HttpClient> client, std::string path, Json body, std::string shown) {
+QCoro::Task<> sendMessage(std::shared_ptr<HttpClient> client, std::string path, Json body, std::string shown,
+                          SendEReceipt::Outcome outcome) {
+  bool sent = false;
   try {
     const HttpReply reply = co_await client->post(std::move(path), std::move(body));
-    qCInfo(lcEReceipt).noquote() << "e-receipt to" << QString::fromStdString(shown) << "sent, status" << reply.status;
+    sent = reply.status >= 200 && reply.status < 300;
+    qCInfo(lcEReceipt).noquote() << "e-receipt to" << QString::fromStdString(shown) << (sent ? "sent" : "refused")
+                                 << "status" << reply.status;
   } catch (const std::exception&) {
     // The service's own text may repeat the contact: a fixed line only.
     qCInfo(lcEReceipt).noquote() << "e-receipt to" << QString::fromStdString(shown) << "not sent";
   }
+  if (outcome) outcome(sent);
 }
 
 }  // namespace
@@ -66,7 +71,18 @@ std::string SendEReceipt::masked(const std::string& contact) {
   return "***" + (contact.size() > 4 ? contact.substr(contact.size() - 4) : std::string());
 }
 
-QCoro::Task<> SendEReceipt::send(std::string contact, std::string channel, std::string orderId) const {
+QCoro::Task<> SendEReceipt::send(std::string contact, std::string channel, std::string orderId,
+                                 Outcome outcome) const {
+  try {
+    co_await schedule(std::move(contact), std::move(channel), std::move(orderId), outcome);
+  } catch (...) {
+    if (outcome) outcome(false);
+    throw;
+  }
+}
+
+QCoro::Task<> SendEReceipt::schedule(std::string contact, std::string channel, std::string orderId,
+                                     Outcome outcome) const {
   const SendEReceiptDeps deps = m_deps;
   const auto branch = deps.storage ? StoredRecords(*deps.storage).branch() : std::nullopt;
   if (!branch) throw std::runtime_error("e-receipt: no stored branch");
@@ -83,6 +99,7 @@ QCoro::Task<> SendEReceipt::send(std::string contact, std::string channel, std::
   if (reply.status != 200) {
     qCInfo(lcEReceipt) << "e-receipt of order" << QString::fromStdString(orderId) << "not sent: receipt code status"
                        << reply.status;
+    if (outcome) outcome(false);
     co_return;
   }
   const auto text = [&](const char* key) {
@@ -103,12 +120,13 @@ QCoro::Task<> SendEReceipt::send(std::string contact, std::string channel, std::
   } else {
     qCInfo(lcEReceipt) << "e-receipt of order" << QString::fromStdString(orderId) << "not sent: no channel"
                        << QString::fromStdString(channel);
+    if (outcome) outcome(false);
     co_return;
   }
   const auto notifications = clientFor(deps.addresses.notification, "notification");
   deps.timers->singleShot(std::chrono::milliseconds(kDelayMs),
-                          [notifications, path, body, shown = masked(contact)] {
-                            startDetached(sendMessage(notifications, path, body, shown), "e-receipt message");
+                          [notifications, path, body, shown = masked(contact), outcome] {
+                            startDetached(sendMessage(notifications, path, body, shown, outcome), "e-receipt message");
                           });
 }
 

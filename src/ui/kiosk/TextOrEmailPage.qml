@@ -103,6 +103,16 @@ Rectangle {
                     color: Theme.error
                     font.pixelSize: Math.max(26 * page.u, 14)
                 }
+                KelthText {
+                    objectName: "textEmailOutcome"
+                    readonly property string key: page.controller ? page.controller.outcome : ""
+                    visible: key.length > 0
+                    width: parent.width
+                    wrapMode: Text.Wrap
+                    text: key.length > 0 ? I18n.tr(key) : ""
+                    color: key === "kiosk.textEmail.notSent" ? Theme.error : Theme.primary
+                    font.pixelSize: Math.max(26 * page.u, 14)
+                }
             }
         }
         Row {
@@ -128,6 +138,7 @@ Rectangle {
                 bold: true
                 backgroundColor: Theme.primaryDark
                 borderColor: Theme.primaryDark
+                enabled: !(page.controller && page.controller.sending)
                 onPressed: if (page.controller) page.controller.confirmClick(page.textView ? "text" : "email")
             }
         }

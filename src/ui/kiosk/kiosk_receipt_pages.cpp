@@ -141,7 +141,7 @@ void TextOrEmailPageController::backSpaceClick() {
 }
 
 void TextOrEmailPageController::confirmClick(const QString& channel) {
-  if (!m_shell || m_sent) return;
+  if (!m_shell || m_sending || m_sent) return;
   const bool text = channel == QLatin1String("text");
   const QString contact = text ? m_phone : m_email->text();
   if (contact.isEmpty()) m_error = text ? "kiosk.textEmail.enterYourNumber" : "kiosk.textEmail.enterYourEmail";
@@ -150,12 +150,31 @@ void TextOrEmailPageController::confirmClick(const QString& channel) {
   else m_error.clear();
   Q_EMIT changed();
   if (!m_error.isEmpty()) return;
-  m_sent = true;
   const KioskShellDeps& d = m_shell->deps();
-  // The task's failure line names the road, never the contact.
-  if (d.sendEReceipt)
-    startDetached(d.sendEReceipt(contact.toStdString(), text ? "text" : "email", m_orderId), "kiosk e-receipt");
-  m_shell->navigator().push("/order-complete");
+  if (!d.sendEReceipt) return sendEnded(false);
+  m_sending = true;
+  m_outcome.clear();
+  Q_EMIT changed();
+  // The send outlives the page; the task's failure line names the road, never the contact.
+  startDetached(d.sendEReceipt(contact.toStdString(), text ? "text" : "email", m_orderId,
+                               [self = QPointer(this)](bool sent) {
+                                 if (self) self->sendEnded(sent);
+                               }),
+                "kiosk e-receipt");
+}
+
+void TextOrEmailPageController::sendEnded(bool sent) {
+  m_sending = false;
+  m_sent = sent;
+  m_outcome = sent ? kSent : kNotSent;
+  Q_EMIT changed();
+  if (!sent || !m_shell) return;
+  m_shell->timers().singleShot(kSentShown, [self = QPointer(this)] {
+    // The guest or the idle may have left the page meanwhile.
+    if (!self || !self->m_shell) return;
+    const auto* holder = qobject_cast<KioskScreenHolder*>(self->m_shell->navigator().topController());
+    if (holder && holder->screenController() == self.data()) self->m_shell->navigator().push("/order-complete");
+  });
 }
 
 void TextOrEmailPageController::backClick() {

@@ -87,9 +87,17 @@ class TextOrEmailPageController : public QObject {
   Q_PROPERTY(KioskTextField* email READ email CONSTANT)
   // The key of the message under the field; "" for none.
   Q_PROPERTY(QString error READ error NOTIFY changed)
+  // The key of whether the receipt went out; "" until it is known.
+  Q_PROPERTY(QString outcome READ outcome NOTIFY changed)
+  // A send runs: confirm is refused.
+  Q_PROPERTY(bool sending READ sending NOTIFY changed)
 
  public:
   static constexpr const char* kPhoneMask = "###-###-####";
+  static constexpr const char* kSent = "kiosk.textEmail.sent";
+  static constexpr const char* kNotSent = "kiosk.textEmail.notSent";
+  // How long "sent" shows before the order-complete page.
+  static constexpr std::chrono::milliseconds kSentShown{2000};
 
   TextOrEmailPageController(KioskShell& shell, QString channel, QObject* parent = nullptr);
 
@@ -98,14 +106,17 @@ class TextOrEmailPageController : public QObject {
   QString phone() const { return m_phone; }
   KioskTextField* email() const { return m_email; }
   QString error() const { return m_error; }
+  QString outcome() const { return m_outcome; }
+  bool sending() const { return m_sending; }
 
   // A key of the phone view's pad: a digit or backspace.
   Q_INVOKABLE void numberKey(const QVariantMap& key);
   void numberClick(const QString& digit);
   // The last character goes, a "-" as well as a digit; no re-shaping.
   Q_INVOKABLE void backSpaceClick();
-  // Validates the view's field; then sends the receipt (not waited for) and
-  // opens "/order-complete" on top.
+  // Validates the view's field; then sends the receipt and shows whether it
+  // went out: sent, "/order-complete" opens on top a moment later; not sent,
+  // the guest may confirm again or go back.
   Q_INVOKABLE void confirmClick(const QString& channel);
   // This page gives way to a new receipt page.
   Q_INVOKABLE void backClick();
@@ -124,7 +135,11 @@ class TextOrEmailPageController : public QObject {
   QString m_phone;
   KioskTextField* m_email;  // a child
   QString m_error;
+  QString m_outcome;
+  bool m_sending = false;
   bool m_sent = false;
+
+  void sendEnded(bool sent);
 };
 
 // The text-or-e-mail screen of a channel, as the receipt page pushes it.

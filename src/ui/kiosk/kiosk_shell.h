@@ -78,8 +78,11 @@ struct KioskShellDeps {
   // The receipt of an order; none: nothing printed.
   std::function<QCoro::Task<>(std::shared_ptr<const Order> order)> printOrder;
   // The receipt link of an order by text message ("text") or e-mail
-  // ("email"), the e-receipt sender's; none: nothing sent.
-  std::function<QCoro::Task<>(std::string contact, std::string channel, std::string orderId)> sendEReceipt;
+  // ("email"), the e-receipt sender's, and its outcome once known (called
+  // once: true when it went out); none: nothing sent.
+  std::function<QCoro::Task<>(std::string contact, std::string channel, std::string orderId,
+                              std::function<void(bool sent)> outcome)>
+      sendEReceipt;
   // "Now" of the menu schedules and the settings access code's waits; none: the local clock.
   std::function<DateTime()> clock;
   // The terminal settings record of the settings' Payment tab.

@@ -153,5 +153,46 @@ TEST(SendEReceipt, NoBranchARefusedAddressOrNoAnswerEndWithAnError) {
   }
 }
 
+// The caller hears once whether the message went out: only a message the
+// notification service took is sent.
+TEST(SendEReceipt, TheOutcomeIsToldOnceAtEveryEnd) {
+  struct Case {
+    const char* name;
+    std::string channel;
+    int codeStatus;       // 0: answered
+    bool notificationUp;  // false: nobody listens at the notification address
+    bool sent;
+  };
+  const Case cases[] = {{"text taken", "text", 0, true, true},
+                        {"e-mail taken", "email", 0, true, true},
+                        {"fax channel", "fax", 0, true, false},
+                        {"code not found", "text", 404, true, false},
+                        {"notification service down", "text", 0, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EReceiptBed e;
+    if (c.codeStatus) e.services.failCodeWith(c.codeStatus);
+    SendEReceiptDeps deps;
+    deps.storage = e.bed.storage;
+    const std::string notification =
+        c.notificationUp ? e.services.baseUrl() : "http://127.0.0.1:" + std::to_string(standin::unusedLoopbackPort());
+    deps.addresses = {e.services.baseUrl() + "/receipt", e.services.baseUrl(), "https://r.invalid", notification};
+    deps.timers = e.timers;
+    std::vector<bool> told;
+    testing::runTask(SendEReceipt(deps).send("5551234567", c.channel, "o", [&](bool sent) { told.push_back(sent); }));
+    e.timers->fireAll();
+    ASSERT_TRUE(testing::waitUntil([&] { return !told.empty(); }));
+    testing::waitUntil([] { return false; }, 100);
+    EXPECT_EQ(told, std::vector<bool>{c.sent});
+  }
+  // A send that fails before any message is scheduled is told too.
+  EReceiptBed e;
+  StoredRecords(*e.bed.storage).setBranch(std::nullopt);
+  std::vector<bool> told;
+  EXPECT_THROW(testing::runTask(e.sender().send("5551234567", "text", "o", [&](bool sent) { told.push_back(sent); })),
+               std::runtime_error);
+  EXPECT_EQ(told, std::vector<bool>{false});
+}
+
 }  // namespace
 }  // namespace kelth

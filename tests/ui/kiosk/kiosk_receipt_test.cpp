@@ -43,7 +43,9 @@ struct SentReceipt {
 struct KioskReceiptTest : ::testing::Test {
   void SetUp() override {
     k.deps.printOrder = [this](std::shared_ptr<const Order> order) { return print(order); };
-    k.deps.sendEReceipt = [this](std::string contact, std::string channel, std::string orderId) {
+    k.deps.sendEReceipt = [this](std::string contact, std::string channel, std::string orderId,
+                                 std::function<void(bool)> outcome) {
+      outcomes.push_back(std::move(outcome));
       return send(contact, channel, orderId);
     };
     k.loadStore();
@@ -107,6 +109,7 @@ struct KioskReceiptTest : ::testing::Test {
   std::string orderId;
   std::vector<std::shared_ptr<const Order>> printed;
   std::vector<SentReceipt> sent;
+  std::vector<std::function<void(bool)>> outcomes;
 };
 
 // ---- The tip page ----
@@ -513,10 +516,38 @@ TEST_F(KioskTextOrEmailTest, ConfirmValidatesThenSendsAsShownAndOpensTheOrderCom
   type(page, "7");
   page.confirmClick("text");
   EXPECT_EQ(page.error(), "");
-  EXPECT_EQ(k.nav().currentRoute(), "/order-complete");
   EXPECT_EQ(sent, (std::vector<SentReceipt>{{"555-123-4567", "text", orderId}}));
+  // The page waits for the outcome and refuses a second confirm meanwhile.
+  EXPECT_TRUE(page.sending());
+  EXPECT_EQ(page.outcome(), "");
   page.confirmClick("text");
   EXPECT_EQ(sent.size(), 1u);
+  ASSERT_EQ(outcomes.size(), 1u);
+  outcomes[0](true);
+  EXPECT_EQ(page.outcome(), TextOrEmailPageController::kSent);
+  EXPECT_EQ(k.nav().currentRoute(), "/textOrEmail");
+  k.settle(TextOrEmailPageController::kSentShown);
+  EXPECT_EQ(k.nav().currentRoute(), "/order-complete");
+}
+
+// A receipt that did not go out says so and may be sent again.
+TEST_F(KioskTextOrEmailTest, AReceiptNotSentSaysSoAndConfirmSendsAgain) {
+  TextOrEmailPageController& page = open("email");
+  page.email()->setText("ana@example.com");
+  page.confirmClick("email");
+  ASSERT_EQ(outcomes.size(), 1u);
+  outcomes[0](false);
+  EXPECT_EQ(page.outcome(), TextOrEmailPageController::kNotSent);
+  EXPECT_FALSE(page.sending());
+  k.settle(TextOrEmailPageController::kSentShown);
+  EXPECT_EQ(k.nav().currentRoute(), "/textOrEmail");
+  page.confirmClick("email");
+  ASSERT_EQ(outcomes.size(), 2u);
+  EXPECT_EQ(page.outcome(), "");
+  outcomes[1](true);
+  k.settle(TextOrEmailPageController::kSentShown);
+  EXPECT_EQ(k.nav().currentRoute(), "/order-complete");
+  EXPECT_EQ(sent.size(), 2u);
 }
 
 TEST_F(KioskTextOrEmailTest, TheEmailIsValidatedOnConfirmOnly) {
@@ -535,7 +566,6 @@ TEST_F(KioskTextOrEmailTest, TheEmailIsValidatedOnConfirmOnly) {
   EXPECT_EQ(page.error(), "kiosk.textEmail.validateYourEmail");
   page.email()->setText("ana@example.com");
   page.confirmClick("email");
-  EXPECT_EQ(k.nav().currentRoute(), "/order-complete");
   EXPECT_EQ(sent, (std::vector<SentReceipt>{{"ana@example.com", "email", orderId}}));
 }
 
@@ -573,15 +603,16 @@ TEST_F(KioskTextOrEmailTest, TheWindowsSenderPostsTheCodeAndTextsTheNumberAsShow
   deps.testFlavour = false;
   deps.timers = std::shared_ptr<TimerSource>(&k.timers, [](TimerSource*) {});
   auto sender = std::make_shared<SendEReceipt>(deps);
-  k.deps.sendEReceipt = [sender](std::string contact, std::string channel, std::string id) {
-    return sender->send(std::move(contact), std::move(channel), std::move(id));
+  k.deps.sendEReceipt = [sender](std::string contact, std::string channel, std::string id,
+                                 std::function<void(bool)> outcome) {
+    return sender->send(std::move(contact), std::move(channel), std::move(id), std::move(outcome));
   };
   k.shell.reset();
   k.start();
   TextOrEmailPageController& page = open("text");
   type(page, "5551234567");
   page.confirmClick("text");
-  EXPECT_EQ(k.nav().currentRoute(), "/order-complete");
+  EXPECT_EQ(k.nav().currentRoute(), "/textOrEmail");
   ASSERT_TRUE(k.settleUntil([&] { return services.codeRequests().size() == 1; }));
   EXPECT_EQ(services.codeRequests()[0]["orderID"], orderId);
   // The message goes 3 seconds after the code's answer arrived.
@@ -590,6 +621,9 @@ TEST_F(KioskTextOrEmailTest, TheWindowsSenderPostsTheCodeAndTextsTheNumberAsShow
     return services.textMessages().size() == 1;
   }));
   EXPECT_EQ(services.textMessages()[0]["toPhoneNumber"], "555-123-4567");
+  ASSERT_TRUE(k.settleUntil([&] { return page.outcome() == TextOrEmailPageController::kSent; }));
+  k.settle(TextOrEmailPageController::kSentShown);
+  EXPECT_EQ(k.nav().currentRoute(), "/order-complete");
   // The contact never reaches the remote log.
   for (const std::string& line : k.logLines()) EXPECT_EQ(line.find("4567"), std::string::npos) << line;
 }

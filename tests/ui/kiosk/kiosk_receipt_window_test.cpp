@@ -220,6 +220,10 @@ TEST_F(KioskReceiptWindow, AReceiptByTextIsSentAndTheOrderCompletePageReturnsWit
   EXPECT_EQ(text("textEmailError"), "Please enter a 10-digit phone number");
   typeOnPad("textEmailPad", "7");
   ASSERT_TRUE(bed.tap("textEmailConfirm"));
+  // The page says the receipt went out (3 seconds after the code), then leads on.
+  ASSERT_TRUE(bed.waitFor([&] { return text("textEmailOutcome") == "Your receipt was sent."; }, 10000));
+  EXPECT_EQ(bed.route(), "/textOrEmail");
+  bed.advance(TextOrEmailPageController::kSentShown);
   ASSERT_TRUE(bed.waitForPage("OrderCompletePage"));
   ASSERT_TRUE(bed.waitFor([&] { return receipts.codeRequests().size() == 1; }));
   EXPECT_EQ(receipts.codeRequests()[0]["orderID"], orderId);

@@ -21,10 +21,10 @@ void PosNavigator::replaceWith(const AfterOrderPage& page) {
     a.orderType = page.orderType;
     argument = QVariant::fromValue(a);
   }
-  // The same route below the top (a fresh order after a payment) is the one
-  // replaced: the stack never holds it twice in a row, so back leaves it.
-  const std::vector<std::string> stack = names();
-  if (stack.size() >= 2 && stack[stack.size() - 2] == page.route) pop();
+  // The same route further down (the order's own panel, list or page) is the
+  // one replaced, with the pages over it: the stack never holds it twice, so
+  // an old panel no longer searches beside the new one and back leaves it.
+  if (contains(page.route)) popUntil(page.route);
   replaceTop(page.route, argument);
 }
 

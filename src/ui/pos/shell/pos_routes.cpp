@@ -164,7 +164,7 @@ ShellMaker paymentMaker() {
 }
 
 // The card-order payment page on the card order of its argument; a paid
-// card order's completion pushes "/main".
+// card order's completion puts "/main" in place of the card-order pages.
 ShellMaker cardOrderPaymentMaker() {
   return [](PosShell& shell, const QVariant& argument) -> std::unique_ptr<QObject> {
     CardPaymentPageDeps d = shell.deps().cardOrderPayment ? shell.deps().cardOrderPayment() : CardPaymentPageDeps{};
@@ -181,7 +181,7 @@ ShellMaker cardOrderPaymentMaker() {
       if (c.cloudHost.empty()) c.cloudHost = host;
       if (!c.clock) c.clock = clock;
       c.openMain = [guard] {
-        if (guard) guard->navigator().push("/main");
+        if (guard) guard->navigator().replaceAll("/main");
       };
       return c;
     };

@@ -138,6 +138,29 @@ TEST_F(NavigatorTest, NoRouteGoesOntoItself) {
   EXPECT_EQ(nav.names(), (std::vector<std::string>{"/main", "/dtw"}));
 }
 
+// The order's own page anywhere below goes with the pages over it: after
+// each delivery order one customer panel stays, not one more per order.
+TEST_F(NavigatorTest, AfterOrderMoveReplacesItsPageFurtherDown) {
+  nav.push("/");
+  nav.replaceAll("/main");
+  for (int order = 0; order < 3; ++order) {
+    CustomerInfoArgs info;
+    info.entree = CustomerInfoEntree::delivery;
+    if (order == 0) nav.push("/customer-info", QVariant::fromValue(info));
+    nav.push("/taking-order", QVariant::fromValue(TakingOrderParams{}));
+    nav.push("/payment");
+    nav.replaceWith({"/customer-info", {}, "delivery", std::nullopt, 1});
+    EXPECT_EQ(nav.names(), (std::vector<std::string>{"/main", "/customer-info"})) << "order " << order;
+  }
+  EXPECT_EQ(observed(observer), (std::vector<std::string>{"/", "/main", "/customer-info"}));
+
+  nav.push("/dine-in", QVariant::fromValue(DineInArgs{"dinein"}));
+  nav.push("/taking-order", QVariant::fromValue(TakingOrderParams{}));
+  nav.push("/payment");
+  nav.replaceWith({"/dine-in", "dinein", {}, std::nullopt, 1});
+  EXPECT_EQ(nav.names(), (std::vector<std::string>{"/main", "/customer-info", "/dine-in"}));
+}
+
 TEST_F(NavigatorTest, AfterOrderPagesGetTheirTypedArguments) {
   nav.push("/");
   nav.replaceAll("/main");

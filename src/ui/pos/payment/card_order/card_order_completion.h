@@ -3,7 +3,7 @@
 // The end of a card-order sale, once a tender came back with the card order
 // paid: the sold balances go to the maker's cloud (ProcessCardCharges), the
 // receipts print, the payment-complete dialog asks print or done, and the
-// card order is released with "/main" pushed over the card-order pages.
+// card order is released with "/main" in place of the card-order pages.
 //
 // The cloud learns of the sale only here. When a cloud call fails the
 // transactions built for it are kept (the same ids, amounts and dates) and
@@ -87,7 +87,7 @@ struct CardOrderCompletionDeps {
   std::string cloudHost;                   // "" for the build's back-office cloud
   std::shared_ptr<CardOrderCompletionDialogs> dialogs;
   std::shared_ptr<const Translator> translator;
-  std::function<void()> openMain;   // pushes "/main" on top
+  std::function<void()> openMain;   // "/main" in place of the stack
   std::function<DateTime()> clock;  // none: now, local
   std::function<std::string()> newId;  // the reward transactions' ids; none: random (version 4)
 };

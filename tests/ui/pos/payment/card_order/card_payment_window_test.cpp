@@ -127,6 +127,8 @@ TEST_F(CardPaymentWindow, TendersThroughTheirDialogsAndQuickCashEndsOnMain) {
   EXPECT_EQ(sent("/api/cardorder/payment/cash").size(), 1u);
   ASSERT_TRUE(bed.tap("paymentCompletePrint"));
   ASSERT_TRUE(bed.waitFor([&] { return bed.route() == "/main"; }));
+  // "/main" in place of the card-order pages, not over them.
+  EXPECT_EQ(bed.shell().nav().names(), (std::vector<std::string>{"/main"}));
   // The print releases the card order.
   ASSERT_TRUE(bed.waitFor([&] { return sent("/api/cardorder/unlock").size() == 1; }));
   bed.settle(200);
