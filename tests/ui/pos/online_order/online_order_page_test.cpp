@@ -24,7 +24,6 @@
 #include "support/scripted_dialogs.h"
 #include "support/wait_for.h"
 #include "tests/core/event/event_test_support.h"
-#include "ui/controls/future_action.h"
 #include "ui/controls/order/order_rows.h"
 #include "tests/ui/pos/order_column/order_column_fixture.h"
 #include "ui/pos/online_order/online_order_dialogs.h"
