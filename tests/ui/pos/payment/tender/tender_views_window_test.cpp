@@ -76,19 +76,20 @@ TEST_F(TenderViewsWindow, EachViewPaysThroughTheMethodViewAndCloses) {
   EXPECT_EQ(inputs().voucher.value(), "V 12");
   ASSERT_TRUE(closed());
 
-  // Certificates: a quantity on the number popup, then OK.
+  // Certificates: a quantity on the number popup, then OK (one $20 is all
+  // the amount due can use).
   ASSERT_TRUE(bed.tap("tenderButton_4"));
   ASSERT_TRUE(bed.waitFor("certificateQty_1"));
   ASSERT_TRUE(bed.tap("certificateQty_1"));
   ASSERT_TRUE(bed.waitFor("NumberInputPopup"));
-  ASSERT_TRUE(bed.tap("numberKey_2"));
+  ASSERT_TRUE(bed.tap("numberKey_1"));
   ASSERT_TRUE(bed.tap("numberPopupConfirm"));
   ASSERT_TRUE(bed.waitGone("NumberInputPopup"));
   bed.shoot("Window_CertificateView");
   ASSERT_TRUE(bed.tap("certificateOk"));
   ASSERT_TRUE(paidWith(2));
   EXPECT_EQ(method->paymentCalls()[1].typeID, 4);
-  EXPECT_EQ(inputs().certificates.value(), (std::vector<std::int64_t>{9, 9}));
+  EXPECT_EQ(inputs().certificates.value(), (std::vector<std::int64_t>{9}));
   ASSERT_TRUE(closed());
 
   // Coupon: a suggestion by amount, then enter.
