@@ -82,7 +82,9 @@ TEST(HttpClient, BodilessPostAndPutSendTheirContentType) {
       } catch (const std::exception&) {
         // the stand-in knows no such path: only what was sent counts here
       }
-      const auto& requests = profile == ClientProfile::LocalServer ? bed.server.requests() : bed.printServer.requests();
+      // The failure's remote-log line may land on the same server meanwhile.
+      const auto requests =
+          profile == ClientProfile::LocalServer ? bed.server.drivenRequests() : bed.printServer.drivenRequests();
       ASSERT_EQ(requests.size(), 1u);
       EXPECT_EQ(requests[0].headerCount("content-type"), 1);
       EXPECT_EQ(requests[0].header("content-type"), "application/json");
