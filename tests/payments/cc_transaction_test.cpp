@@ -263,11 +263,10 @@ TEST(CcTransactionTest, PendingAdjustsRunOneAtATimeWithTheSpacing) {
   ASSERT_EQ(captured.size(), 1u);
   EXPECT_EQ(captured[0].json(), (Json{{"amount", 12.5}, {"dateTime", nullptr}, {"hsn", nullptr},
                                       {"merchantID", nullptr}, {"transactionID", "0"}}));
-  // One alert for the adjusts that failed, once the wait is over.
-  EXPECT_EQ(bed.dialogs->kinds(), (std::vector<std::string>{"loading", "dismiss", "failedAlert"}));
+  // The failed adjust is the caller's one alert, with the count: none here.
+  EXPECT_EQ(bed.dialogs->kinds(), (std::vector<std::string>{"loading", "dismiss"}));
   EXPECT_EQ(bed.dialogs->calls[0].text, "Waiting for card terminal");
   EXPECT_EQ(bed.dialogs->calls[0].mask, MaskType::Black);
-  EXPECT_EQ(bed.dialogs->calls[2].text, "Failed to adjust tip on payment service");
   // The view reloads afterwards.
   EXPECT_TRUE(waitUntil([&] { return bed.requests("GET", "/api/creditcard/transactions/unbatched").size() == 2; }));
 }

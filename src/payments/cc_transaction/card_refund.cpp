@@ -29,6 +29,15 @@ QCoro::Task<std::optional<CcTransactionResponse>> refundCard(CardRefundDeps deps
   if (!deps.terminals) co_return std::nullopt;
   // A copy: the terminal's context is all the refund needs of the service.
   const PaymentTerminalService terminals = *deps.terminals;
+  if (terminals.storedSettingUnreadable()) {
+    // Not a guess at the terminal: staff save the setting again first.
+    if (deps.alerts) {
+      std::string t = refundText(deps, TerminalDriver::kSettingUnreadKey);
+      if (t == TerminalDriver::kSettingUnreadKey) t = TerminalDriver::kSettingUnreadText;
+      deps.alerts->showFailedAlert(t);
+    }
+    co_return std::nullopt;
+  }
   const std::string type = terminals.storedTerminalType();
   if (type.empty()) co_return std::nullopt;
   const PaymentResult result = co_await terminals.refundCC(type, amount);

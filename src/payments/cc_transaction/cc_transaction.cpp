@@ -265,8 +265,7 @@ QCoro::Task<std::optional<int>> CcTransaction::tipAdjust() {
   if (!self) co_return std::nullopt;
   const int failed = co_await runPendingAdjusts(std::move(unbatched));
   if (dialogs) dialogs->dismiss();
-  // One alert for the adjusts that failed, not one per transaction.
-  if (failed > 0 && dialogs) dialogs->showFailedAlert(kAdjustFailed);
+  // The caller shows the one alert with the count: none here, none per transaction.
   if (self) startDetached(reloadTransactions(), "card transactions reload");
   co_return failed;
 }

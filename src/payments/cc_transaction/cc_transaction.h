@@ -59,7 +59,6 @@ class CcTransaction : public ValueHolder<std::vector<CcTransactionResponse>> {
  public:
   static constexpr const char* kPendingAdjust = "Pending Adjust";
   static constexpr const char* kWaitingForTerminal = "Waiting for card terminal";
-  static constexpr const char* kAdjustFailed = "Failed to adjust tip on payment service";
   static constexpr const char* kMarkFailed = "Failed to save tip adjust to database";
   static constexpr const char* kBatchUpdateFailed = "Error Updating Transactions";
   static constexpr std::chrono::milliseconds kAdjustSpacing{100};
@@ -79,7 +78,8 @@ class CcTransaction : public ValueHolder<std::vector<CcTransactionResponse>> {
   // Saves the tip of the selected transaction.
   QCoro::Task<> setTipAmount(double tip, bool refresh = true);
   BatchSummary getSummary() const;
-  // The number of pending adjusts that failed; none when the unbatched list
+  // The number of pending adjusts that failed, shown by the caller (nothing
+  // shown here on a failed adjust); none when the unbatched list
   // could not be fetched (the failure was shown), so nothing was adjusted.
   QCoro::Task<std::optional<int>> tipAdjust();
   // None when the close-out time or the unbatched list could not be fetched

@@ -181,6 +181,28 @@ TEST_F(CardTransactionWindow, TipSearchVoidSummaryAndBatchCloseByTaps) {
   EXPECT_TRUE(bed.warnings().isEmpty()) << bed.warnings().join("\n").toStdString();
 }
 
+// A pending adjust the terminal declines: one alert, with the count, over
+// one mask; none of the holder's own besides.
+TEST_F(CardTransactionWindow, AFailedTipAdjustShowsOneAlert) {
+  auto pending = testing::cardTxn("P9", "1009", "Mia", 10, 2);
+  pending.status = "Pending Adjust";
+  pending.creditTerminalType = "pax";
+  testing::seedTransactions(bed.shell(), {pending});
+  pax.setModeFor("P9", standin::TerminalMode::Decline);
+
+  bed.shell().nav().push("/cc-transaction");
+  ASSERT_TRUE(bed.waitForPage("CcTransactionPage"));
+  ASSERT_TRUE(bed.waitFor([&] { return rowCount() == 1; }));
+  ASSERT_TRUE(bed.tap("ccTransactionAction_tipAdjust"));
+  ASSERT_TRUE(bed.waitFor("statusAlert", 15000));
+  bed.settle(500);
+  EXPECT_EQ(bed.findAll("statusAlert").size(), 1) << bed.textsOf("alertHost").toStdString();
+  EXPECT_EQ(bed.findAll("alertMask").size(), 1);
+  EXPECT_EQ(bed.find("busyOverlay"), nullptr);
+  EXPECT_TRUE(bed.textsOf("statusAlert").contains("1 tip adjusts failed")) << bed.textsOf("statusAlert").toStdString();
+  closeAlert();
+}
+
 TEST_F(CardTransactionWindow, ACertificateItsTypedQuantityAndPayByTaps) {
   bed.shell().nav().push("/card-order-certificate");
   ASSERT_TRUE(bed.waitForPage("CardOrderPageCertificate"));
