@@ -210,6 +210,7 @@ Rectangle {
                 text: I18n.tr("confirm")
                 fontSize: DesignScale.readable(20)
                 borderRadius: 0
+                enabled: dialog.controller.canConfirm
                 onPressed: dialog.controller.confirm()
             }
         }

@@ -96,6 +96,7 @@ void TipAdjustDialogController::inputNumber(const QString& keyText) {
   const QString digits = keyText.section(QLatin1Char('.'), 0, 0);
   for (const QChar c : digits) {
     if (!c.isDigit()) continue;
+    m_typed = true;
     m_entry = m_entry * 10 + c.digitValue();
     if (m_entry > kMaxEntry) {
       m_entry = kMaxEntry;
@@ -109,6 +110,8 @@ void TipAdjustDialogController::inputNumber(const QString& keyText) {
 void TipAdjustDialogController::deleteNumber() {
   if (m_result) return;
   m_entry /= 10;
+  // Deleted down to nothing: as if nothing was typed.
+  if (m_entry == 0) m_typed = false;
   emit stateChanged();
 }
 
@@ -116,6 +119,7 @@ void TipAdjustDialogController::flipMode() {
   if (m_result) return;
   m_amountMode = !m_amountMode;
   m_entry = 0;
+  m_typed = false;
   emit stateChanged();
 }
 
@@ -140,6 +144,7 @@ void TipAdjustDialogController::chooseCard(int index) {
 }
 
 void TipAdjustDialogController::confirm() {
+  if (!m_typed) return;
   const double factor = m_amountMode ? 1.0 : m_inputs.baseAmount;
   finish(double(m_entry) / 100.0 * factor);
 }

@@ -50,6 +50,8 @@ class TipAdjustDialogController : public QObject {
   Q_PROPERTY(bool amountMode READ amountMode NOTIFY stateChanged)
   Q_PROPERTY(QString modeText READ modeText NOTIFY stateChanged)
   Q_PROPERTY(QString entryText READ entryText NOTIFY stateChanged)
+  // Something was typed: confirm sends nothing before.
+  Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY stateChanged)
   // Each {label, valueText}.
   Q_PROPERTY(QVariantList suggestions READ getSuggestions CONSTANT)
   // Each {numberText, paidText, tipsText, chosen}: the card tenders.
@@ -74,6 +76,7 @@ class TipAdjustDialogController : public QObject {
   QString modeText() const;
   QString entryText() const;
   std::int64_t entry() const { return m_entry; }
+  bool canConfirm() const { return m_typed; }
   const std::optional<std::string>& chosenReference() const { return m_reference; }
   QVariantList cards() const;
 
@@ -90,7 +93,8 @@ class TipAdjustDialogController : public QObject {
   // A card button: its tender's reference.
   Q_INVOKABLE void chooseCard(int index);
 
-  // Each ends the dialog with its result.
+  // Each ends the dialog with its result; confirm only once a digit is
+  // typed (a typed 0 clears the tip, an untouched entry sends nothing).
   Q_INVOKABLE void confirm();
   Q_INVOKABLE void pickSuggestion(int index);
 
@@ -115,6 +119,7 @@ class TipAdjustDialogController : public QObject {
   std::unique_ptr<TipsSetting> m_tips;
   std::shared_ptr<const Translator> m_translator;
   std::int64_t m_entry = 0;
+  bool m_typed = false;
   bool m_amountMode = false;
   bool m_cashTab = true;
   std::optional<std::string> m_reference;

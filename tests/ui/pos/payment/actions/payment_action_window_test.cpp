@@ -97,6 +97,11 @@ TEST_F(PaymentActionWindow, TipTaxExemptionAndPromotionCodeAnswerByTaps) {
   ASSERT_NE(tip, nullptr);
   EXPECT_EQ(bed.find("tipTabs"), nullptr);
   bed.shoot("Window_TipAdjustDialog");
+  // Nothing typed: confirm sends nothing and the dialog stays.
+  bed.tap("tipConfirm");
+  bed.settle(200);
+  ASSERT_NE(bed.find("tipAdjustDialog"), nullptr);
+  EXPECT_EQ(posts("/api/order/tips"), 0u);
   ASSERT_TRUE(bed.tap("keypadKey_5"));
   ASSERT_TRUE(bed.tap("tipConfirm"));
   ASSERT_TRUE(bed.waitGone("tipAdjustDialog"));

@@ -158,6 +158,34 @@ TEST(TipAdjustDialog, KeypadEntryInBothModes) {
   EXPECT_EQ(t.dialog->entry(), 0);
 }
 
+TEST(TipAdjustDialog, ConfirmWithNothingTypedEndsNothingATypedZeroDoes) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> keys;
+    int deletes;
+    bool flip;
+    bool ends;
+  } cases[] = {
+      {"untouched", {}, 0, false, false},
+      {"typed then deleted", {"5"}, 1, false, false},
+      {"typed then the mode flipped", {"5"}, 0, true, false},
+      {"a typed zero", {"0"}, 0, false, true},
+      {"typed, one digit deleted", {"5", "0"}, 1, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TipDialogBed t(40.0, std::nullopt, true);
+    QSignalSpy finished(t.dialog.get(), &TipAdjustDialogController::finished);
+    for (const char* k : c.keys) t.dialog->inputNumber(k);
+    for (int i = 0; i < c.deletes; ++i) t.dialog->deleteNumber();
+    if (c.flip) t.dialog->flipMode();
+    EXPECT_EQ(t.dialog->canConfirm(), c.ends);
+    t.dialog->confirm();
+    EXPECT_EQ(finished.count(), c.ends ? 1 : 0);
+    EXPECT_EQ(t.dialog->result().has_value(), c.ends);
+  }
+}
+
 TEST(TipAdjustDialog, TheModeButtonFlipsAndZeroes) {
   TipDialogBed t(40.0, std::nullopt, true);
   EXPECT_EQ(t.dialog->modeText(), QString::fromUtf8("amount \u25BC"));
