@@ -59,6 +59,19 @@ class StoredRecords {
     part(*stored, "sharedPrinterSetting", s.sharedPrinterSetting, read.unread);
     return read;
   }
+  // The card terminal's part alone, so that a card road needs no other part
+  // to read: none when nothing is stored or the part does not read
+  // (`unreadable`: stored, and must not pass for "no terminal").
+  struct PaymentSettingRead {
+    std::optional<PosTerminalPaymentSetting> setting;
+    bool unreadable = false;
+  };
+  PaymentSettingRead paymentSetting() const {
+    std::optional<PosTerminalSettingRead> read = posTerminalSettingByParts();
+    if (!read) return {};
+    if (read->cardTerminalUnread) return {std::nullopt, true};
+    return {std::move(read->setting.paymentSetting), false};
+  }
   bool setPosTerminalSetting(const std::optional<PosTerminalSetting>& v) {
     return m_storage.putObject(LocalStorage::kPosTerminalSetting, v);
   }

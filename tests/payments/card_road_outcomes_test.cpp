@@ -272,23 +272,44 @@ TEST(CardRoadOutcomes, EveryRoadEndsWithOneChargeAndOneRecordAfterItsRetry) {
 }
 
 // A card terminal part stored that does not read is no terminal of kind
-// "none": the staff card tender says so and neither charges nor records an
-// offline payment, until the setting is stored again.
-TEST(CardRoadOutcomes, AnUnreadableCardTerminalSettingRefusesTheStaffCardTender) {
-  for (const std::string stored : {std::string(R"({"deviceSetting":{},"paymentSetting":{"terminalType":5}})"),
-                                   std::string(R"({"paymentSetting":)")}) {
-    SCOPED_TRACE(stored);
-    RoadBed bed(Road::StaffCard, "pax");
-    bed.p.storage().store().putString(LocalStorage::kPosTerminalSetting, stored);
-    EXPECT_FALSE(bed.run(false));
-    EXPECT_EQ(bed.seen(), std::vector<std::string>{tr("payment.cardTerminalSettingUnread")});
-    EXPECT_EQ(bed.charges(), 0);
-    EXPECT_EQ(bed.records(), 0u);
-    EXPECT_TRUE(bed.p.server().requestsTo("POST", "/v2/payment/credit-card").empty());
-    bed.p.cards.storeTerminal("pax");
-    bed.forgetSeen();
+// "none": every card road says so (the kiosk's guest gets the page's own
+// failure) and neither charges nor records, until the setting is stored
+// again; a part beside it that does not read stops no road.
+TEST(CardRoadOutcomes, AnUnreadableCardTerminalSettingRefusesEveryCardRoad) {
+  for (const auto& road : kRoads) {
+    for (const std::string stored : {std::string(R"({"deviceSetting":{},"paymentSetting":{"terminalType":5}})"),
+                                     std::string(R"({"paymentSetting":)")}) {
+      SCOPED_TRACE(std::string(nameOf(road.road)) + " on " + road.terminal + ": " + stored);
+      RoadBed bed(road.road, road.terminal);
+      bed.p.storage().store().putString(LocalStorage::kPosTerminalSetting, stored);
+      EXPECT_FALSE(bed.run(false));
+      const char* said = road.road == Road::GuestCard ? "ccProcessing.somthingWrong" : "payment.cardTerminalSettingUnread";
+      EXPECT_EQ(bed.seen(), std::vector<std::string>{tr(said)});
+      EXPECT_EQ(bed.charges(), 0);
+      EXPECT_EQ(bed.records(), 0u);
+      EXPECT_TRUE(bed.p.server().requestsTo("POST", bed.postPath()).empty());
+      bed.p.cards.storeTerminal(road.terminal);
+      bed.forgetSeen();
+      EXPECT_TRUE(bed.run(false));
+      EXPECT_EQ(bed.seen(), std::vector<std::string>{});
+      EXPECT_EQ(bed.charges(), 1);
+    }
+  }
+}
+
+TEST(CardRoadOutcomes, APartBesideTheCardTerminalThatDoesNotReadStopsNoRoad) {
+  for (const auto& road : kRoads) {
+    SCOPED_TRACE(std::string(nameOf(road.road)) + " on " + road.terminal);
+    RoadBed bed(road.road, road.terminal);
+    LocalStorage& storage = bed.p.storage();
+    Json stored = Json::parse(storage.store().getString(LocalStorage::kPosTerminalSetting));
+    stored.erase("generalSetting");
+    stored["deviceSetting"] = 5;
+    storage.store().putString(LocalStorage::kPosTerminalSetting, stored.dump());
     EXPECT_TRUE(bed.run(false));
+    EXPECT_EQ(bed.seen(), std::vector<std::string>{});
     EXPECT_EQ(bed.charges(), 1);
+    EXPECT_EQ(bed.records(), 1u);
   }
 }
 

@@ -211,6 +211,11 @@ QCoro::Task<CardOrderPtr> CardOrderService::payByCard(std::string cardOrderId, d
     approval = kept->second;
   } else {
     // An approval that could not be recorded would be lost: charge nothing.
+    if (terminal.storedSettingUnreadable()) {
+      logError("card order sale: refused, the stored card terminal setting does not read");
+      showFailure(dialogs, translated(TerminalDriver::kSettingUnreadKey, TerminalDriver::kSettingUnreadText));
+      co_return CardOrderPtr{};
+    }
     if (!terminal.hasStoredSetting()) {
       showFailure(dialogs, PaymentTerminalApi::kNotSetUp);
       co_return CardOrderPtr{};

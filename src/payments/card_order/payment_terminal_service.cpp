@@ -9,13 +9,18 @@ namespace kelth {
 
 std::string PaymentTerminalService::storedTerminalType() const {
   if (!m_context.env || !m_context.env->storage) return {};
-  const auto setting = StoredRecords(*m_context.env->storage).posTerminalSetting();
-  return setting ? setting->paymentSetting.terminalType : std::string();
+  const auto read = StoredRecords(*m_context.env->storage).paymentSetting();
+  return read.setting ? read.setting->terminalType : std::string();
 }
 
 bool PaymentTerminalService::hasStoredSetting() const {
   return m_context.env && m_context.env->storage &&
-         StoredRecords(*m_context.env->storage).posTerminalSetting().has_value();
+         StoredRecords(*m_context.env->storage).paymentSetting().setting.has_value();
+}
+
+bool PaymentTerminalService::storedSettingUnreadable() const {
+  return m_context.env && m_context.env->storage &&
+         StoredRecords(*m_context.env->storage).paymentSetting().unreadable;
 }
 
 std::string PaymentTerminalService::newReference() const {

@@ -30,9 +30,11 @@ class PaymentTerminalService {
   // A return of `amount` with a new reference.
   QCoro::Task<PaymentResult> refundCC(std::string terminalType, double amount) const;
 
-  // The stored terminal setting's kind; "" when none is stored.
+  // The stored terminal setting's kind; "" when none is stored or its card
+  // terminal part does not read (storedSettingUnreadable).
   std::string storedTerminalType() const;
   bool hasStoredSetting() const;
+  bool storedSettingUnreadable() const;
   // A new staff reference number from now and the terminal's name.
   std::string newReference() const;
 

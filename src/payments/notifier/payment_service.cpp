@@ -107,13 +107,12 @@ std::optional<std::string> PaymentService::cardTerminalType() const {
 }
 
 std::string PaymentService::settingTerminalType() const {
-  const auto read = StoredRecords(*m_deps.env->storage).posTerminalSettingByParts();
-  return read ? read->setting.paymentSetting.terminalType : std::string();
+  const auto read = StoredRecords(*m_deps.env->storage).paymentSetting();
+  return read.setting ? read.setting->terminalType : std::string();
 }
 
 bool PaymentService::cardTerminalUnread() const {
-  const auto read = StoredRecords(*m_deps.env->storage).posTerminalSettingByParts();
-  return read && read->cardTerminalUnread;
+  return StoredRecords(*m_deps.env->storage).paymentSetting().unreadable;
 }
 
 DateTime PaymentService::now() const { return m_deps.now ? m_deps.now() : DateTime::nowLocal(); }
@@ -438,6 +437,11 @@ QCoro::Task<PaymentProcessResult> PaymentService::makeCreditCardPayment(std::opt
               " goes to the signature page");
       m_answer.set(pending->answer);
       co_return PaymentProcessResult{true, std::nullopt, nullptr};
+    }
+    if (cardTerminalUnread()) {
+      // The guest gets the page's own failure; staff find the cause in the log.
+      logError("credit card payment: refused, the stored card terminal setting does not read");
+      co_return PaymentProcessResult{false, somethingWrong, nullptr};
     }
     const bool testMode = m_deps.env->storage->creditCardTestMode();
     const double surcharge = getSurcharge();

@@ -74,10 +74,8 @@ class PaymentService : public QObject {
   static constexpr const char* kApprovedRefused = kApprovedRefusedText;
   static constexpr const char* kTerminalSilentKey = TerminalDriver::kSilentKey;
   static constexpr const char* kTerminalSilent = TerminalDriver::kSilentText;
-  static constexpr const char* kCardSettingUnreadKey = "payment.cardTerminalSettingUnread";
-  static constexpr const char* kCardSettingUnread =
-      "The card terminal setting of this terminal could not be read. Save the card terminal on the terminal settings "
-      "page before taking cards.";
+  static constexpr const char* kCardSettingUnreadKey = TerminalDriver::kSettingUnreadKey;
+  static constexpr const char* kCardSettingUnread = TerminalDriver::kSettingUnreadText;
   static constexpr const char* kUnknownError = "Unknown Error";
   static constexpr const char* kTestTerminalIp = "192.168.0.254";
 

@@ -263,9 +263,14 @@ QCoro::Task<bool> OtherTenders::ebt(std::string ebtType, double amount, std::sha
   }
   m_ebtAnswers.erase(orderId);
 
-  std::string terminalType;
-  if (const auto setting = StoredRecords(*m_deps.env->storage).posTerminalSetting())
-    terminalType = setting->paymentSetting.terminalType;
+  const StoredRecords::PaymentSettingRead stored = StoredRecords(*m_deps.env->storage).paymentSetting();
+  if (stored.unreadable) {
+    // Neither a charge nor a guess at the terminal: staff save the setting again.
+    logError("EBT payment: refused, the stored card terminal setting does not read");
+    if (dialogs) dialogs->showFailedAlert(text(TerminalDriver::kSettingUnreadKey, TerminalDriver::kSettingUnreadText));
+    co_return false;
+  }
+  const std::string terminalType = stored.setting ? stored.setting->terminalType : std::string();
   if (terminalType == "none") co_return false;
   const PaymentTerminalApi terminal(terminalType, m_deps.terminals);
 

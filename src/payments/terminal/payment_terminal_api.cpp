@@ -5,6 +5,7 @@
 #include "core/date_time.h"
 #include "core/detached_task.h"
 #include "core/http/log_service.h"
+#include "core/translations.h"
 #include "payments/terminal/dejavoo_api.h"
 #include "payments/terminal/pax_api.h"
 #include "records/stored_records.h"
@@ -34,7 +35,6 @@ PaymentTerminalRequest request(double tip, double amount) {
   return r;
 }
 
-PaymentResult notSetUp() { return PaymentResult{false, PaymentTerminalApi::kNotSetUp, nullptr}; }
 
 // Runs `op` on a driver of the kind, made now (a changed setting counts at
 // the next operation).
@@ -50,9 +50,24 @@ QCoro::Task<PaymentResult> onDriver(bool dejavoo, const TerminalContext& context
 
 }  // namespace
 
-bool PaymentTerminalApi::hasStoredSetting() const {
-  return m_context.env && m_context.env->storage &&
-         StoredRecords(*m_context.env->storage).posTerminalSetting().has_value();
+std::optional<PosTerminalPaymentSetting> PaymentTerminalApi::storedSetting() const {
+  if (!m_context.env || !m_context.env->storage) return std::nullopt;
+  return StoredRecords(*m_context.env->storage).paymentSetting().setting;
+}
+
+bool PaymentTerminalApi::hasStoredSetting() const { return storedSetting().has_value(); }
+
+PaymentResult PaymentTerminalApi::notSetUp() const {
+  // A stored part that does not read is said as such, never as "no terminal".
+  const bool unreadable =
+      m_context.env && m_context.env->storage && StoredRecords(*m_context.env->storage).paymentSetting().unreadable;
+  if (!unreadable) return PaymentResult{false, kNotSetUp, nullptr};
+  std::string text = TerminalDriver::kSettingUnreadText;
+  if (m_context.translator) {
+    const std::string t = m_context.translator->tr(TerminalDriver::kSettingUnreadKey);
+    if (t != TerminalDriver::kSettingUnreadKey) text = t;
+  }
+  return PaymentResult{false, std::move(text), nullptr};
 }
 
 std::string PaymentTerminalApi::newReference(long long microsSinceEpoch, const std::string& terminalName) {
@@ -63,12 +78,12 @@ std::string PaymentTerminalApi::newReference(long long microsSinceEpoch, const s
 
 QCoro::Task<PaymentResult> PaymentTerminalApi::payCC(std::string reference, bool dineinOverride, double amount,
                                                      double tip) const {
-  if (!hasDriver() || !hasStoredSetting()) co_return notSetUp();
-  const auto setting = StoredRecords(*m_context.env->storage).posTerminalSetting();
+  const std::optional<PosTerminalPaymentSetting> setting = storedSetting();
+  if (!hasDriver() || !setting) co_return notSetUp();
   PaymentTerminalRequest r = request(tip, amount);
   r.referenceNumber = reference;
-  r.requestTip = dineinOverride && setting->paymentSetting.requestTip;
-  r.requestSignature = dineinOverride && setting->paymentSetting.requestSignature;
+  r.requestTip = dineinOverride && setting->requestTip;
+  r.requestSignature = dineinOverride && setting->requestSignature;
   startDetached(LogService(m_context.env).info("payment data request: " + requestText(r)), "terminal log line");
   co_return co_await onDriver(isDejavoo(), m_context, [&](const auto& driver) { return driver.pay(r); });
 }

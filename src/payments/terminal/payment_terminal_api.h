@@ -13,6 +13,7 @@
 #include "payments/terminal/terminal_context.h"
 #include "records/payment/credit_card_summary.h"
 #include "records/payment/ebt_balance_inquiry.h"
+#include "records/settings/pos_terminal_setting.h"
 #include "records/wire/payment_result.h"
 
 namespace kelth {
@@ -45,7 +46,11 @@ class PaymentTerminalApi {
   bool isPax() const { return m_terminalType == "pax"; }
   bool isDejavoo() const { return m_terminalType == "dejavoo"; }
   bool hasDriver() const { return isPax() || isDejavoo(); }
+  std::optional<PosTerminalPaymentSetting> storedSetting() const;
   bool hasStoredSetting() const;
+  // The refusal of a road with no usable setting: "not set up", or that the
+  // stored setting does not read.
+  PaymentResult notSetUp() const;
 
   std::string m_terminalType;
   TerminalContext m_context;

@@ -12,8 +12,8 @@ namespace kelth {
 
 TerminalDriver::TerminalDriver(TerminalContext context) : m_context(std::move(context)) {
   if (m_context.env && m_context.env->storage) {
-    const auto setting = StoredRecords(*m_context.env->storage).posTerminalSetting();
-    if (setting && setting->paymentSetting.ipAddress) m_defaultTerminalIp = *setting->paymentSetting.ipAddress;
+    const auto read = StoredRecords(*m_context.env->storage).paymentSetting();
+    if (read.setting && read.setting->ipAddress) m_defaultTerminalIp = *read.setting->ipAddress;
   }
 }
 

@@ -40,6 +40,10 @@ class TerminalDriver {
   static constexpr const char* kSilentKey = "payment.cardTerminalSilent";
   static constexpr const char* kSilentText =
       "The card terminal did not answer. Check the terminal before you try again.";
+  static constexpr const char* kSettingUnreadKey = "payment.cardTerminalSettingUnread";
+  static constexpr const char* kSettingUnreadText =
+      "The card terminal setting of this terminal could not be read. Save the card terminal on the terminal settings "
+      "page before taking cards.";
 
   explicit TerminalDriver(TerminalContext context);
 

@@ -438,10 +438,14 @@ QCoro::Task<void> EbtViewController::balanceInquiry() {
   if (!m_deps.env) co_return;
   const long long micros = m_deps.micros ? m_deps.micros() : DateTime::nowLocal().microsSinceEpoch();
   const std::string reference = PaymentTerminalApi::newReference(micros, m_deps.env->storage->terminalName());
-  const auto setting = StoredRecords(*m_deps.env->storage).posTerminalSetting();
-  const std::string terminalType = setting ? setting->paymentSetting.terminalType : std::string();
-  if (terminalType == "none") co_return;
+  const StoredRecords::PaymentSettingRead stored = StoredRecords(*m_deps.env->storage).paymentSetting();
   const std::shared_ptr<Dialogs> alerts = m_deps.alerts;
+  if (stored.unreadable) {
+    if (alerts) alerts->showFailedAlert(trKey(TerminalDriver::kSettingUnreadKey).toStdString());
+    co_return;
+  }
+  const std::string terminalType = stored.setting ? stored.setting->terminalType : std::string();
+  if (terminalType == "none") co_return;
   const std::string benefit = m_type.toStdString();
   const PaymentTerminalApi terminal =
       m_deps.terminal ? m_deps.terminal(terminalType) : ApiService(m_deps.env).paymentTerminal(terminalType);
