@@ -2,6 +2,8 @@
 
 #include <QPointer>
 
+#include <exception>
+
 #include "api/api_service.h"
 #include "api/order_api.h"
 #include "api/order_detail_api.h"
@@ -100,6 +102,7 @@ QCoro::Task<std::shared_ptr<const Order>> OrderService::createOrder(CreateOrderR
   auto reply = readOrder(co_await readBack().settle(api->order().createOrder(std::move(request))));
   if (!self) co_return reply;
   store(reply);
+  if (reply) m_createdId = reply->id;
   showOrderInSecondaryScreen();
   co_return order();
 }
@@ -168,6 +171,28 @@ QCoro::Task<> OrderService::clearData() {
   h.isMultiSelect.set(false);
   h.selectedDetailItems.set({});
   showSecondaryScreenMainPage();
+}
+
+QCoro::Task<> OrderService::leaveOrder() {
+  QPointer<OrderService> self(this);
+  const auto held = order();
+  const bool created = held && !held->id.empty() && held->id == m_createdId;
+  m_createdId.clear();
+  const auto untouched = [](const Order& o) {
+    if (o.orderStatus != "open" || !o.paymentList.empty()) return false;
+    for (const auto& seat : o.seatList)
+      if (seat && !seat->detailsList.empty()) return false;
+    return true;
+  };
+  if (created && untouched(*held)) {
+    try {
+      (void)co_await deleteOrder("Empty order");
+    } catch (const std::exception&) {
+      // Reported by the client; the order is unlocked below all the same.
+    }
+    if (!self) co_return;
+  }
+  co_await clearData();
 }
 
 std::optional<std::string> OrderService::verifyOrder() {

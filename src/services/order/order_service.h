@@ -86,6 +86,10 @@ class OrderService : public QObject {
   QCoro::Task<bool> deleteOrder(std::string voidReason, bool doPrint = false,
                             std::optional<Staff> authorisedBy = std::nullopt);
   QCoro::Task<> clearData();
+  // Leaves the held order as clearData does; one this service created that
+  // is left without a line or a tender is voided first, so that no empty
+  // order stays open on the overview.
+  QCoro::Task<> leaveOrder();
   std::optional<std::string> verifyOrder();
   QCoro::Task<CustomResponse> isValidOrder();
   void showOrderInSecondaryScreen();
@@ -159,6 +163,8 @@ class OrderService : public QObject {
   OrderServiceDeps m_deps;
   std::shared_ptr<const ApiService> m_api;
   LockService m_locks;
+  // The order createOrder made last, until it is left.
+  std::string m_createdId;
 };
 
 }  // namespace kelth

@@ -119,6 +119,46 @@ TEST(OrderService, ClearDataUnlocksThenResetsTheSelectionsAndTheDisplay) {
   EXPECT_EQ(t.holders.seatNumber.value(), 2);
 }
 
+// Leaving: only the order this service created and nobody added a line or
+// a tender to is voided before the unlock; any other is only unlocked.
+TEST(OrderService, LeavingVoidsOnlyTheOrderItCreatedThatStayedEmpty) {
+  struct Case {
+    const char* name;
+    bool created;
+    bool line;
+    bool voided;
+  } cases[] = {
+      {"created, left empty", true, false, true},
+      {"created, a line added", true, true, false},
+      {"opened from the list, empty", false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OrderServiceBed t("pos");
+    t.signIn("Robin");
+    OrderService orders(t.deps());
+    std::string id;
+    if (c.created) {
+      CreateOrderRequest request;
+      request.orderType = "to go";
+      id = runTask(orders.createOrder(request))->id;
+      if (c.line) runTask(orders.addItem(menuItem(3, 10)));
+    } else {
+      id = t.openOrder("to go", 0)->id;
+    }
+    t.bed.server.clearRequests();
+    runTask(orders.leaveOrder());
+    EXPECT_EQ(t.bed.server.requestsTo("POST", "/api/order/void").size(), c.voided ? 1u : 0u);
+    EXPECT_EQ(t.bed.server.store().table("orders").at(id).value("orderStatus", ""), c.voided ? "voided" : "open");
+    EXPECT_EQ(t.lockedOrder(), "");
+    EXPECT_EQ(t.requestLines().back(), "GET /api/order/unlock");
+    // Left once: leaving again voids nothing more.
+    t.bed.server.clearRequests();
+    runTask(orders.leaveOrder());
+    EXPECT_TRUE(t.bed.server.requestsTo("POST", "/api/order/void").empty());
+  }
+}
+
 TEST(OrderService, AddItemSelectsTheNewLineByModeAndPushesOnlyOnTheStaffPos) {
   for (const std::string mode : {"pos", "handpos"}) {
     SCOPED_TRACE(mode);

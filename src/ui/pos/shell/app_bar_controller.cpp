@@ -115,7 +115,7 @@ QCoro::Task<void> AppBarController::leaveOrder() {
   const PosShellDeps& d = m_shell->deps();
   if (!d.orderService || !d.currentOrder || d.currentOrder->value()->id.empty()) co_return;
   OrderService* orders = d.orderService;
-  co_await orders->clearData();
+  co_await orders->leaveOrder();
 }
 
 QCoro::Task<void> AppBarController::iconOnClicked() {
@@ -133,7 +133,7 @@ QCoro::Task<void> AppBarController::backOnClicked() {
   qCInfo(lcAppBar).noquote() << "back on clicked to: " + QString::fromStdString(previous.value_or("null"));
   if (shell->navigator().currentRoute() == "/taking-order" && d.orderService) {
     OrderService* orders = d.orderService;
-    co_await orders->clearData();
+    co_await orders->leaveOrder();
     if (!shell) co_return;
   }
   PosNavigator& nav = shell->navigator();

@@ -62,6 +62,33 @@ TEST_F(PaymentEndWindow, AFullCashPaymentShowsTheSummaryAndDoneLeavesThePage) {
   EXPECT_FALSE(bed.shell().bed.server.requestsTo("GET", "/api/order/unlock").empty());
 }
 
+// The fresh order that opens after a payment, left by back without a line:
+// no empty open order stays behind, the paid one is kept.
+TEST_F(PaymentEndWindow, TheFreshOrderLeftWithoutALineLeavesNoEmptyOrder) {
+  openPayment();
+  const std::string paidId = currentId();
+  ASSERT_TRUE(bed.tap("payCashButton"));
+  ASSERT_TRUE(bed.waitFor("completedDone"));
+  ASSERT_TRUE(bed.tap("completedDone"));
+  ASSERT_TRUE(bed.waitFor([&] { return bed.route() == "/taking-order"; }));
+  ASSERT_TRUE(bed.waitForPage("OrderTakingScreen"));
+  const auto fresh = [&] { return bed.shell().context->currentOrder()->value()->id; };
+  ASSERT_TRUE(bed.waitFor([&] { return !fresh().empty() && fresh() != paidId; }));
+  const std::string freshId = fresh();
+  ASSERT_TRUE(bed.waitFor("appBarBack"));
+  ASSERT_TRUE(bed.tap("appBarBack"));
+  ASSERT_TRUE(bed.waitFor([&] { return bed.route() != "/taking-order"; }));
+  const Json& orders = bed.shell().bed.server.store().table("orders");
+  ASSERT_TRUE(bed.waitFor([&] { return orders.at(freshId).value("orderStatus", "") != "open"; }));
+  EXPECT_EQ(orders.at(paidId).value("orderStatus", ""), "paid");
+  for (const auto& [id, order] : orders.items()) {
+    if (order.value("orderStatus", "") != "open") continue;
+    std::size_t lines = 0;
+    for (const auto& seat : order.value("seatList", Json::array())) lines += seat.value("detailsList", Json::array()).size();
+    EXPECT_GT(lines, 0u) << "an empty open order: " << id;
+  }
+}
+
 TEST_F(PaymentEndWindow, AGuestCancelOnTheDisplayOpensTheCancelQuestionOnThePage) {
   testing::RecordingWindowBus bus;
   WindowContext& context = *bed.shell().context;
