@@ -25,11 +25,16 @@ const char* kindName(CardOrderTotalRow::Kind kind) {
 }  // namespace
 
 std::vector<CardOrderDetailRow> cardOrderDetailRows(const CardOrder& order) {
+  // A gift card's number shows as card numbers do, whatever form the server
+  // gave it: the last four only. Other lines show their name.
+  const bool giftCards = order.cardOrderType == "gift card";
   std::vector<CardOrderDetailRow> rows;
   for (const auto& line : order.detailsList) {
     if (!line) continue;
-    rows.push_back({std::to_string(line->quantity), line->displayedCardNumber,
-                    MathUtils::currencyFormat(line->totalAmount)});
+    const std::string& shown = line->displayedCardNumber;
+    std::string number = shown;
+    if (giftCards && !shown.empty()) number = "****" + shown.substr(shown.size() > 4 ? shown.size() - 4 : 0);
+    rows.push_back({std::to_string(line->quantity), std::move(number), MathUtils::currencyFormat(line->totalAmount)});
   }
   return rows;
 }

@@ -15,7 +15,7 @@ struct CardOrder;
 
 struct CardOrderDetailRow {
   std::string quantity;
-  std::string number;  // the line's displayedCardNumber
+  std::string number;  // the line's displayedCardNumber; a gift card's masked but for its last four
   std::string amount;  // the money text of its totalAmount
 };
 

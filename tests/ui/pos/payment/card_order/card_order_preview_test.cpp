@@ -48,6 +48,27 @@ CardOrderPreviewDeps fixedClock(DateTime now = kNow) {
   return d;
 }
 
+TEST(CardOrderPreview, AGiftCardNumberShowsItsLastFourOnlyOtherLinesTheirName) {
+  struct Case {
+    const char* type;
+    const char* shown;
+    const char* row;
+  } cases[] = {
+      {"gift card", "6000111122223333", "****3333"},
+      {"gift card", "****3333", "****3333"},
+      {"gift card", "123", "****123"},
+      {"certificate", "Certificate $25", "Certificate $25"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    CardOrder o = cardOrder("open");
+    o.cardOrderType = c.type;
+    o.detailsList.resize(1);
+    o.detailsList[0]->displayedCardNumber = c.shown;
+    EXPECT_EQ(cardOrderDetailRows(o).at(0).number, c.row);
+  }
+}
+
 TEST(CardOrderPreview, LinesAndTotalsRows) {
   CardOrder o = cardOrder("paid");
   const auto lines = cardOrderDetailRows(o);

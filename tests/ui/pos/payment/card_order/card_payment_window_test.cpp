@@ -145,6 +145,10 @@ TEST_F(CardPaymentWindow, AGiftCardNumberATypedTipAndACardSaleByTaps) {
   bed.shell().nav().push("/card-order-payment", QVariant::fromValue(CardOrderArg{order}));
   ASSERT_TRUE(bed.waitForPage("CardPaymentPage"));
   ASSERT_TRUE(bed.waitFor("cardAmountEntry"));
+  // The card's number shows its last four only.
+  ASSERT_TRUE(bed.waitFor("cardOrderLineText"));
+  EXPECT_TRUE(bed.textsOf("cardOrderLineText").contains("****3333")) << bed.textsOf("cardOrderLineText").toStdString();
+  EXPECT_FALSE(bed.textsOf("CardPaymentPage").contains("60001111")) << bed.textsOf("CardPaymentPage").toStdString();
 
   ASSERT_TRUE(bed.tap("cardAddTips"));
   ASSERT_TRUE(bed.waitFor("tipAdjustDialog"));
