@@ -35,7 +35,7 @@ Rectangle {
         visible: dialog.controller.hasTabs
         height: visible ? 48 * dialog.hf : 0
         Repeater {
-            model: [{ name: "cash", label: "CASH" }, { name: "card", label: "CREDIT CARD" }]
+            model: [{ name: "cash", label: I18n.tr("labels.cashUpper") }, { name: "card", label: I18n.tr("labels.creditCardUpper") }]
             Item {
                 required property var modelData
                 readonly property bool active: (modelData.name === "cash") === dialog.controller.cashTab
