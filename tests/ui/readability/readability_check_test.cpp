@@ -277,6 +277,24 @@ TEST(ReadabilityCheck, StaffPosPages) {
   ASSERT_TRUE(bed.open());
   const std::vector<Page> pages = {
       {"/main", {}},
+      {"/help", {}},
+      {"/dine-in", QVariant::fromValue(DineInArgs{})},
+      {"/taking-order", QVariant::fromValue(TakingOrderParams{})},
+      {"/customer-info", QVariant::fromValue(CustomerInfoArgs{})},
+      {"/payment", {}},
+      {"/split-check", {}},
+      {"/customer", {}},
+      {"/card-order-hub", {}},
+      {"/card-order-gift-card", {}},
+      {"/card-order-house-account", {}},
+      {"/card-order-certificate", {}},
+      {"/cc-transaction", {}},
+      {"/online-order", QVariant::fromValue(OptionalIdArg{})},
+      {"/dtw", {}},
+      {"/payout", {}},
+      {"/terminal", {}},
+      {"/summary", {}},
+      {"/closeout", {}},
   };
   ReadabilityCheck check(bed, Scale::kStaffPosSize, [&]() -> Navigator& { return bed.shell().nav(); });
   const std::vector<Finding> findings = check.run(pages);
@@ -288,6 +306,17 @@ TEST(ReadabilityCheck, KioskPages) {
   ASSERT_TRUE(bed.open());
   const std::vector<Page> pages = {
       {"/start-order", {}},
+      {"/stay-togo", {}},
+      {"/menu", {}},
+      {"/vieworder", {}},
+      {"/tracking-number", {}},
+      {"/payment", {}},
+      {"/creditcard", {}},
+      {"/qrcodePay", {}},
+      {"/signature", {}},
+      {"/receipt", {}},
+      {"/order-complete", {}},
+      {"/cash-complete", {}},
   };
   ReadabilityCheck check(bed, Scale::kKioskSize, [&]() -> Navigator& { return bed.kiosk()->navigator(); });
   const std::vector<Finding> findings = check.run(pages);
