@@ -30,7 +30,7 @@ DialogWithKeyboard {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                text: "For better to reach you out. Please enter your name"
+                text: I18n.tr("labels.enterNameLine")
                 font.pixelSize: 32 * dialog.u
                 font.weight: Font.DemiBold
             }

@@ -26,7 +26,7 @@ Rectangle {
             color: Theme.primary
             KelthText {
                 anchors.centerIn: parent
-                text: "Select Time"
+                text: I18n.tr("labels.delaySelectTime")
                 color: "white"
                 font.pixelSize: 32 * dialog.ff
             }
@@ -63,7 +63,7 @@ Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 200 * dialog.wf
                 height: 60 * dialog.hf
-                text: "Confirm"
+                text: I18n.tr("labels.confirm")
                 fontSize: 26 * dialog.ff
                 onPressed: dialog.controller.confirm()
             }

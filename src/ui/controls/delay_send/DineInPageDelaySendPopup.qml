@@ -26,7 +26,7 @@ Rectangle {
             color: Theme.primary
             KelthText {
                 anchors.centerIn: parent
-                text: "Delay Send"
+                text: I18n.tr("labels.delaySend")
                 color: "white"
                 font.pixelSize: 40 * popup.ff
             }
@@ -59,7 +59,7 @@ Rectangle {
                         anchors.left: parent.left
                         anchors.leftMargin: 60 * popup.wf
                         anchors.verticalCenter: parent.verticalCenter
-                        text: "Item(s)"
+                        text: I18n.tr("labels.delayItems")
                         font.bold: true
                         font.pixelSize: 24 * popup.ff
                     }
@@ -67,7 +67,7 @@ Rectangle {
                         anchors.right: parent.right
                         anchors.rightMargin: 10 * popup.wf
                         anchors.verticalCenter: parent.verticalCenter
-                        text: "Send Time"
+                        text: I18n.tr("labels.delaySendTime")
                         font.bold: true
                         font.pixelSize: 24 * popup.ff
                     }
@@ -117,7 +117,7 @@ Rectangle {
                 anchors.centerIn: parent
                 width: 300 * popup.wf
                 height: 70 * popup.hf
-                text: "Confirm"
+                text: I18n.tr("labels.confirm")
                 fontSize: 30 * popup.ff
                 onPressed: popup.controller.confirm()
             }

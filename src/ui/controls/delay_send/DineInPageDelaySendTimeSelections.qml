@@ -15,7 +15,7 @@ Item {
         height: 50 * choices.hf
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        text: "Delay (mins)"
+        text: I18n.tr("labels.delayMinutes")
         font.bold: true
         font.pixelSize: 24 * choices.ff
     }
@@ -38,7 +38,7 @@ Item {
         DineInPageDelaySendTimeSelectionButton {
             objectName: "delayCustomMinutes"
             anchors.horizontalCenter: parent.horizontalCenter
-            label: "Custom Minutes"
+            label: I18n.tr("labels.delayCustomMinutes")
             textColor: Theme.primaryDark
             textSize: 24
             disabled: choices.off
@@ -47,7 +47,7 @@ Item {
         DineInPageDelaySendTimeSelectionButton {
             objectName: "delayCustomTime"
             anchors.horizontalCenter: parent.horizontalCenter
-            label: "Custom Time"
+            label: I18n.tr("labels.delayCustomTime")
             textColor: Theme.primaryDark
             textSize: 24
             disabled: choices.off
@@ -56,7 +56,7 @@ Item {
         DineInPageDelaySendTimeSelectionButton {
             objectName: "delayHold"
             anchors.horizontalCenter: parent.horizontalCenter
-            label: "Hold"
+            label: I18n.tr("labels.hold")
             textColor: "grey"
             disabled: choices.off
             onTriggered: choices.controller.hold()
@@ -64,7 +64,7 @@ Item {
         DineInPageDelaySendTimeSelectionButton {
             objectName: "delayClear"
             anchors.horizontalCenter: parent.horizontalCenter
-            label: "Clear"
+            label: I18n.tr("labels.clear")
             textColor: "white"
             fill: "grey"
             edge: "grey"

@@ -27,7 +27,7 @@ ListView {
         required property bool sent
         required property bool red
         required property real rowFontSize
-        readonly property real fontPx: (rowFontSize > 0 ? rowFontSize : 14) * list.ff
+        readonly property real fontPx: DesignScale.readable(rowFontSize > 0 ? rowFontSize : 14)
         readonly property color ink: red ? list.redColor : (kind === "orderNote" ? Theme.primary : list.inkColor)
         width: list.width
         height: kind === "breakLine" ? 2 * list.wf

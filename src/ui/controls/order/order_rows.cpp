@@ -109,13 +109,23 @@ const char* kindName(PreviewRow::Kind kind) {
   return "";
 }
 
+namespace {
+// "Shared", "Seat 2" or "Seat 2 - Window" in the language; the seat's own name as it is.
+std::string previewSeatHeading(const OrderSeat& seat, const Translator& translator) {
+  if (seat.seat < 1) return translator.tr("labels.shared");
+  std::string text = translator.tr("labels.seatN", {{"n", std::to_string(seat.seat)}});
+  if (seat.name && !seat.name->empty()) text += " - " + *seat.name;
+  return text;
+}
+}  // namespace
+
 std::vector<PreviewRow> buildPreviewRows(const Order& order, const OrderLookup& lookup,
                                          const PreviewOptions& options) {
   PreviewBuilder b{order, lookup, options, {}};
   const bool headers = order.seatList.size() > 1;
   for (const auto& seat : order.seatList) {
     if (!seat) continue;
-    if (headers) b.add(PreviewRow::Kind::SeatHeader, 0, seat->textForm(), false, b.font(kLineFont));
+    if (headers) b.add(PreviewRow::Kind::SeatHeader, 0, previewSeatHeading(*seat, lookup.translator()), false, b.font(kLineFont));
     for (const auto& detail : seat->detailsList) {
       if (!detail || detail->deletedBy) continue;
       b.line(*detail);

@@ -62,16 +62,28 @@ void ShiftSelectionController::ok() {
 void ShiftSelectionController::close() { Q_EMIT finished(QVariant()); }
 
 OtRequestController::OtRequestController(std::string fullName, AttendanceShift shift, DateTime attendanceStart,
-                                         DateTime now, std::string language, QObject* parent)
+                                         DateTime now, std::string language, const Translator* translator,
+                                         QObject* parent)
     : QObject(parent), m_fullName(q(fullName)) {
   const auto at = [&](const DateTime& t) { return DateTimeExtension::format(t, kClockPattern, language); };
+  // The English words without translations.
+  const auto range = [&](const DateTime& from, const DateTime& to) {
+    if (!translator) return at(from) + " to " + at(to);
+    return translator->tr("labels.timeRange", {{"start", at(from)}, {"end", at(to)}});
+  };
+  const auto duration = [&](std::int64_t minutes) {
+    if (!translator) return IntExtension::toDurationString(minutes);
+    if (minutes > 1440) return translator->tr("labels.overADay");
+    if (minutes <= 60) return translator->tr("labels.minutes", {{"n", std::to_string(minutes)}});
+    return translator->tr("labels.hours", {{"n", DoubleExtension::toStringAsFixed(double(minutes) / 60, 2)}});
+  };
   const std::int64_t worked = minutesBetween(attendanceStart, now);
   const DateTime shiftStart = shift.start.value_or(DateTime{});
   const DateTime shiftEnd = shift.end.value_or(DateTime{});
   const std::int64_t planned = minutesBetween(shiftStart, shiftEnd);
-  m_worked = q(at(attendanceStart) + " to " + at(now) + " (" + IntExtension::toDurationString(worked) + ")");
-  m_shift = q(at(shiftStart) + " to " + at(shiftEnd) + " (" + IntExtension::toDurationString(planned) + ")");
-  m_overtime = q(IntExtension::toDurationString(worked - planned));
+  m_worked = q(range(attendanceStart, now) + " (" + duration(worked) + ")");
+  m_shift = q(range(shiftStart, shiftEnd) + " (" + duration(planned) + ")");
+  m_overtime = q(duration(worked - planned));
 }
 
 ClockIOViewController::ClockIOViewController(const Texts& texts, const DateTime& now, const Translator& translator,
@@ -200,7 +212,8 @@ QCoro::Task<bool> ClockIOPage::clockOutFrom(const Staff& staff, const ShiftRespo
       if (!self || yes != true) co_return false;
     } else {
       // From the limit itself on, the time past the shift is overtime.
-      OtRequestController request(staff.getFullName(), *shift, *attendance->start, at, m_deps.language);
+      OtRequestController request(staff.getFullName(), *shift, *attendance->start, at, m_deps.language,
+                                  m_deps.translator.get());
       BodyDialog dialog;
       dialog.body = QStringLiteral("Pos/clock_io/OtRequestView.qml");
       dialog.properties = {{"controller", QVariant::fromValue<QObject*>(&request)}};

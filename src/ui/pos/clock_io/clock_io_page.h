@@ -83,7 +83,7 @@ class OtRequestController : public QObject {
 
   explicit OtRequestController(QObject* parent = nullptr) : QObject(parent) {}
   OtRequestController(std::string fullName, AttendanceShift shift, DateTime attendanceStart, DateTime now,
-                      std::string language, QObject* parent = nullptr);
+                      std::string language, const Translator* translator = nullptr, QObject* parent = nullptr);
 
   QString fullName() const { return m_fullName; }
   QString workedText() const { return m_worked; }

@@ -192,7 +192,9 @@ QCoro::Task<> CloseoutPageController::onCloseout() {
   const bool recorded = co_await m_report->doCloseOut();
   if (!self || !recorded) co_return;
   const DateTime now = m_deps.report.clock ? m_deps.report.clock() : DateTime::nowLocal();
-  m_deps.dialogs->showSuccessAlert(QStringLiteral("Close Out Complete\n") +
+  const QString done = m_deps.translator ? QString::fromStdString(m_deps.translator->tr("labels.closeOutComplete"))
+                                        : QStringLiteral("Close Out Complete");
+  m_deps.dialogs->showSuccessAlert(done + QLatin1Char('\n') +
                                    QString::fromStdString(DateTimeExtension::format(now, "yyyy-MM-dd hh:mm a")));
   if (m_deps.report.env) PrinterService(m_deps.report.env).printCloseOut(shown);
 }

@@ -15,6 +15,9 @@ Rectangle {
     readonly property real wf: DesignScale.widthFactor
     readonly property real ff: DesignScale.fontFactor
     readonly property real gap: 10 * wf
+    // The icons stay a finger wide on a small window.
+    readonly property real iconWidth: Math.max(56 * wf, 44)
+    readonly property real iconHeight: Math.max(64 * wf, 44)
     readonly property real inner: width - arrows.width - 3 * gap
     implicitHeight: lines.implicitHeight + 2 * gap
     radius: 6 * wf
@@ -25,7 +28,7 @@ Rectangle {
         id: arrows
         x: card.gap
         anchors.verticalCenter: parent.verticalCenter
-        width: 48 * card.wf
+        width: Math.max(48 * card.wf, 44)
         spacing: 8 * card.wf
         Repeater {
             model: [["up", 0xF33E], ["down", 0xF33D]]
@@ -36,7 +39,7 @@ Rectangle {
                                                                      : !!card.block && card.position < card.block.count - 1
                 objectName: "customerPageMove_" + modelData[0] + "_" + card.position
                 width: arrows.width
-                height: 56 * card.wf
+                height: Math.max(56 * card.wf, 44)
                 KelthIcon {
                     anchors.centerIn: parent
                     codePoint: arrow.modelData[1]
@@ -58,7 +61,7 @@ Rectangle {
             spacing: card.gap
             CustomerPageFormTextInput {
                 objectName: "customerPageStreet_" + card.position
-                width: parent.width - (tag.visible ? tag.width + parent.spacing : 0) - 2 * (56 * card.wf + parent.spacing)
+                width: parent.width - (tag.visible ? tag.width + parent.spacing : 0) - 2 * (card.iconWidth + parent.spacing)
                 key: "street"
                 hint: I18n.tr("pos.customerPage.address")
                 value: card.address.street || ""
@@ -83,8 +86,8 @@ Rectangle {
             }
             Item {
                 objectName: "customerPageOpenMap_" + card.position
-                width: 56 * card.wf
-                height: 64 * card.wf
+                width: card.iconWidth
+                height: card.iconHeight
                 KelthIcon {
                     anchors.centerIn: parent
                     codePoint: 0xF35D
@@ -95,8 +98,8 @@ Rectangle {
             }
             Item {
                 objectName: "customerPageRemoveAddress_" + card.position
-                width: 56 * card.wf
-                height: 64 * card.wf
+                width: card.iconWidth
+                height: card.iconHeight
                 KelthIcon {
                     anchors.centerIn: parent
                     codePoint: 0xF2C6

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include <algorithm>
 #include <chrono>
 
 #include "core/detached_task.h"
@@ -105,11 +106,25 @@ void CustomerAddressBlock::onAddAddress() {
 }
 
 void CustomerAddressBlock::onRemoveAddress(int position) {
+  startDetached(removeAddress(position), "customer address removal");
+}
+
+QCoro::Task<void> CustomerAddressBlock::removeAddress(int position) {
+  QPointer<CustomerAddressBlock> self(this);
   // An edit still waiting lands on its own card first.
   m_form.edits().flush();
-  if (position < 0 || position >= count()) return;
+  if (position < 0 || position >= count()) co_return;
+  // A removed address is gone with the next save: staff say so first.
+  const std::shared_ptr<CustomerAddress> card = m_list[std::size_t(position)];
+  if (m_deps.dialogs) {
+    const std::optional<bool> yes = co_await m_deps.dialogs->confirm(m_deps.tr("labels.removeAddressConfirm"));
+    if (!self || yes != true) co_return;
+  }
+  // The cards may have moved while the question was open.
+  const auto it = std::find(m_list.begin(), m_list.end(), card);
+  if (it == m_list.end()) co_return;
   Addresses list = m_list;
-  list.erase(list.begin() + position);
+  list.erase(list.begin() + (it - m_list.begin()));
   putList(std::move(list));
 }
 

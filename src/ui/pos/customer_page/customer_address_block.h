@@ -73,6 +73,8 @@ class CustomerAddressBlock : public QObject {
   // None when the request failed.
   QCoro::Task<std::optional<std::vector<GeocodingResult>>> getGeocodingResult(std::shared_ptr<CustomerAddress> address);
   QCoro::Task<void> openMap(int position);
+  // Once staff said yes.
+  QCoro::Task<void> removeAddress(int position);
 
  Q_SIGNALS:
   void listChanged();

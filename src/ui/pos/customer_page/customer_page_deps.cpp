@@ -83,6 +83,10 @@ class WindowCustomerPageDialogs : public CustomerPageDialogs {
     d.width = 600;
     co_await m_scope.open(std::move(d));
   }
+  QCoro::Task<std::optional<bool>> confirm(std::string text) override {
+    if (!m_window) co_return std::nullopt;
+    co_return co_await m_window->confirmAlert(QString::fromStdString(text));
+  }
 
  private:
   QPointer<DialogService> m_window;

@@ -49,6 +49,8 @@ class CustomerPageDialogs {
   virtual QCoro::Task<std::optional<QVariant>> numberInput(QString title, QString type, QString initial) = 0;
   // The scan popup until it closes (a tap beside it closes it).
   virtual QCoro::Task<void> scan(CustomerScanPopupController& popup) = 0;
+  // A yes-or-no question; none when it went unanswered.
+  virtual QCoro::Task<std::optional<bool>> confirm(std::string text) = 0;
 };
 
 // Over the window's dialog host; what it opened closes with it.

@@ -54,10 +54,11 @@ Item {
                 required property var modelData
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                elide: Text.ElideRight
+                // A long name takes another line rather than going below the floor.
+                wrapMode: Text.Wrap
                 text: modelData
                 color: table.view.darkText ? "black" : "white"
-                font.pixelSize: 10 * table.ff
+                font.pixelSize: DesignScale.readable(14)
                 font.weight: Font.DemiBold
                 lineHeight: 1.0
             }

@@ -87,7 +87,7 @@ Rectangle {
                                     elide: Text.ElideRight
                                     text: modelData
                                     font.bold: index < 2
-                                    font.pixelSize: 12 * picker.ff
+                                    font.pixelSize: DesignScale.readable(12)
                                     color: card.cardColor
                                 }
                             }
@@ -102,7 +102,10 @@ Rectangle {
         id: actions
         y: bar.height + area.height
         width: parent.width
-        height: 50 * picker.hf
+        // The icon over a caption of up to two lines: a long one wraps
+        // between words and the bar grows, never cut nor shrunk.
+        readonly property real captionPx: DesignScale.readable(14)
+        height: Math.max(50 * picker.hf, captionPx * 3.6 + 12)
         Rectangle { width: parent.width; height: 1; color: Theme.primary; parent: actions.parent; y: actions.y }
         Repeater {
             model: picker.controller.actions
@@ -112,23 +115,25 @@ Rectangle {
                 objectName: "shareOrderAction_" + modelData.label
                 width: actions.width / 5
                 height: actions.height
-                Row {
+                Column {
                     anchors.centerIn: parent
-                    spacing: 4 * picker.wf
+                    width: parent.width - 8
+                    spacing: 2
                     KelthIcon {
-                        anchors.verticalCenter: parent.verticalCenter
+                        anchors.horizontalCenter: parent.horizontalCenter
                         codePoint: modelData.glyph
                         color: Theme.primary
-                        font.pixelSize: 14 * picker.ff
+                        font.pixelSize: actions.captionPx
                     }
                     KelthText {
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: Math.min(implicitWidth, actions.width / 5 - 24 * picker.wf)
-                        elide: Text.ElideRight
+                        objectName: "shareOrderActionCaption"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
                         text: I18n.tr(modelData.label)
                         color: Theme.primary
                         font.bold: true
-                        font.pixelSize: 10 * picker.ff
+                        font.pixelSize: actions.captionPx
                     }
                 }
                 Rectangle {

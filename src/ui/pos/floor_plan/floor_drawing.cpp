@@ -47,7 +47,10 @@ std::optional<std::uint32_t> tableFill(const std::optional<std::string>& status)
 
 bool drawnFree(const std::optional<std::string>& status) { return !tableFill(status).has_value(); }
 
-bool darkText(const std::optional<std::string>& status) { return status && *status == TableStatus::kSeated; }
+// Both draw on yellow, where white text cannot be read.
+bool darkText(const std::optional<std::string>& status) {
+  return status && (*status == TableStatus::kSeated || *status == TableStatus::kOpen);
+}
 
 QString tableTitle(const FloorSectionTable& table) {
   QString title = QString::fromStdString(table.name.value_or(""));

@@ -50,7 +50,7 @@ QRectF snappedRect(std::optional<double> x, std::optional<double> y, std::option
 std::optional<std::uint32_t> tableFill(const std::optional<std::string>& status);
 // Drawn as a free table: "available", none, or a status without a colour.
 bool drawnFree(const std::optional<std::string>& status);
-// Black text only on a seated table.
+// Black text on the yellow of a seated or open table.
 bool darkText(const std::optional<std::string>& status);
 // The name, with " (guests)" from one guest on.
 QString tableTitle(const FloorSectionTable& table);

@@ -51,8 +51,8 @@ Rectangle {
                             font.pixelSize: 25 * panel.ff
                         }
                         KelthText {
-                            // Broken between words (inside a word only when it is wider
-                            // than the cell); the cell grows with the lines.
+                            // Broken only between words ("Código promocional" keeps
+                            // its words whole); the cell grows with the lines.
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
                             text: modelData.label
@@ -60,7 +60,7 @@ Rectangle {
                             font.pixelSize: DesignScale.readable(11)
                             font.weight: Font.Medium
                             lineHeight: 1.0
-                            wrapMode: Text.Wrap
+                            wrapMode: Text.WordWrap
                         }
                     }
                     Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#BDBDBD" }

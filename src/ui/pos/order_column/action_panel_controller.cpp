@@ -359,7 +359,7 @@ QCoro::Task<> ActionPanelController::assignSeat() {
     if (!somethingChosen()) co_return;
     QVariantList seats;
     for (const auto& seat : order->seatList)
-      if (seat) seats.push_back(QVariantMap{{"seat", qint64(seat->seat)}, {"label", QString::fromStdString(order_column::seatLabel(seat->seat))}});
+      if (seat) seats.push_back(QVariantMap{{"seat", qint64(seat->seat)}, {"label", QString::fromStdString(order_column::seatLabel(seat->seat, m_deps.lookup ? &m_deps.lookup->translator() : nullptr))}});
     BodyDialog dialog;
     dialog.body = "Pos/order_column/AssignSeatDialog.qml";
     dialog.properties = {{"seats", seats}};

@@ -17,7 +17,10 @@ std::vector<std::shared_ptr<const OrderSeat>> sortedSeats(const Order& order) {
   return seats;
 }
 
-std::string seatLabel(std::int64_t seat) { return seat <= 0 ? "Share" : "Seat " + std::to_string(seat); }
+std::string seatLabel(std::int64_t seat, const Translator* translator) {
+  if (!translator) return seat <= 0 ? "Share" : "Seat " + std::to_string(seat);
+  return seat <= 0 ? translator->tr("labels.share") : translator->tr("labels.seatN", {{"n", std::to_string(seat)}});
+}
 
 std::string comboItemText(const OrderComboDetail& combo, const OrderLookup& lookup, std::int64_t language) {
   std::string text = lookup.getItemName(combo.menuItemID, language) + " ";

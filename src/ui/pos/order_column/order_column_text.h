@@ -10,6 +10,7 @@
 namespace kelth {
 
 class OrderLookup;
+class Translator;
 struct Order;
 struct OrderComboDetail;
 struct OrderSeat;
@@ -19,8 +20,8 @@ namespace order_column {
 // The order's seats by ascending number (the shared seat 0 first); the list
 // and the seat panel read the same order.
 std::vector<std::shared_ptr<const OrderSeat>> sortedSeats(const Order& order);
-// "Share" for the shared seat, else "Seat N" (literal English).
-std::string seatLabel(std::int64_t seat);
+// "Share" for the shared seat, else "Seat N": in the language, English without translations.
+std::string seatLabel(std::int64_t seat, const Translator* translator = nullptr);
 // Item name, " (variant)" when the item names one, " +money" when priced,
 // " xN" from two on.
 std::string comboItemText(const OrderComboDetail& combo, const OrderLookup& lookup, std::int64_t language);

@@ -148,7 +148,7 @@ std::vector<OrderDetailListModel::Row> OrderDetailListModel::build(const Order& 
       header.kind = Kind::Seat;
       header.seatIndex = int(i);
       header.sharedSeat = seat.seat <= 0;
-      header.text = qs(order_column::seatLabel(seat.seat));
+      header.text = qs(order_column::seatLabel(seat.seat, &tr));
       header.selected = h.seatNumber.value() == seat.seat;
       header.item.type = "seat";
       rows.push_back(std::move(header));

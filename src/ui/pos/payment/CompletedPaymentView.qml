@@ -17,6 +17,13 @@ Rectangle {
     clip: true
     color: "white"
 
+    // The order's tender label comes in English; the fixed ones read in the language.
+    function tenderText(name) {
+        const keys = { "Free": "labels.free", "Multi-Payment": "labels.multiPayment",
+                       "Cash": "labels.cash", "Credit Card": "labels.creditCard" }
+        return keys[name] ? I18n.tr(keys[name]) : name
+    }
+
     Rectangle {
         id: header
         width: parent.width
@@ -45,7 +52,7 @@ Rectangle {
             model: [
                 { key: "total", value: view.controller.totalText, bold: false },
                 { key: "paid", value: view.controller.paidText, bold: false },
-                { key: "paymentType", value: view.controller.tenderName, bold: false },
+                { key: "paymentType", value: view.tenderText(view.controller.tenderName), bold: false },
                 { key: "change", value: view.controller.changeText, bold: true }
             ]
             Column {

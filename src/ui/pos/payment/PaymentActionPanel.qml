@@ -54,9 +54,9 @@ Rectangle {
                             font.pixelSize: DesignScale.readable(10)
                             font.weight: Font.Medium
                             lineHeight: 1.0
-                            // Between words; inside a word only when it is wider
-                            // than the tile, as the order column's cells do.
-                            wrapMode: Text.Wrap
+                            // Only between words ("Descuento" stays whole); the tile
+                            // grows with the lines.
+                            wrapMode: Text.WordWrap
                         }
                     }
                     Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#E0E0E0" }

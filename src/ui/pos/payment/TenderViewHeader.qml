@@ -9,7 +9,7 @@ Rectangle {
     property string closeName
     signal close()
     width: parent ? parent.width : 0
-    height: 64 * DesignScale.heightFactor
+    height: Math.max(64 * DesignScale.heightFactor, 44)  // the close stays a finger wide
     color: Theme.primary
     KelthText {
         anchors.centerIn: parent

@@ -13,7 +13,8 @@ Rectangle {
     signal done(var value)
     readonly property real wf: DesignScale.widthFactor
     readonly property real hf: DesignScale.heightFactor
-    readonly property real presetHeight: 58 * hf
+    // A finger's width at the least on a small window; the keypad's rows follow.
+    readonly property real presetHeight: Math.max(58 * hf, 44)
     readonly property real entryWidth: 340 * wf
     implicitWidth: controller.dialogWidth * wf
     implicitHeight: bar.height + tabs.height + body.height + 16 * hf
@@ -35,7 +36,7 @@ Rectangle {
         visible: dialog.controller.hasTabs
         height: visible ? 48 * dialog.hf : 0
         Repeater {
-            model: [{ name: "cash", label: "CASH" }, { name: "card", label: "CREDIT CARD" }]
+            model: [{ name: "cash", label: I18n.tr("labels.cashUpper") }, { name: "card", label: I18n.tr("labels.creditCardUpper") }]
             Item {
                 required property var modelData
                 readonly property bool active: (modelData.name === "cash") === dialog.controller.cashTab
@@ -148,7 +149,7 @@ Rectangle {
                 height: 5 * dialog.presetHeight
                 Column {
                     id: presets
-                    width: 100 * dialog.wf
+                    width: Math.max(100 * dialog.wf, 64)
                     height: parent.height
                     Repeater {
                         model: dialog.controller.suggestions

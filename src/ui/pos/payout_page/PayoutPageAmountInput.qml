@@ -14,7 +14,7 @@ Item {
         id: caption
         width: 220 * amount.wf
         anchors.verticalCenter: parent.verticalCenter
-        text: "Amount"
+        text: I18n.tr("labels.amount")
         font.pixelSize: 26 * amount.wf
     }
     Rectangle {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <map>
 
 #include "api/api_service.h"
 #include "api/payout_api.h"
@@ -16,6 +17,7 @@
 #include "core/constants/payment_constants.h"
 #include "core/math_utils.h"
 #include "core/settings/local_storage.h"
+#include "core/translations.h"
 #include "records/catalog/data.h"
 #include "records/org/staff_permission.h"
 #include "services/holders/selection_holders.h"
@@ -41,7 +43,21 @@ QString payoutMoney(const std::optional<double>& amount) {
   return QString::fromStdString(MathUtils::currencyFormat(amount.value_or(0.0)));
 }
 
-const QString kVoided = QStringLiteral("Payout has been void");
+// A fixed text in the window's language; the English one without translations.
+QString shownText(const PayoutPageContext& context, const char* key, const char* english,
+                  const std::map<std::string, std::string>& values = {}) {
+  if (!context.deps.translator) {
+    QString text = QString::fromUtf8(english);
+    for (const auto& [name, value] : values)
+      text.replace(QString::fromStdString("{" + name + "}"), QString::fromStdString(value));
+    return text;
+  }
+  return QString::fromStdString(context.deps.translator->tr(key, values));
+}
+
+QString voidedText(const PayoutPageContext& context) {
+  return shownText(context, "labels.payoutVoided", "Payout has been void");
+}
 
 // An object that may be running one of its own slots: deleted once that ends.
 template <class T>
@@ -231,7 +247,7 @@ QCoro::Task<> PayoutFormController::askAmount() {
   QPointer<PayoutFormController> self(this);
   const std::shared_ptr<BackOfficeDialogs> dialogs = m_context->dialogs;
   if (!dialogs || !m_payout) co_return;
-  auto popup = std::make_shared<NumberInputPopupController>(QStringLiteral("Payout Amount"),
+  auto popup = std::make_shared<NumberInputPopupController>(shownText(*m_context, "labels.payoutAmount", "Payout Amount"),
                                                             NumberInputPopupController::Type::Money,
                                                             QVariant(m_payout->amount.value_or(0.0)));
   BodyDialog dialog;
@@ -249,7 +265,7 @@ QCoro::Task<> PayoutFormController::askAmount() {
 
 bool PayoutFormController::refuseWithoutAmount() {
   if (m_payout && m_payout->amount.value_or(0.0) > 0) return false;
-  if (m_context->dialogs) m_context->dialogs->showInfoAlert(QStringLiteral("Please add an amount."));
+  if (m_context->dialogs) m_context->dialogs->showInfoAlert(shownText(*m_context, "labels.payoutAddAmount", "Please add an amount."));
   return true;
 }
 
@@ -257,7 +273,8 @@ void PayoutFormController::onTapPayout() {
   if (m_sending || !m_payout || refuseWithoutAmount()) return;
   m_debouncer->debounce(kPayoutTag, std::chrono::milliseconds(kButtonQuietMs), [this] {
     if (m_sending || !m_payout || refuseWithoutAmount()) return;
-    const QString question = QStringLiteral("Do you want to make a payout of %1?").arg(payoutMoney(m_payout->amount));
+    const QString question = shownText(*m_context, "labels.payoutConfirm", "Do you want to make a payout of {amount}?",
+                                       {{"amount", payoutMoney(m_payout->amount).toStdString()}});
     m_guard->trigger([this, question] { return confirmThenSend(question, kSendTag, false); }, "payout confirm");
   });
 }
@@ -266,7 +283,7 @@ void PayoutFormController::onDone() {
   if (m_sending || !m_payout || refuseWithoutAmount()) return;
   m_debouncer->debounce(kPayoutTag, std::chrono::milliseconds(kButtonQuietMs), [this] {
     if (m_sending || !m_payout || refuseWithoutAmount()) return;
-    m_guard->trigger([this] { return confirmThenSend(QStringLiteral("Are you sure you want to save?"), kUpdateTag, true); },
+    m_guard->trigger([this] { return confirmThenSend(shownText(*m_context, "labels.payoutSaveConfirm", "Are you sure you want to save?"), kUpdateTag, true); },
                      "payout confirm");
   });
 }
@@ -311,7 +328,7 @@ QCoro::Task<> PayoutFormController::sendRequest(bool isUpdate) {
   }
   if (result.code != 200) co_return;  // the client has shown why; the form stays as typed
   context->print(payout);
-  if (context->dialogs) context->dialogs->showSuccessAlert(QStringLiteral("Payout Complete"));
+  if (context->dialogs) context->dialogs->showSuccessAlert(shownText(*context, "labels.payoutComplete", "Payout Complete"));
   if (!self) co_return;
   setPayout(newPayout());
   if (editing()) Q_EMIT editEnded();
@@ -497,7 +514,7 @@ void PayoutHistoryController::edit(int row) {
 
 QCoro::Task<> PayoutHistoryController::onEdit(Payout payout, std::string editor) {
   if (payout.isDeleted) {
-    if (m_context->dialogs) m_context->dialogs->showFailedAlert(kVoided);
+    if (m_context->dialogs) m_context->dialogs->showFailedAlert(voidedText(*m_context));
     co_return;
   }
   Q_EMIT editRequested(payoutText(payout.id), QString::fromStdString(editor));
@@ -523,10 +540,10 @@ QCoro::Task<> PayoutHistoryController::onVoid(Payout payout, std::string staff) 
   const std::shared_ptr<BackOfficeDialogs> dialogs = m_context->dialogs;
   if (!dialogs) co_return;
   if (payout.isDeleted) {
-    dialogs->showFailedAlert(kVoided);
+    dialogs->showFailedAlert(voidedText(*m_context));
     co_return;
   }
-  const std::optional<bool> yes = co_await dialogs->confirmAlert(QStringLiteral("Are you sure you want void this?"));
+  const std::optional<bool> yes = co_await dialogs->confirmAlert(shownText(*m_context, "labels.payoutVoidConfirm", "Are you sure you want void this?"));
   if (!self || yes != true) co_return;
   m_debouncer->debounce(kVoidTag, std::chrono::milliseconds(kVoidQuietMs), [this, payout, staff] {
     startDetached(voidPayout(payout, staff), "payout void",

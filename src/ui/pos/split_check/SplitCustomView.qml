@@ -76,7 +76,7 @@ Item {
                 objectName: "splitRemainder"
                 width: parent.width - add.width - parent.spacing
                 height: keys.buttonsHeight
-                text: "Remainder"
+                text: I18n.tr("labels.remainder")
                 fontSize: DesignScale.readable(30)
                 bold: true
                 onPressed: view.controller.amountRemainingOnClicked()

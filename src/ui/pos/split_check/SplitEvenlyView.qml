@@ -85,7 +85,7 @@ Item {
                 anchors.top: heading.bottom
                 anchors.topMargin: 8 * view.hf
                 x: 16 * view.wf
-                text: "Shared"
+                text: I18n.tr("labels.shared")
                 color: "#616161"
                 font.pixelSize: 24 * view.ff
             }

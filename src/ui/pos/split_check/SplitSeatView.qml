@@ -53,7 +53,7 @@ Item {
                     id: lines
                     width: body.width
                     KelthText {
-                        text: "Shared"
+                        text: I18n.tr("labels.shared")
                         color: "#616161"
                         font.pixelSize: 22 * view.ff
                     }

@@ -183,6 +183,11 @@ void SplitDishController::leave() {
   if (m_deps.mergeItem) startDetached(m_deps.mergeItem->mergeItems(), "split by item: merge", m_deps.reporter);
 }
 
+QString SplitDishController::splitCountText(int count) const {
+  if (!m_deps.translator) return QStringLiteral("Split: %1").arg(count);
+  return QString::fromStdString(m_deps.translator->tr("labels.splitCount", {{"n", std::to_string(count)}}));
+}
+
 QStringList SplitDishController::nameBlock(const OrderDetail& line) const {
   const OrderLookup& names = *m_deps.lookup;
   const std::int64_t language = names.currentLanguage();
@@ -219,7 +224,7 @@ QVariantList SplitDishController::groups() const {
         const QString name = block.takeFirst();
         rows << QVariantMap{{"breakLine", false},
                             {"id", QString::fromStdString(id)},
-                            {"split", count >= 1 ? QStringLiteral("Split: %1").arg(count) : QString()},
+                            {"split", count >= 1 ? splitCountText(count) : QString()},
                             {"name", name},
                             {"options", block},
                             {"amount", QString::fromStdString(MathUtils::currencyFormat(line->subtotalAmount))},

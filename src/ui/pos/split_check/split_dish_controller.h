@@ -53,6 +53,8 @@ class SplitDishController : public SplitView {
   const std::vector<Line>& selection() const { return m_selection; }
   // How many checks hold the line.
   int countSplit(const std::string& lineId) const;
+  // "Split: n" in the language.
+  QString splitCountText(int count) const;
 
   // The unmerge; its answer becomes the source order, with checks "1" and "2".
   QCoro::Task<> onInit();

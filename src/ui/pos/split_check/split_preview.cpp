@@ -130,9 +130,9 @@ std::vector<SeatColumn> seatSplitColumns(const Order& order, const OrderLookup& 
   }
   for (int p = 1; p <= guests; ++p) {
     SeatColumn column;
-    column.heading = "Guest " + std::to_string(p);
+    column.heading = lookup.translator().tr("labels.guestN", {{"n", std::to_string(p)}});
     column.shared = shared;
-    column.seatTitle = "Seat " + std::to_string(p);
+    column.seatTitle = lookup.translator().tr("labels.seatN", {{"n", std::to_string(p)}});
     for (const auto& line : seats[std::size_t(p)]->detailsList) {
       if (live(line)) column.own.push_back(seatRow(*line, lookup, language, 0));
     }

@@ -28,9 +28,9 @@ struct SplitRow {
 };
 
 struct SeatColumn {
-  std::string heading;  // "Guest " + position
+  std::string heading;  // "Guest N" in the language
   std::vector<SplitRow> shared;
-  std::string seatTitle;  // "Seat " + position
+  std::string seatTitle;  // "Seat N" in the language
   std::vector<SplitRow> own;
   std::string subtotal;
 };

@@ -16,7 +16,7 @@ Column {
         height: 56 * footer.wf
         radius: 6 * footer.wf
         color: Theme.primary
-        KelthText { anchors.centerIn: parent; text: "Save"; color: "white"; font.pixelSize: 22 * footer.wf; font.bold: true }
+        KelthText { anchors.centerIn: parent; text: I18n.tr("labels.save"); color: "white"; font.pixelSize: 22 * footer.wf; font.bold: true }
         MouseArea { anchors.fill: parent; onClicked: footer.list.close() }
     }
     Rectangle {
@@ -27,7 +27,7 @@ Column {
         color: "white"
         border.width: 2
         border.color: Theme.primary
-        KelthText { anchors.centerIn: parent; text: "Clear"; color: Theme.primary; font.pixelSize: 22 * footer.wf; font.bold: true }
+        KelthText { anchors.centerIn: parent; text: I18n.tr("labels.clear"); color: Theme.primary; font.pixelSize: 22 * footer.wf; font.bold: true }
         MouseArea { anchors.fill: parent; onClicked: footer.list.clear() }
     }
 }

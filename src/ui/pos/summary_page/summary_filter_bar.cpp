@@ -81,7 +81,9 @@ SummaryFilterBar::SummaryFilterBar(Deps deps, QObject* parent) : QObject(parent)
                          {tr("pos.summaryPage.filter.orderType.pickup"), "pickup"},
                          {tr("pos.summaryPage.filter.orderType.delivery"), "delivery"},
                          {tr("pos.summaryPage.filter.orderType.bar"), "bar"}});
-  m_payment->setItems(paymentItems(data));
+  auto payments = paymentItems(data);
+  if (m_deps.translator) payments.front().first = tr("labels.cash");
+  m_payment->setItems(std::move(payments));
   loadTerminals();
   if (m_deps.terminals) connect(m_deps.terminals, &Holder::changed, this, [this] { loadTerminals(); });
 

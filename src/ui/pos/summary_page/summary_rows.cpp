@@ -53,17 +53,20 @@ QString SummaryOrderListRow::getOrderType(const SummaryOrder& order, const Trans
   return capitalisedText(type);
 }
 
-QString SummaryOrderListRow::paymentCell(const SummaryOrder& order) {
+QString SummaryOrderListRow::paymentCell(const SummaryOrder& order, const Translator* tr) {
   if (!order.payments || order.payments->empty()) return {};
-  if (order.payments->size() > 1) return QStringLiteral("Multiple");
-  return capitalisedText(order.payments->front());
+  if (order.payments->size() > 1) return tr ? translatedText(tr, "labels.multiple") : QStringLiteral("Multiple");
+  const std::string& kind = order.payments->front();
+  if (tr && kind == "cash") return translatedText(tr, "labels.cash");
+  if (tr && kind == "credit") return translatedText(tr, "labels.creditCard");
+  return capitalisedText(kind);
 }
 
 QStringList SummaryOrderListRow::cells(const SummaryOrder& o, const Translator* tr) {
   QString receipt = summaryText(o.orderNumber);
   if (isSplit(o)) receipt += QStringLiteral(" (%1)").arg(o.orders->size());
   QStringList cells{receipt, summaryText(o.server), getOrderType(o, tr), capitalisedText(o.orderStatus.value_or("")),
-                    summaryText(o.tableName), paymentCell(o)};
+                    summaryText(o.tableName), paymentCell(o, tr)};
   appendAmounts(cells, o);
   return cells;
 }
@@ -72,7 +75,7 @@ QStringList SummaryOrderListRow::subCells(const SummaryOrder& parent, std::size_
   const SummaryOrder& sub = parent.orders->at(index);
   QStringList cells{summaryText(parent.orderNumber) + "-" + QString::number(index + 1), summaryText(parent.server),
                     getOrderType(parent, tr), capitalisedText(parent.orderStatus.value_or("")), summaryText(parent.tableName),
-                    paymentCell(sub)};
+                    paymentCell(sub, tr)};
   appendAmounts(cells, sub);
   return cells;
 }

@@ -26,7 +26,7 @@ struct SummaryOrderListRow {
   static bool isSplit(const SummaryOrder& order);
   static QString getOrderType(const SummaryOrder& order, const Translator* tr);
   // None: empty; one: capitalised; more: "Multiple".
-  static QString paymentCell(const SummaryOrder& order);
+  static QString paymentCell(const SummaryOrder& order, const Translator* tr = nullptr);
   // The thirteen cells of an order row.
   static QStringList cells(const SummaryOrder& order, const Translator* tr);
   // Of sub-order `index` (from 0) of `parent`.

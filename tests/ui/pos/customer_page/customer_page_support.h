@@ -45,6 +45,10 @@ class ScriptedCustomerPageDialogs : public CustomerPageDialogs {
     if (v && v->toString() == kClose) v = QVariant(initial);
     co_return v;
   }
+  QCoro::Task<std::optional<bool>> confirm(std::string text) override {
+    questions.push_back(text);
+    co_return confirmAnswer;
+  }
   QCoro::Task<void> scan(CustomerScanPopupController& popup) override {
     ++scans;
     if (scanText) co_await popup.onSelectCustomer(*scanText);
@@ -64,6 +68,9 @@ class ScriptedCustomerPageDialogs : public CustomerPageDialogs {
   std::vector<Entry> entries;
   std::optional<std::string> scanText;
   int scans = 0;
+  // The questions asked, and the answer each gets.
+  std::vector<std::string> questions;
+  std::optional<bool> confirmAnswer = true;
 };
 
 inline Json pageAddress(const std::string& street, std::optional<std::int64_t> index) {

@@ -432,6 +432,22 @@ TEST_F(CustomerPage, AddressesAddMoveAndRemoveWithTheirIndexes) {
   EXPECT_EQ(*(*working().addresses)[0]->street, "A St");
 }
 
+// A removal waits for staff's yes; a no or no answer keeps every card.
+TEST_F(CustomerPage, RemovingAnAddressAsksFirst) {
+  openWith({panelCustomer("c-1", "Ann", "6035550100"), panelCustomer("c-2", "Bo", "6175550199")});
+  block().onAddAddress();
+  block().onAddAddress();
+  for (const std::optional<bool> answer : {std::optional<bool>(false), std::optional<bool>()}) {
+    bed.dialogs->confirmAnswer = answer;
+    block().onRemoveAddress(0);
+    EXPECT_EQ(block().count(), 2);
+  }
+  bed.dialogs->confirmAnswer = true;
+  block().onRemoveAddress(0);
+  EXPECT_EQ(block().count(), 1);
+  EXPECT_EQ(bed.dialogs->questions, std::vector<std::string>(3, "Remove this address?"));
+}
+
 TEST_F(CustomerPage, RemovingTheOnlyAddressKeepsTheStoredOnes) {
   Json ann = panelCustomer("c-1", "Ann", "6035550100", Json::array({pageAddress("9 Pleasant St", 0)}));
   openWith({ann, panelCustomer("c-2", "Bo", "6175550199")});

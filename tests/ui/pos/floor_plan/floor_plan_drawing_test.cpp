@@ -78,7 +78,7 @@ TEST(FloorDrawing, FillAndTextColourFollowTheStatus) {
            Case{"paid", 0xFF56D02Bu, false},
            Case{"reserved", 0xFFDA144Fu, false},
            Case{"share", 0xFF742BD0u, false},
-           Case{"open", 0xFFFFE600u, false},
+           Case{"open", 0xFFFFE600u, true},
            Case{"vanished", std::nullopt, false},  // drawn as a free table
        }) {
     EXPECT_EQ(fd::tableFill(c.status), c.fill) << c.status.value_or("none");

@@ -122,7 +122,7 @@ QCoro::Task<void> PaymentCompletion::paymentOnClicked(int typeID, std::optional<
   }
   if (!live(self)) co_return;
   if (paid) {
-    if (alerts) alerts->showInfoAlert("Order has been paid!");
+    if (alerts) alerts->showInfoAlert(m_translator ? m_translator->tr("labels.orderPaid") : std::string("Order has been paid!"));
     co_return;
   }
 

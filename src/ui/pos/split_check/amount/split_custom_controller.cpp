@@ -42,7 +42,9 @@ QString SplitCustomController::remainingText() const { return money(remainingCen
 QVariantList SplitCustomController::cards() const {
   QVariantList out;
   for (std::size_t i = 0; i < m_amounts.size(); ++i)
-    out << QVariantMap{{"title", QStringLiteral("Check # %1").arg(i + 1)}, {"amount", money(m_amounts[i])}};
+    out << QVariantMap{{"title", m_deps.translator ? QString::fromStdString(m_deps.translator->tr("labels.checkN", {{"n", std::to_string(i + 1)}}))
+                                                   : QStringLiteral("Check # %1").arg(i + 1)},
+                       {"amount", money(m_amounts[i])}};
   return out;
 }
 
