@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/http/request_error.h"
 #include "payments/notifier/other_tender_road.h"
 #include "payments/notifier/tender_types.h"
 #include "payments/payment_notifier_test_support.h"
@@ -125,6 +126,60 @@ TEST(PaymentNotifier, ASecondTapWhileATenderRunsIsRefused) {
   EXPECT_TRUE(runTask(std::move(first)));
   EXPECT_EQ(t.server().requestsTo("POST", "/v2/payment/cash").size(), 1u);
   EXPECT_FALSE(t.notifier.tenderRunning());
+}
+
+// A cash tender whose reply is lost is never sent again: the order is read
+// back. Recorded, it ends as recorded (20 on 50 leaves 30); not recorded, the
+// failure goes on with the order as the server holds it; when the read-back is
+// lost too, the next tap only reads the order. One alert per failure.
+TEST(PaymentNotifier, ACashTenderWhoseReplyIsLostIsReadBackNeverResent) {
+  enum class Lost { AfterRecording, BeforeRecording, WithItsReadBack };
+  for (const Lost lost : {Lost::AfterRecording, Lost::BeforeRecording, Lost::WithItsReadBack}) {
+    SCOPED_TRACE(int(lost));
+    PaymentBed t;
+    const std::string id = t.openOrder(50);
+    runTask(t.notifier.loadOrder());
+    t.server().clearRequests();
+    // A scripted reply stands for a server that never acted on the tender.
+    if (lost == Lost::BeforeRecording) t.server().replyOnce("POST", "/v2/payment/cash", StandinReply::text("", 500));
+    t.server().dropRepliesTo("POST", "/v2/payment/cash");
+    if (lost == Lost::WithItsReadBack) t.server().dropRepliesTo("GET", "/api/order/" + id);
+
+    bool done = false;
+    bool failed = false;
+    try {
+      done = runTask(t.notifier.completePayment(1, std::nullopt, 20));
+    } catch (const RequestError& e) {
+      failed = true;
+      EXPECT_TRUE(e.outcomeUnknown());
+      EXPECT_TRUE(e.reported());
+    }
+    EXPECT_EQ(failed, lost != Lost::AfterRecording);
+    EXPECT_EQ(done, lost == Lost::AfterRecording);
+    EXPECT_EQ(t.requestLines(),
+              (std::vector<std::string>{"POST /v2/payment/cash?paid_amount=20.0", "GET /api/order/" + id}));
+    EXPECT_EQ(t.storedOrder(id)["paymentList"].size(), lost == Lost::BeforeRecording ? 0u : 1u);
+    EXPECT_DOUBLE_EQ(t.notifier.getAmountDue(), lost == Lost::AfterRecording ? 30 : 50);
+    EXPECT_EQ(t.http().reporter->reports(), 1u);
+    EXPECT_FALSE(t.notifier.tenderRunning());
+
+    // The next tap: after a lost read-back it reads the order and shows it,
+    // taking nothing; otherwise it is a tender of its own.
+    t.server().clearScripts();
+    t.server().clearRequests();
+    const bool next = runTask(t.notifier.completePayment(1, std::nullopt, 20));
+    if (lost == Lost::WithItsReadBack) {
+      EXPECT_FALSE(next);
+      EXPECT_EQ(t.requestLines(), std::vector<std::string>{"GET /api/order"});
+      EXPECT_DOUBLE_EQ(t.notifier.getAmountDue(), 30);
+      EXPECT_TRUE(runTask(t.notifier.completePayment(1, std::nullopt, 20)));
+    } else {
+      EXPECT_TRUE(next);
+    }
+    EXPECT_EQ(t.server().requestsTo("POST", "/v2/payment/cash").size(), 1u);  // since the clear
+    EXPECT_DOUBLE_EQ(t.notifier.getAmountDue(), lost == Lost::BeforeRecording ? 30 : 10);
+    EXPECT_EQ(t.http().reporter->reports(), 1u);
+  }
 }
 
 struct RecordingRoad : OtherTenderRoad {

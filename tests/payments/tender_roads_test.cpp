@@ -142,6 +142,43 @@ TEST(TenderRoadsTest, ARefusedTenderIsReportedOnceAndKeepsWhatWasTyped) {
   EXPECT_TRUE(bed.p.server().requestsTo("GET", "/api/order").empty());  // no reload
 }
 
+// A gift-card or house-account tender whose reply is lost is recorded once:
+// the order is read back, the tender ends as recorded, and nothing is sent again.
+TEST(TenderRoadsTest, ATenderWhoseReplyIsLostIsReadBackAndRecordedOnce) {
+  struct Case {
+    const char* name;
+    TenderTypeId type;
+    std::string path;
+    std::function<void(TenderBed&)> typeIn;
+  };
+  const std::vector<Case> cases = {
+      {"gift card", TenderTypeId::giftCard, "/v2/payment/gift-card",
+       [](TenderBed& b) {
+         b.cloud.addGiftCard(Json::parse(R"({"companyID":"co-1","cardNumber":"6000 1111","balance":80})"));
+         b.inputs.giftCardNumber.set("6000 1111");
+       }},
+      {"house account", TenderTypeId::houseAccount, "/v2/payment/house-account",
+       [](TenderBed& b) {
+         b.cloud.addHouseAccount(Json::parse(
+             R"({"customerId":"cu-9","houseAccountNumber":"HA-9","creditLimit":100,"currentBalance":0,"currentAvailableCredit":100})"));
+         b.inputs.membershipNumber.set("HA-9");
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TenderBed bed;
+    const std::string id = bed.open(50);
+    c.typeIn(bed);
+    bed.p.server().dropRepliesTo("POST", c.path);
+    EXPECT_TRUE(bed.pay(c.type, 20));
+    EXPECT_EQ(bed.sent(c.path).size(), 1u);
+    EXPECT_EQ(bed.paymentList(id).size(), 1u);
+    EXPECT_EQ(bed.p.server().requestsTo("GET", "/api/order/" + id).size(), 1u);
+    EXPECT_DOUBLE_EQ(bed.p.notifier.getAmountDue(), 30);
+    EXPECT_EQ(bed.p.http().reporter->reports(), 1u);
+  }
+}
+
 TEST(TenderRoadsTest, TheCashTipIsSetOnTheCurrentOrder) {
   TenderBed bed;
   const std::string id = bed.open(50);

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,8 +72,32 @@ class ScriptedDialogs : public Dialogs, public ScriptedAnswers {
     Call c{"loading", text.value_or("")};
     c.mask = mask;
     calls.push_back(std::move(c));
+    m_cancel = nullptr;
   }
-  void dismiss() override { record("dismiss", ""); }
+  // Recorded as "loading" with its cancel kept: cancelLoading() taps it.
+  void showLoadingWithCancel(std::optional<std::string> text, MaskType mask, std::string cancelText,
+                             std::function<void()> onCancel) override {
+    Call c{"loading", text.value_or("")};
+    c.mask = mask;
+    calls.push_back(std::move(c));
+    loadingCancelText = std::move(cancelText);
+    m_cancel = std::move(onCancel);
+  }
+  void dismiss() override {
+    record("dismiss", "");
+    m_cancel = nullptr;
+  }
+  // The cancel of the overlay shown last, if it offers one and is still up.
+  bool cancelLoading() {
+    auto cancel = std::move(m_cancel);
+    m_cancel = nullptr;
+    if (!cancel) return false;
+    record("dismiss", "");
+    cancel();
+    return true;
+  }
+  bool loadingCancellable() const { return bool(m_cancel); }
+  std::string loadingCancelText;
 
   QCoro::Task<std::optional<bool>> confirm(std::string title, std::string text) override {
     return scriptedConfirm(title, text);
@@ -90,6 +115,9 @@ class ScriptedDialogs : public Dialogs, public ScriptedAnswers {
 
   std::deque<std::optional<bool>> notices;
   std::deque<std::optional<std::string>> passcodes;
+
+ private:
+  std::function<void()> m_cancel;
 };
 
 }  // namespace kelth::testing

@@ -8,6 +8,7 @@
 #include <QCoroTask>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -47,6 +48,11 @@ class Dialogs : public FailureReporter {
 
   // Shows the busy overlay until dismiss().
   virtual void showLoading(std::optional<std::string> text = std::nullopt, MaskType mask = MaskType::None) = 0;
+  // The busy overlay of a wait on another screen or a person: it offers a
+  // button `cancelText` that closes it and runs `onCancel`. Any later show or
+  // dismiss replaces it without running `onCancel`.
+  virtual void showLoadingWithCancel(std::optional<std::string> text, MaskType mask, std::string cancelText,
+                                     std::function<void()> onCancel) = 0;
   // Closes the busy overlay and any toast.
   virtual void dismiss() = 0;
 

@@ -4,7 +4,9 @@
 // (voucher, certificate, gift card, coupon, comp, delivery-platform account,
 // membership, house account, Citcon, EBT). A road reads its own input
 // holders, sends its request and answers whether the tender was recorded;
-// the payment state then reloads the order. This default records nothing.
+// the payment state then reloads the order. A tender whose outcome is unknown
+// fails with ChangeOutcomeUnknown (services/order/order_read_back.h) once the
+// order was read back. This default records nothing.
 
 #include <QCoroTask>
 

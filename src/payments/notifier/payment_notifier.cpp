@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <exception>
 #include <stdexcept>
 #include <utility>
 
@@ -22,6 +23,7 @@
 #include "services/order/discount_service.h"
 #include "services/order/kitchen_service.h"
 #include "services/order/order_list_services.h"
+#include "services/order/order_read_back.h"
 #include "services/order/order_service.h"
 #include "services/staff/staff_service.h"
 
@@ -41,10 +43,18 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
   return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
 }
 
-// Resets the running flag however the tender ends.
+// The server's order holds a tender the one before did not.
+bool tenderLanded(const Order& before, const Order& after) {
+  return before.paymentList != after.paymentList || before.orderStatus != after.orderStatus;
+}
+
+// Resets the running flag however the tender ends, if its owner is still there.
 struct RunningGuard {
+  QPointer<QObject> owner;
   bool& flag;
-  ~RunningGuard() { flag = false; }
+  ~RunningGuard() {
+    if (owner) flag = false;
+  }
 };
 
 }  // namespace
@@ -120,6 +130,7 @@ QCoro::Task<std::shared_ptr<const Order>> PaymentNotifier::loadOrder() {
   state.order = order;
   state.orders = std::move(group);
   set(std::move(state));
+  if (order->id == m_unsettledOrderId) m_unsettledOrderId.clear();
   co_return order;
 }
 
@@ -133,6 +144,14 @@ QCoro::Task<std::shared_ptr<const Order>> PaymentNotifier::reloadOrder() {
     co_return std::shared_ptr<const Order>();  // the interceptor showed it; the state stays
   }
   if (!self) co_return order;
+  if (order->id == m_unsettledOrderId) m_unsettledOrderId.clear();
+  co_await show(order);
+  co_return order;
+}
+
+QCoro::Task<> PaymentNotifier::show(std::shared_ptr<const Order> order) {
+  QPointer<PaymentNotifier> self(this);
+  OrderService* orders = m_deps.orders;
   discountOrCharge(*order);
   if (order->orderGroupID) {
     std::vector<SimpleOrder> group = co_await getOtherOrdersInSameGroup(*order->orderGroupID);
@@ -143,7 +162,6 @@ QCoro::Task<std::shared_ptr<const Order>> PaymentNotifier::reloadOrder() {
   } else {
     set(value().copyWith(order));
   }
-  co_return order;
 }
 
 void PaymentNotifier::setPayment(const Order& order) { set(value().copyWith(std::make_shared<const Order>(order))); }
@@ -156,9 +174,38 @@ QCoro::Task<bool> PaymentNotifier::completePayment(int tenderTypeId, std::option
   m_tenderRunning = true;
   bool paid = false;
   {
-    RunningGuard guard{m_tenderRunning};
-    paid = co_await makePayment(tenderTypeId, std::move(ebtType), tip, amount);
-    if (!self) co_return paid;
+    RunningGuard guard{this, m_tenderRunning};
+    const auto before = value().order;
+    if (before && before->id == m_unsettledOrderId) {
+      // The last tender of this order may be recorded and its read-back
+      // failed: the order is read and shown first, and this tap takes nothing.
+      co_await reloadOrder();
+      co_return false;
+    }
+    std::exception_ptr unknown;
+    bool readBack = false;
+    try {
+      paid = co_await makePayment(tenderTypeId, std::move(ebtType), tip, amount);
+    } catch (const ChangeOutcomeUnknown& e) {
+      unknown = std::current_exception();
+      readBack = e.readBack();
+    }
+    if (!self) {
+      if (unknown) std::rethrow_exception(unknown);
+      co_return paid;
+    }
+    if (unknown) {
+      const auto read = m_deps.currentOrder ? m_deps.currentOrder->value() : nullptr;
+      if (!readBack || !read || !before || read->id != before->id) {
+        if (before) m_unsettledOrderId = before->id;
+        std::rethrow_exception(unknown);
+      }
+      co_await show(read);
+      if (!self) co_return false;
+      // Recorded after all: the tender ends as if its reply had come.
+      if (!tenderLanded(*before, *read)) std::rethrow_exception(unknown);
+      paid = true;
+    }
     co_await finalizePayment();
     if (!self) co_return paid;
   }

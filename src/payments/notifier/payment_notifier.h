@@ -83,7 +83,10 @@ class PaymentNotifier : public ValueHolder<Payments>, public PaymentStatePort {
   void setPayment(const Order& order) override;
 
   // Refused (false) while another tender runs. `tip` is the card road's,
-  // `ebtType` the EBT road's.
+  // `ebtType` the EBT road's. A tender whose outcome is unknown is never
+  // resent: the order read back is shown, and a tender it holds ends as
+  // recorded; else the failure (ChangeOutcomeUnknown) goes on to the page. While
+  // no read-back of that order succeeded, a tender only reads it.
   QCoro::Task<bool> completePayment(int tenderTypeId, std::optional<double> tip, double amount,
                                     std::optional<std::string> ebtType = std::nullopt);
   QCoro::Task<bool> makePayment(int tenderTypeId, std::optional<std::string> ebtType, std::optional<double> tip,
@@ -121,12 +124,16 @@ class PaymentNotifier : public ValueHolder<Payments>, public PaymentStatePort {
   QCoro::Task<std::vector<SimpleOrder>> groupOf(const Order& order);
   void discountOrCharge(const Order& order);
   QCoro::Task<> pause(std::chrono::milliseconds delay) const;
+  // The state of a fetched order: its discount or charge, its group's rows.
+  QCoro::Task<> show(std::shared_ptr<const Order> order);
 
   PaymentNotifierDeps m_deps;
   std::unique_ptr<OtherTenderRoad> m_defaultRoad;
   OtherTenderRoad* m_otherTenders = nullptr;
   DiscountService* m_discounts = nullptr;
   bool m_tenderRunning = false;
+  // The order whose last tender may be recorded, not read back since.
+  std::string m_unsettledOrderId;
 };
 
 // The quick-cash amounts of an amount due.

@@ -30,6 +30,7 @@
 #include "services/holders/holders.h"
 #include "services/order/current_order.h"
 #include "services/order/kitchen_service.h"
+#include "services/order/order_read_back.h"
 #include "services/order/order_reply.h"
 #include "services/order/order_service.h"
 #include "services/staff/staff_service.h"
@@ -125,10 +126,15 @@ void PaymentService::logError(std::string line) const {
   startDetached(LogService(m_deps.env).error(std::move(line)), "payment log line");
 }
 
+OrderReadBack PaymentService::readBack() const {
+  return {m_api, QPointer<CurrentOrder>(m_deps.currentOrder), m_deps.currentOrder->value()->id};
+}
+
 QCoro::Task<bool> PaymentService::makeCashPayment(double amount) {
   QPointer<PaymentService> self(this);
   const auto api = m_api;
-  auto reply = required(co_await api->orderPayment().cash(amount));
+  // A tender whose reply was lost may be recorded: read back, never resent.
+  auto reply = required(co_await readBack().settle(api->orderPayment().cash(amount)));
   if (self) m_deps.currentOrder->set(reply);
   co_return true;
 }
@@ -136,7 +142,7 @@ QCoro::Task<bool> PaymentService::makeCashPayment(double amount) {
 QCoro::Task<bool> PaymentService::removeVoucherPayment(std::string voucher) {
   QPointer<PaymentService> self(this);
   const auto api = m_api;
-  auto reply = required(co_await api->orderPayment().removeVoucher(std::move(voucher)));
+  auto reply = required(co_await readBack().settle(api->orderPayment().removeVoucher(std::move(voucher))));
   if (self) m_deps.currentOrder->set(reply);
   co_return true;
 }
@@ -144,7 +150,7 @@ QCoro::Task<bool> PaymentService::removeVoucherPayment(std::string voucher) {
 QCoro::Task<std::shared_ptr<const Order>> PaymentService::setSurcharge(OrderSurchargeRequest request) {
   QPointer<PaymentService> self(this);
   const auto api = m_api;
-  auto reply = required(co_await api->order().setSurcharge(std::move(request)));
+  auto reply = required(co_await readBack().settle(api->order().setSurcharge(std::move(request))));
   if (self) m_deps.currentOrder->set(reply);
   co_return reply;
 }

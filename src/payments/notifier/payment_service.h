@@ -36,6 +36,7 @@ class StaffService;
 class StoreData;
 class Translator;
 struct Holders;
+struct OrderReadBack;
 struct Order;
 struct OrderSurchargeRequest;
 struct CreditCardTransaction;
@@ -132,6 +133,8 @@ class PaymentService : public QObject {
   // A card terminal part is stored and does not read.
   bool cardTerminalUnread() const;
   DateTime now() const;
+  // The read-back of the order being paid after a change whose outcome is unknown.
+  OrderReadBack readBack() const;
   void logInfo(std::string line) const;
   void logError(std::string line) const;
   CreditCardTransaction buildTransaction(const Order& order, const PaymentResponse& answer,

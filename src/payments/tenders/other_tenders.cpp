@@ -21,6 +21,7 @@
 #include "records/stored_records.h"
 #include "services/cloud/cloud_address.h"
 #include "services/cloud/cloud_service.h"
+#include "services/order/order_read_back.h"
 
 namespace kelth {
 
@@ -101,6 +102,10 @@ QCoro::Task<bool> OtherTenders::pay(TenderTypeId type, OtherTender tender) {
   try {
     const bool done = co_await run(type, std::move(tender));
     co_return done;
+  } catch (const ChangeOutcomeUnknown&) {
+    // The tender may be recorded: the payment state reads the order before
+    // it takes another.
+    throw;
   } catch (const std::exception&) {
     // A refused request: the interceptor or the cloud client said so.
     co_return false;

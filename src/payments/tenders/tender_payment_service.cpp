@@ -5,6 +5,7 @@
 #include "api/api_service.h"
 #include "api/order_payment_api.h"
 #include "services/order/current_order.h"
+#include "services/order/order_read_back.h"
 #include "services/staff/staff_service.h"
 
 namespace kelth {
@@ -13,15 +14,16 @@ namespace {
 
 using OrderPtr = TenderPaymentService::OrderPtr;
 
-// The holder may go with its window while the request runs.
-QCoro::Task<OrderPtr> intoHolder(QCoro::Task<OrderPtr> request, QPointer<CurrentOrder> holder) {
-  OrderPtr order = co_await std::move(request);
-  if (order && holder) holder->set(std::shared_ptr<const Order>(order));
+// The holder may go with its window while the request runs. A tender whose
+// reply was lost may be recorded: the order is read back, never resent.
+QCoro::Task<OrderPtr> intoHolder(QCoro::Task<OrderPtr> request, OrderReadBack readBack) {
+  OrderPtr order = co_await readBack.settle(std::move(request));
+  if (order && readBack.holder) readBack.holder->set(std::shared_ptr<const Order>(order));
   co_return order;
 }
 
-QCoro::Task<bool> sent(QCoro::Task<OrderPtr> request, QPointer<CurrentOrder> holder) {
-  const OrderPtr order = co_await intoHolder(std::move(request), holder);
+QCoro::Task<bool> sent(QCoro::Task<OrderPtr> request, OrderReadBack readBack) {
+  const OrderPtr order = co_await intoHolder(std::move(request), std::move(readBack));
   co_return order != nullptr;
 }
 
@@ -34,8 +36,14 @@ TenderPaymentService::TenderPaymentService(HttpEnvironmentPtr env, CurrentOrder*
 TenderPaymentService::~TenderPaymentService() = default;
 
 const ApiService& TenderPaymentService::api() {
-  if (!m_api) m_api = std::make_unique<ApiService>(m_env);
+  if (!m_api) m_api = std::make_shared<ApiService>(m_env);
   return *m_api;
+}
+
+OrderReadBack TenderPaymentService::readBack() {
+  api();
+  const std::string id = m_currentOrder ? m_currentOrder->value()->id : std::string();
+  return {m_api, QPointer<CurrentOrder>(m_currentOrder), id};
 }
 
 std::string TenderPaymentService::staffNickName() const {
@@ -47,44 +55,44 @@ std::int64_t TenderPaymentService::staffId() const {
 }
 
 QCoro::Task<bool> TenderPaymentService::makeVoucherPayment(std::string voucher) {
-  return sent(api().orderPayment().voucher(std::move(voucher)), m_currentOrder);
+  return sent(api().orderPayment().voucher(std::move(voucher)), readBack());
 }
 
 QCoro::Task<bool> TenderPaymentService::makeCertificatePayment(std::vector<std::int64_t> certificateIds) {
-  return sent(api().orderPayment().certificate(std::move(certificateIds), staffNickName()), m_currentOrder);
+  return sent(api().orderPayment().certificate(std::move(certificateIds), staffNickName()), readBack());
 }
 
 QCoro::Task<OrderPtr> TenderPaymentService::giftCardPayment(std::string cardNumber, bool addToPrevious,
                                                             double amount) {
-  return intoHolder(api().orderPayment().giftCard(std::move(cardNumber), addToPrevious, amount), m_currentOrder);
+  return intoHolder(api().orderPayment().giftCard(std::move(cardNumber), addToPrevious, amount), readBack());
 }
 
 QCoro::Task<bool> TenderPaymentService::makeCouponPayment(std::string couponType, double value) {
-  return sent(api().orderPayment().coupon(std::move(couponType), value), m_currentOrder);
+  return sent(api().orderPayment().coupon(std::move(couponType), value), readBack());
 }
 
 QCoro::Task<bool> TenderPaymentService::makeCompPayment(std::string reason, double amount) {
-  return sent(api().orderPayment().houseComp(std::move(reason), amount), m_currentOrder);
+  return sent(api().orderPayment().houseComp(std::move(reason), amount), readBack());
 }
 
 QCoro::Task<bool> TenderPaymentService::makeAccountPayment(std::string accountName, double amount) {
-  return sent(api().orderPayment().account(std::move(accountName), amount), m_currentOrder);
+  return sent(api().orderPayment().account(std::move(accountName), amount), readBack());
 }
 
 QCoro::Task<bool> TenderPaymentService::makeMembershipPayment(std::string customerId, double amount) {
-  return sent(api().orderPayment().membership(std::move(customerId), staffId(), amount), m_currentOrder);
+  return sent(api().orderPayment().membership(std::move(customerId), staffId(), amount), readBack());
 }
 
 QCoro::Task<bool> TenderPaymentService::makeHouseAccountPayment(std::string customerId, double amount) {
-  return sent(api().orderPayment().houseAccount(std::move(customerId), staffId(), amount), m_currentOrder);
+  return sent(api().orderPayment().houseAccount(std::move(customerId), staffId(), amount), readBack());
 }
 
 QCoro::Task<bool> TenderPaymentService::makeCitconPayment(double amount) {
-  return sent(api().orderPayment().citcon(amount), m_currentOrder);
+  return sent(api().orderPayment().citcon(amount), readBack());
 }
 
 QCoro::Task<bool> TenderPaymentService::adjustTip(double amount) {
-  return sent(api().orderPayment().cashTip(amount), m_currentOrder);
+  return sent(api().orderPayment().cashTip(amount), readBack());
 }
 
 }  // namespace kelth

@@ -4,7 +4,8 @@
 // Each puts the order the server answers into the current-order holder. A
 // refused request was reported by the interceptor and fails the operation
 // (RequestError, or RecordReadError for a body that is no order); nothing is
-// put into the holder then.
+// put into the holder then. A tender whose outcome is unknown reads the order
+// back into the holder and fails with ChangeOutcomeUnknown.
 
 #include <QCoroTask>
 
@@ -21,6 +22,7 @@ class ApiService;
 class CurrentOrder;
 class StaffService;
 struct Order;
+struct OrderReadBack;
 
 class TenderPaymentService {
  public:
@@ -46,13 +48,14 @@ class TenderPaymentService {
 
  private:
   const ApiService& api();
+  OrderReadBack readBack();
   std::string staffNickName() const;
   std::int64_t staffId() const;
 
   HttpEnvironmentPtr m_env;
   CurrentOrder* m_currentOrder;
   const StaffService* m_staff;
-  std::unique_ptr<ApiService> m_api;
+  std::shared_ptr<const ApiService> m_api;
 };
 
 }  // namespace kelth

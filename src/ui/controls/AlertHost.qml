@@ -149,6 +149,21 @@ Item {
                     color: "#056584"
                     font.pixelSize: 24 * host.u
                 }
+                // The wait's end on this screen, when it offers one.
+                Button {
+                    objectName: "busyCancel"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: DialogService.busyCancelText.length > 0
+                    width: Math.max(160 * host.u, 40)
+                    height: Math.max(56 * host.u, 40)
+                    text: DialogService.busyCancelText
+                    fontSize: Math.max(20 * host.u, 12)
+                    borderRadius: 5 * host.u
+                    backgroundColor: "#056584"
+                    borderColor: "#056584"
+                    elevation: 0
+                    onPressed: DialogService.cancelBusy()
+                }
             }
         }
     }

@@ -361,6 +361,7 @@ std::optional<DialogService::Kind> DialogService::topKind() const {
 
 void DialogService::setSlot(Slot slot, const QString& text) {
   ++m_slotSerial;  // whatever the slot held, its toast timer is void now
+  m_busyCancel = nullptr;  // and its cancel
   m_slot = slot;
   m_slotText = text;
   Q_EMIT slotChanged();
@@ -386,6 +387,23 @@ void DialogService::showBusy(const QString& text, bool masked) {
   if (m_closing) return;
   m_busyMasked = masked;
   setSlot(Slot::Busy, text);
+}
+
+void DialogService::showBusyWithCancel(const QString& text, bool masked, const QString& cancelText,
+                                       std::function<void()> onCancel) {
+  if (m_closing) return;
+  m_busyMasked = masked;
+  m_busyCancelText = cancelText;
+  setSlot(Slot::Busy, text);
+  m_busyCancel = std::move(onCancel);
+  Q_EMIT slotChanged();
+}
+
+void DialogService::cancelBusy() {
+  if (m_slot != Slot::Busy || !m_busyCancel) return;
+  const std::function<void()> onCancel = std::move(m_busyCancel);
+  dismiss();
+  onCancel();
 }
 
 void DialogService::showReloadPOS() {
@@ -443,6 +461,13 @@ std::string WindowDialogs::translated(const char* key, const char* fallback) con
 
 void WindowDialogs::showLoading(std::optional<std::string> text, MaskType mask) {
   if (m_dialogs) m_dialogs->showBusy(QString::fromStdString(text.value_or("")), mask == MaskType::Black);
+}
+
+void WindowDialogs::showLoadingWithCancel(std::optional<std::string> text, MaskType mask, std::string cancelText,
+                                          std::function<void()> onCancel) {
+  if (m_dialogs)
+    m_dialogs->showBusyWithCancel(QString::fromStdString(text.value_or("")), mask == MaskType::Black,
+                                  QString::fromStdString(cancelText), std::move(onCancel));
 }
 
 void WindowDialogs::dismiss() {

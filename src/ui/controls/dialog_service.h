@@ -28,6 +28,7 @@
 #include <QCoroTask>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -77,6 +78,7 @@ class DialogService : public QObject, public BodyDialogs {
   Q_PROPERTY(bool busyVisible READ busyVisible NOTIFY slotChanged)
   Q_PROPERTY(QString busyText READ busyText NOTIFY slotChanged)
   Q_PROPERTY(bool busyMasked READ busyMasked NOTIFY slotChanged)
+  Q_PROPERTY(QString busyCancelText READ busyCancelText NOTIFY slotChanged)
 
  public:
   enum class Position { Top, Center, Bottom };
@@ -154,6 +156,11 @@ class DialogService : public QObject, public BodyDialogs {
   // The busy overlay in the slot: black mask (swallows taps) when `masked`,
   // else the screen under it stays usable.
   Q_INVOKABLE void showBusy(const QString& text = {}, bool masked = false);
+  // The same with a button `cancelText` that empties the slot and then runs
+  // `onCancel`; whatever else empties or refills the slot drops `onCancel`.
+  void showBusyWithCancel(const QString& text, bool masked, const QString& cancelText, std::function<void()> onCancel);
+  // The busy overlay's cancel button (nothing unless it offers one).
+  Q_INVOKABLE void cancelBusy();
   // The busy overlay over the black mask with the text of "reloadingPOS".
   Q_INVOKABLE void showReloadPOS();
   // The failure alert of a failure whose reason is for developers only.
@@ -186,6 +193,7 @@ class DialogService : public QObject, public BodyDialogs {
   bool busyVisible() const { return m_slot == Slot::Busy; }
   QString busyText() const { return m_slot == Slot::Busy ? m_slotText : QString(); }
   bool busyMasked() const { return m_slot == Slot::Busy && m_busyMasked; }
+  QString busyCancelText() const { return m_slot == Slot::Busy && m_busyCancel ? m_busyCancelText : QString(); }
 
  Q_SIGNALS:
   void alertChanged();
@@ -225,6 +233,8 @@ class DialogService : public QObject, public BodyDialogs {
   QString m_slotText;
   Position m_toastPosition = Position::Top;
   bool m_busyMasked = false;
+  QString m_busyCancelText;
+  std::function<void()> m_busyCancel;
   quint64 m_slotSerial = 0;  // a toast's timer closes only the toast it was started for
   int m_keyedId = 0;         // the open keyed dialog; 0 for none
 };
@@ -241,6 +251,8 @@ class WindowDialogs : public Dialogs {
   void showUnexpectedFailure() override;
   std::string translated(const char* key, const char* fallback) const override;
   void showLoading(std::optional<std::string> text, MaskType mask) override;
+  void showLoadingWithCancel(std::optional<std::string> text, MaskType mask, std::string cancelText,
+                             std::function<void()> onCancel) override;
   void dismiss() override;
   // The titled "No"/"Yes" dialog; a tap beside it answers none.
   QCoro::Task<std::optional<bool>> confirm(std::string title, std::string text) override;

@@ -176,6 +176,44 @@ TEST(AlertHostTest, ShowsTheInfoAlertAndTheMaskedOverlay) {
   EXPECT_FALSE(overlay->isVisible());
 }
 
+// A wait on another screen ends here: its overlay's cancel closes it and runs
+// the cancel once; anything else that empties or refills the slot drops it.
+TEST(AlertHostTest, TheOverlaysCancelEndsTheWaitOnceAndOnlyWhileItShows) {
+  DialogService dialogs(nullptr);
+  QQmlEngine engine;
+  prepareQmlEngine(engine);
+  dialogs.attachTo(engine);
+  QQmlComponent component(&engine);
+  component.setData("import QtQuick\nimport Kelth.Controls\nItem { width: 800; height: 600; AlertHost {} }", QUrl());
+  std::unique_ptr<QObject> root(component.create());
+  ASSERT_TRUE(root) << component.errorString().toStdString();
+  QQuickItem* cancel = testing::findItem(root.get(), "busyCancel");
+  ASSERT_TRUE(cancel);
+
+  int cancels = 0;
+  dialogs.showBusy("Please insert, tap or swipe the card", true);
+  EXPECT_FALSE(cancel->isVisible());
+  dialogs.showBusyWithCancel("Please insert, tap or swipe the card", true, "Cancel", [&] { ++cancels; });
+  EXPECT_TRUE(cancel->isVisible());
+  EXPECT_EQ(cancel->property("text").toString(), "Cancel");
+  EXPECT_GE(cancel->height(), 40);
+  QMetaObject::invokeMethod(cancel, "pressed");
+  EXPECT_EQ(cancels, 1);
+  EXPECT_FALSE(dialogs.busyVisible());
+  dialogs.cancelBusy();
+  EXPECT_EQ(cancels, 1);
+
+  for (const bool byToast : {false, true}) {
+    dialogs.showBusyWithCancel("wait", true, "Cancel", [&] { ++cancels; });
+    if (byToast) dialogs.showMessage("Sent");
+    else dialogs.dismiss();
+    dialogs.cancelBusy();
+    EXPECT_EQ(cancels, 1);
+    EXPECT_TRUE(dialogs.busyCancelText().isEmpty());
+  }
+  dialogs.dismiss();
+}
+
 // A binding of a translated text follows a switch of the language.
 TEST(I18nTest, TranslatedBindingsFollowALanguageSwitch) {
   I18n i18n(std::make_shared<Translations>());

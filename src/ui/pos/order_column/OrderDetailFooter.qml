@@ -13,6 +13,18 @@ Item {
     readonly property real textSize: DesignScale.readable(18)
     readonly property real buttonHeight: Math.max(58 * ff, Math.ceil(2.4 * textSize) + 8)
     implicitHeight: Math.max(130 * ff, 2 * buttonHeight + 12)
+    // While a guarded action of the column runs, the button that runs it
+    // turns its symbol and the others dim: their taps start nothing.
+    function waiting(action) { return controller.busy && controller.running !== action }
+
+    Component {
+        id: whiteWorking
+        WorkingGlyph { color: "white"; font.pixelSize: footer.textSize * 1.4 }
+    }
+    Component {
+        id: blackWorking
+        WorkingGlyph { color: "black"; font.pixelSize: footer.textSize * 1.4 }
+    }
 
     Grid {
         id: grid
@@ -35,7 +47,10 @@ Item {
             objectName: "sendButton"
             width: parent.cellWidth; height: footer.buttonHeight
             backgroundColor: Theme.primaryDark; borderColor: Theme.primaryDark
-            content: Component {
+            opacity: footer.waiting("send") ? 0.6 : 1
+            content: footer.controller.running === "send" ? whiteWorking : sendContent
+            Component {
+                id: sendContent
                 KelthIconWithTextRow { icon: 0xF35C; label: footer.controller.sendLabel; ink: "white"; size: footer.textSize; maxWidth: grid.labelRoom }
             }
             onPressed: footer.controller.tap("send")
@@ -44,7 +59,10 @@ Item {
             objectName: "holdButton"
             width: parent.cellWidth; height: footer.buttonHeight
             backgroundColor: "#BDBDBD"; borderColor: "#BDBDBD"
-            content: Component {
+            opacity: footer.waiting("hold") ? 0.6 : 1
+            content: footer.controller.running === "hold" ? blackWorking : holdContent
+            Component {
+                id: holdContent
                 KelthIconWithTextRow { icon: 0xF317; label: I18n.tr("hold"); ink: "black"; size: footer.textSize; maxWidth: grid.labelRoom }
             }
             onPressed: footer.controller.tap("hold")
@@ -54,7 +72,10 @@ Item {
             width: parent.cellWidth; height: footer.buttonHeight
             // Solid like send: the light primary read as a disabled button.
             backgroundColor: Theme.primaryDark; borderColor: Theme.primaryDark
-            content: Component {
+            opacity: footer.waiting("pay") ? 0.6 : 1
+            content: footer.controller.running === "pay" ? whiteWorking : payContent
+            Component {
+                id: payContent
                 KelthIconWithTextRow { icon: 0xF2C4; label: I18n.tr("pay"); ink: "white"; size: footer.textSize; maxWidth: grid.labelRoom }
             }
             onPressed: footer.controller.tap("pay")

@@ -61,9 +61,25 @@ QCoro::Task<bool> OrderFooterController::actionButtonOnClicked(Action action) {
 bool OrderFooterController::busy() const { return m_deps.guard->busy(); }
 
 QCoro::Task<> OrderFooterController::runAction(Action action) {
+  // The button shows it works for as long as its action runs, however it ends.
+  struct Running {
+    QPointer<OrderFooterController> owner;
+    ~Running() {
+      if (owner) owner->setRunning({});
+    }
+  };
+  setRunning(action == Action::hold ? QStringLiteral("hold") : action == Action::pay ? QStringLiteral("pay")
+                                                                                     : QStringLiteral("send"));
+  const Running running{this};
   if (action == Action::hold) co_await hold();
   else if (action == Action::pay) co_await pay();
   else co_await send();
+}
+
+void OrderFooterController::setRunning(QString action) {
+  if (m_running == action) return;
+  m_running = std::move(action);
+  Q_EMIT changed();
 }
 
 bool OrderFooterController::refusedEmpty() {

@@ -24,6 +24,8 @@ class OrderFooterController : public QObject {
   Q_PROPERTY(QString multiSelectLabel READ multiSelectLabel NOTIFY changed)
   Q_PROPERTY(QString sendLabel READ sendLabel NOTIFY changed)
   Q_PROPERTY(bool busy READ busy NOTIFY changed)
+  // "hold", "pay" or "send" while that button's action runs, else "".
+  Q_PROPERTY(QString running READ running NOTIFY changed)
 
  public:
   enum class Action { hold, pay, multiSelect, send };
@@ -36,6 +38,7 @@ class OrderFooterController : public QObject {
   QString multiSelectLabel() const;
   QString sendLabel() const;
   bool busy() const;
+  QString running() const { return m_running; }
 
   // "hold", "pay", "multiSelect" or "send".
   Q_INVOKABLE void tap(const QString& action);
@@ -56,8 +59,10 @@ class OrderFooterController : public QObject {
   bool refusedEmpty();
   bool refusedCheck();
   QString text(const char* key) const;
+  void setRunning(QString action);
 
   OrderColumnDeps m_deps;
+  QString m_running;
 };
 
 // The short confirmation after hold and send: it closes itself after 1.5 s.

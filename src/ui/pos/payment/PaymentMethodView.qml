@@ -12,6 +12,8 @@ Item {
     readonly property real wf: DesignScale.widthFactor
     readonly property real hf: DesignScale.heightFactor
     readonly property real margin: 20 * Math.min(wf, hf)
+    // A payment step runs (the controller's one-action guard).
+    readonly property bool paying: controller.guard !== null && controller.guard.busy
     readonly property bool numberPad: ["voucher", "certificate", "coupon", "ebt"].indexOf(controller.tenderView) < 0
 
     Loader {
@@ -145,6 +147,7 @@ Item {
                                     width: parent.width - 6 * view.wf
                                     height: visible ? Math.max(70 * view.hf, 56) : 0
                                     radius: 4
+                                    opacity: view.paying ? 0.6 : 1
                                     color: discountTap.pressed ? Theme.primaryLight : "#EEEEEE"
                                     Column {
                                         anchors.centerIn: parent
@@ -181,6 +184,7 @@ Item {
                                         width: quickColumn.width - 6 * view.wf
                                         height: Math.max(66 * view.hf, 52)
                                         radius: 4
+                                        opacity: view.paying ? 0.6 : 1
                                         color: quickTap.pressed ? Theme.primaryLight : "#EEEEEE"
                                         KelthText {
                                             anchors.centerIn: parent
@@ -215,6 +219,9 @@ Item {
                         objectName: "payCashButton"
                         width: parent.width
                         height: Math.max(65 * view.hf, 52)
+                        // While a payment runs it turns its symbol: a tap starts nothing.
+                        content: view.paying ? payingGlyph : null
+                        textColor: view.paying ? "transparent" : "white"
                         text: I18n.tr("payCash")
                         fontSize: DesignScale.readable(22)
                         bold: true
@@ -224,6 +231,11 @@ Item {
                 }
             }
         }
+    }
+
+    Component {
+        id: payingGlyph
+        WorkingGlyph { color: "white"; font.pixelSize: DesignScale.readable(22) * 1.2 }
     }
 
     // The open tender's view; it reaches the method view only through the
@@ -254,6 +266,7 @@ Item {
             width: 2 * strip.height
             height: strip.height
             radius: 4
+            opacity: view.paying ? 0.6 : 1
             color: tenderTap.pressed ? "#D0D0D0" : "#EEEEEE"
             Column {
                 anchors.centerIn: parent

@@ -39,7 +39,10 @@ void CancelPaymentPopupController::returnToPayment() {
   const std::string text = m_insertCard.toStdString();
   m_debouncer.debounce("cancel", kQuiet, [a, text] {
     if (a.close) a.close();
-    if (a.dialogs) a.dialogs->showLoading(text, MaskType::Black);
+    if (a.showWait)
+      a.showWait();
+    else if (a.dialogs)
+      a.dialogs->showLoading(text, MaskType::Black);
     if (a.resetRequestCancelPayment) a.resetRequestCancelPayment();
   });
 }

@@ -42,6 +42,8 @@ class CancelPaymentPopupController : public QObject {
     std::function<void()> close;
     std::shared_ptr<Dialogs> dialogs;  // the busy overlay
     std::function<void()> resetRequestCancelPayment;
+    // Puts the insert-card wait back (with its cancel); none: the plain overlay.
+    std::function<void()> showWait;
   };
   CancelPaymentPopupController(const Translator* translator, TimerSource& timers, Actions actions,
                                QObject* parent = nullptr);

@@ -91,6 +91,28 @@ PaymentCompletion::~PaymentCompletion() {
   m_deps.events->RemoveReturnHomeEventHandler({this, &PaymentCompletion::returnHomeEvent});
 }
 
+std::string PaymentCompletion::cancelText() const {
+  static const char* key = "cancel";
+  return m_translator ? m_translator->tr(key) : std::string("Cancel");
+}
+
+void PaymentCompletion::showDisplayWait() {
+  if (!m_deps.alerts) return;
+  QPointer<PaymentCompletion> self(this);
+  m_displayWait = true;
+  m_deps.alerts->showLoadingWithCancel(insertCardText().toStdString(), MaskType::Black, cancelText(), [self] {
+    if (live(self)) self->cancelDisplayPayment();
+  });
+}
+
+void PaymentCompletion::cancelDisplayPayment() {
+  // The display-payment flag stays: a paid event still ends the payment the
+  // display may have taken meanwhile.
+  m_displayWait = false;
+  if (CustomerFacingDisplayRelay* relay = m_deps.displayRelay)
+    startDetached(relay->resetSecondDisplay(), "display card payment cancelled here");
+}
+
 QString PaymentCompletion::insertCardText() const {
   static const char* key = "kiosk.creditCard.insertCard";
   return m_translator ? QString::fromStdString(m_translator->tr(key)) : QString::fromLatin1(key);
@@ -132,15 +154,19 @@ QCoro::Task<void> PaymentCompletion::paymentOnClicked(int typeID, std::optional<
   if (typeID == kCardTender && m_deps.terminalSettings &&
       m_deps.terminalSettings->value().deviceSetting.secondDisplaySignature) {
     const auto held = m_deps.currentOrder ? m_deps.currentOrder->value() : nullptr;
-    const bool onDisplay = m_deps.secondaryScreen && m_deps.secondaryScreen->doPaymentOnSecondaryScreen() && held &&
+    // Only a display window that is there can run the payment; else this
+    // terminal charges the card as on the swipe-card road.
+    const bool onDisplay = relay && relay->displayWindowOpen() && m_deps.secondaryScreen &&
+                           m_deps.secondaryScreen->doPaymentOnSecondaryScreen() && held &&
                            MathUtils::toCents(held->tipsAmount) == 0 &&
                            MathUtils::toCents(amount) == MathUtils::toCents(held->totalAmount);
     if (onDisplay) {
       m_view.setDisplayPayment(true);
       if (relay) co_await relay->initCCPaymentOnSecondDisplay(check);
       if (!live(self)) co_return;
-      // The display charges; the order-saved event ends the wait.
-      if (alerts) alerts->showLoading(insertCard.toStdString(), MaskType::Black);
+      // The display charges; the order-saved event ends the wait, or the
+      // cashier's cancel here.
+      showDisplayWait();
       co_return;
     }
     if (relay) co_await relay->showSwipeCardOnSecondDisplay();
@@ -165,8 +191,25 @@ QCoro::Task<void> PaymentCompletion::paymentOnClicked(int typeID, std::optional<
   }
   if (!live(self)) co_return;
   m_view.setTenderView(QString());
-  if (alerts) alerts->dismiss();
+  // A check paid now keeps the overlay until its summary shows: the page
+  // cannot be left between the tender and the end of its payment.
+  const auto after = notifier->value().order;
+  m_overlayKept = alerts && done && after && after->orderStatus == "paid";
+  if (alerts && !m_overlayKept) alerts->dismiss();
+  struct KeptOverlay {
+    QPointer<PaymentCompletion> owner;
+    ~KeptOverlay() {
+      if (owner) owner->releaseOverlay();
+    }
+  };
+  const KeptOverlay kept{self};
   if (done) co_await paymentSuccessful();
+}
+
+void PaymentCompletion::releaseOverlay() {
+  if (!m_overlayKept) return;
+  m_overlayKept = false;
+  if (m_deps.alerts) m_deps.alerts->dismiss();
 }
 
 QCoro::Task<void> PaymentCompletion::paymentSuccessful() {
@@ -213,6 +256,7 @@ QCoro::Task<void> PaymentCompletion::showCompleteDialog() {
     }
     if (!live(self)) co_return;
   }
+  releaseOverlay();
   if (PaymentCompletionDialogs* dialogs = m_deps.dialogs) {
     CompletedPaymentController::Deps summary;
     summary.order = m_notifier ? m_notifier->value().order : nullptr;
@@ -259,7 +303,11 @@ QCoro::Task<void> PaymentCompletion::showCompleteDialog() {
 bool PaymentCompletion::live(const QPointer<PaymentCompletion>& self) { return self && !self->m_disposed; }
 
 void PaymentCompletion::dispose() {
+  releaseOverlay();
   m_disposed = true;
+  // The window's overlay of a display payment ends with the page.
+  if (m_displayWait && m_deps.alerts) m_deps.alerts->dismiss();
+  m_displayWait = false;
   m_debouncer.cancel(QString::fromLatin1(kDisplayPaymentTag));
 }
 
@@ -296,7 +344,8 @@ void PaymentCompletion::finishDisplayPayment() {
     PaymentNotifier* notifier = self->m_notifier;
     co_await notifier->finalizePayment();
     if (!live(self)) co_return;
-    if (self->m_deps.alerts) self->m_deps.alerts->dismiss();
+    if (self->m_deps.alerts && self->m_displayWait) self->m_deps.alerts->dismiss();
+    self->m_displayWait = false;
     self->m_view.setDisplayPayment(false);
     co_await self->paymentSuccessful();
   };
@@ -313,7 +362,11 @@ void PaymentCompletion::showRequestCancelPayment() {
   // One question per request: a further change of the state while it is open asks nothing.
   if (m_deps.dialogs->cancelPaymentOpen()) return;
   if (m_deps.alerts) m_deps.alerts->dismiss();
-  m_deps.dialogs->cancelPayment();
+  m_displayWait = false;
+  QPointer<PaymentCompletion> self(this);
+  m_deps.dialogs->cancelPayment([self] {
+    if (live(self)) self->showDisplayWait();
+  });
 }
 
 }  // namespace kelth

@@ -48,8 +48,9 @@ class PaymentCompletionDialogs {
   // The completed-payment summary, not closed by a tap beside it; ends when it closed.
   virtual QCoro::Task<void> completed(CompletedPaymentController::Deps deps) = 0;
   // The cashier's answer to a guest's cancel, not closed by a tap beside it.
-  // Its confirm removes the busy overlay, both answers reset the request.
-  virtual void cancelPayment() = 0;
+  // Its confirm removes the busy overlay, its return runs `showWait` (the
+  // insert-card wait again), both answers reset the request.
+  virtual void cancelPayment(std::function<void()> showWait) = 0;
   virtual bool cancelPaymentOpen() const = 0;
 };
 
@@ -111,6 +112,13 @@ class PaymentCompletion : public QObject {
  private:
   static bool live(const QPointer<PaymentCompletion>& self);
   QString insertCardText() const;
+  std::string cancelText() const;
+  // The insert-card overlay of a payment the display runs, with its cancel.
+  void showDisplayWait();
+  // Dismisses the tender's overlay if it was kept up for the summary.
+  void releaseOverlay();
+  // The cashier ended the wait on the display's card payment.
+  void cancelDisplayPayment();
   void finishDisplayPayment();
 
   PaymentCompletionDeps m_deps;
@@ -123,6 +131,8 @@ class PaymentCompletion : public QObject {
   bool m_running = false;
   bool m_orderHandler = false;
   bool m_disposed = false;
+  bool m_displayWait = false;  // the insert-card overlay of a display payment is up
+  bool m_overlayKept = false;  // the tender's overlay, kept up until the summary
 };
 
 }  // namespace kelth

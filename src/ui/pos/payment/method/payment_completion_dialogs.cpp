@@ -29,7 +29,7 @@ QCoro::Task<void> BodyPaymentCompletionDialogs::completed(CompletedPaymentContro
   co_await showCompletedPayment(*host, std::move(deps));
 }
 
-void BodyPaymentCompletionDialogs::cancelPayment() {
+void BodyPaymentCompletionDialogs::cancelPayment(std::function<void()> showWait) {
   BodyDialogs* host = m_deps.host;
   if (!host || m_cancel.isOpen()) return;
   // The buttons close the dialog through a handle that exists only once it is open.
@@ -38,6 +38,7 @@ void BodyPaymentCompletionDialogs::cancelPayment() {
   actions.close = [handle] { handle->close(); };
   actions.dialogs = m_deps.alerts;
   actions.resetRequestCancelPayment = m_deps.resetRequestCancelPayment;
+  actions.showWait = std::move(showWait);
   TimerSource& timers = m_deps.timers ? *m_deps.timers : *m_ownTimers;
   auto popup = std::make_unique<CancelPaymentPopupController>(m_deps.translator.get(), timers, std::move(actions));
   BodyDialog d;

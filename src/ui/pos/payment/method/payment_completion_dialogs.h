@@ -29,7 +29,7 @@ class BodyPaymentCompletionDialogs : public PaymentCompletionDialogs {
   ~BodyPaymentCompletionDialogs() override;
 
   QCoro::Task<void> completed(CompletedPaymentController::Deps deps) override;
-  void cancelPayment() override;
+  void cancelPayment(std::function<void()> showWait) override;
   bool cancelPaymentOpen() const override { return m_cancel.isOpen(); }
 
  private:

@@ -50,20 +50,23 @@ class ScriptedCompletionDialogs : public PaymentCompletionDialogs {
     summaries.push_back(std::move(deps));
     co_return;
   }
-  void cancelPayment() override {
+  void cancelPayment(std::function<void()> wait) override {
     ++cancels;
     open = true;
+    showWait = std::move(wait);
   }
   bool cancelPaymentOpen() const override { return open; }
 
   std::vector<CompletedPaymentController::Deps> summaries;
   int cancels = 0;
   bool open = false;
+  std::function<void()> showWait;
 };
 
 struct Options {
   bool autoSalesReceipt = false;
   bool autoCleanTable = false;
+  bool displayWindow = true;  // the customer-display window is open
 };
 
 struct CompletionBed : testing::ShellBed {
@@ -74,7 +77,7 @@ struct CompletionBed : testing::ShellBed {
     loadStore();
     signIn("2222");
     context->displayRelay().setMessageBus(&bus);
-    context->displayRelay().setDisplayWindow(2);
+    if (o.displayWindow) context->displayRelay().setDisplayWindow(2);
     PosTerminalSettings& settings = *context->posTerminalSettingsProvider();
     PosTerminalGeneralSettingOther other = settings.value().generalSetting.other;
     other.destinationAfterOrder = "Home";
@@ -364,6 +367,57 @@ void payOnTheDisplay(CompletionBed& t) {
   ASSERT_TRUE(testing::waitFor(t.context->paymentServiceProvider()->makeCashPayment(t.check().balanceAmount)));
 }
 
+// The display road is taken only while the display window is there; its
+// wait ends by the cashier's cancel too, which tells the display, leaves the
+// page usable and still lets a paid event of the display end the payment.
+TEST(PaymentCompletion, TheDisplayCardWaitNeedsTheDisplayWindowAndEndsByTheCashiersCancel) {
+  {
+    SCOPED_TRACE("no display window");
+    Options o;
+    o.displayWindow = false;
+    CompletionBed t(o);
+    t.displaySignature(true);
+    t.lockOrder();
+    t.openPage();
+    t.pay(3);
+    EXPECT_TRUE(t.bus.sent.empty());
+    EXPECT_TRUE(!t.method || !t.method->displayPayment());
+    EXPECT_EQ(t.posts("/v2/payment/credit-card"), 1u);
+    EXPECT_FALSE(t.alerts->loadingCancellable());
+  }
+  CompletionBed t;
+  t.displaySignature(true);
+  t.lockOrder();
+  t.openPage();
+  t.pay(3);
+  ASSERT_NE(t.method, nullptr);
+  ASSERT_TRUE(t.method->displayPayment());
+  ASSERT_TRUE(t.alerts->loadingCancellable());
+  EXPECT_EQ(t.alerts->loadingCancelText, t.context->translations()->tr("cancel"));
+  t.bus.sent.clear();
+  ASSERT_TRUE(t.alerts->cancelLoading());
+  t.settle();
+  EXPECT_EQ(t.bus.methods(), std::vector<std::string>{CustomerFacingDisplayRelay::kReset});
+  EXPECT_FALSE(t.context->displayRelay().cardPaymentOnDisplay());
+  // A guest's cancel that comes after the cashier's asks nothing.
+  t.context->displayRelay().cancelPaymentRequested();
+  t.settle();
+  EXPECT_EQ(t.dialogs.cancels, 0);
+  // The page takes the next tender at once.
+  t.type("1000");
+  t.pay(1);
+  EXPECT_EQ(t.posts("/v2/payment/cash"), 1u);
+  EXPECT_EQ(t.shown().back(), "dismiss");
+  // The display had taken the card meanwhile: its paid event ends the payment.
+  payOnTheDisplay(t);
+  ASSERT_NE(t.completion, nullptr);
+  t.completion->orderChangedEvent("order-900");
+  ASSERT_TRUE(t.settleUntil([&] { return t.notifier().value().order->orderStatus == "paid"; }));
+  ASSERT_TRUE(quiet(t));
+  t.settle(1000ms);
+  ASSERT_TRUE(t.settleUntil([&] { return !t.dialogs.summaries.empty(); }));
+}
+
 TEST(PaymentCompletion, PaidEventsOfADisplayPaymentRunTheSuccessFlowOnceASecondAfterTheLastReload) {
   CompletionBed t;
   t.openChannel();
@@ -454,6 +508,11 @@ TEST(PaymentCompletion, AGuestCancelRemovesTheOverlayAndOpensTheCancelQuestionKe
   EXPECT_EQ(t.dialogs.cancels, 1);
   ASSERT_NE(t.method, nullptr);
   EXPECT_TRUE(t.method->displayPayment());
+  // Back to the payment: the wait again, with its cancel here.
+  ASSERT_TRUE(t.dialogs.showWait);
+  t.dialogs.showWait();
+  EXPECT_EQ(t.shown().back(), "loading:" + t.insertCard());
+  EXPECT_TRUE(t.alerts->loadingCancellable());
   // A later paid event still runs the success flow.
   t.context->secondaryScreenServiceProvider()->resetRequestCancelPayment();
   payOnTheDisplay(t);
