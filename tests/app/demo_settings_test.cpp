@@ -19,14 +19,14 @@
 namespace kelth {
 namespace {
 
-struct Run {
+struct ProgramRun {
   int exitCode = -1;
   Json selfTest;
   std::string errors;
 };
 
 // The program offscreen in self-test mode; `port` is the local server's.
-Run start(const QString& program, const QString& settingsFile, int port = 0) {
+ProgramRun start(const QString& program, const QString& settingsFile, int port = 0) {
   QProcess process;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -46,7 +46,7 @@ Run start(const QString& program, const QString& settingsFile, int port = 0) {
     process.kill();
     process.waitForFinished();
   }
-  Run run;
+  ProgramRun run;
   run.exitCode = ended ? process.exitCode() : -1;
   run.errors = process.readAllStandardError().toStdString();
   for (const QByteArray& line : process.readAllStandardOutput().split('\n'))
@@ -94,7 +94,7 @@ TEST(TerminalProgramsTest, EachProgramRunsTheFrontEndOfItsFlavour) {
     const QString settings = dir.filePath("settings.json");
     // A mode stored by another program is overwritten by this one's.
     writeJson(settings, {{"posMode", "handpos"}});
-    const Run run = start(c.program, settings);
+    const ProgramRun run = start(c.program, settings);
     ASSERT_EQ(run.exitCode, 0) << c.program << "\n" << run.errors;
     EXPECT_EQ(run.selfTest["posMode"], c.mode) << c.program;
     EXPECT_EQ(run.selfTest["root"], c.root) << c.program;
@@ -114,7 +114,7 @@ TEST_F(DemoSettingsTest, TheStaffTerminalReadsThemWholeOnTheHomePage) {
   const Json written = demoSettings();
   ASSERT_TRUE(written.is_object());
   writeJson(settings(), written);
-  const Run run = start(KELTH_TERMINAL_EXE, settings(), m_server.port());
+  const ProgramRun run = start(KELTH_TERMINAL_EXE, settings(), m_server.port());
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_EQ(run.selfTest["root"], "LandscapePOS");
   EXPECT_EQ(run.selfTest["route"], "/main") << run.selfTest.dump();
@@ -138,7 +138,7 @@ TEST_F(DemoSettingsTest, WithoutTheGeneralPartTheStartSaysTheyDoNotRead) {
   setting.erase("generalSetting");
   written["posTerminalSetting"] = setting.dump();
   writeJson(settings(), written);
-  const Run run = start(KELTH_TERMINAL_EXE, settings(), m_server.port());
+  const ProgramRun run = start(KELTH_TERMINAL_EXE, settings(), m_server.port());
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_NE(run.errors.find("does not read"), std::string::npos) << run.errors;
 }

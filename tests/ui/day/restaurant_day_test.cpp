@@ -11,6 +11,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <map>
@@ -26,7 +27,10 @@
 #include "services/order/current_order.h"
 #include "services/holders/holders.h"
 #include "services/order/order_list_services.h"
+#include "records/settings/pos_terminal_setting.h"
+#include "records/stored_records.h"
 #include "standin/local_server.h"
+#include "standin/pax_terminal.h"
 #include "standin/routes/party_store.h"
 #include "tests/support/wait_for.h"
 #include "tests/ui/support/pos_shell_support.h"
@@ -50,8 +54,22 @@ struct Member {
   bool takesOrders = false;
 };
 
+// The PAX card terminal stand-in, listening before the window's terminals
+// read their port.
+struct PaxStandin {
+  PaxStandin() : certificate(standin::makeTerminalCertificate(dir.path())), terminal(certificate.certificate, certificate.key) {
+    port = terminal.listen();
+    qputenv("KELTH_PAX_PORT", QByteArray::number(port));
+  }
+  QTemporaryDir dir;
+  standin::TerminalCertificate certificate;
+  standin::PaxTerminal terminal;
+  quint16 port = 0;
+};
+
 // The day: one window on one stand-in, and what it took.
 struct Day {
+  PaxStandin pax;
   WindowTestBed bed;
   bool opened = false;
   // Order id -> the total the restaurant kept for it (paid less change).
@@ -71,6 +89,11 @@ class RestaurantDay : public ::testing::Test {
         if (staff.value("isSuperUser", false))
           for (const char* right : {"closeOutAccess", "payout", "voidOrders", "tipAdjust", "accessSummary"})
             entry["staffType"][right] = true;
+    // This terminal's card terminal: the PAX stand-in.
+    PosTerminalSetting terminal = PosTerminalSetting::defaults("Harbor Lantern Downtown", "Till 1", "127.0.0.1");
+    terminal.paymentSetting.terminalType = "pax";
+    terminal.paymentSetting.ipAddress = "127.0.0.1";
+    StoredRecords(*g_day->bed.shell().bed.storage).setPosTerminalSetting(terminal);
     g_day->opened = g_day->bed.open();
   }
   static void TearDownTestSuite() {
@@ -167,7 +190,7 @@ class RestaurantDay : public ::testing::Test {
   }
   PaymentNotifier& notifier() { return *context().paymentNotifierProvider(); }
   // The check on the payment page paid with the first quick-cash amount at
-  // or above what is due; returns the change the summary showed.
+  // or above what is due, the change recorded on the check.
   void payQuickCash(const std::string& check) {
     const double due = notifier().getAmountDue();
     const QList<QQuickItem*> quick = bed().findAll("quickCash_");
@@ -229,6 +252,34 @@ TEST_F(RestaurantDay, AToGoOrderWithOptionsSentAndPaidInCashWithChange) {
   tapHome();
 }
 
+// A free table seated from the floor plan with two guests, its order sent
+// to the kitchen and then paid in cash.
+TEST_F(RestaurantDay, ADineInTableSeatedSentAndPaidInCash) {
+  const Member waiter = orderTaker();
+  ASSERT_TRUE(bed().tap("homeTile_3"));
+  // The tile asks a PIN only where tables open without one.
+  if (bed().waitFor("PosStaffPasscode", 1000)) enterPin(waiter.pin);
+  ASSERT_TRUE(bed().waitForPage("DineInPage"));
+  ASSERT_TRUE(bed().waitFor("floorTable_1"));
+  ASSERT_TRUE(bed().tap("floorTable_1"));
+  if (!bed().shell().staff().signedIn()) enterPin(waiter.pin);
+  ASSERT_TRUE(bed().waitFor("NumberInputPopup"));
+  ASSERT_TRUE(bed().tap("numberKey_2"));
+  ASSERT_TRUE(bed().tap("numberPopupConfirm"));
+  ASSERT_TRUE(bed().waitGone("NumberInputPopup"));
+  ASSERT_TRUE(bed().waitFor([&] { return bed().route() == "/taking-order"; }));
+  ASSERT_TRUE(bed().waitForPage("OrderTakingScreen"));
+  ASSERT_TRUE(bed().waitFor("sendButton"));
+  ASSERT_TRUE(bed().waitFor([&] { return !orderId().empty(); }));
+  const std::string table = orderId();
+  addItem("Noodles", "Dan Dan Noodles");
+  chooseOption("Mild");
+  addItem("Appetizers", "Spring Rolls");
+  openPayment();
+  payQuickCash(table);
+  tapHome();
+}
+
 // Held, then the next order sent from the same page; both stay open for
 // later and neither stays locked on this terminal.
 TEST_F(RestaurantDay, AStayOrderHeldAndTheNextSent) {
@@ -249,6 +300,30 @@ TEST_F(RestaurantDay, AStayOrderHeldAndTheNextSent) {
     EXPECT_EQ(order.value("orderStatus", ""), "open") << id;
     for (const Json& locked : server().store().table("currentOrders")) EXPECT_NE(locked, id);
   }
+  tapHome();
+}
+
+// A card sale at the PAX stand-in for the whole check: one charge of what
+// was due, the check paid.
+TEST_F(RestaurantDay, ACardSaleAtThePaxTerminal) {
+  startOrder(6, manager().pin);
+  addItem("Appetizers", "Spring Rolls");
+  addItem("Appetizers", "Pork Dumplings");
+  openPayment();
+  const std::string check = orderId();
+  const double due = notifier().getAmountDue();
+  const std::size_t before = g_day->pax.terminal.transactions().size();
+  ASSERT_TRUE(bed().tap("tenderButton_3"));
+  ASSERT_TRUE(bed().waitFor("completedPaymentView", 20000));
+  const auto& sales = g_day->pax.terminal.transactions();
+  ASSERT_EQ(sales.size(), before + 1);
+  EXPECT_EQ(sales.back().transactionType, "01");
+  EXPECT_EQ(sales.back().amountCents, cents(due));
+  const Json& order = storedOrder(check);
+  EXPECT_EQ(order.value("orderStatus", ""), "paid") << order.dump();
+  g_day->taken[check] = cents(order.value("paidAmount", 0.0) - order.value("changeAmount", 0.0));
+  ASSERT_TRUE(bed().tap("completedDone"));
+  ASSERT_TRUE(bed().waitGone("completedPaymentView"));
   tapHome();
 }
 
@@ -299,6 +374,36 @@ TEST_F(RestaurantDay, AnOnlineOrderIsAccepted) {
   ASSERT_TRUE(bed().waitGone("OnlineOrderPrepTimeDialog"));
   ASSERT_TRUE(bed().waitFor([&] { return status("oo-1") == "inprogress"; }));
   ASSERT_TRUE(bed().waitGone("OnlineOrderPreview"));
+  tapHome();
+}
+
+// A payout of $20.00 from the payout page, confirmed: one payout recorded.
+TEST_F(RestaurantDay, APayoutIsConfirmedAndRecorded) {
+  bed().shell().signIn(manager().pin.c_str());
+  const std::size_t before = server().requestsTo("POST", "/api/payout").size();
+  ASSERT_TRUE(bed().shell().nav().push("/payout"));
+  ASSERT_TRUE(bed().waitForPage("PayoutPage"));
+  ASSERT_TRUE(bed().waitFor("payoutAmountBox"));
+  bed().settle(200);
+  ASSERT_TRUE(bed().tap("payoutAmountBox"));
+  ASSERT_TRUE(bed().waitFor("PayoutAmountPopup"));
+  for (const char* key : {"2", "0", "0", "0"}) ASSERT_TRUE(bed().tap(QString("numberKey_") + key)) << key;
+  ASSERT_TRUE(bed().tap("numberPopupConfirm"));
+  ASSERT_TRUE(bed().waitGone("PayoutAmountPopup"));
+  ASSERT_TRUE(bed().tap("payoutButton"));
+  bed().advance(300ms);
+  ASSERT_TRUE(bed().waitFor("confirmDialog"));
+  EXPECT_TRUE(WindowTestBed::texts(bed().find("confirmDialog")).join(" ").contains("$20.00"))
+      << WindowTestBed::texts(bed().find("confirmDialog")).join("|").toStdString();
+  ASSERT_TRUE(bed().tap("confirmDialogYes"));
+  bed().advance(500ms);
+  ASSERT_TRUE(bed().waitFor([&] { return server().requestsTo("POST", "/api/payout").size() == before + 1; }));
+  EXPECT_EQ(cents(server().requestsTo("POST", "/api/payout").back().json().value("amount", 0.0)), 2000);
+  bed().settle(200);
+  while (QQuickItem* ok = bed().find("alertOk")) {  // the success alert, where one shows
+    ASSERT_TRUE(bed().tap(ok));
+    bed().settle();
+  }
   tapHome();
 }
 
