@@ -118,7 +118,8 @@ TEST_F(DemoSettingsTest, TheStaffTerminalReadsThemWholeOnTheHomePage) {
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_EQ(run.selfTest["root"], "LandscapePOS");
   EXPECT_EQ(run.selfTest["route"], "/main") << run.selfTest.dump();
-  EXPECT_EQ(run.errors.find("does not read"), std::string::npos) << run.errors;
+  // "does not read" of a record, "do not read" of the terminal settings' parts.
+  EXPECT_EQ(run.errors.find(" not read"), std::string::npos) << run.errors;
   EXPECT_EQ(run.errors.find("its default is used"), std::string::npos) << run.errors;
 
   // What the start left stored is still the demo's card terminal, read whole.
@@ -140,7 +141,7 @@ TEST_F(DemoSettingsTest, WithoutTheGeneralPartTheStartSaysTheyDoNotRead) {
   writeJson(settings(), written);
   const ProgramRun run = start(KELTH_TERMINAL_EXE, settings(), m_server.port());
   ASSERT_EQ(run.exitCode, 0) << run.errors;
-  EXPECT_NE(run.errors.find("does not read"), std::string::npos) << run.errors;
+  EXPECT_NE(run.errors.find("parts that do not read: generalSetting"), std::string::npos) << run.errors;
 }
 
 }  // namespace
