@@ -43,34 +43,44 @@ export KELTH_MAP_SERVICE_URL="http://127.0.0.1:$MAP_PORT"
 export KELTH_MAP_SITE_URL="http://127.0.0.1:$MAP_PORT"
 export KELTH_PLACE_SUGGESTION_KEY="${KELTH_PLACE_SUGGESTION_KEY:-demo-place-key}"
 
-# The demo terminal keeps its own settings: a loopback server and the sample
-# store's company and branch (also the branch record, so the staff POS lands
-# on its home page), so the event channel connects at start, and a PAX card
-# terminal at the stand-in (records are stored as JSON text).
+# The demo terminal keeps its own settings, written from the sample store
+# (scripts/demo_settings.py): a loopback server, the sample company and
+# branch, and the whole terminal settings tree with a PAX card terminal at
+# the stand-in.
 # KELTH_DEMO_EMPTY_STORE=1 starts with an empty settings store instead (the
 # staff POS then lands on its start-up page).
 export KELTH_SETTINGS_FILE="$DEMO_DIR/settings.json"
-CARD_TERMINAL='{\"paymentSetting\":{\"terminalType\":\"pax\",\"ipAddress\":\"'"$HOST"'\"}}'
-BRANCH='{\"id\":\"b-2001\",\"companyID\":\"c-1001\",\"name\":\"Harbor Lantern Downtown\"}'
+STORE_DATA=standin/sample/store_data.json
 if [ "${KELTH_DEMO_EMPTY_STORE:-0}" = "1" ]; then
   echo '{}' > "$KELTH_SETTINGS_FILE"
 else
-  cat > "$KELTH_SETTINGS_FILE" <<JSON
-{
-  "serverIp": "$HOST",
-  "enableLocalServer": true,
-  "companyId": "c-1001",
-  "branchId": "b-2001",
-  "branch": "$BRANCH",
-  "posTerminalSetting": "$CARD_TERMINAL"
-}
-JSON
+  python3 scripts/demo_settings.py settings "$STORE_DATA" "$HOST" > "$KELTH_SETTINGS_FILE"
+fi
+
+# KELTH_DEMO_FRONT_END picks the terminal program: "pos" (the default, the
+# staff POS), "kiosk", "tablet" (the table-side tablet), or
+# "presentation-display" (the staff program's presentation display in a
+# window of its own, walked through its advertising, insert-card and order
+# pages with deliveries made from the sample store).
+FRONT_END="${KELTH_DEMO_FRONT_END:-pos}"
+case "$FRONT_END" in
+  pos|presentation-display) TERMINAL="$BUILD_DIR/src/app/kelth-terminal" ;;
+  kiosk) TERMINAL="$BUILD_DIR/src/app/kelth-terminal-kiosk" ;;
+  tablet) TERMINAL="$BUILD_DIR/src/app/kelth-terminal-tablet" ;;
+  *)
+    echo "demo: unknown front end \"$FRONT_END\" (pos, kiosk, tablet, presentation-display)" >&2
+    exit 2
+    ;;
+esac
+if [ ! -x "$TERMINAL" ]; then
+  echo "demo: $TERMINAL is not built" >&2
+  exit 1
 fi
 
 # The kiosk's settings access code: a fresh random one per run, set by the
 # installation's setup step.
 DEMO_ACCESS_CODE="$(printf '%04d' "$(( $(od -An -N2 -tu2 /dev/urandom) % 10000 ))")"
-printf '%s\n' "$DEMO_ACCESS_CODE" | "$BUILD_DIR/src/app/kelth-terminal" --set-access-code kiosk
+printf '%s\n' "$DEMO_ACCESS_CODE" | "$TERMINAL" --set-access-code kiosk
 echo "demo: kiosk settings access code $DEMO_ACCESS_CODE"
 
 STANDIN="$BUILD_DIR/standin/kelth-standin"
@@ -96,16 +106,8 @@ if [ "$(id -u)" = "0" ]; then
   echo "demo: run as root, the web pages run without the web engine's sandbox"
 fi
 
-# KELTH_DEMO_FRONT_END picks what the terminal starts: "pos" (the default,
-# the main window of the stored mode) or "presentation-display" (the
-# presentation display in a window of its own, walked through its
-# advertising, insert-card and order pages with deliveries made from the
-# sample store).
-FRONT_END="${KELTH_DEMO_FRONT_END:-pos}"
-case "$FRONT_END" in
-  pos) ;;
-  presentation-display)
-    python3 - standin/sample/store_data.json > "$DEMO_DIR/display-walk.json" <<'PY'
+if [ "$FRONT_END" = "presentation-display" ]; then
+  python3 - standin/sample/store_data.json > "$DEMO_DIR/display-walk.json" <<'PY'
 import json, sys
 store = json.load(open(sys.argv[1], encoding="utf-8"))
 def name(item):
@@ -131,14 +133,12 @@ print(json.dumps([
     {"route": "order", "data": {"themeColor": theme, "adImageUrls": ads, "order": order}, "holdMs": 6000},
 ]))
 PY
-    set -- --presentation-display "$DEMO_DIR/display-walk.json" "$@"
-    ;;
-  *)
-    echo "demo: unknown front end \"$FRONT_END\" (pos, presentation-display)" >&2
-    exit 2
-    ;;
-esac
+  set -- --presentation-display "$DEMO_DIR/display-walk.json" "$@"
+fi
+
+# Where to start each road, with the sample staff's PINs.
+python3 scripts/demo_settings.py guide "$STORE_DATA" "$FRONT_END"
 
 KELTH_ENDPOINT_HOST="$HOST" KELTH_ENDPOINT_PORT="$PORT" KELTH_ENDPOINT_PRINT_PORT="$PRINT_PORT" \
   KELTH_PAX_PORT="$PAX_PORT" KELTH_DEJAVOO_PORT="$DEJAVOO_PORT" \
-  "$BUILD_DIR/src/app/kelth-terminal" "$@"
+  "$TERMINAL" "$@"
