@@ -187,7 +187,7 @@ TEST_F(SummaryPage, TabsFilterByStatusAndTheFooterFollowsTheTab) {
 }
 
 TEST_F(SummaryPage, NoOrdersShowsTheHeaderAloneAndGuestsZero) {
-  bed.bed.server.store().table("summaryOrders") = Json::array();
+  bed.bed.server.store().table("orders") = Json::object();
   open();
   EXPECT_EQ(page.orders()->count(), 0);
   EXPECT_TRUE(page.countItems().isEmpty());
@@ -195,11 +195,10 @@ TEST_F(SummaryPage, NoOrdersShowsTheHeaderAloneAndGuestsZero) {
 }
 
 TEST_F(SummaryPage, OneSubOrderIsNoSplit) {
-  Json rows = bed.bed.server.store().table("summaryOrders");
-  Json single = rows[0];
-  single["orderNumber"] = "30";
-  single["orders"] = Json::array({rows[1]});
-  bed.bed.server.store().table("summaryOrders") = Json::array({single});
+  // A split group of one check.
+  Json single = bed.bed.server.store().table("orders")["ord-9"];
+  single.update({{"id", "ord-30"}, {"orderNumber", "30"}, {"orderGroupID", "ord-30"}, {"orderGroupSequenceNumber", 1}});
+  bed.bed.server.store().table("orders") = Json{{"ord-30", single}};
   open();
   EXPECT_EQ(receipts(), (std::vector<std::string>{"30"}));
   EXPECT_FALSE(page.orders()->toggle(0));
