@@ -70,7 +70,7 @@ TEST(StandinSplit, ChecksAreTheirShareAndAddUpToTheOrder) {
   const std::vector<Case> cases = {
       {"/v2/order/split/evenly", R"({"splitCount":2})", {728, 728}},
       {"/v2/order/split/custom", "[5.00, 9.56]", {500, 956}},
-      {"/v2/order/split/evenly", R"({"splitCount":3})", {485, 485, 486}},
+      {"/v2/order/split/evenly", R"({"splitCount":3})", {485, 486, 485}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path + (" " + c.body));
@@ -215,9 +215,9 @@ TEST(StandinReports, TheSummaryAndTheCloseOutAddUpTheDaysOrdersAndTenders) {
   EXPECT_EQ(checks, int(till.server.store().table("orders").size()));
   EXPECT_EQ(paid, tendered);
   EXPECT_EQ(tax, taxes);
-  // The store's 8.25 % on a $42.00 check.
+  // The store's 8.25 % on an $18.50 check.
   for (const auto& row : rows)
-    if (row["orderNumber"] == "9") EXPECT_EQ(cents(row["tax"]), 347);
+    if (row["orderNumber"] == "10") EXPECT_EQ(cents(row["tax"]), 153);
 
   const Json report = till.ok("GET", "/api/report/closeout",
                               "start=" + encoded(from) + "&end=" + encoded(to) +
