@@ -131,6 +131,12 @@ void seedBackOffice(LocalStore& store, const DateTime& now) {
                                          {"end", at(0, 14, 0).toIso()}},
                                     Json{{"id", 2}, {"name", "Dinner"}, {"start", at(0, 17, 0).toIso()},
                                          {"end", at(0, 22, 0).toIso()}}});
+  // The back office's own short list of branch tenders (the demo store keeps
+  // every tender of the store data, see LocalStore::sample).
+  data["paymentTypesBranch"] = Json::array({Json{{"name", "Credit Card"}, {"typeID", 3}, {"index", 1}},
+                                            Json{{"name", "Gift Card"}, {"typeID", 5}, {"index", 2}},
+                                            Json{{"name", "Account"}, {"typeID", 10}, {"index", 3}},
+                                            Json{{"name", "EBT"}, {"typeID", 12}, {"index", 4}}});
 }
 
 }  // namespace kelth::standin

@@ -2,6 +2,7 @@
 #include "standin/sample_back_office.h"
 #include "standin/sample_card_orders.h"
 #include "standin/sample_order_lists.h"
+#include "standin/sample_store_data.h"
 #include "standin/routes/payment_store.h"
 
 namespace kelth::standin {
@@ -12,6 +13,8 @@ std::shared_ptr<LocalStore> LocalStore::sample() {
   auto store = std::make_shared<LocalStore>();
   store->table("log") = Json::array();
   seedBackOffice(*store, DateTime::nowLocal());
+  // Every tender the payment page shows, as the store data lists them.
+  store->table("data")["paymentTypesBranch"] = sampleStoreData()["paymentTypesBranch"];
   seedOrderLists(*store, DateTime::nowLocal());
   seedGiftCardOrders(*store, DateTime::nowLocal());
   payment::seedCardTransactions(*store, DateTime::nowLocal());

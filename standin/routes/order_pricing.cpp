@@ -199,19 +199,26 @@ void recompute(Json& order, LocalStore& store) {
     (*l.line)["taxAmount"] = money(orderSplit.any ? partOf(taxCents, l.split) : taxCents);
   }
   Json taxList = Json::array();
+  Cents wholeAddedTax = 0;
   Cents addedTax = 0;
   Cents allTax = 0;
   for (const auto& [id, sum] : taxes) {
-    const Cents amount = partOf(MathUtils::toCents(sum.amount), orderSplit);
+    const Cents whole = MathUtils::toCents(sum.amount);
+    const Cents amount = partOf(whole, orderSplit);
     const bool inclusive = sum.tax->value("inclusiveTax", false);
     taxList.push_back({{"taxID", id}, {"name", sum.tax->value("name", "")}, {"taxRate", sum.tax->value("rate", 0.0)},
                        {"amount", money(amount)}, {"inclusiveTax", inclusive}});
     allTax += amount;
-    if (!inclusive) addedTax += amount;
+    if (!inclusive) {
+      addedTax += amount;
+      wholeAddedTax += whole;
+    }
   }
-  const Cents tips = partOf(centsOf(order.value("tipsAmount", Json())), orderSplit);
-  const Cents fee = partOf(centsOf(order.value("deliveryFee", Json())), orderSplit);
-  Cents total = subtotal - off + addedTax + tips + fee;
+  const Cents wholeTips = centsOf(order.value("tipsAmount", Json()));
+  const Cents wholeFee = centsOf(order.value("deliveryFee", Json()));
+  Cents total = subtotal - off + wholeAddedTax + wholeTips + wholeFee;
+  const Cents tips = partOf(wholeTips, orderSplit);
+  const Cents fee = partOf(wholeFee, orderSplit);
   if (orderSplit.any) {
     // The share's total is cut from the whole total; what rounding leaves
     // between it and the shared parts stays in the subtotal.

@@ -105,7 +105,7 @@ TEST(StandinSplit, LineDiscountsTipsAndAnOrderDiscountAreSharedToTheCent) {
   till.ok("POST", "/api/details/discount", "detail_id=" + lineId + "&discount_name=Off&discount_type=amount&value=1");
   till.ok("POST", "/api/order/discount", "discount_name=Ten&discount_type=percent&value=10");
   const Json whole = till.ok("POST", "/api/order/tips", "tips=2.03");
-  const Json checks = till.ok("POST", "/v2/order/split/evenly", R"({"splitCount":3})");
+  const Json checks = till.ok("POST", "/v2/order/split/evenly", "", R"({"splitCount":3})");
   for (const char* key : {"totalAmount", "totalTaxAmount", "totalDiscountAmount"})
     EXPECT_EQ(sumOf(checks, key), cents(whole[key])) << key;
 }

@@ -94,9 +94,9 @@ TEST_F(SummaryPage, LoadsOnceAndListsTheOrdersByNumberWithSplitOrdersThroughThei
   EXPECT_EQ(items(page.countItems()),
             (std::vector<std::string>{"summaryPage.totalOrders=10", "summaryPage.closedOrders=7",
                                       "summaryPage.openOrders=1", "summaryPage.voidOrders=1"}));
-  // Paid above its total adds only the total (order 18: $16.20 of $30.00).
+  // Paid above its total adds only the total (order 18: $16.24 of $30.00).
   const auto amounts = items(page.amountItems());
-  EXPECT_EQ(amounts.at(1), "summaryPage.totalPaid=$234.38!");
+  EXPECT_EQ(amounts.at(1), "summaryPage.totalPaid=$234.90!");
 }
 
 TEST_F(SummaryPage, ARowOpensThePreviewWithoutActionsAndASubOrderItsOwnId) {
@@ -136,8 +136,8 @@ TEST_F(SummaryPage, PrintSendsTheShownSummaryInTheWireOrder) {
                                             "details"}));
   EXPECT_EQ(body["count"], 10);
   // Single-payment orders only: 9 in cash, 10 by card; 15 (both) in neither.
-  EXPECT_DOUBLE_EQ(body["cash"].get<double>(), 51.36);
-  EXPECT_DOUBLE_EQ(body["credit"].get<double>(), 21.98);
+  EXPECT_DOUBLE_EQ(body["cash"].get<double>(), 51.47);
+  EXPECT_DOUBLE_EQ(body["credit"].get<double>(), 22.03);
   std::vector<std::string> numbers;
   std::vector<std::string> payments;
   for (const Json& d : body["details"]) {
@@ -147,7 +147,7 @@ TEST_F(SummaryPage, PrintSendsTheShownSummaryInTheWireOrder) {
   EXPECT_EQ(numbers, (std::vector<std::string>{"9", "10", "15", "16", "18", "57-1", "57-2", "57-3"}));
   EXPECT_EQ(payments, (std::vector<std::string>{"Cash", "Credit Card", "Multiple", "", "Gift Card", "Cash",
                                                 "Credit Card", "Gift Card"}));
-  EXPECT_DOUBLE_EQ(body["details"][5]["total"].get<double>(), 35.4);  // the part's own amounts
+  EXPECT_DOUBLE_EQ(body["details"][5]["total"].get<double>(), 35.48);  // the part's own amounts
   // No printer set: the bare id.
   EXPECT_EQ(bed.bed.printServer.requestsTo("POST", "/api/printv2/summary").back().queryValue("printer_id"), "");
 }
@@ -159,7 +159,7 @@ TEST_F(SummaryPage, TabsFilterByStatusAndTheFooterFollowsTheTab) {
   EXPECT_EQ(receipts(), (std::vector<std::string>{"12"}));
   EXPECT_EQ(items(page.countItems()),
             (std::vector<std::string>{"summaryPage.totalOrders=1", "summaryPage.voidOrders=1"}));
-  EXPECT_EQ(items(page.amountItems()), (std::vector<std::string>{"summaryPage.totalVoid=$27.00", "summaryPage.guests=1"}));
+  EXPECT_EQ(items(page.amountItems()), (std::vector<std::string>{"summaryPage.totalVoid=$27.06", "summaryPage.guests=1"}));
   page.print();
   const Json body = printed();
   EXPECT_TRUE(body["details"].empty());
