@@ -135,8 +135,8 @@ TEST_F(SummaryPage, PrintSendsTheShownSummaryInTheWireOrder) {
   EXPECT_EQ(keys, (std::vector<std::string>{"count", "total", "paid", "unpaid", "void", "tips", "cash", "credit",
                                             "details"}));
   EXPECT_EQ(body["count"], 10);
-  // Single-payment orders only: 9 in cash, 10 by card; 15 (both) in neither.
-  EXPECT_DOUBLE_EQ(body["cash"].get<double>(), 51.47);
+  // Single-payment orders only: 9 and the open 16 in cash, 10 by card; 15 (both) in neither.
+  EXPECT_DOUBLE_EQ(body["cash"].get<double>(), 74.2);
   EXPECT_DOUBLE_EQ(body["credit"].get<double>(), 22.03);
   std::vector<std::string> numbers;
   std::vector<std::string> payments;
@@ -145,7 +145,7 @@ TEST_F(SummaryPage, PrintSendsTheShownSummaryInTheWireOrder) {
     payments.push_back(d["payment"]);
   }
   EXPECT_EQ(numbers, (std::vector<std::string>{"9", "10", "15", "16", "18", "57-1", "57-2", "57-3"}));
-  EXPECT_EQ(payments, (std::vector<std::string>{"Cash", "Credit Card", "Multiple", "", "Gift Card", "Cash",
+  EXPECT_EQ(payments, (std::vector<std::string>{"Cash", "Credit Card", "Multiple", "Cash", "Gift Card", "Cash",
                                                 "Credit Card", "Gift Card"}));
   EXPECT_DOUBLE_EQ(body["details"][5]["total"].get<double>(), 35.48);  // the part's own amounts
   // No printer set: the bare id.
