@@ -350,13 +350,24 @@ void CloudStandin::addRoutes() {
   });
 
   // ---- house accounts: writes answer the text code
+  // The server matches the customer id as given, the account number without
+  // regard to case, spaces or dashes, and a phone by its digits.
   const auto findAccount = [this](const std::string& term) -> HouseAccountEntry* {
+    const auto keep = [](const std::string& t, bool digitsOnly) {
+      std::string out;
+      for (const unsigned char ch : t)
+        if (std::isdigit(ch) || (!digitsOnly && std::isalpha(ch))) out.push_back(char(std::tolower(ch)));
+      return out;
+    };
+    const std::string number = keep(term, false);
+    const std::string digits = keep(term, true);
     for (auto& [id, entry] : m_houseAccounts) {
-      if (id == term || text(entry.account, "houseAccountNumber") == term) return &entry;
-      const auto phones = entry.account.find("phones");
-      if (phones != entry.account.end() && phones->is_array() &&
-          std::find(phones->begin(), phones->end(), Json(term)) != phones->end())
+      if (id == term || (!number.empty() && keep(text(entry.account, "houseAccountNumber"), false) == number))
         return &entry;
+      const auto phones = entry.account.find("phones");
+      if (digits.size() < 7 || phones == entry.account.end() || !phones->is_array()) continue;
+      for (const auto& phone : *phones)
+        if (phone.is_string() && keep(phone.get<std::string>(), true) == digits) return &entry;
     }
     return nullptr;
   };

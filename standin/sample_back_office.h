@@ -1,9 +1,9 @@
 #pragma once
 
-// The back office's sample on a stand-in store: the business day's summary
-// orders (split, void, combined, several payments, terminals and servers),
-// the store's terminals, payouts on several days, and the payout
-// categories, shift slots and branch payment types of the store data.
+// The back office's sample on a stand-in store: the business day's orders in
+// the order store (split, void, combined, several payments, terminals and
+// servers) that the summary reports, the store's terminals, payouts on
+// several days, and the payout categories and shift slots of the store data.
 
 #include "core/date_time.h"
 #include "standin/local_store.h"

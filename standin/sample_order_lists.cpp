@@ -110,8 +110,11 @@ void seedOrderLists(LocalStore& store, const DateTime& now) {
   Json& orders = store.table("orders");
   if (!orders.is_object()) orders = Json::object();
   for (const Sample& s : samples) orders[s.id] = orderOf(s, now);
-  // The business day began this morning.
-  store.table("lastCloseoutTime") = now.addSeconds(-12 * 3600).toUtc().toIso();
+  // The business day began this morning, or earlier when the store says so.
+  const DateTime dayStart = now.addSeconds(-12 * 3600);
+  const Json& last = store.table("lastCloseoutTime");
+  const auto earlier = last.is_string() ? DateTime::parseIso(last.get<std::string>()) : std::nullopt;
+  if (!earlier || dayStart < *earlier) store.table("lastCloseoutTime") = dayStart.toUtc().toIso();
 }
 
 }  // namespace kelth::standin

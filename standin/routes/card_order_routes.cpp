@@ -40,6 +40,19 @@ Json* current(const RouteContext& c) {
   return it == ids.end() || !it->is_string() ? nullptr : byId(c.store, it->get<std::string>());
 }
 
+// A card the server has seen: one the store was given ("giftCards", the
+// cards the cloud issued) or one an earlier card order sold.
+bool knownCard(LocalStore& store, const std::string& number) {
+  for (const auto& card : store.table("giftCards").is_array() ? store.table("giftCards") : Json::array())
+    if (card == number) return true;
+  for (const auto& order : cardOrders(store)) {
+    if (order.value("orderStatus", "") != "paid") continue;
+    for (const auto& line : order.value("detailsList", Json::array()))
+      if (line.value("cardNumber", Json()) == number) return true;
+  }
+  return false;
+}
+
 StandinReply noCardOrder() { return pay::badRequest("No card order is locked on this terminal"); }
 
 // Line amounts, subtotal and the settled amounts.
@@ -156,7 +169,7 @@ KELTH_STANDIN_ROUTES(card_order) {
     const auto amount = pay::queryNumber(c, "reload_amount");
     if (!card || !amount) return pay::badRequest("card_number and reload_amount are required");
     return addLine(c, {{"cardNumber", *card}, {"displayedCardNumber", *card}, {"subtotalAmount", *amount},
-                       {"isNewCard", true}});
+                       {"isNewCard", !knownCard(c.store, *card)}});
   });
   routes.add("POST", "/api/cardorder/detail/certificate", [](const RouteContext& c) {
     const auto id = pay::queryNumber(c, "certificate_id");

@@ -3,6 +3,7 @@
 // {computerName, terminalName}), "lastSyncTime" (ISO text or null) and
 // "invalidations" ({data, floor} counters).
 
+#include "core/date_time.h"
 #include "standin/route_table.h"
 #include "standin/sample_store_data.h"
 
@@ -22,6 +23,8 @@ StandinReply countInvalidation(const RouteContext& c, const char* what) {
   Json& counts = c.store.table("invalidations");
   if (!counts.is_object()) counts = Json::object();
   counts[what] = counts.value(what, 0) + 1;
+  // The server reloads from the cloud at once: that is its last sync.
+  c.store.table("lastSyncTime") = kelth::DateTime::nowUtc().toIso();
   return StandinReply::empty(200);
 }
 

@@ -2,17 +2,20 @@
 // unmerge and merge around them, line replacement and delayed sends: enough
 // that each answer stays a coherent order for the service tests and the demo.
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/date_time.h"
+#include "core/math_utils.h"
 #include "standin/route_table.h"
 #include "standin/routes/order_store.h"
 
 using kelth::DateTime;
 using kelth::Json;
+using kelth::MathUtils;
 using kelth::standin::LocalStore;
 using kelth::standin::RouteContext;
 using kelth::standin::StandinReply;
@@ -27,7 +30,8 @@ Json queryOrNull(const RouteContext& c, const char* key) {
 }
 
 // A new order of the same group as `parent`, current for nobody. Adding to
-// the table moves its orders: references into it do not survive.
+// the table moves its orders: references into it do not survive. The tenders
+// stay with the first check.
 std::string addGroupOrder(LocalStore& store, const Json& parent, std::int64_t sequence) {
   const std::string id = nextId(store, "order-");
   Json order = parent;
@@ -35,6 +39,8 @@ std::string addGroupOrder(LocalStore& store, const Json& parent, std::int64_t se
   order["orderGroupSequenceNumber"] = sequence;
   order["sequenceNumber"] = sequence;
   order["seatList"] = Json::array();
+  order["paymentList"] = Json::array();
+  order["paidAmount"] = 0.0;
   tableOf(store, "orders")[id] = std::move(order);
   return id;
 }
@@ -47,13 +53,20 @@ StandinReply split(const RouteContext& c, std::int64_t checks, Fill fill) {
   if (!current) return noCurrentOrder();
   if (checks < 1) return StandinReply::text("Nothing to split into", 400);
   const Json parent = *current;
-  (*current)["orderGroupID"] = parent["id"];
-  (*current)["orderGroupParent"] = parent.value("orderNumber", Json());
-  (*current)["orderGroupSequenceNumber"] = 1;
-  (*current)["sequenceNumber"] = 1;
+  // A check split again stays in its group.
+  if (parent.value("orderGroupID", Json()).is_null()) {
+    (*current)["orderGroupID"] = parent["id"];
+    (*current)["orderGroupParent"] = parent.value("orderNumber", Json());
+    (*current)["orderGroupSequenceNumber"] = 1;
+    (*current)["sequenceNumber"] = 1;
+  }
   const Json first = *current;
+  std::int64_t next = 1;
+  for (const auto& [id, o] : tableOf(c.store, "orders").items())
+    if (o.value("orderGroupID", Json()) == first["orderGroupID"])
+      next = std::max(next, o.value("orderGroupSequenceNumber", std::int64_t(1)));
   std::vector<std::string> ids{parent["id"].get<std::string>()};
-  for (std::int64_t n = 2; n <= checks; ++n) ids.push_back(addGroupOrder(c.store, first, n));
+  for (std::int64_t n = 2; n <= checks; ++n) ids.push_back(addGroupOrder(c.store, first, ++next));
   Json result = Json::array();
   for (std::size_t i = 0; i < ids.size(); ++i) {
     Json& order = *findOrder(c.store, ids[i]);
@@ -81,6 +94,41 @@ std::vector<SeatLine> linesOf(const Json& order) {
 void keepLines(Json& order, const std::vector<SeatLine>& lines) {
   order["seatList"] = Json::array();
   for (const auto& [seat, line] : lines) seatOf(order, seat)["detailsList"].push_back(line);
+}
+
+// The part [from, from + width) of a share (of the whole when none).
+Split within(const Split& outer, double from, double width) {
+  const Split whole = outer.any ? outer : Split{0, 1, true};
+  return {whole.start + whole.ratio * from, whole.ratio * width, true};
+}
+
+// Every line and the order itself cut to the part [from, from + width) of
+// what the parent held: the even and the amount splits.
+void keepShare(const Json& parent, Json& order, double from, double width) {
+  auto lines = linesOf(parent);
+  for (auto& entry : lines) setSplit(entry.line, within(splitOf(entry.line), from, width));
+  keepLines(order, lines);
+  setSplit(order, within(splitOf(parent), from, width));
+}
+
+// A split by lines: each check is priced on its own lines, so what the order
+// carries as a fixed amount (tips, delivery fee, fixed discounts and
+// promotions) stays with the first check; rate discounts apply to each. A
+// share split again by lines takes its part of those amounts as its own.
+void keepOrderAmounts(const Json& parent, Json& order, std::size_t index) {
+  const Split share = splitOf(parent);
+  setSplit(order, {});
+  const auto part = [&](const char* key) {
+    return index == 0 ? MathUtils::fromCents(partOf(MathUtils::toCents(parent.value(key, 0.0)), share)) : 0.0;
+  };
+  order["tipsAmount"] = part("tipsAmount");
+  order["deliveryFee"] = part("deliveryFee");
+  if (index == 0) return;
+  order["promotionList"] = Json::array();
+  Json rates = Json::array();
+  for (const auto& d : parent.value("discountList", Json::array()))
+    if (d.value("discountType", "") == "percent" || d.value("discountType", "") == "comp") rates.push_back(d);
+  order["discountList"] = std::move(rates);
 }
 
 }  // namespace
@@ -140,7 +188,8 @@ KELTH_STANDIN_ROUTES(order_header) {
       return std::nullopt;
     });
   });
-  // The orders named join the first; the others are closed as combined.
+  // The orders named join the terminal's current order (the first named
+  // when none is current).
   routes.add("POST", "/v2/order/combine", [](const RouteContext& c) {
     const auto body = jsonBody(c);
     if (!body || !body->is_object() || !body->value("orderIds", Json()).is_array())
@@ -149,17 +198,15 @@ KELTH_STANDIN_ROUTES(order_header) {
     if (ids.empty()) return StandinReply::text("No orders to combine", 400);
     for (const auto& id : ids)
       if (!id.is_string() || !findOrder(c.store, id.get<std::string>())) return orderNotFound();
-    Json& into = *findOrder(c.store, ids[0].get<std::string>());
-    for (std::size_t i = 1; i < ids.size(); ++i) {
-      Json& other = *findOrder(c.store, ids[i].get<std::string>());
-      for (const auto& [seat, line] : linesOf(other)) seatOf(into, seat)["detailsList"].push_back(line);
-      other["seatList"] = Json::array();
-      other["orderStatus"] = "combined";
-      recompute(other, c.store);
-    }
+    Json* current = currentOrder(c);
+    const std::string intoId = current ? current->value("id", "") : ids[0].get<std::string>();
+    std::vector<std::string> others;
+    for (const auto& id : ids)
+      if (id != intoId && std::find(others.begin(), others.end(), id) == others.end()) others.push_back(id);
+    Json& into = *findOrder(c.store, intoId);
     into["combinedBy"] = body->value("combinedBy", Json());
     into["authorizedBy"] = body->value("authorizedBy", Json());
-    recompute(into, c.store);
+    combineInto(c.store, into, others);
     return StandinReply::empty(200);
   });
   routes.add("POST", "/v2/order/tracking", [](const RouteContext& c) {
@@ -219,10 +266,8 @@ KELTH_STANDIN_ROUTES(order_header) {
     if (!body || !body->is_object() || !body->value("splitCount", Json()).is_number_integer())
       return StandinReply::text("splitCount is missing", 400);
     const std::int64_t checks = (*body)["splitCount"];
-    return split(c, checks, [&](const Json& parent, Json& order, std::size_t) -> Refusal {
-      auto lines = linesOf(parent);
-      for (auto& entry : lines) entry.line["splitRatio"] = 1.0 / double(checks);
-      keepLines(order, lines);
+    return split(c, checks, [&](const Json& parent, Json& order, std::size_t i) -> Refusal {
+      keepShare(parent, order, double(i) / double(checks), 1.0 / double(checks));
       return std::nullopt;
     });
   });
@@ -233,8 +278,9 @@ KELTH_STANDIN_ROUTES(order_header) {
     std::vector<Json> seats;
     for (const auto& seat : (*current)["seatList"])
       if (!seat.value("detailsList", Json::array()).empty()) seats.push_back(seat);
-    return split(c, std::int64_t(seats.size()), [&](const Json&, Json& order, std::size_t i) -> Refusal {
+    return split(c, std::int64_t(seats.size()), [&](const Json& parent, Json& order, std::size_t i) -> Refusal {
       order["seatList"] = Json::array({seats[i]});
+      keepOrderAmounts(parent, order, i);
       return std::nullopt;
     });
   });
@@ -256,6 +302,7 @@ KELTH_STANDIN_ROUTES(order_header) {
         if (!found) return StandinReply::text("Line not found", 404);
       }
       keepLines(order, kept);
+      keepOrderAmounts(parent, order, i);
       return std::nullopt;
     });
   });
@@ -269,10 +316,10 @@ KELTH_STANDIN_ROUTES(order_header) {
       if (!amount.is_number() || amount.get<double>() <= 0) return StandinReply::text("Amounts must be positive", 400);
       total += amount.get<double>();
     }
+    std::vector<double> from{0};
+    for (const auto& amount : amounts) from.push_back(from.back() + amount.get<double>() / total);
     return split(c, std::int64_t(amounts.size()), [&](const Json& parent, Json& order, std::size_t i) -> Refusal {
-      auto lines = linesOf(parent);
-      for (auto& entry : lines) entry.line["splitRatio"] = amounts[i].get<double>() / total;
-      keepLines(order, lines);
+      keepShare(parent, order, from[i], from[i + 1] - from[i]);
       return std::nullopt;
     });
   });
@@ -306,22 +353,8 @@ KELTH_STANDIN_ROUTES(order_header) {
     });
   });
   routes.add("POST", "/v2/order/merge-items", [](const RouteContext& c) {
-    return onCurrent(c, [&](Json& o) -> Refusal {
-      for (auto& seat : o["seatList"]) {
-        Json lines = Json::array();
-        for (const auto& line : seat.value("detailsList", Json::array())) {
-          const Json from = line.value("unmergedFrom", Json());
-          Json* into = nullptr;
-          for (auto& kept : lines)
-            if (!from.is_null() && kept.value("id", Json()) == from) into = &kept;
-          if (into && line.value("deletedBy", Json()).is_null()) {
-            (*into)["quantity"] = into->value("quantity", std::int64_t(1)) + line.value("quantity", std::int64_t(1));
-            continue;
-          }
-          lines.push_back(line);
-        }
-        seat["detailsList"] = std::move(lines);
-      }
+    return onCurrent(c, [](Json& o) -> Refusal {
+      foldUnmerged(o);
       return std::nullopt;
     });
   });
@@ -349,7 +382,8 @@ KELTH_STANDIN_ROUTES(order_header) {
       return std::nullopt;
     });
   });
-  // "hold" holds a line, "clear" releases it, a delay time is kept on it.
+  // "hold" holds a line, "clear" releases it, a delay in minutes is kept as
+  // the time the line will be sent.
   routes.add("POST", "/v2/details/delay-send", [](const RouteContext& c) {
     const auto body = jsonBody(c);
     if (!body || !body->is_array()) return StandinReply::text("Body is not a list", 400);
@@ -361,9 +395,19 @@ KELTH_STANDIN_ROUTES(order_header) {
         if (!line) return StandinReply::text("Line not found", 404);
         if (!entry.value("isDirty", false)) continue;
         const Json type = entry.value("delayType", Json());
-        if (type == "hold") (*line)["sendStatus"] = "hold";
-        if (type == "clear" && line->value("sendStatus", Json()) == "hold") (*line)["sendStatus"] = "new";
-        (*line)["delayTime"] = entry.value("delayTime", Json());
+        const Json minutes = entry.value("delayTime", Json());
+        if (line->value("sendStatus", Json()) == "sent") continue;
+        // A delay is kept as the line's send time; hold and clear drop it.
+        if (type == "hold") {
+          (*line)["sendStatus"] = "hold";
+          (*line)["sendTime"] = nullptr;
+        } else if (type == "clear") {
+          (*line)["sendStatus"] = "new";
+          (*line)["sendTime"] = nullptr;
+        } else if (minutes.is_number() && minutes.get<double>() > 0) {
+          (*line)["sendStatus"] = "new";
+          (*line)["sendTime"] = DateTime::nowLocal().addSeconds(std::int64_t(minutes.get<double>() * 60)).toIso();
+        }
       }
       return std::nullopt;
     });

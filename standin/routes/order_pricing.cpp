@@ -5,6 +5,7 @@
 // the store data's taxes of each item are charged on what is left.
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "core/math_utils.h"
@@ -13,8 +14,6 @@
 namespace kelth::standin::orders {
 
 namespace {
-
-using Cents = std::int64_t;
 
 Cents centsOf(const Json& value) { return value.is_number() ? MathUtils::toCents(value.get<double>()) : 0; }
 double money(Cents cents) { return MathUtils::fromCents(cents); }
@@ -84,7 +83,8 @@ Cents discountOn(Json& discount, Cents base) {
   const std::string type = discount.value("discountType", "");
   if (!discount.contains("value")) discount["value"] = discount.value("amount", 0.0);
   Cents amount = 0;
-  if (type == "percent") amount = share(base, discount.value("rate", 0.0));
+  // The rate is in percent, as the terminal sends it ("value" 10.0 for 10 %).
+  if (type == "percent") amount = share(base, discount.value("rate", 0.0) / 100);
   else if (type == "comp") amount = base;
   else amount = centsOf(discount["value"]);
   amount = std::clamp<Cents>(amount, 0, std::max<Cents>(base, 0));
@@ -101,13 +101,40 @@ Cents discountsOn(Json& owner, Cents base) {
 
 struct PricedLine {
   Json* line;
-  Cents net;
+  Cents net;   // the whole line's, before any split
+  Split split;
 };
 
 }  // namespace
 
+Split splitOf(const Json& owner) {
+  const Json ratio = owner.value("splitRatio", Json());
+  if (!ratio.is_number()) return {};
+  return {owner.value("splitStart", 0.0), ratio.get<double>(), true};
+}
+
+void setSplit(Json& owner, const Split& split) {
+  if (!split.any) {
+    owner.erase("splitRatio");
+    owner.erase("splitStart");
+    return;
+  }
+  owner["splitRatio"] = split.ratio;
+  owner["splitStart"] = split.start;
+}
+
+Cents partOf(Cents amount, const Split& split) {
+  if (!split.any) return amount;
+  const double end = split.start + split.ratio >= 1 - 1e-9 ? 1.0 : split.start + split.ratio;
+  return std::llround(double(amount) * end) - std::llround(double(amount) * split.start);
+}
+
 void recompute(Json& order, LocalStore& store) {
   const Json& data = storeData(store);
+  // A check of an even or amount split is its share of the whole order: the
+  // whole is priced as one, then every figure is cut at the same bounds, so
+  // the checks of a group add up to the whole to the cent.
+  const Split orderSplit = splitOf(order);
   std::vector<PricedLine> lines;
   Cents lineDiscounts = 0;
   for (auto& seat : order["seatList"]) {
@@ -123,14 +150,21 @@ void recompute(Json& order, LocalStore& store) {
         for (auto& part : line["comboDetailsList"])
           unit += (centsOf(part.value("price", Json())) + optionsOf(part, data)) * quantityOf(part, 1);
       }
+      const Split split = splitOf(line);
       const Cents subtotal = line.value("breakLine", false) ? 0 : unit * quantityOf(line, 0);
       const Cents discounted = discountsOn(line, subtotal);
-      line["subtotalAmount"] = money(subtotal);
-      line["totalDiscountAmount"] = money(discounted);
-      line["totalAmount"] = money(subtotal - discounted);
+      if (split.any && line.contains("discountList"))
+        for (auto& d : line["discountList"]) d["amount"] = money(partOf(centsOf(d["amount"]), split));
+      const Cents partSubtotal = partOf(subtotal, split);
+      const Cents partDiscount = partOf(discounted, split);
+      line["subtotalAmount"] = money(partSubtotal);
+      line["totalDiscountAmount"] = money(partDiscount);
+      line["totalAmount"] = money(partSubtotal - partDiscount);
       if (!line.value("deletedBy", Json()).is_null()) continue;
-      lineDiscounts += discounted;
-      lines.push_back({&line, subtotal - discounted});
+      lineDiscounts += partDiscount;
+      // Order figures of a share are taken on the whole lines; otherwise on
+      // the check's own part of each.
+      lines.push_back({&line, orderSplit.any ? subtotal - discounted : partSubtotal - partDiscount, split});
     }
   }
   Cents subtotal = 0;
@@ -161,23 +195,39 @@ void recompute(Json& order, LocalStore& store) {
         lineTax += amount;
       }
     }
-    (*l.line)["taxAmount"] = money(MathUtils::toCents(lineTax));
+    const Cents taxCents = MathUtils::toCents(lineTax);
+    (*l.line)["taxAmount"] = money(orderSplit.any ? partOf(taxCents, l.split) : taxCents);
   }
   Json taxList = Json::array();
+  Cents wholeAddedTax = 0;
   Cents addedTax = 0;
   Cents allTax = 0;
   for (const auto& [id, sum] : taxes) {
-    const Cents amount = MathUtils::toCents(sum.amount);
+    const Cents whole = MathUtils::toCents(sum.amount);
+    const Cents amount = partOf(whole, orderSplit);
     const bool inclusive = sum.tax->value("inclusiveTax", false);
     taxList.push_back({{"taxID", id}, {"name", sum.tax->value("name", "")}, {"taxRate", sum.tax->value("rate", 0.0)},
                        {"amount", money(amount)}, {"inclusiveTax", inclusive}});
     allTax += amount;
-    if (!inclusive) addedTax += amount;
+    if (!inclusive) {
+      addedTax += amount;
+      wholeAddedTax += whole;
+    }
   }
-  const Cents total = subtotal - off + addedTax + centsOf(order.value("tipsAmount", Json())) +
-                      centsOf(order.value("deliveryFee", Json()));
+  const Cents wholeTips = centsOf(order.value("tipsAmount", Json()));
+  const Cents wholeFee = centsOf(order.value("deliveryFee", Json()));
+  Cents total = subtotal - off + wholeAddedTax + wholeTips + wholeFee;
+  const Cents tips = partOf(wholeTips, orderSplit);
+  const Cents fee = partOf(wholeFee, orderSplit);
+  if (orderSplit.any) {
+    // The share's total is cut from the whole total; what rounding leaves
+    // between it and the shared parts stays in the subtotal.
+    total = partOf(total, orderSplit);
+    off = partOf(off, orderSplit);
+    subtotal = total - addedTax - tips - fee + off;
+  }
   order["subtotalAmount"] = money(subtotal);
-  order["orderDiscountAmount"] = money(orderDiscount);
+  order["orderDiscountAmount"] = money(partOf(orderDiscount, orderSplit));
   order["totalDiscountAmount"] = money(off + lineDiscounts);
   order["taxList"] = std::move(taxList);
   order["totalTaxAmount"] = money(allTax);

@@ -126,7 +126,7 @@ KELTH_STANDIN_ROUTES(order) {
   routes.add("POST", "/api/order/void", [](const RouteContext& c) {
     Json* order = findOrder(c.store, c.request.queryValue("order_id").value_or(""));
     if (!order) return orderNotFound();
-    (*order)["orderStatus"] = "voided";
+    (*order)["orderStatus"] = "void";
     (*order)["voidedByName"] = c.request.queryValue("void_by") ? Json(*c.request.queryValue("void_by")) : Json();
     (*order)["voidReason"] = c.request.queryValue("void_reason").value_or("");
     return StandinReply::empty(200);

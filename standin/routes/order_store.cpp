@@ -1,5 +1,8 @@
 #include "standin/routes/order_store.h"
 
+#include <algorithm>
+
+#include "core/math_utils.h"
 #include "standin/sample_store_data.h"
 
 namespace kelth::standin::orders {
@@ -110,6 +113,81 @@ bool unsent(const Json& line) {
   return status == "new" || status == "modified";
 }
 
+namespace {
 
+// Two adjacent shares as one; the whole when they cover it.
+Split joined(const Split& a, const Split& b) {
+  if (!a.any || !b.any) return {};
+  const Split both{std::min(a.start, b.start), a.ratio + b.ratio, true};
+  return both.ratio >= 1 - 1e-9 ? Split{} : both;
+}
+
+}  // namespace
+
+void absorb(Json& into, const Json& other) {
+  for (const auto& seat : other.value("seatList", Json::array())) {
+    for (const auto& line : seat.value("detailsList", Json::array())) {
+      Json* kept = line.contains("id") ? findLine(into, line.value("id", "")) : nullptr;
+      if (!kept) {
+        seatOf(into, seat.value("seat", std::int64_t(1)))["detailsList"].push_back(line);
+        continue;
+      }
+      setSplit(*kept, joined(splitOf(*kept), splitOf(line)));
+    }
+  }
+  setSplit(into, joined(splitOf(into), splitOf(other)));
+  for (const auto& tender : other.value("paymentList", Json::array())) {
+    if (!into["paymentList"].is_array()) into["paymentList"] = Json::array();
+    into["paymentList"].push_back(tender);
+  }
+  Cents paid = 0;
+  for (const auto& tender : into.value("paymentList", Json::array())) paid += MathUtils::toCents(tender.value("paidAmount", 0.0));
+  into["paidAmount"] = MathUtils::fromCents(paid);
+}
+
+void foldUnmerged(Json& order) {
+  for (auto& seat : order["seatList"]) {
+    Json lines = Json::array();
+    for (const auto& line : seat.value("detailsList", Json::array())) {
+      const Json from = line.value("unmergedFrom", Json());
+      Json* into = nullptr;
+      for (auto& kept : lines)
+        if (!from.is_null() && kept.value("id", Json()) == from) into = &kept;
+      if (into && line.value("deletedBy", Json()).is_null() && into->value("deletedBy", Json()).is_null()) {
+        (*into)["quantity"] = into->value("quantity", std::int64_t(1)) + line.value("quantity", std::int64_t(1));
+        continue;
+      }
+      lines.push_back(line);
+    }
+    seat["detailsList"] = std::move(lines);
+  }
+}
+
+// The orders named join `into`; the others are closed as combined. A whole
+// split group joined back leaves the group.
+void combineInto(LocalStore& store, Json& into, const std::vector<std::string>& others) {
+  for (const auto& id : others) {
+    Json& other = *findOrder(store, id);
+    absorb(into, other);
+    other["seatList"] = Json::array();
+    other["paymentList"] = Json::array();
+    other["paidAmount"] = 0.0;
+    other["orderStatus"] = "combined";
+    recompute(other, store);
+  }
+  foldUnmerged(into);
+  const Json group = into.value("orderGroupID", Json());
+  bool alone = true;
+  for (const auto& [id, o] : tableOf(store, "orders").items())
+    if (!group.is_null() && o.value("orderGroupID", Json()) == group && o.value("id", Json()) != into["id"] &&
+        o.value("orderStatus", "") != "combined")
+      alone = false;
+  if (alone && !splitOf(into).any) {
+    into["orderGroupID"] = nullptr;
+    into["orderGroupParent"] = nullptr;
+    into["orderGroupSequenceNumber"] = 0;
+  }
+  recompute(into, store);
+}
 
 }  // namespace kelth::standin::orders

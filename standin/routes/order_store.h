@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "core/date_time.h"
 #include "standin/route_table.h"
 
 namespace kelth::standin::orders {
@@ -25,6 +27,21 @@ StandinReply noCurrentOrder();
 StandinReply orderNotFound();
 // A query number, `fallback` when it is missing or not a number.
 double number(const std::optional<std::string>& text, double fallback);
+using Cents = std::int64_t;
+
+// A split check's share of a line or of the whole order: the part between
+// two bounds of it, the bounds kept as "splitStart" and "splitRatio" (the
+// width). Cutting every amount at the same bounds makes the shares of a
+// group add up to the whole to the cent.
+struct Split {
+  double start = 0;
+  double ratio = 1;
+  bool any = false;
+};
+Split splitOf(const Json& owner);
+void setSplit(Json& owner, const Split& split);
+Cents partOf(Cents amount, const Split& split);
+
 // Prices the lines and the order from the store data: subtotals,
 // discounts, taxes, total and balance (order_pricing.cpp).
 void recompute(Json& order, LocalStore& store);
@@ -39,6 +56,17 @@ double menuPrice(LocalStore& store, std::int64_t itemId);
 void modified(Json& line);
 void removeLine(Json& order, const std::string& lineId);
 bool unsent(const Json& line);
+
+// Moves the lines and tenders of `other` into `into`. A line both hold (one
+// line shared by the checks of a split) is kept once with the two shares
+// joined; an order share likewise, so the whole group joins back into the
+// order it was split from.
+void absorb(Json& into, const Json& other);
+// The orders `others` join `into` and are closed as "combined"; a whole
+// split group joined back leaves the group.
+void combineInto(LocalStore& store, Json& into, const std::vector<std::string>& others);
+// Folds the one-unit copies of a line back into it.
+void foldUnmerged(Json& order);
 
 // Changes the current order in place and answers it.
 template <class Change>
@@ -70,7 +98,10 @@ template <class Pick>
 void markSent(Json& order, Pick pick) {
   for (auto& seat : order["seatList"]) {
     for (auto& line : seat["detailsList"]) {
-      if (unsent(line) && pick(line)) line["sendStatus"] = "sent";
+      if (unsent(line) && pick(line)) {
+        line["sendStatus"] = "sent";
+        line["sendTime"] = DateTime::nowLocal().toIso();
+      }
     }
   }
 }

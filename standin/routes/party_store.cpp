@@ -1,5 +1,9 @@
 #include "standin/routes/party_store.h"
 
+#include <string>
+#include <vector>
+
+#include "core/math_utils.h"
 #include "standin/routes/order_store.h"
 #include "standin/sample_store_data.h"
 
@@ -110,6 +114,60 @@ Json onlineOrderRecord(const Json& row) {
   return order;
 }
 
+// The order behind a sample party's order row: lines at the menu's prices,
+// sent to the kitchen unless just seated, and the row's tenders.
+Json partyOrderRecord(const Json& party, const Json& row) {
+  const std::string id = row["orderID"];
+  struct Line {
+    std::int64_t item;
+    const char* name;
+    std::int64_t quantity;
+    double price;
+  };
+  std::vector<Line> lines;
+  double tendered = 0;
+  const char* tender = "cash";
+  if (id == "o-101") lines = {{1003, "Beef Noodle Soup", 2, 12.95}, {1005, "Jasmine Tea", 2, 2.5}};
+  if (id == "o-102") {
+    lines = {{1007, "Crispy Duck", 2, 15.0}, {1012, "Hot Pot for Two", 1, 24.0}, {1006, "Soda", 3, 3.75}};
+    tendered = 40.0;  // partly paid
+  }
+  if (id == "o-103") {
+    lines = {{1001, "Spring Rolls", 1, 5.95}, {1002, "Dumplings", 2, 7.5}};
+    tendered = -1;  // paid in full
+    tender = "credit";
+  }
+  if (id == "o-104") lines = {{1008, "Fried Rice", 1, 9.0}, {1011, "Mango Pudding", 1, 4.5}};
+  const bool seated = row.value("orderStatus", "") == "seated";
+  Json details = Json::array();
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    details.push_back({{"id", id + "-l" + std::to_string(i + 1)}, {"menuItemID", lines[i].item},
+                       {"menuItemName", lines[i].name}, {"quantity", lines[i].quantity}, {"price", lines[i].price},
+                       {"sendStatus", seated ? "new" : "sent"}, {"orderType", "dine_in"}});
+  Json order = Json::object();
+  order["id"] = id;
+  order["orderNumber"] = id.substr(2);
+  order["numOfGuest"] = row.value("partySize", 1);
+  order["orderType"] = party.value("tableType", "") == "bar" ? "bar" : "dine_in";
+  order["orderStatus"] = "open";
+  order["serverName"] = row.value("staffName", "");
+  order["terminal"] = "till-7";
+  order["tableName"] = party["tables"].empty() ? Json() : party["tables"][0];
+  order["partyID"] = party["id"];
+  order["origin"] = row.value("origin", "pos") == "qr" ? "QR Order" : "POS";
+  order["created"] = row["seatTime"];
+  order["createdTimeForDisplay"] = row["seatTime"];
+  order["note"] = "";
+  order["tipsAmount"] = 0.0;
+  order["paidAmount"] = 0.0;
+  order["paymentList"] = Json::array();
+  order["isCheckRequested"] = row.value("isCheckRequested", false);
+  order["seatList"] = Json::array({{{"seat", 1}, {"name", nullptr}, {"detailsList", details}}});
+  order["tendered"] = tendered;
+  order["tender"] = tender;
+  return order;
+}
+
 Json sampleNotifications() {
   return Json::parse(R"([
     {"id": "n-1", "title": "Table T1", "description": "Guests call for service", "time": "2026-12-15T18:30:00.000Z",
@@ -139,7 +197,42 @@ Json& floorSections(LocalStore& store) {
   return sections;
 }
 
-Json& parties(LocalStore& store) { return seededList(store, "parties", sampleParties); }
+Json& parties(LocalStore& store) {
+  const bool seeding = store.table("parties").is_null();
+  Json& rows = seededList(store, "parties", sampleParties);
+  if (!seeding) return rows;
+  // Each sample party's orders are held by the order store; the rows show
+  // what is due on them.
+  Json& records = orders::tableOf(store, "orders");
+  for (Json& party : rows) {
+    std::int64_t due = 0;
+    for (Json& row : party["orders"]) {
+      const std::string id = row.value("orderID", "");
+      if (id.empty()) continue;
+      if (!records.contains(id)) {
+        Json order = partyOrderRecord(party, row);
+        const double tendered = order["tendered"];
+        const std::string tender = order["tender"];
+        order.erase("tendered");
+        order.erase("tender");
+        orders::recompute(order, store);
+        const double amount = tendered < 0 ? order["totalAmount"].get<double>() : tendered;
+        if (amount > 0) {
+          order["paymentList"].push_back({{"paymentType", tender}, {"paidAmount", amount},
+                                          {"paymentTime", row["seatTime"]}});
+          order["paidAmount"] = amount;
+          if (tendered < 0) order["orderStatus"] = "paid";
+          orders::recompute(order, store);
+        }
+        records[id] = std::move(order);
+      }
+      row["amountDue"] = records[id].value("balanceAmount", 0.0);
+      due += MathUtils::toCents(row["amountDue"].get<double>());
+    }
+    party["amountDue"] = MathUtils::fromCents(due);
+  }
+  return rows;
+}
 Json& onlineOrders(LocalStore& store) {
   const bool seeding = store.table("onlineOrders").is_null();
   Json& rows = seededList(store, "onlineOrders", sampleOnlineOrders);

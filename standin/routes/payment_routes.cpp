@@ -73,7 +73,7 @@ StandinReply voidTransaction(const RouteContext& c) {
 }
 
 // The orders of one split group back into one: the group's first order
-// keeps every line once, the others go.
+// takes the others' shares back, each line once, and the others go.
 StandinReply combineGroup(const RouteContext& c) {
   namespace ord = kelth::standin::orders;
   const auto body = ord::jsonBody(c);
@@ -87,25 +87,10 @@ StandinReply combineGroup(const RouteContext& c) {
     if (orderGroup.is_null() || (!group.is_null() && orderGroup != group))
       return pay::badRequest("The orders are not of one split group");
     group = orderGroup;
-    ids.push_back(id.get<std::string>());
+    if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id.get<std::string>());
   }
-  std::vector<Json> seen;
-  std::vector<std::pair<std::int64_t, Json>> lines;
-  for (const auto& id : ids)
-    for (const auto& seat : ord::findOrder(c.store, id)->value("seatList", Json::array()))
-      for (auto line : seat.value("detailsList", Json::array())) {
-        if (std::find(seen.begin(), seen.end(), line.value("id", Json())) != seen.end()) continue;
-        seen.push_back(line.value("id", Json()));
-        line.erase("splitRatio");
-        lines.emplace_back(seat.value("seat", std::int64_t(1)), std::move(line));
-      }
   Json& combined = *ord::findOrder(c.store, ids.front());
-  combined["seatList"] = Json::array();
-  for (auto& [seat, line] : lines) ord::seatOf(combined, seat)["detailsList"].push_back(std::move(line));
-  combined["orderGroupID"] = nullptr;
-  combined["orderGroupParent"] = nullptr;
-  combined["orderGroupSequenceNumber"] = 0;
-  ord::recompute(combined, c.store);
+  ord::combineInto(c.store, combined, std::vector<std::string>(ids.begin() + 1, ids.end()));
   const Json answer = combined;
   for (std::size_t i = 1; i < ids.size(); ++i) ord::tableOf(c.store, "orders").erase(ids[i]);
   ord::makeCurrent(c, ids.front());

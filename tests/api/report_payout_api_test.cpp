@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "api/back_office_support.h"
 #include "api/payout_api.h"
 #include "api/report_api.h"
@@ -28,15 +30,24 @@ Payout aPayout(const char* time, double amount) {
 
 TEST(ReportApiRoutes, SummaryOrdersAndCloseOutAgainstTheStandin) {
   HttpTestBed bed;
-  bed.server.store().table("summaryOrders") =
-      Json::parse(R"([{"orderNumber":"105","orderStatus":"paid","orders":[{"orderNumber":"105"},{"orderNumber":"105"}]}])");
-  const auto rows = runTask(ApiService(bed.env()).report().summaryOrders("2024-03-14 00:00:00.000", "now+1"));
+  // One check split in two, and an order of the day before.
+  for (const auto& [id, sequence, created] : {std::tuple{"o-1", 1, "2024-03-14T10:00:00.000"},
+                                              std::tuple{"o-2", 2, "2024-03-14T10:00:00.000"},
+                                              std::tuple{"o-0", 0, "2024-03-13T21:00:00.000"}}) {
+    Json order = {{"id", id}, {"orderNumber", "105"}, {"orderStatus", "paid"}, {"created", created},
+                  {"totalAmount", 5.0}, {"seatList", Json::array()}};
+    if (sequence > 0) order.update({{"orderGroupID", "o-1"}, {"orderGroupSequenceNumber", sequence}});
+    bed.server.store().table("orders")[id] = order;
+  }
+  const auto rows =
+      runTask(ApiService(bed.env()).report().summaryOrders("2024-03-14 00:00:00.000", "2024-03-15 00:00:00.000"));
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].orders->size(), 2u);
+  EXPECT_EQ(rows[0].total, 10.0);
   auto got = bed.server.requests().back();
   EXPECT_EQ(got.method, "GET");
   EXPECT_EQ(got.path, "/api/report/summary/orders");
-  EXPECT_EQ(got.query, "start_time=2024-03-14%2000%3A00%3A00.000&end_time=now%2B1");
+  EXPECT_EQ(got.query, "start_time=2024-03-14%2000%3A00%3A00.000&end_time=2024-03-15%2000%3A00%3A00.000");
 
   const DateTime start = DateTime::fromFields(2024, 3, 14, 6, 0);
   const DateTime end = DateTime::fromFields(2024, 3, 14, 23, 30, 5, 250);

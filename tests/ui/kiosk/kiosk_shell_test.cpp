@@ -240,7 +240,7 @@ TEST_F(KioskShellTest, OnTheMenuYesKeepsTheOrderAndSilenceVoidsItAndReturnsToThe
   ASSERT_EQ(voids().size(), 1u);
   EXPECT_EQ(voids()[0].queryValue("order_id"), id);
   EXPECT_EQ(voids()[0].queryValue("void_reason"), "Customer left");
-  EXPECT_TRUE(k.settleUntil([&] { return k.storedOrder(id)->value("orderStatus", "") == "voided"; }));
+  EXPECT_TRUE(k.settleUntil([&] { return k.storedOrder(id)->value("orderStatus", "") == "void"; }));
 }
 
 // The QR page takes no payment: a guest who leaves it leaves an open order,

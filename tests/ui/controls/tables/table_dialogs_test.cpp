@@ -349,7 +349,7 @@ TEST(TableDialogs, CombinePartyRowsAndSelectionInTapOrder) {
   CombinePartyController c(bed.deps(), "p-1", "T1");
   testing::runTask(c.load());
   ASSERT_EQ(c.rows().size(), 2);
-  EXPECT_EQ(c.rows()[0].toMap()["cells"].toStringList(), (QStringList{"T4, T5", "Leo", "6", "$88.00"}));
+  EXPECT_EQ(c.rows()[0].toMap()["cells"].toStringList(), (QStringList{"T4, T5", "Leo", "6", "$30.63"}));  // what its orders still owe
   EXPECT_EQ(c.rows()[1].toMap()["cells"].toStringList(), (QStringList{"T9", "", "6", "$0.00"}));
   c.tap(1);
   c.tap(0);

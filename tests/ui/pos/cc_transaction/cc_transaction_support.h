@@ -28,7 +28,7 @@
 namespace kelth::testing {
 
 // The card and certificate rights of a staff type of the sample store (set
-// before the store loads): 1 Manager, 2 Server, 3 Trainee.
+// before the store loads): 1 Manager, 2 Server, 3 Cashier.
 inline void grantCardRights(ShellBed& shell, int staffTypeId, std::initializer_list<const char*> rights) {
   Json& data = shell.bed.server.store().table("data");
   auto grant = [&](Json& type) {

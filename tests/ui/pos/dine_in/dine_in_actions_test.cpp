@@ -385,7 +385,7 @@ TEST(DineInVoid, RefundsHouseAccountsThenVoidsNamingTheAuthoriser) {
   EXPECT_EQ(voids[0].queryValue("authorized_by"), "Ava");
   EXPECT_EQ(voids[0].queryValue("void_reason"), "Wrong order");
   EXPECT_EQ(voids[0].queryValue("print"), "true");
-  EXPECT_EQ(bed.storedStatus(), "voided");
+  EXPECT_EQ(bed.storedStatus(), "void");
   EXPECT_EQ(bed.lockedOrder(), "");
   EXPECT_EQ(bed.column.alerts->kinds().back(), "dismiss");
 }
@@ -401,7 +401,7 @@ TEST(DineInVoid, ARefusedRefundAfterTheVoidIsSaidAndLogged) {
   bed.answerVoidDialogs();
   testing::runTask(page->handleOrderPreviewResponse(A::void_order, "T4", previewParty("p-1")));
   EXPECT_EQ(bed.http().server.requestsTo("POST", "/api/order/void").size(), 1u);
-  EXPECT_EQ(bed.storedStatus(), "voided");
+  EXPECT_EQ(bed.storedStatus(), "void");
   const auto& tr = *bed.context().translations();
   bool said = false;
   for (const auto& call : bed.column.alerts->calls) said = said || call.text == tr.tr("voidOrder.refundNotSent");
@@ -466,7 +466,7 @@ TEST(DineInVoid, ARetriedVoidVoidsEachCardOnceAndCreditsOnce) {
     testing::runTask(page->handleOrderPreviewResponse(A::void_order, "T4", previewParty("p-1")));
   }
   EXPECT_EQ(cardVoids(), 1);
-  EXPECT_EQ(bed.storedStatus(), "voided");
+  EXPECT_EQ(bed.storedStatus(), "void");
   const auto sent = refunds();
   ASSERT_EQ(sent.size(), 1u);
   ASSERT_EQ(sent[0].size(), 1u);
@@ -487,7 +487,7 @@ TEST(DineInVoid, ARefundRecordIsNeverVoided) {
   testing::runTask(page->handleOrderPreviewResponse(A::void_order, "T4", previewParty("p-1")));
   EXPECT_EQ(bed.dejavoo.requests().size(), before);
   EXPECT_TRUE(bed.http().server.requestsTo("POST", "/v2/creditcard/void").empty());
-  EXPECT_EQ(bed.storedStatus(), "voided");
+  EXPECT_EQ(bed.storedStatus(), "void");
 }
 
 // Money back on a card with no record of it: an alert with the last four
@@ -515,7 +515,7 @@ TEST(DineInVoid, AnUnrecordedTerminalVoidIsShownAndLogged) {
   EXPECT_NE(line.find("DV-1"), std::string::npos);
   EXPECT_NE(line.find("12.00"), std::string::npos);
   EXPECT_EQ(line.find("1111"), std::string::npos);
-  EXPECT_EQ(bed.storedStatus(), "voided");
+  EXPECT_EQ(bed.storedStatus(), "void");
 }
 
 }  // namespace

@@ -210,7 +210,7 @@ TEST_F(DineInWindow, PreviewVoidByTapsCountsACardVoidedBeforeAsDone) {
   EXPECT_EQ(trail.front(), "GET /api/order/lock/o-101");
   EXPECT_TRUE(bed.shell().bed.server.requestsTo("POST", "/v2/creditcard/void").empty());
   EXPECT_EQ(bed.shell().bed.server.requestsTo("POST", "/api/order/void").size(), 1u);
-  EXPECT_EQ(bed.shell().bed.server.store().table("orders")["o-101"]["orderStatus"], "voided");
+  EXPECT_EQ(bed.shell().bed.server.store().table("orders")["o-101"]["orderStatus"], "void");
   EXPECT_EQ(trail.back(), "GET /api/order/unlock");
 }
 

@@ -433,8 +433,8 @@ TEST(OrdersOverviewVoid, VoidAndReopenCreditTheHouseAccountOnceTheOrderChanged) 
     bool refused;
     std::string status;
   };
-  const std::vector<Case> cases = {{OverviewAction::void_order, false, "voided"},
-                                   {OverviewAction::void_order, true, "voided"},
+  const std::vector<Case> cases = {{OverviewAction::void_order, false, "void"},
+                                   {OverviewAction::void_order, true, "void"},
                                    {OverviewAction::reopen, false, "open"},
                                    {OverviewAction::reopen, true, "open"}};
   for (const Case& c : cases) {

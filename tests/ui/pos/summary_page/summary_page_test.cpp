@@ -94,9 +94,9 @@ TEST_F(SummaryPage, LoadsOnceAndListsTheOrdersByNumberWithSplitOrdersThroughThei
   EXPECT_EQ(items(page.countItems()),
             (std::vector<std::string>{"summaryPage.totalOrders=10", "summaryPage.closedOrders=7",
                                       "summaryPage.openOrders=1", "summaryPage.voidOrders=1"}));
-  // Paid above its total adds only the total (order 18: $16.20 of $30.00).
+  // Paid above its total adds only the total (order 18: $16.24 of $30.00).
   const auto amounts = items(page.amountItems());
-  EXPECT_EQ(amounts.at(1), "summaryPage.totalPaid=$234.38!");
+  EXPECT_EQ(amounts.at(1), "summaryPage.totalPaid=$234.90!");
 }
 
 TEST_F(SummaryPage, ARowOpensThePreviewWithoutActionsAndASubOrderItsOwnId) {
@@ -135,9 +135,9 @@ TEST_F(SummaryPage, PrintSendsTheShownSummaryInTheWireOrder) {
   EXPECT_EQ(keys, (std::vector<std::string>{"count", "total", "paid", "unpaid", "void", "tips", "cash", "credit",
                                             "details"}));
   EXPECT_EQ(body["count"], 10);
-  // Single-payment orders only: 9 in cash, 10 by card; 15 (both) in neither.
-  EXPECT_DOUBLE_EQ(body["cash"].get<double>(), 51.36);
-  EXPECT_DOUBLE_EQ(body["credit"].get<double>(), 21.98);
+  // Single-payment orders only: 9 and the open 16 in cash, 10 by card; 15 (both) in neither.
+  EXPECT_DOUBLE_EQ(body["cash"].get<double>(), 74.2);
+  EXPECT_DOUBLE_EQ(body["credit"].get<double>(), 22.03);
   std::vector<std::string> numbers;
   std::vector<std::string> payments;
   for (const Json& d : body["details"]) {
@@ -145,9 +145,9 @@ TEST_F(SummaryPage, PrintSendsTheShownSummaryInTheWireOrder) {
     payments.push_back(d["payment"]);
   }
   EXPECT_EQ(numbers, (std::vector<std::string>{"9", "10", "15", "16", "18", "57-1", "57-2", "57-3"}));
-  EXPECT_EQ(payments, (std::vector<std::string>{"Cash", "Credit Card", "Multiple", "", "Gift Card", "Cash",
+  EXPECT_EQ(payments, (std::vector<std::string>{"Cash", "Credit Card", "Multiple", "Cash", "Gift Card", "Cash",
                                                 "Credit Card", "Gift Card"}));
-  EXPECT_DOUBLE_EQ(body["details"][5]["total"].get<double>(), 35.4);  // the part's own amounts
+  EXPECT_DOUBLE_EQ(body["details"][5]["total"].get<double>(), 35.48);  // the part's own amounts
   // No printer set: the bare id.
   EXPECT_EQ(bed.bed.printServer.requestsTo("POST", "/api/printv2/summary").back().queryValue("printer_id"), "");
 }
@@ -159,7 +159,7 @@ TEST_F(SummaryPage, TabsFilterByStatusAndTheFooterFollowsTheTab) {
   EXPECT_EQ(receipts(), (std::vector<std::string>{"12"}));
   EXPECT_EQ(items(page.countItems()),
             (std::vector<std::string>{"summaryPage.totalOrders=1", "summaryPage.voidOrders=1"}));
-  EXPECT_EQ(items(page.amountItems()), (std::vector<std::string>{"summaryPage.totalVoid=$27.00", "summaryPage.guests=1"}));
+  EXPECT_EQ(items(page.amountItems()), (std::vector<std::string>{"summaryPage.totalVoid=$27.06", "summaryPage.guests=1"}));
   page.print();
   const Json body = printed();
   EXPECT_TRUE(body["details"].empty());
@@ -187,7 +187,7 @@ TEST_F(SummaryPage, TabsFilterByStatusAndTheFooterFollowsTheTab) {
 }
 
 TEST_F(SummaryPage, NoOrdersShowsTheHeaderAloneAndGuestsZero) {
-  bed.bed.server.store().table("summaryOrders") = Json::array();
+  bed.bed.server.store().table("orders") = Json::object();
   open();
   EXPECT_EQ(page.orders()->count(), 0);
   EXPECT_TRUE(page.countItems().isEmpty());
@@ -195,11 +195,10 @@ TEST_F(SummaryPage, NoOrdersShowsTheHeaderAloneAndGuestsZero) {
 }
 
 TEST_F(SummaryPage, OneSubOrderIsNoSplit) {
-  Json rows = bed.bed.server.store().table("summaryOrders");
-  Json single = rows[0];
-  single["orderNumber"] = "30";
-  single["orders"] = Json::array({rows[1]});
-  bed.bed.server.store().table("summaryOrders") = Json::array({single});
+  // A split group of one check.
+  Json single = bed.bed.server.store().table("orders")["ord-9"];
+  single.update({{"id", "ord-30"}, {"orderNumber", "30"}, {"orderGroupID", "ord-30"}, {"orderGroupSequenceNumber", 1}});
+  bed.bed.server.store().table("orders") = Json{{"ord-30", single}};
   open();
   EXPECT_EQ(receipts(), (std::vector<std::string>{"30"}));
   EXPECT_FALSE(page.orders()->toggle(0));

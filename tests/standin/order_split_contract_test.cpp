@@ -1,0 +1,233 @@
+// The stand-in's orders against the server's wire forms and arithmetic: a
+// split group adds up to the order to the cent, joining it back restores the
+// order with each line once, a void reads back in the records' own word.
+
+#include <gtest/gtest.h>
+
+#include <QUrl>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/date_time.h"
+#include "standin/local_server.h"
+#include "standin/sample_back_office.h"
+
+namespace kelth::standin {
+namespace {
+
+struct Till {
+  LocalServer server;
+
+  StandinReply call(const std::string& method, const std::string& path, const std::string& query = "",
+                    const std::string& body = "") {
+    RecordedRequest r{method, path, query, {{"pos_id", "till-1"}}, body};
+    auto reply = server.routes().dispatch(r, server.store());
+    EXPECT_TRUE(reply.has_value()) << method << " " << path;
+    return reply.value_or(StandinReply::text("no route", 404));
+  }
+  Json ok(const std::string& method, const std::string& path, const std::string& query = "",
+          const std::string& body = "") {
+    const StandinReply reply = call(method, path, query, body);
+    EXPECT_EQ(reply.status / 100, 2) << method << " " << path << ": " << reply.body;
+    return reply.body.empty() ? Json() : Json::parse(reply.body);
+  }
+  // $5.95 + $7.50 with 8.25 % tax: $14.56.
+  Json order() {
+    ok("POST", "/api/order", "order_type=dine_in&staff=Mia&table_name=T1");
+    ok("POST", "/v2/details", "", R"({"itemId":1001,"quantity":1,"seat":1})");
+    return ok("POST", "/v2/details", "", R"({"itemId":1002,"quantity":1,"seat":1})");
+  }
+  Json stored(const std::string& id) { return server.store().table("orders")[id]; }
+};
+
+std::string encoded(const std::string& text) {
+  return QUrl::toPercentEncoding(QString::fromStdString(text)).toStdString();
+}
+
+long cents(const Json& amount) { return std::lround(amount.get<double>() * 100); }
+
+long sumOf(const Json& checks, const char* key) {
+  long sum = 0;
+  for (const auto& check : checks) sum += cents(check[key]);
+  return sum;
+}
+
+std::vector<std::string> lineIds(const Json& order) {
+  std::vector<std::string> ids;
+  for (const auto& seat : order["seatList"])
+    for (const auto& line : seat["detailsList"]) ids.push_back(line["id"]);
+  return ids;
+}
+
+TEST(StandinSplit, ChecksAreTheirShareAndAddUpToTheOrder) {
+  struct Case {
+    const char* path;
+    std::string body;
+    std::vector<long> totals;  // cents
+  };
+  const std::vector<Case> cases = {
+      {"/v2/order/split/evenly", R"({"splitCount":2})", {728, 728}},
+      {"/v2/order/split/custom", "[5.00, 9.56]", {500, 956}},
+      {"/v2/order/split/evenly", R"({"splitCount":3})", {485, 486, 485}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path + (" " + c.body));
+    Till till;
+    const Json whole = till.order();
+    ASSERT_EQ(cents(whole["totalAmount"]), 1456);
+    const Json checks = till.ok("POST", c.path, "", c.body);
+    ASSERT_EQ(checks.size(), c.totals.size());
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+      EXPECT_EQ(cents(checks[i]["totalAmount"]), c.totals[i]) << i;
+      EXPECT_EQ(cents(checks[i]["balanceAmount"]), c.totals[i]) << i;
+      EXPECT_EQ(checks[i]["orderGroupID"], whole["id"]);
+      EXPECT_EQ(checks[i]["orderGroupSequenceNumber"], std::int64_t(i + 1));
+    }
+    for (const char* key : {"totalAmount", "subtotalAmount", "totalTaxAmount"})
+      EXPECT_EQ(sumOf(checks, key), cents(whole[key])) << key;
+    // Each line's shares add up to the line.
+    for (std::size_t l = 0; l < 2; ++l) {
+      long line = 0;
+      for (const auto& check : checks) line += cents(check["seatList"][0]["detailsList"][l]["totalAmount"]);
+      EXPECT_EQ(line, cents(whole["seatList"][0]["detailsList"][l]["totalAmount"]));
+    }
+    // The group as the payment page reads it.
+    EXPECT_EQ(till.ok("GET", "/v2/order/split/" + whole["id"].get<std::string>()).size(), c.totals.size());
+  }
+}
+
+TEST(StandinSplit, LineDiscountsTipsAndAnOrderDiscountAreSharedToTheCent) {
+  Till till;
+  const Json first = till.order();
+  const std::string lineId = first["seatList"][0]["detailsList"][0]["id"];
+  till.ok("POST", "/api/details/discount", "detail_id=" + lineId + "&discount_name=Off&discount_type=amount&value=1");
+  till.ok("POST", "/api/order/discount", "discount_name=Ten&discount_type=percent&value=10");
+  const Json whole = till.ok("POST", "/api/order/tips", "tips=2.03");
+  const Json checks = till.ok("POST", "/v2/order/split/evenly", "", R"({"splitCount":3})");
+  for (const char* key : {"totalAmount", "totalTaxAmount", "totalDiscountAmount"})
+    EXPECT_EQ(sumOf(checks, key), cents(whole[key])) << key;
+}
+
+TEST(StandinSplit, JoiningTheGroupBackRestoresTheOrderEachLineOnce) {
+  struct Case {
+    const char* split;
+    std::string body;
+    bool undo;  // the payment page's undo, else the combine of the order page
+  };
+  const std::vector<Case> cases = {
+      {"/v2/order/split/evenly", R"({"splitCount":2})", true},
+      {"/v2/order/split/evenly", R"({"splitCount":2})", false},
+      {"/v2/order/split/custom", "[5.00, 9.56]", true},
+      {"/v2/order/split/custom", "[5.00, 9.56]", false},
+      {"/v2/order/split/seat", "", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.split + (" " + c.body) + (c.undo ? " undo" : " combine"));
+    Till till;
+    Json whole = till.order();
+    if (std::string(c.split) == "/v2/order/split/seat") {
+      const std::string second = whole["seatList"][0]["detailsList"][1]["id"];
+      whole = till.ok("PATCH", "/v2/order/update/seats", "", R"([{"itemID":")" + second + R"(","seat":2}])");
+    }
+    const Json checks = till.ok("POST", c.split, "", c.body);
+    Json ids = Json::array();
+    for (const auto& check : checks) ids.push_back(check["id"]);
+    Json back;
+    if (c.undo) {
+      back = till.ok("POST", "/api/Order/combine", "", ids.dump());
+    } else {
+      till.ok("GET", "/api/order/lock/" + ids[0].get<std::string>());
+      till.ok("POST", "/v2/order/combine", "", Json{{"orderIds", ids}, {"combinedBy", "Mia"}, {"authorizedBy", "Mia"}}.dump());
+      back = till.stored(ids[0]);
+      for (std::size_t i = 1; i < ids.size(); ++i) EXPECT_EQ(till.stored(ids[i])["orderStatus"], "combined");
+    }
+    EXPECT_EQ(back["id"], whole["id"]);
+    EXPECT_EQ(cents(back["totalAmount"]), 1456);
+    EXPECT_EQ(lineIds(back), lineIds(whole));
+    EXPECT_TRUE(back["orderGroupID"].is_null());
+    for (const auto& seat : back["seatList"])
+      for (const auto& line : seat["detailsList"]) {
+        EXPECT_FALSE(line.contains("splitRatio"));
+        EXPECT_EQ(line["quantity"], 1);
+      }
+  }
+}
+
+TEST(StandinSplit, AnItemSplitOfUnitsFoldsBackOnUndo) {
+  Till till;
+  till.ok("POST", "/api/order", "order_type=dine_in");
+  const Json two = till.ok("POST", "/v2/details", "", R"({"itemId":1001,"quantity":2,"seat":1})");
+  const Json units = till.ok("POST", "/v2/order/unmerge-items");
+  const auto ids = lineIds(units);
+  ASSERT_EQ(ids.size(), 2u);
+  const Json checks =
+      till.ok("POST", "/v2/order/split/item", "", Json{{"splits", {{ids[0]}, {ids[1]}}}}.dump());
+  ASSERT_EQ(checks.size(), 2u);
+  EXPECT_EQ(sumOf(checks, "totalAmount"), cents(two["totalAmount"]));
+  const Json back = till.ok("POST", "/api/Order/combine", "", Json{checks[0]["id"], checks[1]["id"]}.dump());
+  EXPECT_EQ(lineIds(back), lineIds(two));
+  EXPECT_EQ(back["seatList"][0]["detailsList"][0]["quantity"], 2);
+  EXPECT_EQ(cents(back["totalAmount"]), cents(two["totalAmount"]));
+}
+
+TEST(StandinOrders, AVoidReadsBackInTheRecordsWord) {
+  Till till;
+  const Json order = till.order();
+  const std::string id = order["id"];
+  till.ok("POST", "/api/order/void", "order_id=" + id + "&void_by=Mia&void_reason=Wrong%20table");
+  EXPECT_EQ(till.ok("GET", "/api/order/" + id)["orderStatus"], "void");
+  EXPECT_EQ(till.stored(id)["voidReason"], "Wrong table");
+}
+
+// The back office's day: the summary lists the order store's orders, a split
+// group as one row over its checks, and its sums are the day's tenders.
+TEST(StandinReports, TheSummaryAndTheCloseOutAddUpTheDaysOrdersAndTenders) {
+  Till till;
+  const DateTime now = DateTime::nowLocal().date().addSeconds(15 * 3600);
+  seedBackOffice(till.server.store(), now);
+  const std::string from = till.ok("GET", "/api/report/last-closeout-time").get<std::string>();
+  const std::string to = now.addSeconds(DateTime::kDaySeconds).toString();
+  const Json rows = till.ok("GET", "/api/report/summary/orders",
+                            "start_time=" + encoded(from) + "&end_time=" + encoded(to));
+  long tendered = 0;
+  long taxes = 0;
+  for (const auto& [id, order] : till.server.store().table("orders").items()) {
+    for (const auto& p : order["paymentList"]) tendered += cents(p["paidAmount"]);
+    taxes += cents(order["totalTaxAmount"]);
+    // Every listed order is one the order routes can open.
+    EXPECT_EQ(till.call("GET", "/api/order/" + id).status, 200);
+  }
+  long paid = 0;
+  long tax = 0;
+  int checks = 0;
+  for (const auto& row : rows) {
+    paid += cents(row["paid"]);
+    tax += cents(row["tax"]);
+    checks += row["orders"].is_array() ? int(row["orders"].size()) : 1;
+    EXPECT_EQ(cents(row["total"]), cents(row["subtotal"]) + cents(row["tax"]) + cents(row["tip"])) << row.dump();
+    if (!row["orders"].is_array()) continue;
+    long parts = 0;
+    for (const auto& part : row["orders"]) parts += cents(part["total"]);
+    EXPECT_EQ(parts, cents(row["total"]));
+  }
+  EXPECT_EQ(checks, int(till.server.store().table("orders").size()));
+  EXPECT_EQ(paid, tendered);
+  EXPECT_EQ(tax, taxes);
+  // The store's 8.25 % on an $18.50 check.
+  for (const auto& row : rows)
+    if (row["orderNumber"] == "10") EXPECT_EQ(cents(row["tax"]), 153);
+
+  const Json report = till.ok("GET", "/api/report/closeout",
+                              "start=" + encoded(from) + "&end=" + encoded(to) +
+                                  "&closeout_by=Mia");
+  EXPECT_EQ(cents(report["paidAmount"]), tendered);
+  long byType = 0;
+  for (const auto& t : report["payments"]) byType += cents(t["amount"]);
+  EXPECT_EQ(byType, tendered);
+  EXPECT_EQ(report["voidCount"], 1);
+}
+
+}  // namespace
+}  // namespace kelth::standin
