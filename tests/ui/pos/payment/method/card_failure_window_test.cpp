@@ -9,6 +9,7 @@
 
 #include "app/window_context.h"
 #include "payments/notifier/payment_notifier.h"
+#include "records/order/order.h"
 #include "records/settings/pos_terminal_setting.h"
 #include "services/terminal/pos_terminal_settings.h"
 #include "standin/pax_terminal.h"
