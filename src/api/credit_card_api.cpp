@@ -7,9 +7,11 @@ namespace kelth {
 
 std::string storedCreditTerminalType(const HttpEnvironmentPtr& env) {
   if (!env || !env->storage) throw MissingTerminalSettings();
-  const auto setting = StoredRecords(*env->storage).posTerminalSetting();
-  if (!setting) throw MissingTerminalSettings();
-  return setting->paymentSetting.terminalType;
+  // The card terminal part alone: a part beside it that does not read must
+  // not leave a charged card unrecorded.
+  const auto read = StoredRecords(*env->storage).paymentSetting();
+  if (!read.setting) throw MissingTerminalSettings();
+  return read.setting->terminalType;
 }
 
 namespace {

@@ -222,11 +222,15 @@ TEST(CreditCardApi, RefundWithoutStoredSettingsSendsNothing) {
   EXPECT_THROW(runTask(p.api().creditCard().refundCC("ann", refundAnswer())), MissingTerminalSettings);
   EXPECT_TRUE(p.bed.server.requests().empty());
   // An unreadable stored text counts as none.
-  for (const char* bad : {R"({"generalSetting":)", R"({"paymentSetting":{"terminalType":"pax"}})", "[3]"}) {
+  for (const char* bad : {R"({"generalSetting":)", R"({"paymentSetting":{"terminalType":5}})", "[3]"}) {
     p.bed.storage->store().putString(LocalStorage::kPosTerminalSetting, bad);
     EXPECT_THROW(runTask(p.api().creditCard().refundCC("ann", refundAnswer())), MissingTerminalSettings) << bad;
   }
   EXPECT_TRUE(p.bed.server.requests().empty());
+  // The card terminal part alone is enough: the refund the terminal made is recorded.
+  p.bed.storage->store().putString(LocalStorage::kPosTerminalSetting, R"({"paymentSetting":{"terminalType":"pax"}})");
+  EXPECT_NO_THROW(runTask(p.api().creditCard().refundCC("ann", refundAnswer())));
+  EXPECT_EQ(p.bed.server.requests().size(), 1u);
 }
 
 TEST(CreditCardApi, ClientTakesTheServerAddressStoredWhenTheGetterRuns) {

@@ -72,7 +72,8 @@ TEST_F(CardPaymentWindow, TendersThroughTheirDialogsAndQuickCashEndsOnMain) {
   ASSERT_TRUE(bed.waitFor("cardAmountEntry"));
   EXPECT_TRUE(tendered().contains("$40.00"));
   const QStringList shown = WindowTestBed::texts(bed.find("CardPaymentPage"));
-  for (const QString& text : {QString("6000111122223333"), QString("Add Tips"), QString("Comp"), QString("Pay Cash")})
+  // The gift card by its last four only.
+  for (const QString& text : {QString("****3333"), QString("Add Tips"), QString("Comp"), QString("Pay Cash")})
     EXPECT_TRUE(shown.contains(text)) << text.toStdString();
   EXPECT_FALSE(shown.contains("Voucher"));
   bed.shoot("Window_CardPaymentPage");
