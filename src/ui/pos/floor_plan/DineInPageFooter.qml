@@ -119,7 +119,7 @@ Rectangle {
                     KelthText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: I18n.tr("tableStatus." + modelData.status)
-                        font.pixelSize: 14 * footer.ff
+                        font.pixelSize: DesignScale.readable(14)
                         font.bold: true
                     }
                 }

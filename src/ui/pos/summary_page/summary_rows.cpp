@@ -58,7 +58,6 @@ QString SummaryOrderListRow::paymentCell(const SummaryOrder& order, const Transl
   if (order.payments->size() > 1) return tr ? translatedText(tr, "labels.multiple") : QStringLiteral("Multiple");
   const std::string& kind = order.payments->front();
   if (tr && kind == "cash") return translatedText(tr, "labels.cash");
-  if (tr && kind == "credit") return translatedText(tr, "labels.creditCard");
   return capitalisedText(kind);
 }
 
