@@ -480,7 +480,7 @@ TEST_F(KioskShellTest, BackGoesToTheStartWithoutARequestAndAFailedCreationStays)
   k.settle();
   EXPECT_EQ(k.nav().names(), std::vector<std::string>{"/start-order"});
   // No request of its own: only the start screen's store load.
-  for (const auto& r : k.bed.server.requests()) EXPECT_EQ(r.method + " " + r.path, "GET /api/data");
+  for (const auto& r : k.bed.server.drivenRequests()) EXPECT_EQ(r.method + " " + r.path, "GET /api/data");
 
   k.nav().replaceAll("/stay-togo");
   k.bed.server.replyWith("POST", "/api/order", StandinReply::text("down", 500));

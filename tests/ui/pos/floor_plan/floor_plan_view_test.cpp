@@ -92,14 +92,14 @@ TEST(FloorPlanView, ClosingTheViewTakesItsHandlerOffBothLists) {
   bed.connectEvents();
   auto view = bed.open("dinein");
   view.reset();
-  const std::size_t before = bed.http.server.requests().size();
+  const std::size_t before = bed.http.server.drivenRequests().size();
   int handled = 0;
   QObject::connect(bed.manager.get(), &UdpEventManager::messageHandled, [&](bool) { ++handled; });
   bed.push("FLOORPLAN");
   bed.push("BARPLAN");
   ASSERT_TRUE(waitUntil([&] { return handled == 2; }));
   QTest::qWait(100);
-  EXPECT_EQ(bed.http.server.requests().size(), before);
+  EXPECT_EQ(bed.http.server.drivenRequests().size(), before);
 }
 
 TEST(FloorPlanView, EditStartsOnlyFromAMemberTheGateLetThrough) {
