@@ -175,8 +175,8 @@ TEST(FloorPlanView, ARefusedSaveKeepsEditModeAndTheEditedCopy) {
   editor->flipTable(0);
   bed.cloud.failWith(500, R"({"code":500,"message":"down"})");
   view->save();
-  ASSERT_TRUE(waitUntil([&] { return bed.dialogs->kinds().size() >= 2; }));
-  QTest::qWait(50);
+  ASSERT_TRUE(waitUntil([&] { return bed.dialogs->kinds().size() >= 2 && bed.dialogs->kinds().back() == "dismiss"; }));
+  QTest::qWait(50);  // nothing after the overlay's end
   EXPECT_EQ(bed.dialogs->kinds().back(), "dismiss");
   EXPECT_TRUE(view->editMode());
   ASSERT_EQ(view->editor(), editor);
