@@ -23,10 +23,10 @@ TEST(ApiService, HandleTakesAddressAndTerminalIdWhenMade) {
   EXPECT_TRUE(runTask(DemoOrderApi{api.client()}.lock("7")));
   EXPECT_TRUE(runTask(DemoOrderApi{ApiService(bed.env()).client()}.lock("7")));
 
-  ASSERT_EQ(bed.server.requests().size(), 2u);
-  EXPECT_EQ(bed.server.requests()[0].headerCount("pos_id"), 1);
-  EXPECT_EQ(bed.server.requests()[0].header("pos_id"), "till-7");
-  EXPECT_EQ(bed.server.requests()[1].header("pos_id"), "till-8");
+  ASSERT_EQ(bed.server.drivenRequests().size(), 2u);
+  EXPECT_EQ(bed.server.drivenRequests()[0].headerCount("pos_id"), 1);
+  EXPECT_EQ(bed.server.drivenRequests()[0].header("pos_id"), "till-7");
+  EXPECT_EQ(bed.server.drivenRequests()[1].header("pos_id"), "till-8");
 }
 
 TEST(ApiService, ServerAddressComesFromTheStoreUnlessOverridden) {

@@ -173,7 +173,7 @@ TEST(CardOrderApi, CardSaleWithoutStoredSettingsSendsNothing) {
   PaymentBed p;
   p.dropTerminalSettings();
   EXPECT_THROW(runTask(p.api().cardOrder().payCardOrderCreditCard(PaymentResponse{})), MissingTerminalSettings);
-  EXPECT_TRUE(p.bed.server.requests().empty());
+  EXPECT_TRUE(p.bed.server.drivenRequests().empty());
 }
 
 }  // namespace

@@ -285,8 +285,8 @@ TEST(OrderApiRoutes, QueryTextSurvivesFormDecoding) {
   testing::HttpTestBed bed;
   bed.server.replyWith("POST", "/api/order/note", standin::StandinReply::json(Json{{"id", "o1"}}));
   testing::runTask(ApiService(bed.env()).order().setNote("1 + 1 = 2 & more"));
-  ASSERT_EQ(bed.server.requests().size(), 1u);
-  EXPECT_EQ(bed.server.requests()[0].query, "note=1%20%2B%201%20%3D%202%20%26%20more");
+  ASSERT_EQ(bed.server.drivenRequests().size(), 1u);
+  EXPECT_EQ(bed.server.drivenRequests()[0].query, "note=1%20%2B%201%20%3D%202%20%26%20more");
 }
 
 }  // namespace

@@ -134,9 +134,9 @@ TEST(OrderDetailApiRoutes, NoteRepeatsTheTerminalHeaderOfTheHandle) {
   const ApiService api(bed.env());
   bed.storage->setDeviceId("till-9");
   testing::runTask(api.orderDetail().setNote("x", "l1"));
-  ASSERT_EQ(bed.server.requests().size(), 1u);
-  EXPECT_EQ(bed.server.requests()[0].headerCount("pos_id"), 1);
-  EXPECT_EQ(bed.server.requests()[0].header("pos_id"), "till-7");
+  ASSERT_EQ(bed.server.drivenRequests().size(), 1u);
+  EXPECT_EQ(bed.server.drivenRequests()[0].headerCount("pos_id"), 1);
+  EXPECT_EQ(bed.server.drivenRequests()[0].header("pos_id"), "till-7");
 }
 
 TEST(OptionApiRoutes, ComboModifierAndPromotion) {

@@ -46,8 +46,8 @@ inline void expectRoutes(const std::vector<RouteCase>& cases) {
     bed.server.replyWith(c.method, c.path, standin::StandinReply::json(reply));
     ApiService api(bed.env());
     EXPECT_NO_THROW(runTask(c.call(api)));
-    ASSERT_EQ(bed.server.requests().size(), 1u);
-    const auto& got = bed.server.requests()[0];
+    ASSERT_EQ(bed.server.drivenRequests().size(), 1u);
+    const auto got = bed.server.drivenRequests()[0];
     EXPECT_EQ(got.method, c.method);
     EXPECT_EQ(got.path, c.path);
     EXPECT_EQ(got.queryItems(), c.query);

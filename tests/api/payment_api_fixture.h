@@ -35,7 +35,7 @@ struct PaymentBed {
   void dropTerminalSettings() { StoredRecords(*bed.storage).setPosTerminalSetting(std::nullopt); }
 
   ApiService api() const { return ApiService(bed.env()); }
-  const standin::RecordedRequest& last() const { return bed.server.requests().back(); }
+  standin::RecordedRequest last() const { return bed.server.drivenRequests().back(); }
 
   HttpTestBed bed;
 };

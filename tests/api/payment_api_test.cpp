@@ -34,7 +34,7 @@ void expectRoutes(PaymentBed& p, const std::vector<RouteCase>& cases) {
     p.bed.server.clearRequests();
     ApiService api = p.api();
     ASSERT_NO_THROW(c.call(api));
-    ASSERT_EQ(p.bed.server.requests().size(), 1u);
+    ASSERT_EQ(p.bed.server.drivenRequests().size(), 1u);
     const auto& r = p.last();
     EXPECT_EQ(r.method, c.method);
     EXPECT_EQ(r.path, c.path);
@@ -220,17 +220,17 @@ TEST(CreditCardApi, RefundWithoutStoredSettingsSendsNothing) {
   PaymentBed p;
   p.dropTerminalSettings();
   EXPECT_THROW(runTask(p.api().creditCard().refundCC("ann", refundAnswer())), MissingTerminalSettings);
-  EXPECT_TRUE(p.bed.server.requests().empty());
+  EXPECT_TRUE(p.bed.server.drivenRequests().empty());
   // An unreadable stored text counts as none.
   for (const char* bad : {R"({"generalSetting":)", R"({"paymentSetting":{"terminalType":5}})", "[3]"}) {
     p.bed.storage->store().putString(LocalStorage::kPosTerminalSetting, bad);
     EXPECT_THROW(runTask(p.api().creditCard().refundCC("ann", refundAnswer())), MissingTerminalSettings) << bad;
   }
-  EXPECT_TRUE(p.bed.server.requests().empty());
+  EXPECT_TRUE(p.bed.server.drivenRequests().empty());
   // The card terminal part alone is enough: the refund the terminal made is recorded.
   p.bed.storage->store().putString(LocalStorage::kPosTerminalSetting, R"({"paymentSetting":{"terminalType":"pax"}})");
   EXPECT_NO_THROW(runTask(p.api().creditCard().refundCC("ann", refundAnswer())));
-  EXPECT_EQ(p.bed.server.requests().size(), 1u);
+  EXPECT_EQ(p.bed.server.drivenRequests().size(), 1u);
 }
 
 TEST(CreditCardApi, ClientTakesTheServerAddressStoredWhenTheGetterRuns) {

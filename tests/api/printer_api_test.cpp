@@ -129,7 +129,7 @@ TEST(PrinterApiRoutes, EveryPrintoutReachesThePrintServiceWithoutTerminalHeaders
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(jobs[0]["route"], c.path);
   }
-  EXPECT_TRUE(bed.server.requests().empty());
+  EXPECT_TRUE(bed.server.drivenRequests().empty());
   EXPECT_EQ(bed.reporter->reports(), 0u);
 }
 
@@ -270,7 +270,7 @@ TEST(PrinterApi, MappingSaveGoesToTheLocalServerWithOnlyTheTerminalId) {
   LogCapture log;
   ApiService(bed.env()).printer().savePrintersMapping({{"s1", "Sales printer"}});
   ASSERT_TRUE(waitUntil([&] { return bed.server.requestsTo("PUT", "/v2/printer/mapping").size() == 1; }));
-  const auto& got = bed.server.requests()[0];
+  const auto got = bed.server.drivenRequests()[0];
   EXPECT_EQ(got.body, R"([{"printerID":"s1","description":"Sales printer"}])");
   EXPECT_EQ(got.headerCount("pos_id"), 1);
   EXPECT_EQ(got.header("pos_id"), "till-7");

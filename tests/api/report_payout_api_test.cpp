@@ -44,7 +44,7 @@ TEST(ReportApiRoutes, SummaryOrdersAndCloseOutAgainstTheStandin) {
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].orders->size(), 2u);
   EXPECT_EQ(rows[0].total, 10.0);
-  auto got = bed.server.requests().back();
+  auto got = bed.server.drivenRequests().back();
   EXPECT_EQ(got.method, "GET");
   EXPECT_EQ(got.path, "/api/report/summary/orders");
   EXPECT_EQ(got.query, "start_time=2024-03-14%2000%3A00%3A00.000&end_time=2024-03-15%2000%3A00%3A00.000");
@@ -52,7 +52,7 @@ TEST(ReportApiRoutes, SummaryOrdersAndCloseOutAgainstTheStandin) {
   const DateTime start = DateTime::fromFields(2024, 3, 14, 6, 0);
   const DateTime end = DateTime::fromFields(2024, 3, 14, 23, 30, 5, 250);
   const Json all = runTask(ApiService(bed.env()).report().closeOut(start, end, "amy", std::nullopt, std::nullopt));
-  got = bed.server.requests().back();
+  got = bed.server.drivenRequests().back();
   EXPECT_EQ(got.path, "/api/report/closeout");
   EXPECT_EQ(got.queryItems(), (QueryItems{{"start", "2024-03-14 06:00:00.000"},
                                           {"end", "2024-03-14 23:30:05.250"},
@@ -64,7 +64,7 @@ TEST(ReportApiRoutes, SummaryOrdersAndCloseOutAgainstTheStandin) {
   const Json mine = runTask(ApiService(bed.env()).report().closeOut(start, end, "amy", "bob", "Till 1"));
   EXPECT_EQ(mine["staff"], "bob");
   EXPECT_EQ(mine["terminal"], "Till 1");
-  EXPECT_EQ(bed.server.requests().back().header("pos_id"), "till-7");
+  EXPECT_EQ(bed.server.drivenRequests().back().header("pos_id"), "till-7");
   EXPECT_EQ(bed.reporter->reports(), 0u);
 }
 
@@ -98,19 +98,19 @@ TEST(PayoutApiRoutes, CreateListFetchUpdateAndVoid) {
   std::vector<double> amounts;
   for (const auto& p : day) amounts.push_back(*p.amount);
   EXPECT_EQ(amounts, (std::vector<double>{20.0, 30.0, 10.0}));
-  EXPECT_EQ(bed.server.requests().back().queryItems(), (QueryItems{{"date", "2024-03-14T00:00:00.000"}}));
+  EXPECT_EQ(bed.server.drivenRequests().back().queryItems(), (QueryItems{{"date", "2024-03-14T00:00:00.000"}}));
   EXPECT_EQ(runTask(api.payouts("2024-03-15 12:00:00.000")).size(), 1u);
 
   const std::string id = *day[0].id;
   const auto fetched = runTask(api.getPayoutById(id));
   ASSERT_TRUE(fetched);
   EXPECT_EQ(fetched->amount, 20.0);
-  EXPECT_EQ(bed.server.requests().back().path, "/api/payout/" + id);
+  EXPECT_EQ(bed.server.drivenRequests().back().path, "/api/payout/" + id);
 
   Payout changed = *fetched;
   changed.description = "Ice";
   EXPECT_EQ(runTask(api.updatePayout(changed, "bob")).code, 200);
-  auto got = bed.server.requests().back();
+  auto got = bed.server.drivenRequests().back();
   EXPECT_EQ(got.method, "PUT");
   EXPECT_EQ(got.path, "/api/payout");
   EXPECT_EQ(got.queryItems(), (QueryItems{{"staff", "bob"}}));
@@ -119,7 +119,7 @@ TEST(PayoutApiRoutes, CreateListFetchUpdateAndVoid) {
   EXPECT_EQ(got.header("pos_id"), "till-7");
 
   EXPECT_EQ(runTask(api.voidPayout(id, "bob")).code, 200);
-  got = bed.server.requests().back();
+  got = bed.server.drivenRequests().back();
   EXPECT_EQ(got.method, "DELETE");
   EXPECT_EQ(got.path, "/api/payout");
   EXPECT_EQ(got.queryItems(), (QueryItems{{"payout_id", id}, {"staff", "bob"}}));

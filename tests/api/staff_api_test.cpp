@@ -26,13 +26,13 @@ TEST(StaffApiRoutes, ClockInReadTheShiftAndClockOut) {
   const auto shifts = runTask(ApiService(bed.env()).staff().getAvailableShift(7));
   ASSERT_EQ(shifts.size(), 1u);
   EXPECT_EQ(shifts[0].getShiftRange(), "9:00 AM - 5:30 PM");
-  EXPECT_EQ(bed.server.requests().back().path, "/v2/staff/available-shifts/7");
+  EXPECT_EQ(bed.server.drivenRequests().back().path, "/v2/staff/available-shifts/7");
 
   EXPECT_FALSE(runTask(ApiService(bed.env()).staff().getShift(7))->attendance);  // 404 {}: not clocked in
-  EXPECT_EQ(bed.server.requests().back().path, "/v2/staff/shift/7");
+  EXPECT_EQ(bed.server.drivenRequests().back().path, "/v2/staff/shift/7");
 
   EXPECT_TRUE(runTask(ApiService(bed.env()).staff().clockin(7, "s1")));
-  auto got = bed.server.requests().back();
+  auto got = bed.server.drivenRequests().back();
   EXPECT_EQ(got.method, "POST");
   EXPECT_EQ(got.path, "/v2/staff/shift-in");
   EXPECT_EQ(got.body, R"({"staffID":7,"shiftID":"s1"})");
@@ -45,7 +45,7 @@ TEST(StaffApiRoutes, ClockInReadTheShiftAndClockOut) {
   EXPECT_EQ(open->shift->id, "s1");
 
   const auto out = runTask(ApiService(bed.env()).staff().clockout(7, StaffApi::kRequestOvertime));
-  got = bed.server.requests().back();
+  got = bed.server.drivenRequests().back();
   EXPECT_EQ(got.path, "/v2/staff/shift-out");
   EXPECT_EQ(got.body, R"({"staffID":7,"clockOutType":"request overtime"})");
   ASSERT_TRUE(out && out->attendance);
@@ -58,10 +58,10 @@ TEST(StaffApiRoutes, ClockInReadTheShiftAndClockOut) {
 TEST(StaffApiRoutes, ClockInWithoutShiftSendsNullAndARefusedClockOutIsNone) {
   HttpTestBed bed;
   EXPECT_TRUE(runTask(ApiService(bed.env()).staff().clockin(8)));
-  EXPECT_EQ(bed.server.requests().back().body, R"({"staffID":8,"shiftID":null})");
+  EXPECT_EQ(bed.server.drivenRequests().back().body, R"({"staffID":8,"shiftID":null})");
   // Not clocked in: the refusal carries a JSON object, which must not pass for a clock-out.
   EXPECT_FALSE(runTask(ApiService(bed.env()).staff().clockout(9, StaffApi::kClockOut)));
-  EXPECT_EQ(bed.server.requests().back().body, R"({"staffID":9,"clockOutType":"clock out"})");
+  EXPECT_EQ(bed.server.drivenRequests().back().body, R"({"staffID":9,"clockOutType":"clock out"})");
   EXPECT_TRUE(runTask(ApiService(bed.env()).staff().clockout(8, StaffApi::kClockOut)));
   EXPECT_EQ(bed.reporter->reports(), 0u);
 }

@@ -28,8 +28,8 @@ TEST(HttpClient, SendsPathQueryHeadersAndBodyAsGiven) {
   Json body = {{"zeta", 1}, {"alpha", 10.0}};
   run(client->post("/api/order/a%2Fb%20c", body, "name=x%20y&flag&n=10.0"));
 
-  ASSERT_EQ(bed.server.requests().size(), 1u);
-  const auto& r = bed.server.requests()[0];
+  ASSERT_EQ(bed.server.drivenRequests().size(), 1u);
+  const auto r = bed.server.drivenRequests()[0];
   EXPECT_EQ(r.method, "POST");
   EXPECT_EQ(r.path, "/api/order/a%2Fb%20c");
   EXPECT_EQ(r.query, "name=x%20y&flag&n=10.0");
@@ -60,9 +60,9 @@ TEST(HttpClient, EveryMethodWithAndWithoutBody) {
     SCOPED_TRACE(c.wire);
     bed.server.clearRequests();
     run(client->send({c.method, "/v2/x", {}, c.body, {}}));
-    ASSERT_EQ(bed.server.requests().size(), 1u);
-    EXPECT_EQ(bed.server.requests()[0].method, c.wire);
-    EXPECT_EQ(bed.server.requests()[0].body, c.sentBody);
+    ASSERT_EQ(bed.server.drivenRequests().size(), 1u);
+    EXPECT_EQ(bed.server.drivenRequests()[0].method, c.wire);
+    EXPECT_EQ(bed.server.drivenRequests()[0].body, c.sentBody);
   }
 }
 
@@ -238,7 +238,7 @@ TEST(HttpClient, KeptAliveRequestsStillSucceedOneAfterAnother) {
     EXPECT_EQ(run(client->post("/x", Json{{"i", i}})).status, 404);
     EXPECT_EQ(run(client->get("/x")).status, 404);
   }
-  EXPECT_EQ(bed.server.requests().size(), 6u);
+  EXPECT_EQ(bed.server.drivenRequests().size(), 6u);
 }
 
 // The time-out counts from the start to the last byte: a silent server and a

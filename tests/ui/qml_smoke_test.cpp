@@ -7,7 +7,8 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTemporaryDir>
-#include <QtCore/qtestsupport_core.h>
+#include <QCoreApplication>
+#include <QEvent>
 
 #include <functional>
 #include <map>
@@ -66,6 +67,16 @@ const std::map<QString, std::function<QVariantMap(Fixture&)>> kFixtures = {
      [](Fixture& f) { return QVariantMap{{"router", QVariant::fromValue(&f.router)}}; }},
 };
 
+// Runs what creating or destroying a page posted (calls made later, zero-time
+// timers, deferred deletes), a few rounds since one may post the next; a
+// warning they raise is the page's.
+void settle() {
+  for (int round = 0; round < 3; ++round) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
 QStringList allQmlFiles() {
   QStringList files;
   QDirIterator it(kQmlResourceRoot, {"*.qml"}, QDir::Files, QDirIterator::Subdirectories);
@@ -81,6 +92,14 @@ TEST(QmlSmokeTest, EveryPageLoadsWithoutWarnings) {
                            "Tablet/LandscapeKiosk", "Display/CustomerFacingDisplayPage", "App/Main"}) {
     EXPECT_TRUE(files.contains(QString(":/Kelth/%1.qml").arg(root))) << root;
   }
+  // One engine for every file: an engine per file compiled the shared controls
+  // and imports again each time, which made this test the slowest of the suite.
+  QQmlEngine engine;
+  prepareQmlEngine(engine);
+  QObject::connect(&engine, &QQmlEngine::warnings, [](const QList<QQmlError>& errors) {
+    for (const auto& e : errors) g_messages << e.toString();
+  });
+  engine.setOutputWarningsToStandardError(false);
   for (const QString& file : files) {
     SCOPED_TRACE(file.toStdString());
     Fixture fixture;
@@ -98,13 +117,7 @@ TEST(QmlSmokeTest, EveryPageLoadsWithoutWarnings) {
     testing::MembershipCardOrderSmoke membershipCardOrder;
     testing::GiftCardSmoke giftCard;
     testing::CardTransactionSmoke cardTransaction;
-    QQmlEngine engine;
-    prepareQmlEngine(engine);
     g_messages.clear();
-    QObject::connect(&engine, &QQmlEngine::warnings, [](const QList<QQmlError>& errors) {
-      for (const auto& e : errors) g_messages << e.toString();
-    });
-    engine.setOutputWarningsToStandardError(false);
     auto previous = qInstallMessageHandler(captureMessages);
     {
       QQmlComponent component(&engine, QUrl("qrc" + file));
@@ -130,9 +143,10 @@ TEST(QmlSmokeTest, EveryPageLoadsWithoutWarnings) {
       // crashes creating it with initial properties).
       std::unique_ptr<QObject> object(component.isError() ? nullptr : component.createWithInitialProperties(props));
       if (!object) g_messages << component.errorString();
-      QTest::qWait(20);
+      settle();
     }
-    QCoreApplication::processEvents();
+    // What the page left to be deleted goes before the fixtures it may refer to.
+    settle();
     qInstallMessageHandler(previous);
     EXPECT_TRUE(g_messages.isEmpty()) << g_messages.join("\n").toStdString();
   }

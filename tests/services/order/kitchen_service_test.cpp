@@ -40,8 +40,8 @@ TEST(KitchenService, EachRoadSendsThenUnlocksAsItsRuleSays) {
     const auto before = t.openOrder(c.orderType, 2);
     EXPECT_TRUE(runTask(c.send(kitchen)));
     EXPECT_EQ(t.requestLines(), c.requests);
-    EXPECT_EQ(t.bed.server.requests()[0].headerCount("pos_id"), 1);
-    EXPECT_EQ(t.bed.server.requests()[0].body, "");
+    EXPECT_EQ(t.bed.server.drivenRequests()[0].headerCount("pos_id"), 1);
+    EXPECT_EQ(t.bed.server.drivenRequests()[0].body, "");
     // The held order is the server's answer: every line sent.
     EXPECT_NE(t.order.value(), before);
     EXPECT_TRUE(t.order.value()->areItemsSent());
@@ -102,7 +102,7 @@ TEST(KitchenService, FailedSendStoresNothingKeepsTheLockAndReportsItsText) {
     EXPECT_FALSE(runTask(c.send(kitchen)));
     EXPECT_EQ(t.order.value(), before);
     EXPECT_EQ(t.lockedOrder(), before->id);
-    EXPECT_EQ(t.bed.server.requests().size(), 1u);
+    EXPECT_EQ(t.bed.server.drivenRequests().size(), 1u);
     EXPECT_EQ(t.errors, std::vector<std::string>{c.text + before->id});
     EXPECT_TRUE(t.tickets.empty());
     EXPECT_EQ(t.bed.reporter->reports(), c.alerts);
@@ -165,8 +165,8 @@ TEST(KitchenService, MultiSelectSendsOnlyTheSelectedLinesAndKeepsTheLock) {
     }
     t.holders.isMultiSelect.set(true);
     EXPECT_TRUE(runTask(kitchen.sendOrder()));
-    ASSERT_EQ(t.bed.server.requests().size(), 1u);
-    const auto& got = t.bed.server.requests()[0];
+    ASSERT_EQ(t.bed.server.drivenRequests().size(), 1u);
+    const auto got = t.bed.server.drivenRequests()[0];
     EXPECT_EQ(got.path, "/api/details/send");
     EXPECT_EQ(got.query, "synchronous=true");
     EXPECT_EQ(got.json(), (Json{ids[2], ids[0]}));

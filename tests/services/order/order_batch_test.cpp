@@ -245,7 +245,7 @@ TEST(OrderBatch, DeletingWithNobodySignedInSendsNothing) {
   BatchBed t;
   t.holders.selectedDetailItems.set(everyKind());
   EXPECT_THROW(runTask(t.orders.deletePosItems("wrong")), StaffRequiredError);
-  EXPECT_TRUE(t.bed.server.requests().empty());
+  EXPECT_TRUE(t.bed.server.drivenRequests().empty());
   EXPECT_EQ(t.order.value(), t.held);
   EXPECT_EQ(t.holders.selectedDetailItems.value().size(), everyKind().size());
 }

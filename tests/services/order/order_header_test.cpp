@@ -66,7 +66,7 @@ TEST(OrderHeader, EachOperationSendsItsRequestAndStoresTheReply) {
     const auto opened = t.openOrder("stay", 1);
     runTask(c.run(orders));
     ASSERT_EQ(t.requestLines(), std::vector<std::string>{c.line});
-    if (c.body) EXPECT_EQ(t.bed.server.requests()[0].json(), *c.body);
+    if (c.body) EXPECT_EQ(t.bed.server.drivenRequests()[0].json(), *c.body);
     EXPECT_NE(t.order.value(), opened);
     EXPECT_EQ(t.order.value()->id, opened->id);
     if (c.check) c.check(*t.order.value());
@@ -88,7 +88,7 @@ TEST(OrderHeader, DueTimeIsCutToTheMinuteAndOnlyAnOrderReplyIsStored) {
   t.openOrder("stay", 1);
   const DateTime due = DateTime::fromFields(2024, 5, 6, 13, 45, 59, 900);
   runTask(orders.setDueTime(due, 20));
-  const Json body = t.bed.server.requests()[0].json();
+  const Json body = t.bed.server.drivenRequests()[0].json();
   EXPECT_EQ(body["dueTime"], DateTime::fromFields(2024, 5, 6, 13, 45).toIso());
   EXPECT_EQ(body["prepMinutes"], 20);
   EXPECT_EQ(t.order.value()->timeDue, DateTime::fromFields(2024, 5, 6, 13, 45));
@@ -133,7 +133,7 @@ TEST(OrderHeader, TrackingNumberIsKeptOnTheOrderAsHeldWhenSaved) {
   newer->note = "arrived meanwhile";
   t.order.set(newer);
   runTask(std::move(pending));
-  EXPECT_EQ(t.bed.server.requests()[0].json(), (Json{{"trackingNumber", "42"}}));
+  EXPECT_EQ(t.bed.server.drivenRequests()[0].json(), (Json{{"trackingNumber", "42"}}));
   EXPECT_EQ(t.order.value()->trackingNumber, "42");
   EXPECT_EQ(t.order.value()->note, "arrived meanwhile");
 
@@ -158,7 +158,7 @@ TEST(OrderHeader, ReorderNamesTheStaffOrTheEmptyTextAndStoresOnlyAnOrder) {
   const auto held = t.order.value();
   t.bed.server.replyOnce("GET", "/api/order/reorder/" + old->id, StandinReply::empty(204));
   EXPECT_EQ(runTask(orders.reorderByOrderId(old->id)).code, 500);
-  EXPECT_EQ(t.bed.server.requests()[0].queryValue("staff"), "amy");
+  EXPECT_EQ(t.bed.server.drivenRequests()[0].queryValue("staff"), "amy");
   EXPECT_EQ(t.order.value(), held);
 }
 
@@ -168,7 +168,7 @@ TEST(OrderHeader, StaffAndCombineAnswerAFlagAndNameWhoAuthorised) {
   const auto other = t.openOrder("stay", 1);
   const auto opened = t.openOrder("stay", 1);
   EXPECT_THROW(runTask(orders.combineOrder({opened->id, other->id})), StaffRequiredError);
-  EXPECT_TRUE(t.bed.server.requests().empty());
+  EXPECT_TRUE(t.bed.server.drivenRequests().empty());
 
   t.signIn("amy");
   EXPECT_TRUE(runTask(orders.assignStaff("leo")));
@@ -178,9 +178,9 @@ TEST(OrderHeader, StaffAndCombineAnswerAFlagAndNameWhoAuthorised) {
   EXPECT_TRUE(runTask(orders.combineOrder({opened->id}, manager)));
   EXPECT_EQ(t.requestLines(), (std::vector<std::string>{"POST /api/order/staff?staff=leo", "POST /v2/order/combine",
                                                         "POST /v2/order/combine"}));
-  EXPECT_EQ(t.bed.server.requests()[1].json(),
+  EXPECT_EQ(t.bed.server.drivenRequests()[1].json(),
             (Json{{"orderIds", {opened->id, other->id}}, {"combinedBy", "amy"}, {"authorizedBy", "amy"}}));
-  EXPECT_EQ(t.bed.server.requests()[2].json()["authorizedBy"], "mgr");
+  EXPECT_EQ(t.bed.server.drivenRequests()[2].json()["authorizedBy"], "mgr");
   EXPECT_EQ(t.order.value(), opened);
 }
 
@@ -260,10 +260,10 @@ TEST(OrderLists, SplitsSendTheirBodiesAndAnswerTrueForAnyReply) {
     const auto opened = t.openOrder("stay", 3);
     const auto lines = t.linesOf(*opened);
     EXPECT_TRUE(runTask(c.run(splits, lines)));
-    ASSERT_EQ(t.bed.server.requests().size(), 1u);
-    EXPECT_EQ(t.bed.server.requests()[0].method, "POST");
-    EXPECT_EQ(t.bed.server.requests()[0].path, c.path);
-    EXPECT_EQ(t.bed.server.requests()[0].body, c.body(lines));
+    ASSERT_EQ(t.bed.server.drivenRequests().size(), 1u);
+    EXPECT_EQ(t.bed.server.drivenRequests()[0].method, "POST");
+    EXPECT_EQ(t.bed.server.drivenRequests()[0].path, c.path);
+    EXPECT_EQ(t.bed.server.drivenRequests()[0].body, c.body(lines));
     EXPECT_EQ(t.order.value(), opened);
     const auto group = runTask(splits.getSplitOrders(opened->id));
     EXPECT_EQ(group.size(), c.checks);
@@ -295,13 +295,13 @@ TEST(OrderLines, ReplacedLineAndDelayedSendStoreTheReplyAsIs) {
   body.note = "well done";
   runTask(details.replaceOrderDetail(lines[1], body));
   EXPECT_EQ(t.requestLines(), std::vector<std::string>{"PUT /v2/details/" + lines[1]});
-  EXPECT_EQ(t.bed.server.requests()[0].json(), toJson(body));
+  EXPECT_EQ(t.bed.server.drivenRequests()[0].json(), toJson(body));
   EXPECT_EQ(t.order.value()->seatList[0]->detailsList[1]->quantity, 3);
 
   const DelaySendService delays(t.bed.env(), &t.order);
   t.bed.server.clearRequests();
   runTask(delays.delaySend({}));
-  EXPECT_EQ(t.bed.server.requests()[0].body, "[]");
+  EXPECT_EQ(t.bed.server.drivenRequests()[0].body, "[]");
   const auto afterEmpty = t.order.value();
   EXPECT_NE(afterEmpty, opened);
 
@@ -309,7 +309,7 @@ TEST(OrderLines, ReplacedLineAndDelayedSendStoreTheReplyAsIs) {
                                              {std::nullopt, "hold", lines[0], 1, "Steak", true}};
   t.bed.server.clearRequests();
   runTask(delays.delaySend(entries));
-  EXPECT_EQ(t.bed.server.requests()[0].json(), toJson(entries));
+  EXPECT_EQ(t.bed.server.drivenRequests()[0].json(), toJson(entries));
   EXPECT_EQ(t.order.value()->seatList[0]->detailsList[0]->sendStatus, "hold");
   EXPECT_EQ(t.holders.selectedOrderDetails.value(), opened->seatList[0]->detailsList);
   EXPECT_TRUE(t.displayMethods().empty());

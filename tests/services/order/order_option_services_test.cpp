@@ -104,7 +104,7 @@ TEST(VariantAndModifier, WithoutAWorkingLineNothingIsSent) {
   runTask(t.services.variants.setVariant(312));
   EXPECT_FALSE(runTask(t.services.modifiers.setModifier(211)));
   runTask(t.services.modifiers.modifyModifierQty(221, "add"));  // no selected line either
-  EXPECT_TRUE(t.bed.server.requests().empty());
+  EXPECT_TRUE(t.bed.server.drivenRequests().empty());
   EXPECT_EQ(t.order.value(), held);
 }
 
@@ -270,7 +270,7 @@ TEST(Combo, RequirementsAndNoSelectedPart) {
   runTask(t.services.combos.setComboItemVariant(311, comboItem("cs-1", 1003)));
   EXPECT_FALSE(runTask(t.services.combos.updateComboItemModifier(211)));
   runTask(t.services.combos.setComboItemModifierQty(211, "add"));
-  EXPECT_TRUE(t.bed.server.requests().empty());
+  EXPECT_TRUE(t.bed.server.drivenRequests().empty());
 }
 
 TEST(Combo, AReplyWithoutTheSeatIsHeldWithTheEmptyPartSelected) {
@@ -358,7 +358,7 @@ TEST(SpecialRequest, TheWholeLineRoadSendsNoPriceAndReselectsFromTheCurrentSeat)
   t.bed.server.clearRequests();
   runTask(t.services.specialRequests.setSpecialRequest(231, "No", 0));
   runTask(t.services.specialRequests.deleteSpecialRequest(request));
-  EXPECT_TRUE(t.bed.server.requests().empty());
+  EXPECT_TRUE(t.bed.server.drivenRequests().empty());
 }
 
 // --- Discounts, comps and promotions
@@ -417,7 +417,7 @@ TEST(Discount, StaffPosBatchesNeedASignedInMember) {
   runTask(t.services.discounts.updatePosDiscounts(tenPercent()));
   runTask(t.services.discounts.updatePosComps());
   EXPECT_THROW(runTask(t.services.discounts.orderDiscount(tenPercent())), StaffRequiredError);
-  EXPECT_TRUE(t.bed.server.requests().empty());
+  EXPECT_TRUE(t.bed.server.drivenRequests().empty());
 }
 
 TEST(Discount, WholeLineFrontEndsTakeTheLastLineAndKeepTheFirstSelected) {

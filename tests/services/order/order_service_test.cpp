@@ -51,8 +51,8 @@ TEST(OrderService, CreateNamesTheSignedInStaffAndPushesTheOrder) {
   request.staff = "someone else";
   request.orderType = "to go";
   const auto created = runTask(orders.createOrder(request));
-  ASSERT_EQ(t.bed.server.requests().size(), 1u);
-  const auto& got = t.bed.server.requests()[0];
+  ASSERT_EQ(t.bed.server.drivenRequests().size(), 1u);
+  const auto got = t.bed.server.drivenRequests()[0];
   EXPECT_EQ(got.path, "/api/order");
   EXPECT_EQ(got.queryValue("staff"), std::nullopt);  // nobody signed in
   EXPECT_EQ(got.queryValue("order_type"), "to go");
@@ -69,7 +69,7 @@ TEST(OrderService, VoidSendsTheAuthoriserThenUnlocks) {
   manager.nickName = "mgr";
   runTask(orders.deleteOrder("spilt", true, manager));
   ASSERT_EQ(t.requestLines().size(), 2u);
-  const auto& voided = t.bed.server.requests()[0];
+  const auto voided = t.bed.server.drivenRequests()[0];
   EXPECT_EQ(voided.path, "/api/order/void");
   EXPECT_EQ(voided.queryValue("order_id"), opened->id);
   EXPECT_EQ(voided.queryValue("void_by"), std::nullopt);
@@ -87,8 +87,8 @@ TEST(OrderService, ARefusedVoidKeepsTheOrderLockedAndTheNextAddLandsOnIt) {
   const auto opened = t.openOrder("stay", 1);
   t.bed.server.replyOnce("POST", "/api/order/void", StandinReply::json({{"message", "Order has payments"}}, 400));
   EXPECT_FALSE(runTask(orders.deleteOrder("Customer left")));
-  ASSERT_EQ(t.bed.server.requests().size(), 1u);
-  EXPECT_EQ(t.bed.server.requests()[0].path, "/api/order/void");
+  ASSERT_EQ(t.bed.server.drivenRequests().size(), 1u);
+  EXPECT_EQ(t.bed.server.drivenRequests()[0].path, "/api/order/void");
   EXPECT_EQ(t.lockedOrder(), opened->id);
   EXPECT_EQ(t.bed.server.store().table("orders").at(opened->id).value("orderStatus", ""), "open");
   const auto added = runTask(orders.addItem(menuItem(3, 10)));
@@ -170,8 +170,8 @@ TEST(OrderService, AddItemSelectsTheNewLineByModeAndPushesOnlyOnTheStaffPos) {
     options.weight = 2.0;
     options.quantity = 2;
     const auto held = runTask(orders.addItem(menuItem(3, 10), options));
-    ASSERT_EQ(t.bed.server.requests().size(), 1u);
-    const Json body = t.bed.server.requests()[0].json();
+    ASSERT_EQ(t.bed.server.drivenRequests().size(), 1u);
+    const Json body = t.bed.server.drivenRequests()[0].json();
     EXPECT_EQ(body["menuId"], "3");
     EXPECT_EQ(body["itemId"], 10);
     EXPECT_EQ(body["itemValue"], 4.5);
@@ -199,7 +199,7 @@ TEST(OrderService, ReselectionOfASeatTheReplyLacksStoresTheReplyAndSelectsNothin
   t.holders.selectedOrderDetails.set({opened->seatList[0]->detailsList[0]});
   t.holders.seatNumber.set(5);
   runTask(orders.setQuantity(4));
-  EXPECT_EQ(t.bed.server.requests()[0].query,
+  EXPECT_EQ(t.bed.server.drivenRequests()[0].query,
             "detail_id=" + *opened->seatList[0]->detailsList[0]->id + "&quantity=4");
   EXPECT_EQ(t.order.value()->seatList[0]->detailsList[0]->quantity, 4);
   EXPECT_TRUE(t.holders.selectedOrderDetails.value().empty());
@@ -218,10 +218,10 @@ TEST(OrderService, QuantityReselectsTheLineAndDeleteSelectsTheLastLiveLine) {
 
   t.bed.server.clearRequests();
   runTask(orders.deleteItem());
-  ASSERT_EQ(t.bed.server.requests().size(), 1u);
-  EXPECT_EQ(t.bed.server.requests()[0].method, "DELETE");
-  EXPECT_EQ(t.bed.server.requests()[0].path, "/api/details");
-  EXPECT_EQ(t.bed.server.requests()[0].json(),
+  ASSERT_EQ(t.bed.server.drivenRequests().size(), 1u);
+  EXPECT_EQ(t.bed.server.drivenRequests()[0].method, "DELETE");
+  EXPECT_EQ(t.bed.server.drivenRequests()[0].path, "/api/details");
+  EXPECT_EQ(t.bed.server.drivenRequests()[0].json(),
             (Json{{"detailIDs", {*lines[0]->id}}, {"deletedBy", nullptr}, {"deleteReason", "Not a right one"}}));
   ASSERT_EQ(t.holders.selectedOrderDetails.value().size(), 1u);
   EXPECT_EQ(t.holders.selectedOrderDetails.value()[0]->id, lines[1]->id);
@@ -240,7 +240,7 @@ TEST(OrderService, EmptySelectionSendsNothing) {
   runTask(orders.deleteItem());
   runTask(orders.toggleTogo());
   runTask(orders.setBreakLine());
-  EXPECT_TRUE(t.bed.server.requests().empty());
+  EXPECT_TRUE(t.bed.server.drivenRequests().empty());
   EXPECT_EQ(t.order.value(), opened);
 }
 
@@ -302,8 +302,8 @@ TEST(OrderService, LineOperationsSendTheirRequestAndKeepTheReply) {
     const auto first = opened->seatList[0]->detailsList[0];
     t.holders.selectedOrderDetails.set({first});
     runTask(c.run(orders, *first->id));
-    ASSERT_EQ(t.bed.server.requests().size(), 1u);
-    const auto& got = t.bed.server.requests()[0];
+    ASSERT_EQ(t.bed.server.drivenRequests().size(), 1u);
+    const auto got = t.bed.server.drivenRequests()[0];
     EXPECT_EQ(got.method + " " + got.path, c.line);
     EXPECT_EQ(got.headerCount("pos_id"), 1);
     for (const auto& [key, value] : c.query) EXPECT_EQ(got.queryValue(key), value) << key;
@@ -365,9 +365,9 @@ TEST(OrderService, ComboModifierDeleteSendsOneObjectAndResetsTheComboSelection) 
   modifier.modifierItemID = 501;
   modifier.orderDetailsID = line->id;
   runTask(orders.deleteComboModifierItem(modifier));
-  ASSERT_EQ(t.bed.server.requests().size(), 1u);
+  ASSERT_EQ(t.bed.server.drivenRequests().size(), 1u);
   EXPECT_EQ(t.requestLines()[0], "DELETE /v2/order/delete/items");
-  EXPECT_EQ(t.bed.server.requests()[0].json(), (Json{{"deletedBy", nullptr},
+  EXPECT_EQ(t.bed.server.drivenRequests()[0].json(), (Json{{"deletedBy", nullptr},
                                                       {"deleteReason", "Not a right one"},
                                                       {"itemID", "501"},
                                                       {"itemType", "combo_modifier"},
@@ -406,7 +406,7 @@ TEST(OrderService, HolderRoadsHoldReopenCurrentValidityAndTransfer) {
   transfer.transferedItems = {"d-1"};
   t.bed.server.replyOnce("POST", "/v2/order/transfer-items", StandinReply::empty(200));
   EXPECT_TRUE(runTask(orders.transferItems(transfer)));
-  EXPECT_EQ(t.bed.server.requests()[0].json(),
+  EXPECT_EQ(t.bed.server.drivenRequests()[0].json(),
             (Json{{"transferOrderID", "o-9"}, {"transferedItems", {"d-1"}}, {"receivedItems", Json::array()}}));
   EXPECT_EQ(t.order.value(), current);
 }

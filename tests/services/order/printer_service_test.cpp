@@ -76,7 +76,7 @@ TEST(PrinterService, EveryFaceReachesItsPrintRouteWithItsBody) {
   ASSERT_TRUE(waitUntil([&] { return bed.printServer.store().table("printJobs").size() == 1; }));
   EXPECT_EQ(bed.printServer.store().table("printJobs")[0]["route"], "/api/print/closeout");
   EXPECT_EQ(bed.printServer.store().table("printJobs")[0]["body"], (Json{{"total", 12.0}}));
-  EXPECT_TRUE(bed.server.requests().empty());
+  EXPECT_TRUE(bed.server.drivenRequests().empty());
   EXPECT_EQ(bed.reporter->reports(), 0u);
 }
 

@@ -56,7 +56,7 @@ TEST(TerminalService, BuildRegistersOnlyWithoutAStoredName) {
   HttpTestBed bed;
   TerminalService service(bed.env());
   EXPECT_EQ(runTask(service.build()), "Till 1");
-  EXPECT_TRUE(bed.server.requests().empty());
+  EXPECT_TRUE(bed.server.drivenRequests().empty());
 
   bed.storage->setTerminalName("");
   EXPECT_EQ(runTask(service.build()), "POS 1");

@@ -182,7 +182,7 @@ TEST(AllOrderProvider, ReloadReplacesOneRowAndIgnoresUnknownIds) {
   t.bed.server.clearRequests();
   QSignalSpy published(&t.overview, &Holder::changed);
   runTask(t.overview.reloadOrder("zz"));
-  EXPECT_TRUE(t.bed.server.requests().empty());
+  EXPECT_TRUE(t.bed.server.drivenRequests().empty());
   EXPECT_EQ(published.count(), 0);
 
   t.bed.server.replyOnce("GET", "/v2/order/simple/b", StandinReply::json(row("b", "10", "paid", "stay")));

@@ -47,8 +47,8 @@ TEST(PartyService, BarOrdersTakeTheBarRoutes) {
               (std::vector<std::string>{"GET /v2/party" + bar, "POST /v2/party" + bar + "/combine",
                                         "POST /v2/party" + (bar.empty() ? std::string("/table") : bar),
                                         "POST /v2/party" + bar + "/clear?party_id=p-1"}));
-    EXPECT_EQ(t.bed.server.requests()[1].json(), (Json{{"mainParty", "p-1"}, {"combiningParties", {"p-2"}}}));
-    EXPECT_EQ(t.bed.server.requests()[2].json(), (Json{{"partyId", "p-1"}, {"tableName", "T9"}}));
+    EXPECT_EQ(t.bed.server.drivenRequests()[1].json(), (Json{{"mainParty", "p-1"}, {"combiningParties", {"p-2"}}}));
+    EXPECT_EQ(t.bed.server.drivenRequests()[2].json(), (Json{{"partyId", "p-1"}, {"tableName", "T9"}}));
   }
 }
 
@@ -57,7 +57,7 @@ TEST(PartyService, ClearTableSkipsOrdersOffTheFloorAndFindsTheParty) {
   const PartyService parties(t.bed.env(), &t.order);
   t.order.set(heldOrder("to go"));
   EXPECT_TRUE(runTask(parties.clearTable()));
-  EXPECT_TRUE(t.bed.server.requests().empty());
+  EXPECT_TRUE(t.bed.server.drivenRequests().empty());
 
   t.order.set(heldOrder("dinein", "T1"));
   t.bed.server.replyOnce("GET", "/v2/order/party/o-1", StandinReply::json({{"id", "p-7"}}));
@@ -102,8 +102,8 @@ TEST(NotificationService, CallForServiceGoesStraightToTheServerWithoutTheTermina
   t.bed.storage->setNotifierPOSs({});
   const std::string id = runTask(notifications.sendNotificationToPOS("Water please", "7"));
   EXPECT_FALSE(id.empty());
-  ASSERT_EQ(t.bed.server.requests().size(), 1u);
-  const auto& sent = t.bed.server.requests()[0];
+  ASSERT_EQ(t.bed.server.drivenRequests().size(), 1u);
+  const auto sent = t.bed.server.drivenRequests()[0];
   EXPECT_EQ(sent.method + " " + sent.path, "POST /v2/Notification");
   EXPECT_EQ(sent.headerCount("pos_id"), 0);
   EXPECT_EQ(sent.json(), (Json{{"title", "Table 7"},
@@ -115,7 +115,7 @@ TEST(NotificationService, CallForServiceGoesStraightToTheServerWithoutTheTermina
   t.bed.storage->setNotifierPOSs({"till-1", "till-2"});
   t.bed.server.replyOnce("POST", "/v2/Notification", StandinReply::text("queued", 202));
   EXPECT_EQ(runTask(notifications.sendNotificationToPOS("Bill", "7")), "");
-  EXPECT_EQ(t.bed.server.requests()[1].json()["posIDs"], (Json{"till-1", "till-2"}));
+  EXPECT_EQ(t.bed.server.drivenRequests()[1].json()["posIDs"], (Json{"till-1", "till-2"}));
   ASSERT_EQ(t.bed.reporter->toasts.size(), 1u);
   EXPECT_EQ(t.bed.reporter->toasts[0].text, "queued");
 
@@ -130,8 +130,8 @@ TEST(ReportService, SummaryArgumentsSwapAndCloseOutTimeIsCut) {
   OrderTestBed t;
   const ReportService reports(t.bed.env());
   runTask(reports.getSummaryOrders("2024-05-07 06:00:00", "2024-05-06 06:00:00"));
-  EXPECT_EQ(t.bed.server.requests()[0].queryValue("start_time"), "2024-05-06 06:00:00");
-  EXPECT_EQ(t.bed.server.requests()[0].queryValue("end_time"), "2024-05-07 06:00:00");
+  EXPECT_EQ(t.bed.server.drivenRequests()[0].queryValue("start_time"), "2024-05-06 06:00:00");
+  EXPECT_EQ(t.bed.server.drivenRequests()[0].queryValue("end_time"), "2024-05-07 06:00:00");
   const std::pair<std::string, std::string> cases[] = {
       {"2024-05-06T23:15:02.1234567", "2024-05-06T23:15:02"}, {"", ""}, {"2024-05-06", "2024-05-06"}};
   for (const auto& [answer, want] : cases) {
@@ -197,7 +197,7 @@ TEST(MergeItemService, MergesOnlyWhenTheStoreGroupsLikeProducts) {
   data->posDisplaySetting = PosDisplaySetting{};
   t.store->setCachedData(data);
   EXPECT_EQ(runTask(merge.mergeItems()), nullptr);  // not grouped
-  EXPECT_TRUE(t.bed.server.requests().empty());
+  EXPECT_TRUE(t.bed.server.drivenRequests().empty());
   data = std::make_shared<Data>(*data);
   data->posDisplaySetting->groupSameProduct = true;
   t.store->setCachedData(data);

@@ -193,13 +193,13 @@ TEST_F(KioskCartWindow, TheQrPageHoldsTheScanInputAndItsHelpClosesBeside) {
   ASSERT_TRUE(bed.waitForPage("QRCodePaymentPage"));
   EXPECT_TRUE(WindowTestBed::texts(bed.find("TopTotalView")).contains("Total $0.00"));
   // A scanner types into the off-stage input; nothing is read or sent.
-  const std::size_t before = bed.shell().bed.server.requests().size();
+  const std::size_t before = bed.shell().bed.server.drivenRequests().size();
   bed.type("QR123");
   QQuickItem* scan = bed.window().activeFocusItem();
   ASSERT_TRUE(scan);
   EXPECT_EQ(scan->objectName(), "qrScanInput");
   EXPECT_EQ(scan->property("text").toString(), "QR123");
-  EXPECT_EQ(bed.shell().bed.server.requests().size(), before);
+  EXPECT_EQ(bed.shell().bed.server.drivenRequests().size(), before);
 
   ASSERT_TRUE(bed.tap("qrHelp"));
   ASSERT_TRUE(bed.waitFor("QRCodePaymentHelp"));

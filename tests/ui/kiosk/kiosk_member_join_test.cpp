@@ -365,8 +365,8 @@ TEST_F(KioskMemberJoinTest, TheRemoteLogHoldsNoPhoneNumberOrRecord) {
   k.nav().pop();
   act(m);
   ASSERT_TRUE(k.settleUntil([&] { return k.logged("create customer"); }));
-  EXPECT_TRUE(k.logged("customer phone number validate: ******0002"));
-  EXPECT_TRUE(k.logged("customer phone number validate: cu-sample-2"));
+  EXPECT_TRUE(k.settleUntil([&] { return k.logged("customer phone number validate: ******0002"); }));
+  EXPECT_TRUE(k.settleUntil([&] { return k.logged("customer phone number validate: cu-sample-2"); }));
   for (const std::string& line : k.logLines()) {
     for (const char* personal : {"5551230002", "5559990001", "Lee", "Example", "Ana"})
       EXPECT_EQ(line.find(personal), std::string::npos) << line;

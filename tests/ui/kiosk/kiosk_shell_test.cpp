@@ -233,7 +233,7 @@ TEST_F(KioskShellTest, OnTheMenuYesKeepsTheOrderAndSilenceVoidsItAndReturnsToThe
   ASSERT_TRUE(k.settleUntil([&] { return !voids().empty() && k.requestCount("GET", "/api/order/unlock/" + id) == 1; }));
   ASSERT_TRUE(k.settleUntil([&] { return k.nav().currentRoute() == "/start-order"; }));
   expectStartInEnglish();
-  EXPECT_TRUE(k.logged("inactivity at: /menu"));
+  EXPECT_TRUE(k.settleUntil([&] { return k.logged("inactivity at: /menu"); }));
   // Fetched again without a lock, then voided for the guest who left.
   EXPECT_EQ(k.requestCount("GET", "/api/order/" + id), 1u);
   EXPECT_EQ(k.requestCount("GET", "/api/order/lock/" + id), 0u);
@@ -343,7 +343,7 @@ TEST_F(KioskShellTest, TheRouteNameFollowsTheTopRouteWhenOneIsClosed) {
   EXPECT_EQ(k.idle().currentRoute(), "/tip-input");
   walkAway();
   EXPECT_TRUE(k.settleUntil([&] { return voids().size() == 1; }));
-  EXPECT_TRUE(k.logged("inactivity at: /tip-input"));
+  EXPECT_TRUE(k.settleUntil([&] { return k.logged("inactivity at: /tip-input"); }));
   EXPECT_EQ(voids()[0].queryValue("order_id"), id);
 
   k.nav().push("/menu");
@@ -480,7 +480,7 @@ TEST_F(KioskShellTest, BackGoesToTheStartWithoutARequestAndAFailedCreationStays)
   k.settle();
   EXPECT_EQ(k.nav().names(), std::vector<std::string>{"/start-order"});
   // No request of its own: only the start screen's store load.
-  for (const auto& r : k.bed.server.requests()) EXPECT_EQ(r.method + " " + r.path, "GET /api/data");
+  for (const auto& r : k.bed.server.drivenRequests()) EXPECT_EQ(r.method + " " + r.path, "GET /api/data");
 
   k.nav().replaceAll("/stay-togo");
   k.bed.server.replyWith("POST", "/api/order", StandinReply::text("down", 500));

@@ -150,7 +150,7 @@ TEST_F(KioskStartTest, TheStartRoadsFollowTheKioskSettings) {
       EXPECT_EQ(created[0].queryValue("guests"), "1");
       EXPECT_EQ(created[0].queryValue("delivery_fee"), "0");
       EXPECT_EQ(created[0].queryValue("staff"), "Self order");
-      EXPECT_TRUE(k.logged("start page new order"));
+      EXPECT_TRUE(k.settleUntil([&] { return k.logged("start page new order"); }));
     }
     if (std::string(c.route) == "/member-join") {
       const KioskScreen screen = k.nav().topArgument().value<KioskScreen>();

@@ -377,8 +377,9 @@ TEST_F(CloseoutPage, ASupersededLoadIsDroppedWithAllItsAnswers) {
   c.chooseTerminal(true);
   c.chooseTerminal(false);
   settle();
-  ASSERT_TRUE(spinUntil([&] { return reportRequests().size() >= 2; }));
-  QTest::qWait(100);
+  ASSERT_TRUE(spinUntil([&] { return reportRequests().size() >= 2 && !kept.empty() &&
+                                    c.report()->state() == CloseOutReport::State::Data; }));
+  QTest::qWait(100);  // a superseded answer, had it been kept
   ASSERT_EQ(kept.size(), 1u);
   EXPECT_EQ(kept[0]["terminal"], "Till 1");
   // The superseded loads never asked for an image.

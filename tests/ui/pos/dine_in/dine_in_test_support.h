@@ -128,8 +128,7 @@ struct DineInBed {
   std::vector<std::string> requests() { return column.requestLines(); }
   std::vector<std::string> paths() {
     std::vector<std::string> out;
-    for (const auto& r : http().server.requests())
-      if (r.path.find("/log") == std::string::npos) out.push_back(r.method + " " + r.path);
+    for (const auto& r : http().server.drivenRequests()) out.push_back(r.method + " " + r.path);
     return out;
   }
   std::string lockedOrder() { return column.lockedOrder(); }

@@ -46,8 +46,7 @@ class DineInWindow : public ::testing::Test {
   }
   std::vector<std::string> paths() {
     std::vector<std::string> out;
-    for (const auto& r : bed.shell().bed.server.requests())
-      if (r.path.find("/log") == std::string::npos) out.push_back(r.method + " " + r.path);
+    for (const auto& r : bed.shell().bed.server.drivenRequests()) out.push_back(r.method + " " + r.path);
     return out;
   }
 

@@ -92,14 +92,14 @@ TEST(FloorPlanView, ClosingTheViewTakesItsHandlerOffBothLists) {
   bed.connectEvents();
   auto view = bed.open("dinein");
   view.reset();
-  const std::size_t before = bed.http.server.requests().size();
+  const std::size_t before = bed.http.server.drivenRequests().size();
   int handled = 0;
   QObject::connect(bed.manager.get(), &UdpEventManager::messageHandled, [&](bool) { ++handled; });
   bed.push("FLOORPLAN");
   bed.push("BARPLAN");
   ASSERT_TRUE(waitUntil([&] { return handled == 2; }));
   QTest::qWait(100);
-  EXPECT_EQ(bed.http.server.requests().size(), before);
+  EXPECT_EQ(bed.http.server.drivenRequests().size(), before);
 }
 
 TEST(FloorPlanView, EditStartsOnlyFromAMemberTheGateLetThrough) {
@@ -175,8 +175,8 @@ TEST(FloorPlanView, ARefusedSaveKeepsEditModeAndTheEditedCopy) {
   editor->flipTable(0);
   bed.cloud.failWith(500, R"({"code":500,"message":"down"})");
   view->save();
-  ASSERT_TRUE(waitUntil([&] { return bed.dialogs->kinds().size() >= 2; }));
-  QTest::qWait(50);
+  ASSERT_TRUE(waitUntil([&] { return bed.dialogs->kinds().size() >= 2 && bed.dialogs->kinds().back() == "dismiss"; }));
+  QTest::qWait(50);  // nothing after the overlay's end
   EXPECT_EQ(bed.dialogs->kinds().back(), "dismiss");
   EXPECT_TRUE(view->editMode());
   ASSERT_EQ(view->editor(), editor);

@@ -113,8 +113,9 @@ TEST_F(OnlineOrderWindow, AcceptRejectRescheduleAndBulkMarkThroughTheirDialogs) 
   EXPECT_EQ(rejected[1].json()["reason"], "CAPACITY");
   EXPECT_EQ(rejected[1].json()["explanation"], "");
 
-  // The scheduled order's due time.
+  // The scheduled order's due time. The reject's overlay would take the tap.
   ASSERT_TRUE(bed.waitGone("OnlineOrderPreview"));
+  ASSERT_TRUE(bed.waitGone("busyOverlay"));
   ASSERT_TRUE(bed.tap("onlineGroup_4"));
   ASSERT_TRUE(bed.waitFor("onlineCard_oo-5"));
   preview("oo-5", "action");

@@ -188,7 +188,7 @@ TEST(OrderHistory, CompleteTakesTheOrderAsItIsAndRepeatGoesOnlyOn200) {
   bed.pick(*page, "h-2");
   bed.column.bench.bed().server.clearRequests();
   testing::runTask(page->completeOrRepeat());
-  EXPECT_TRUE(bed.column.bench.bed().server.requests().empty());
+  EXPECT_TRUE(bed.column.bench.bed().server.drivenRequests().empty());
   EXPECT_EQ(bed.context().currentOrder()->value()->id, "h-2");
   ASSERT_EQ(bed.replaced.size(), 1u);
   EXPECT_EQ(bed.replaced[0].first, "/taking-order");

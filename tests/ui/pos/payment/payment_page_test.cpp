@@ -187,8 +187,7 @@ TEST(PaymentPage, AFailedOrEmptyLoadKeepsTheIndicatorAndSendsNothingMore) {
     EXPECT_EQ(page->lines()->count(), 0);
     EXPECT_EQ(t.context->dialogs().alertCount(), 1);  // the interceptor's, once
     std::vector<std::string> sent;
-    for (const auto& r : t.bed.server.requests())
-      if (r.path.find("log") == std::string::npos) sent.push_back(r.method + " " + r.path);
+    for (const auto& r : t.bed.server.drivenRequests()) sent.push_back(r.method + " " + r.path);
     EXPECT_EQ(sent, (std::vector<std::string>{"GET /api/order"}));
     // A second build of the page's QML does not load again.
     page->open();

@@ -26,7 +26,7 @@ TEST(PosShellHome, EmptyStoreGoesToStartUpWithoutAskingTheServer) {
   ShellBed bed(false);
   start(bed);
   EXPECT_EQ(bed.nav().names(), (std::vector<std::string>{"/start-up"}));
-  EXPECT_TRUE(bed.bed.server.requests().empty());
+  EXPECT_TRUE(bed.bed.server.drivenRequests().empty());
 }
 
 TEST(PosShellHome, StoredBranchLoadsAndLandsOnTheHomePage) {

@@ -168,7 +168,7 @@ TEST(PaymentActionPanel, ANonOpenCheckAsksTheRightThenDoesNothingAndThePromotion
     EXPECT_EQ(t.gate.permissionsAsked.size(), 4u) << status;
     t.settle();
     EXPECT_TRUE(t.scripted.opened.empty()) << status;
-    EXPECT_TRUE(t.bed.server.requests().empty()) << status;
+    EXPECT_TRUE(t.bed.server.drivenRequests().empty()) << status;
     EXPECT_TRUE(t.alerts->calls.empty()) << status;
   }
 }
@@ -187,7 +187,7 @@ TEST(PaymentActionPanel, ARefusedRightChangesNothing) {
   t.settle();
   EXPECT_TRUE(t.scripted.opened.empty());
   EXPECT_TRUE(t.alerts->calls.empty());
-  EXPECT_TRUE(t.bed.server.requests().empty());
+  EXPECT_TRUE(t.bed.server.drivenRequests().empty());
   EXPECT_EQ(t.prints(), 0u);
 }
 
@@ -377,7 +377,7 @@ TEST(PaymentActionPanel, UndoSplitRefusesAGroupWithAPaidCheckBeforeAnyRightElseC
   ASSERT_EQ(t.alerts->calls.size(), 1u);
   EXPECT_EQ(t.alerts->calls[0].kind, "infoAlert");
   EXPECT_EQ(t.alerts->calls[0].text, t.tr("reopenOrderToContinue"));
-  EXPECT_TRUE(t.bed.server.requests().empty());
+  EXPECT_TRUE(t.bed.server.drivenRequests().empty());
 
   second["orderStatus"] = "open";
   ASSERT_TRUE(testing::waitFor(t.notifier->reloadOrder()));
@@ -427,7 +427,7 @@ TEST(PaymentActionPanel, TheTipDialogTakesItsBaseAndItsTipGoesToTheOrderAndTheRe
   t.gate.answers.push_back(panelGrant());
   t.press(Button::addTip);
   EXPECT_EQ(t.scripted.opened.size(), 1u);
-  EXPECT_TRUE(t.bed.server.requests().empty());
+  EXPECT_TRUE(t.bed.server.drivenRequests().empty());
 }
 
 TEST(PaymentActionPanel, DiscountAndSurchargeOpenTheEditorOfTheirKindAndApplyWhatIsChosen) {
@@ -463,7 +463,7 @@ TEST(PaymentActionPanel, APromotionCodeOnAnOpenCheckOpensTheWideDialogWithoutARi
   ASSERT_EQ(t.scripted.opened.size(), 1u);
   EXPECT_EQ(t.scripted.opened[0].body, "Pos/payment/PromoCodeView.qml");
   EXPECT_EQ(t.scripted.opened[0].width, 500);
-  EXPECT_TRUE(t.bed.server.requests().empty());
+  EXPECT_TRUE(t.bed.server.drivenRequests().empty());
 }
 
 // ---- the two views
@@ -490,7 +490,7 @@ TEST(PromoCodeView, StartsFromTheChecksCodeAndSendsTheTextAsItStandsClosingAtOnc
     if (c.remove) view->remove();
     else view->confirm();
     EXPECT_EQ(closed.count(), 1);
-    EXPECT_TRUE(t.bed.server.requests().empty());  // closed before any answer
+    EXPECT_TRUE(t.bed.server.drivenRequests().empty());  // closed before any answer
     view->confirm();  // a second tap starts nothing
     view.reset();     // the request outlives the dialog
     ASSERT_TRUE(t.settleUntil([&] { return t.posts("/v2/promotion") == 1; }));
@@ -511,7 +511,7 @@ TEST(TaxExemptView, SendsTheIdAsTypedEvenEmptyAndClosesBeforeTheAnswer) {
     QSignalSpy closed(view.get(), &TaxExemptViewController::closed);
     view->confirm();
     EXPECT_EQ(closed.count(), 1);
-    EXPECT_TRUE(t.bed.server.requests().empty());
+    EXPECT_TRUE(t.bed.server.drivenRequests().empty());
     view.reset();
     ASSERT_TRUE(t.settleUntil([&] { return t.posts("/api/order/tax-exempt") == 1; }));
     EXPECT_EQ(t.bed.server.requestsTo("POST", "/api/order/tax-exempt")[0].queryValue("tax_id"),
