@@ -57,7 +57,7 @@ class ScriptedTerminal : public QObject {
     }
     connect(m_server, &QTcpServer::pendingConnectionAvailable, this, [this] {
       while (QTcpSocket* socket = m_server->nextPendingConnection())
-        standin::serveTerminalHttp(socket, [this](const standin::RecordedRequest& r) {
+        standin::serveTerminalHttp(socket, [this](const standin::RecordedRequest&) {
           ++requests;
           return m_answer;
         });

@@ -2,6 +2,8 @@
 
 #include <QUrl>
 
+#include <stdexcept>
+
 #include "core/math_utils.h"
 #include "core/translations.h"
 #include "payments/dejavoo/dejavoo_utils.h"
@@ -74,10 +76,8 @@ QCoro::Task<TerminalDelivery> SecondaryScreenPaxService::get(SecondaryScreenPaym
                                                              std::string command) const {
   const std::string address = data.terminalIp;
   const auto url = paxCommandUrl(address, m_deps.ports.pax, command);
-  if (!url) {
-    logError(data, std::string("Pax payment exception: ") + kNoAddress);
-    co_return TerminalDelivery{false, kNoAddress, true, false};
-  }
+  // Nothing is contacted; the charge ends on its exception road.
+  if (!url) throw std::invalid_argument(kNoAddress);
   // First contact pins the certificate seen, as the staff driver does.
   PinnedTls tls{TerminalPins(m_deps.storage), address, nullptr};
   tls.onPinned = [log = m_log, data, address] { log.info(data, "PAX terminal certificate pinned for " + address); };
@@ -116,10 +116,7 @@ QCoro::Task<PaymentResult> SecondaryScreenPaxService::pay(SecondaryScreenPayment
 QCoro::Task<TerminalDelivery> SecondaryScreenDejavooService::post(SecondaryScreenPaymentData data, std::string xml,
                                                                   std::chrono::milliseconds timeout) const {
   const auto url = dejavooRequestUrl(data.terminalIp, m_deps.ports.dejavoo, xml);
-  if (!url) {
-    logError(data, std::string("Dejavoo payment exception: ") + kNoAddress);
-    co_return TerminalDelivery{false, kNoAddress, true, false};
-  }
+  if (!url) throw std::invalid_argument(kNoAddress);
   TerminalDelivery d = co_await terminalRequest(true, *url, timeout, std::nullopt, m_deps.deadlines);
   if (d.transportFailure) logError(data, "Dejavoo payment exception: " + d.text);
   else if (!d.delivered) logError(data, "Dejavoo payment error: " + d.text);

@@ -56,7 +56,8 @@ class SecondaryScreenPaxService : public SecondaryScreenTerminal {
   }
 
   // GET of the command as the whole query; delivered on 200, the body of
-  // another answered status, the transport's text; throws TerminalTimeout.
+  // another answered status, the transport's text; throws TerminalTimeout,
+  // and std::invalid_argument for an address that is no host.
   QCoro::Task<TerminalDelivery> get(SecondaryScreenPaymentData data, std::string command) const;
 };
 
