@@ -267,9 +267,11 @@ TEST(PresentationDisplayWindow, ACreditCardDeliveryChargesTheTerminalThroughTheH
   std::optional<PaymentProcessResult> second;
   auto charge = [&]() -> QCoro::Task<void> { second = co_await road->makeCreditCardPayment(data, 0.0); };
   QCoro::Task<void> running = charge();
-  ASSERT_TRUE(bed.waitFor([&] { return dejavoo.requests().size() == 1; }));
-  bed.advance(std::chrono::milliseconds(400));
-  ASSERT_TRUE(bed.waitFor([&] { return second.has_value(); }));
+  // Small steps: the look-up's 30 s time-out is on the same timers.
+  ASSERT_TRUE(bed.waitFor([&] {
+    if (dejavoo.requests().size() < 2) bed.advance(std::chrono::milliseconds(100));
+    return second.has_value();
+  }));
   EXPECT_TRUE(second->isSuccess) << second->message.value_or("");
   EXPECT_EQ(dejavoo.chargesFor("0123456789abcdef0123456789ABCDEF"), 1);
 
