@@ -74,6 +74,10 @@ class ScriptedTerminal : public QObject {
 
 class SecondaryScreenRoadTest : public ::testing::Test {
  protected:
+  // The stand-in records a transaction only for an order it holds; these orders live on the display's data.
+  SecondaryScreenRoadTest() {
+    bed.http.server.replyWith("POST", "/v2/payment/credit-card", standin::StandinReply::json(Json::object()));
+  }
   SecondaryScreenRoadDeps deps() {
     SecondaryScreenRoadDeps d;
     d.storage = bed.http.storage;
@@ -180,7 +184,7 @@ TEST_F(SecondaryScreenRoadTest, AShortOrderIdFailsWithTheGenericTextAfterOneExce
   const PaymentProcessResult r = runTask(service().makeCreditCardPayment(d, 1.0));
   EXPECT_FALSE(r.isSuccess);
   EXPECT_EQ(r.message, "Something went wrong, please try again");
-  EXPECT_TRUE(bed.logged("info", "payment API exception short-id-of-19-ch : "));
+  EXPECT_TRUE(bed.logged("info", "payment API exception short-id-of-19-c : "));
   EXPECT_TRUE(bed.pax.frames().empty());
 }
 

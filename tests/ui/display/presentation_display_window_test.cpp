@@ -227,6 +227,8 @@ TEST(PresentationDisplayWindow, ACreditCardDeliveryChargesTheTerminalThroughTheH
   ASSERT_TRUE(dejavoo.listen());
   WindowTestBed bed{WindowTestBed::Front::PresentationDisplay};
   auto& server = bed.shell().bed.server;
+  // The stand-in records a transaction only for an order it holds; this one lives on the delivery.
+  server.replyWith("POST", "/v2/payment/credit-card", standin::StandinReply::json(Json::object()));
   qputenv("KELTH_PAX_PORT", QByteArray::number(pax.port()));
   qputenv("KELTH_DEJAVOO_PORT", QByteArray::number(dejavoo.port()));
   qputenv("KELTH_ENDPOINT_PORT", QByteArray::number(server.port()));
