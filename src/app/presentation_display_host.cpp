@@ -11,6 +11,8 @@
 #include "app/front_end.h"
 #include "app/qml_setup.h"
 #include "core/event/timer_source.h"
+#include "core/translations.h"
+#include "payments/secondary_screen/secondary_screen_payment_service.h"
 #include "ui/controls/dialog_service.h"
 #include "ui/controls/scale.h"
 #include "ui/display/display_context.h"
@@ -38,8 +40,9 @@ void SecondaryDisplayRouter::setData(const QVariant& data) {
   Q_EMIT dataChanged();
 }
 
-PresentationDisplayHost::PresentationDisplayHost(StartSeams seams, PresentationDisplayDeps deps, QObject* parent)
-    : QObject(parent), m_seams(std::move(seams)), m_deps(std::move(deps)) {
+PresentationDisplayHost::PresentationDisplayHost(StartSeams seams, std::shared_ptr<LocalStorage> storage,
+                                                 PresentationDisplayDeps deps, QObject* parent)
+    : QObject(parent), m_seams(std::move(seams)), m_deps(std::move(deps)), m_storage(std::move(storage)) {
   if (!m_deps.timers) {
     m_ownTimers = std::make_unique<QtTimerSource>(this);
     m_deps.timers = m_ownTimers.get();
@@ -52,10 +55,7 @@ PresentationDisplayHost::~PresentationDisplayHost() {
 
 bool PresentationDisplayHost::secondaryDisplayMain(const std::string& flavorMode, QScreen* screen) {
   if (m_seams.loadTranslations) m_seams.loadTranslations();
-  // Its own handle on the shared store file, loaded once now.
-  m_storage = std::make_shared<LocalStorage>(SpUtil::open(SpUtil::storePath()));
-  if (m_seams.storeOpened) m_seams.storeOpened(m_storage);
-  if (flavorMode != "pos") return false;
+  if (flavorMode != "pos" || !m_storage) return false;
   m_engine = std::make_unique<QQmlApplicationEngine>();
   prepareQmlEngine(*m_engine);
   if (m_seams.prepareDateFormatting) m_seams.prepareDateFormatting();
@@ -69,6 +69,14 @@ bool PresentationDisplayHost::secondaryDisplayMain(const std::string& flavorMode
   // Read only: the display writes nothing through its handle.
   m_context->setSupportPhone(QString::fromStdString(m_storage->supportPhone()));
   m_context->attachTo(*m_engine);
+  // Addresses come with each delivery; the store gives only the PAX pins.
+  SecondaryScreenRoadDeps road;
+  road.storage = m_storage;
+  road.translator = m_deps.translator;
+  road.timers = m_deps.timers;
+  road.deadlines = m_deps.timers;
+  road.clock = m_deps.clock;
+  m_payments = std::make_unique<SecondaryScreenPaymentService>(std::move(road));
   m_engine->setInitialProperties({{"router", QVariant::fromValue(&m_router)}});
   m_engine->load(QUrl("qrc:/Kelth/App/SecondaryDisplayWindow.qml"));
   QQuickWindow* win = window();

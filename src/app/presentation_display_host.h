@@ -1,8 +1,10 @@
 #pragma once
 
 // Our stand-in for a platform presentation-display service: runs the second
-// engine (its own QML engine and settings handle) in a window on an external
-// screen and switches its pages by route name.
+// engine (its own QML engine) in a window on an external screen and switches
+// its pages by route name. It works on the settings handle of the window that
+// starts it: a second handle's copy would drop that window's keys when it
+// saved one (the card road's certificate pins).
 
 #include <QObject>
 #include <QPointer>
@@ -28,6 +30,8 @@ namespace kelth {
 
 class DialogService;
 class Scale;
+class SecondaryScreenPaymentService;
+class Translator;
 class TimerSource;
 namespace display {
 class DisplayContext;
@@ -71,6 +75,7 @@ class SecondaryDisplayRouter : public QObject {
 struct PresentationDisplayDeps {
   TimerSource* timers = nullptr;
   std::function<DateTime()> clock;
+  std::shared_ptr<const Translator> translator;  // the card road's texts; none: English
 };
 
 // A fixed walk through the display's routes (the demo's): each step shows a
@@ -89,7 +94,9 @@ class PresentationDisplayHost : public QObject {
  public:
   static constexpr QSize kDesignSize{1280, 720};
 
-  explicit PresentationDisplayHost(StartSeams seams, PresentationDisplayDeps deps = {}, QObject* parent = nullptr);
+  // `storage`: the starting window's own handle on the settings store.
+  PresentationDisplayHost(StartSeams seams, std::shared_ptr<LocalStorage> storage, PresentationDisplayDeps deps = {},
+                          QObject* parent = nullptr);
   ~PresentationDisplayHost() override;
 
   // The second engine's entry: runs only in mode "pos" (the flavour's);
@@ -105,6 +112,8 @@ class PresentationDisplayHost : public QObject {
   DialogService* dialogs() const { return m_dialogs.get(); }
   display::DisplayContext* context() const { return m_context.get(); }
   QQmlApplicationEngine* engine() const { return m_engine.get(); }
+  // The card road of the card page; none before it runs.
+  const SecondaryScreenPaymentService* payments() const { return m_payments.get(); }
 
  Q_SIGNALS:
   void stepShown(const QString& route);
@@ -124,6 +133,7 @@ class PresentationDisplayHost : public QObject {
   std::unique_ptr<DialogService> m_dialogs;
   std::unique_ptr<Scale> m_scale;
   std::unique_ptr<display::DisplayContext> m_context;
+  std::unique_ptr<SecondaryScreenPaymentService> m_payments;
   // Last, so it goes first: its bindings read the objects above.
   std::unique_ptr<QQmlApplicationEngine> m_engine;
 };

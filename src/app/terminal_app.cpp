@@ -283,7 +283,17 @@ int runPresentationDisplay(QGuiApplication& app, const QStringList& arguments) {
     return 1;
   }
   WindowContext context;
-  PresentationDisplayHost host(context.seams());
+  context.loadTranslations();
+  auto store = openStore();
+  if (!store) return 1;
+  // One handle on the store in the process, the window's, shared with the display.
+  auto storage = std::make_shared<LocalStorage>(store);
+  context.storeOpened(storage);
+  StartSeams seams = context.seams();
+  seams.loadTranslations = nullptr;
+  PresentationDisplayDeps deps;
+  deps.translator = context.translations();
+  PresentationDisplayHost host(std::move(seams), storage, std::move(deps));
   if (!host.secondaryDisplayMain(FlavorUtils::getMode())) {
     std::fprintf(stderr, "kelth-terminal: the presentation display runs only in a staff build\n");
     return 1;

@@ -88,11 +88,11 @@ TEST(SecondaryDisplayTest, RouteTable) {
 
 TEST(SecondaryDisplayTest, EngineShowsRoutesAndTellsOfMissingOnes) {
   QTemporaryDir dir;
-  qputenv("KELTH_SETTINGS_FILE", dir.filePath("s.json").toLocal8Bit());
-  PresentationDisplayHost host(StartSeams{});
-  EXPECT_FALSE(PresentationDisplayHost(StartSeams{}).secondaryDisplayMain("kiosk"));
+  auto storage = std::make_shared<LocalStorage>(SpUtil::open(dir.filePath("s.json")));
+  PresentationDisplayHost host(StartSeams{}, storage);
+  EXPECT_FALSE(PresentationDisplayHost(StartSeams{}, storage).secondaryDisplayMain("kiosk"));
+  EXPECT_FALSE(PresentationDisplayHost(StartSeams{}, nullptr).secondaryDisplayMain("pos"));
   ASSERT_TRUE(host.secondaryDisplayMain("pos"));
-  qunsetenv("KELTH_SETTINGS_FILE");
   QQuickWindow* window = host.window();
   ASSERT_TRUE(window);
   EXPECT_TRUE(window->findChild<QObject*>("BlankPage"));

@@ -12,11 +12,18 @@
 #include <optional>
 
 #include "app/presentation_display_host.h"
+#include "core/record.h"
+#include "payments/secondary_screen/secondary_screen_payment_service.h"
+#include "payments/terminal/terminal_transport.h"
+#include "records/wire/secondary_screen_payment_data.h"
+#include "standin/dejavoo_terminal.h"
+#include "standin/pax_terminal.h"
 #include "core/settings/local_storage.h"
 #include "core/settings/sp_util.h"
 #include "ui/controls/dialog_service.h"
 #include "ui/controls/i18n.h"
 #include "ui/display/number_popup.h"
+#include "support/wait_for.h"
 #include "tests/ui/support/pos_shell_support.h"
 #include "tests/ui/support/window_test_bed.h"
 
@@ -42,11 +49,10 @@ const char* kShownOrder = R"({"themeColor":"#2E4371","adImageUrls":["qrc:/assets
 
 struct DisplayBed {
   explicit DisplayBed(QString phone = {}) {
-    qputenv("KELTH_SETTINGS_FILE", folder.filePath("settings.json").toLocal8Bit());
-    if (!phone.isEmpty()) LocalStorage(SpUtil::open(SpUtil::storePath())).setSupportPhone(phone.toStdString());
+    // The POS window's own store, which the display reads through its handle.
+    if (!phone.isEmpty()) bed.shell().bed.storage->setSupportPhone(phone.toStdString());
     bed.shell().now = QDateTime(QDate(2025, 3, 7), QTime(14, 5, 0));
     opened = bed.open();
-    qunsetenv("KELTH_SETTINGS_FILE");
   }
   SecondaryDisplayRouter& router() { return bed.display()->router(); }
   void show(const char* route, const QVariant& data) {
@@ -201,6 +207,85 @@ TEST(PresentationDisplayWindow, PagesAt1024x768InSpanish) {
   d.show("secondScreen", QVariantList{"qrc:/assets/kiosk/start_2.png", "qrc:/assets/kiosk/start_1.png"});
   ASSERT_TRUE(d.bed.waitFor("adDot_1"));
   d.bed.shoot("presentation_display_ad_page_1024_es");
+}
+
+const char* kCardDelivery = R"({"themeColor":"#2E4371","ccSurcharge":0.3,"requireCCSurcharge":true,
+  "terminalName":"Display 1","posId":"pos-9","serverIp":"127.0.0.1","versionNumber":"4.2.0","companyId":"co-1",
+  "branchId":"br-2","terminalType":"pax","terminalIp":"127.0.0.1","hardwareSerialNumber":"HSN-5",
+  "requiredSignature":false,"staffId":17,"tipsSetting":[{"percentage":15,"index":0}],
+  "order":{"id":"0123456789abcdef0123456789ABCDEF-tail","subtotalAmount":10,"totalTaxAmount":0.88,
+   "tipsAmount":0,"totalAmount":11.18,"tableName":"T4","numOfGuest":2}})";
+
+// The card road the card page will drive, reached from a delivery through
+// the host: the terminals and the local server are the stand-ins.
+TEST(PresentationDisplayWindow, ACreditCardDeliveryChargesTheTerminalThroughTheHost) {
+  QTemporaryDir dir;
+  const auto certificate = standin::makeTerminalCertificate(dir.path());
+  standin::PaxTerminal pax(certificate.certificate, certificate.key);
+  standin::DejavooTerminal dejavoo;
+  ASSERT_TRUE(pax.listen());
+  ASSERT_TRUE(dejavoo.listen());
+  WindowTestBed bed{WindowTestBed::Front::PresentationDisplay};
+  auto& server = bed.shell().bed.server;
+  // The stand-in records a transaction only for an order it holds; this one lives on the delivery.
+  server.replyWith("POST", "/v2/payment/credit-card", standin::StandinReply::json(Json::object()));
+  qputenv("KELTH_PAX_PORT", QByteArray::number(pax.port()));
+  qputenv("KELTH_DEJAVOO_PORT", QByteArray::number(dejavoo.port()));
+  qputenv("KELTH_ENDPOINT_PORT", QByteArray::number(server.port()));
+  const bool opened = bed.open();
+  qunsetenv("KELTH_PAX_PORT");
+  qunsetenv("KELTH_DEJAVOO_PORT");
+  qunsetenv("KELTH_ENDPOINT_PORT");
+  ASSERT_TRUE(opened);
+  const auto storage = bed.shell().bed.storage;
+  const std::string deviceId = storage->deviceId();
+
+  SecondaryDisplayRouter& router = bed.display()->router();
+  router.navigate("creditCard");
+  router.setData(shownMap(kCardDelivery));
+  ASSERT_TRUE(bed.waitFor("SecondaryScreenCreditCardPage"));
+  const QByteArray delivered = QJsonDocument(QJsonObject::fromVariantMap(router.data().toMap())).toJson();
+  auto data = fromJsonText<SecondaryScreenPaymentData>(delivered.toStdString());
+  const SecondaryScreenPaymentService* road = bed.display()->payments();
+  ASSERT_TRUE(road);
+
+  const PaymentProcessResult paid = testing::waitFor(road->makeCreditCardPayment(data, 2.0));
+  ASSERT_TRUE(paid.isSuccess) << paid.message.value_or("");
+  ASSERT_EQ(pax.transactions().size(), 1u);
+  EXPECT_EQ(pax.transactions()[0].amountCents, 1118);
+  EXPECT_EQ(pax.transactions()[0].tipCents, 200);
+  // Pinned in the POS window's own store, beside its other keys.
+  EXPECT_EQ(TerminalPins(storage).pinFor("127.0.0.1"),
+            certificate.certificate.digest(QCryptographicHash::Sha256).toHex().toStdString());
+  EXPECT_EQ(storage->deviceId(), deviceId);
+  EXPECT_TRUE(testing::waitFor(road->completeCreditCardPayment(data, *paid.data, std::nullopt)));
+  const auto posts = server.requestsTo("POST", "/v2/payment/credit-card");
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_EQ(posts[0].header("pos_id"), "pos-9");
+  EXPECT_EQ(posts[0].json()["invoiceId"], "0123456789abcdef0123456789ABCDEF-tail");
+
+  // Dejavoo, with its pause on the window's timers.
+  data.terminalType = "dejavoo";
+  std::optional<PaymentProcessResult> second;
+  auto charge = [&]() -> QCoro::Task<void> { second = co_await road->makeCreditCardPayment(data, 0.0); };
+  QCoro::Task<void> running = charge();
+  // Small steps: the look-up's 30 s time-out is on the same timers.
+  ASSERT_TRUE(bed.waitFor([&] {
+    if (dejavoo.requests().size() < 2) bed.advance(std::chrono::milliseconds(100));
+    return second.has_value();
+  }));
+  EXPECT_TRUE(second->isSuccess) << second->message.value_or("");
+  EXPECT_EQ(dejavoo.chargesFor("0123456789abcdef0123456789ABCDEF"), 1);
+
+  road->cancelPayment(data);
+  ASSERT_TRUE(bed.waitFor([&] { return !server.requestsTo("POST", "/v2/notification").empty(); }));
+  EXPECT_TRUE(bed.waitFor([&] {
+    for (const auto& r : server.requestsTo("POST", "/api/log/info"))
+      if (r.json().get<std::string>().find("T(Display 1), V(4.2.0), Secondary Screen: complete credit card payment true") !=
+          std::string::npos)
+        return true;
+    return false;
+  }));
 }
 
 }  // namespace

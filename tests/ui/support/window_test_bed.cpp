@@ -124,17 +124,15 @@ QQuickWindow* WindowTestBed::windowOf() const { return d->display ? d->display->
 
 bool WindowTestBed::openDisplay() {
   ShellBed& s = d->shell;
-  // The host's own handle on the store file: the test's, else one of the bed's.
-  const bool ownFile = qEnvironmentVariableIsEmpty("KELTH_SETTINGS_FILE");
-  if (ownFile) qputenv("KELTH_SETTINGS_FILE", d->folder.filePath("display-settings.json").toLocal8Bit());
   StartSeams seams;
   seams.exposeToQml = [context = s.context.get()](QQmlEngine& engine) { context->exposeToQml(engine); };
   PresentationDisplayDeps deps;
   deps.timers = &s.timers;
   deps.clock = [&s] { return DateTime::fromQDateTime(s.now); };
-  d->display = std::make_unique<PresentationDisplayHost>(std::move(seams), std::move(deps));
+  deps.translator = s.context->translations();
+  // The window's own handle on the store, as the POS window hands it.
+  d->display = std::make_unique<PresentationDisplayHost>(std::move(seams), s.bed.storage, std::move(deps));
   const bool ran = d->display->secondaryDisplayMain("pos");
-  if (ownFile) qunsetenv("KELTH_SETTINGS_FILE");
   QQuickWindow* window = d->display->window();
   if (!ran || !window) {
     d->warnings.push_back("the presentation display did not open");
