@@ -7,7 +7,7 @@
 namespace kelth {
 
 namespace {
-QCoro::Task<bool> completeCardPayment(QPointer<PaymentService> payments, std::string signature) {
+QCoro::Task<bool> completeSignedCard(QPointer<PaymentService> payments, std::string signature) {
   if (!payments) co_return false;
   co_return co_await payments->completeCreditCardPayment(std::move(signature));
 }
@@ -25,7 +25,7 @@ tablet::TabletShellDeps tabletShellDeps(WindowContext& c, TimerSource* timers) {
   d.themeService = c.themeService();
   if (PaymentService* payments = c.paymentServiceProvider()) {
     d.completeCardPayment = [payments = QPointer(payments)](std::string signature) {
-      return completeCardPayment(payments, std::move(signature));
+      return completeSignedCard(payments, std::move(signature));
     };
   }
   d.observer = &c.routingObserver();

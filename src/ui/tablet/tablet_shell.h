@@ -76,7 +76,7 @@ class TabletShell : public QObject {
   Q_MOC_INCLUDE("ui/controls/navigator.h")
   QML_ELEMENT
   QML_SINGLETON
-  Q_PROPERTY(Navigator* navigator READ navigatorObject CONSTANT)
+  Q_PROPERTY(kelth::Navigator* navigator READ navigatorObject CONSTANT)
   // The closed-order notice's seconds, counting from 5 to 0.
   Q_PROPERTY(int noticeSeconds READ noticeSeconds NOTIFY noticeSecondsChanged)
 

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/detached_task.h"
+#include "core/theme/hex_color.h"
 #include "core/theme/theme_service.h"
 #include "records/order/order_detail.h"
 #include "records/stored_records.h"
