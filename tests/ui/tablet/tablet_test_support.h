@@ -68,7 +68,7 @@ class TabletBed {
     return *shell;
   }
   void connectEvents() {
-    waitFor(manager->startWebSocket());
+    testing::waitFor(manager->startWebSocket());
     ASSERT_TRUE(manager->isOpen());
     ASSERT_TRUE(settleUntil([&] { return events.clientCount() == 1; }));
   }
