@@ -22,6 +22,7 @@
 #include "app/customer_display_start.h"
 #include "app/front_end.h"
 #include "app/kiosk_shell_wiring.h"
+#include "app/tablet_shell_wiring.h"
 #include "app/main_window_store.h"
 #include "app/pos_shell_wiring.h"
 #include "app/presentation_display_host.h"
@@ -98,6 +99,7 @@ struct MainWindow {
   QtProcessStarter processes;
   std::unique_ptr<PosShell> shell;
   std::unique_ptr<KioskShell> kiosk;
+  std::unique_ptr<tablet::TabletShell> tablet;
   qint64 firstFrameMs = -1;
   StartSeams seams;
   std::shared_ptr<LocalStorage> storage;
@@ -131,6 +133,10 @@ bool settled(const MainWindow& w) {
     const auto route = w.kiosk->navigator().currentRoute();
     return route == "/start-order" || route == "/start-up";
   }
+  if (w.tablet) {
+    const auto route = w.tablet->navigator().currentRoute();
+    return route == "/start-order" || route == "/start-up";
+  }
   if (!w.shell) return true;
   const auto route = w.shell->navigator().currentRoute();
   return route == "/main" || route == "/start-up";
@@ -152,6 +158,7 @@ QCoro::Task<void> reportMainWindow(MainWindow& w, QQuickWindow& window) {
                  {"alertHost", window.findChild<QObject*>("alertHost") != nullptr},
                  {"startToFirstFrameMs", w.firstFrameMs}};
   if (w.kiosk) report["route"] = w.kiosk->navigator().currentRoute().value_or("");
+  if (w.tablet) report["route"] = w.tablet->navigator().currentRoute().value_or("");
   if (w.shell) {
     report["route"] = w.shell->navigator().currentRoute().value_or("");
     report["displayWindows"] = w.displays ? w.displays->windows().size() : 0;
@@ -177,6 +184,10 @@ QCoro::Task<void> finishMainWindow(MainWindow& w) {
   if (w.storage->posMode() == "kiosk") {
     w.kiosk = std::make_unique<KioskShell>(kioskShellDeps(*w.context));
     w.kiosk->attachTo(*w.engine);
+  }
+  if (w.storage->posMode() == "tablet_order") {
+    w.tablet = std::make_unique<tablet::TabletShell>(tabletShellDeps(*w.context));
+    w.tablet->attachTo(*w.engine);
   }
   // The staff type on screen where the platform gives no keyboard.
   if (w.storage->posMode() == "pos" && !FocusKeyboard::platformHasOne()) {

@@ -1,6 +1,7 @@
 #pragma once
 
-// The colours the shared controls draw with: the window's POS theme (the
+// The colours the shared controls draw with: a front end's own theme feed
+// when it attached one (the tablet's), else the window's POS theme (the
 // context property posThemeService) when there is one, else the base theme.
 
 #include <QColor>
@@ -16,6 +17,20 @@ class QQmlEngine;
 namespace kelth {
 
 class PosThemeService;
+
+// A front end's own theme; attached to the engine before its QML loads.
+class ThemeFeed : public QObject {
+  Q_OBJECT
+
+ public:
+  using QObject::QObject;
+  virtual ThemeData theme() const = 0;
+  void attachTo(QQmlEngine& engine);
+  static ThemeFeed* of(QQmlEngine* engine);
+
+ Q_SIGNALS:
+  void themeChanged();
+};
 
 class Theme : public QObject {
   Q_OBJECT
@@ -33,6 +48,7 @@ class Theme : public QObject {
 
  public:
   explicit Theme(PosThemeService* service, QObject* parent = nullptr);
+  explicit Theme(ThemeFeed* feed, QObject* parent = nullptr);
   static Theme* create(QQmlEngine* engine, QJSEngine*);
 
   QColor primary() const { return data().primaryColor; }
@@ -59,6 +75,7 @@ class Theme : public QObject {
  private:
   ThemeData data() const;
   QPointer<PosThemeService> m_service;
+  QPointer<ThemeFeed> m_feed;
   ThemeData m_base;
 };
 

@@ -14,7 +14,7 @@
 #include "ui/kiosk/kiosk_banners.h"
 #include "ui/kiosk/kiosk_idle.h"
 #include "ui/kiosk/kiosk_routes.h"
-#include "ui/kiosk/kiosk_touch_watcher.h"
+#include "ui/controls/touch_watcher.h"
 
 namespace kelth {
 
@@ -61,7 +61,7 @@ void KioskShell::start() {
   if (m_started || !m_deps.storage) return;
   m_started = true;
   if (m_deps.watchTouches && QCoreApplication::instance()) {
-    m_touches = std::make_unique<KioskTouchWatcher>([idle = QPointer(m_idle.get())] {
+    m_touches = std::make_unique<TouchWatcher>([idle = QPointer(m_idle.get())] {
       if (idle) idle->initializeTimer();
     });
     QCoreApplication::instance()->installEventFilter(m_touches.get());

@@ -32,7 +32,7 @@ class DataService;
 class DialogService;
 class I18n;
 class KioskIdle;
-class KioskTouchWatcher;
+class TouchWatcher;
 class LocalStorage;
 class ModifierService;
 class Navigator;
@@ -167,7 +167,7 @@ class KioskShell : public QObject {
   std::unique_ptr<TimerSource> m_ownTimers;
   std::unique_ptr<Navigator> m_navigator;
   std::unique_ptr<KioskIdle> m_idle;
-  std::unique_ptr<KioskTouchWatcher> m_touches;
+  std::unique_ptr<TouchWatcher> m_touches;
   bool m_started = false;
   bool m_completing = false;
   int m_bannerHeight = 0;

@@ -19,7 +19,7 @@
 #include "ui/kiosk/kiosk_pages.h"
 #include "ui/kiosk/kiosk_routes.h"
 #include "tests/ui/kiosk/kiosk_test_support.h"
-#include "ui/kiosk/kiosk_touch_watcher.h"
+#include "ui/controls/touch_watcher.h"
 
 namespace kelth::kiosk_shell_tests {
 namespace {
@@ -554,7 +554,7 @@ TEST(KioskDialogSlot, AtMostOneKeyedDialogIsOpen) {
 
 TEST(KioskTouchWatch, CountsTouchesAndPressedMovesOfTheWindowAndTakesNone) {
   int touches = 0;
-  KioskTouchWatcher watcher([&] { ++touches; });
+  TouchWatcher watcher([&] { ++touches; });
   QWindow window;
   QObject item;
   const QPointF at(10, 10);

@@ -15,11 +15,13 @@
 
 #include "app/body_controller.h"
 #include "app/kiosk_shell_wiring.h"
+#include "app/tablet_shell_wiring.h"
 #include "app/presentation_display_host.h"
 #include "app/qml_setup.h"
 #include "ui/controls/focus_keyboard.h"
 #include "ui/controls/scale.h"
 #include "ui/kiosk/kiosk_shell.h"
+#include "ui/tablet/tablet_shell.h"
 #include "ui/controls/navigator.h"
 #include "tests/ui/support/pos_shell_support.h"
 
@@ -66,6 +68,7 @@ struct WindowTestBed::Impl {
   ShellBed shell;
   Front front = Front::Pos;
   std::unique_ptr<KioskShell> kiosk;
+  std::unique_ptr<tablet::TabletShell> tablet;
   std::unique_ptr<PresentationDisplayHost> display;
   QStringList warnings;
   std::unique_ptr<QQmlEngine> engine;
@@ -105,6 +108,7 @@ WindowTestBed::~WindowTestBed() {
   d->engine.reset();
   d->display.reset();
   d->kiosk.reset();
+  d->tablet.reset();
   qInstallMessageHandler(g_previous);
   g_warnings = nullptr;
   EXPECT_TRUE(d->warnings.isEmpty()) << d->warnings.join("\n").toStdString();
@@ -113,6 +117,8 @@ WindowTestBed::~WindowTestBed() {
 ShellBed& WindowTestBed::shell() { return d->shell; }
 
 KioskShell* WindowTestBed::kiosk() { return d->kiosk.get(); }
+
+tablet::TabletShell* WindowTestBed::tablet() { return d->tablet.get(); }
 
 void WindowTestBed::showOnScreenKeyboard() { d->keyboardShown = true; }
 
@@ -149,6 +155,7 @@ bool WindowTestBed::open() {
   ShellBed& s = d->shell;
   if (d->front == Front::PresentationDisplay) return openDisplay();
   const bool kiosk = d->front == Front::Kiosk;
+  const bool tablet = d->front == Front::Tablet;
   d->engine = std::make_unique<QQmlEngine>();
   d->engine->setOutputWarningsToStandardError(false);
   QObject::connect(d->engine.get(), &QQmlEngine::warnings, [this](const QList<QQmlError>& errors) {
@@ -165,11 +172,17 @@ bool WindowTestBed::open() {
     if (qEnvironmentVariableIsEmpty("KELTH_ONLINE_ORDER_BASE_URL")) deps.onlineOrderHost = "http://127.0.0.1:1";
     d->kiosk = std::make_unique<KioskShell>(std::move(deps));
     d->kiosk->attachTo(*d->engine);
+  } else if (tablet) {
+    s.bed.storage->setPosMode("tablet_order");
+    tablet::TabletShellDeps deps = tabletShellDeps(*s.context, &s.timers);
+    d->tablet = std::make_unique<tablet::TabletShell>(std::move(deps));
+    d->tablet->attachTo(*d->engine);
   } else {
     s.make().attachTo(*d->engine);
   }
-  d->body = std::make_unique<BodyController>(*s.bed.storage, kiosk ? "kiosk" : "pos", nullptr, AlertSink{});
-  if (d->keyboardShown && !kiosk) {
+  d->body = std::make_unique<BodyController>(*s.bed.storage, kiosk ? "kiosk" : tablet ? "tablet_order" : "pos", nullptr,
+                                             AlertSink{});
+  if (d->keyboardShown && !kiosk && !tablet) {
     d->keyboard = std::make_unique<FocusKeyboard>();
     d->body->setKeyboard(d->keyboard.get());
   }
@@ -187,8 +200,8 @@ bool WindowTestBed::open() {
   if (d->keyboard) d->keyboard->follow(d->window.get());
   d->window->show();
   if (!QTest::qWaitForWindowExposed(d->window.get())) return false;
-  // The kiosk's first screen is "/start-order", still a placeholder.
-  return kiosk ? waitFor([this] { return route() == "/start-order" && !pageMoving(); }) : waitForPage("MainPage");
+  // The kiosk's and the tablet's first screen is "/start-order".
+  return kiosk || tablet ? waitFor([this] { return route() == "/start-order" && !pageMoving(); }) : waitForPage("MainPage");
 }
 
 bool WindowTestBed::waitForPage(const QString& name, int ms) {
@@ -268,6 +281,9 @@ void WindowTestBed::settle(int ms) { QTest::qWait(ms); }
 QString WindowTestBed::route() const {
   if (d->front == Front::Kiosk) {
     return d->kiosk ? QString::fromStdString(d->kiosk->navigator().currentRoute().value_or("")) : QString();
+  }
+  if (d->front == Front::Tablet) {
+    return d->tablet ? QString::fromStdString(d->tablet->navigator().currentRoute().value_or("")) : QString();
   }
   return QString::fromStdString(d->shell.nav().currentRoute().value_or(""));
 }

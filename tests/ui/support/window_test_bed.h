@@ -28,6 +28,9 @@ class QQuickWindow;
 namespace kelth {
 class KioskShell;
 class PresentationDisplayHost;
+namespace tablet {
+class TabletShell;
+}
 }
 
 namespace kelth::testing {
@@ -41,8 +44,10 @@ class WindowTestBed {
   // the same context and virtual timers, at the kiosk's design size), or the
   // presentation display (its host's window as the host runs it, on the
   // shell's virtual timers and clock, at 1280x720; the staff side's part is
-  // the host: `display()->router()` shows routes and hands deliveries).
-  enum class Front { Pos, Kiosk, PresentationDisplay };
+  // the host: `display()->router()` shows routes and hands deliveries), or
+  // the table-side tablet (its shell on the same context and virtual timers,
+  // the stored mode "tablet_order", at its 2048x1536 design size).
+  enum class Front { Pos, Kiosk, PresentationDisplay, Tablet };
   explicit WindowTestBed(Front front = Front::Pos);
   // The staff POS on a settings store that holds no device id yet, opened
   // as the terminal opens it on its first start.
@@ -56,6 +61,8 @@ class WindowTestBed {
   ShellBed& shell();
   // The kiosk's shell once `open` made it (Front::Kiosk only).
   KioskShell* kiosk();
+  // The tablet's shell once `open` made it (Front::Tablet only).
+  tablet::TabletShell* tablet();
   // The staff's on-screen keyboard in the window, as the terminal has it
   // where the platform has none (call before `open`; off otherwise, so that
   // its band covers nothing other tests tap).

@@ -10,9 +10,9 @@
 
 namespace kelth {
 
-class KioskTouchWatcher : public QObject {
+class TouchWatcher : public QObject {
  public:
-  explicit KioskTouchWatcher(std::function<void()> touched, QObject* parent = nullptr)
+  explicit TouchWatcher(std::function<void()> touched, QObject* parent = nullptr)
       : QObject(parent), m_touched(std::move(touched)) {}
 
   // Whether the event counts as a touch.

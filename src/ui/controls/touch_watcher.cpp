@@ -1,10 +1,10 @@
-#include "ui/kiosk/kiosk_touch_watcher.h"
+#include "ui/controls/touch_watcher.h"
 
 #include <QMouseEvent>
 
 namespace kelth {
 
-bool KioskTouchWatcher::isTouch(const QEvent& event) {
+bool TouchWatcher::isTouch(const QEvent& event) {
   switch (event.type()) {
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
@@ -17,7 +17,7 @@ bool KioskTouchWatcher::isTouch(const QEvent& event) {
   }
 }
 
-bool KioskTouchWatcher::eventFilter(QObject* watched, QEvent* event) {
+bool TouchWatcher::eventFilter(QObject* watched, QEvent* event) {
   // One touch reaches the window and then each item under it: only the
   // window's copy counts, the rest pass untouched.
   if (event && watched && watched->isWindowType() && isTouch(*event) && m_touched) m_touched();

@@ -1,0 +1,38 @@
+#include "app/tablet_shell_wiring.h"
+
+#include "app/pos_shell_wiring.h"
+#include "app/window_context.h"
+#include "payments/notifier/payment_service.h"
+
+namespace kelth {
+
+namespace {
+QCoro::Task<bool> completeSignedCard(QPointer<PaymentService> payments, std::string signature) {
+  if (!payments) co_return false;
+  co_return co_await payments->completeCreditCardPayment(std::move(signature));
+}
+}  // namespace
+
+tablet::TabletShellDeps tabletShellDeps(WindowContext& c, TimerSource* timers) {
+  tablet::TabletShellDeps d;
+  d.storage = c.storage();
+  d.env = c.httpEnvironment();
+  d.i18n = &c.i18n();
+  d.dialogs = &c.dialogs();
+  d.holders = c.holders();
+  d.orderService = c.orderServiceProvider();
+  d.events = c.eventManager();
+  d.themeService = c.themeService();
+  if (PaymentService* payments = c.paymentServiceProvider()) {
+    d.completeCardPayment = [payments = QPointer(payments)](std::string signature) {
+      return completeSignedCard(payments, std::move(signature));
+    };
+  }
+  d.observer = &c.routingObserver();
+  d.timers = timers;
+  // The same steps as the staff POS's start-up page; its end names the route.
+  d.startUpSteps = posShellDeps(c, PosShellPlatform{}).startUpSteps;
+  return d;
+}
+
+}  // namespace kelth

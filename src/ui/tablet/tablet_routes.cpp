@@ -1,0 +1,133 @@
+#include "ui/tablet/tablet_routes.h"
+
+#include "records/org/branch.h"
+#include "records/stored_records.h"
+#include "ui/controls/start_up_controller.h"
+#include "ui/tablet/tablet_shell.h"
+
+namespace kelth::tablet {
+
+namespace {
+using ShellMaker = std::function<std::unique_ptr<QObject>(TabletShell& shell, const QVariant& argument)>;
+
+const QUrl kPlaceholder("qrc:/Kelth/Controls/PlaceholderPage.qml");
+const QUrl kPageHost("qrc:/Kelth/Tablet/TabletPageHost.qml");
+
+// The start-up page with the window's steps; its end replaces the stack.
+ShellMaker startUp() {
+  return [](TabletShell& shell, const QVariant&) -> std::unique_ptr<QObject> {
+    auto c = std::make_unique<StartUpController>();
+    QObject::connect(c.get(), &StartUpController::finished, &shell, [shell = QPointer(&shell)](const QString& route) {
+      if (shell) shell->navigator().replaceAll(route.toStdString());
+    });
+    if (shell.deps().startUpSteps) c->open(shell.deps().startUpSteps());
+    return c;
+  };
+}
+
+ShellMaker home() {
+  return [](TabletShell& shell, const QVariant&) -> std::unique_ptr<QObject> {
+    auto c = std::make_unique<HomeController>();
+    c->open(shell);
+    return c;
+  };
+}
+
+PageRoute::ControllerMaker on(TabletShell* shell, ShellMaker maker) {
+  if (!shell) return [](const QVariant&) { return std::unique_ptr<QObject>(); };
+  return [shell = QPointer(shell), maker = std::move(maker)](const QVariant& argument) {
+    return shell ? maker(*shell, argument) : nullptr;
+  };
+}
+
+// Every route has a maker: the shell learns each route the table builds from it.
+std::unique_ptr<QObject> none(const QVariant&) { return nullptr; }
+
+// A route that shows the page object its caller built.
+PageRoute object(const char* name, bool named = true) {
+  PageRoute r{name, kPageHost, argumentOf<TabletPage>(), true, true, [](const QVariant& argument) {
+                return std::make_unique<TabletPageHolder>(argument.value<TabletPage>());
+              }};
+  r.named = named;
+  return r;
+}
+
+// A page of later work: the placeholder with the route's name.
+PageRoute later(const char* name) {
+  PageRoute r{name, kPlaceholder, {}, false, true, none};
+  r.placeholder = true;
+  return r;
+}
+}  // namespace
+
+TabletPageHolder::TabletPageHolder(const TabletPage& page, QObject* parent)
+    : QObject(parent), m_name(page.name), m_page(page.page), m_properties(page.properties) {
+  if (page.controller) {
+    if (std::unique_ptr<QObject> c = page.controller()) {
+      c->setParent(this);
+      m_controller = c.release();
+      m_properties["controller"] = QVariant::fromValue(m_controller);
+    }
+  }
+}
+
+TabletPage placeholderPage(const QString& name, QVariantMap parameters) {
+  TabletPage p;
+  p.name = name;
+  p.page = kPlaceholder;
+  p.properties = std::move(parameters);
+  p.properties["title"] = name;
+  return p;
+}
+
+QUrl tabletPage(const char* path) {
+  return QUrl(QStringLiteral("qrc:/Kelth/Tablet/%1.qml").arg(QLatin1String(path)));
+}
+
+PageRouteTable tabletRouteTable(TabletShell* shell) {
+  PageRouteTable t;
+  t.add({"/start-up", QUrl("qrc:/Kelth/Controls/StartUpPage.qml"), {}, false, true, on(shell, startUp())});
+  t.add(later("/start-order"));
+  t.add(later("/menu"));
+  t.add(object("/vieworder"));
+  t.add(later("/payment"));
+  t.add(later("/creditcard"));
+  t.add(object("/signature"));
+  t.add(later("/receipt"));
+  t.add(later("/receiptemail"));
+  t.add(later("/receipttext"));
+  t.add(later("/stay-togo"));
+  t.add(object("/order-complete"));
+  t.add(object("/modifications"));
+  t.add(object("/variants"));
+  t.add(object("/member-join"));
+  t.add(later("/settings"));
+  t.add(later("/tracking-number"));
+  t.add({PageRouteTable::kHome, tabletPage("Home"), {}, false, false, on(shell, home())});
+  t.add(object(kPageObject, false));
+  return t;
+}
+
+HomeController::HomeController(QObject* parent) : QObject(parent) {}
+
+bool HomeController::branchStored(TabletShell& shell) {
+  if (!shell.deps().storage) return false;
+  const std::optional<Branch> branch = StoredRecords(*shell.deps().storage).branch();
+  return branch && branch->id && !branch->id->empty();
+}
+
+void HomeController::open(TabletShell& shell) {
+  m_shell = &shell;
+  // After the first frame, so that the spinner shows and the replacement
+  // never runs inside the push that made this page.
+  shell.afterFrame([self = QPointer(this)] {
+    if (!self || !self->m_shell) return;
+    TabletShell* s = self->m_shell;
+    const char* next = branchStored(*s) ? "/start-order" : "/start-up";
+    self->m_checking = false;
+    Q_EMIT self->checkingChanged();
+    s->navigator().replaceAll(next);
+  });
+}
+
+}  // namespace kelth::tablet
