@@ -74,11 +74,10 @@ TEST_F(BackOfficeRoads, SummaryExpandsPreviewsFiltersAndShowsPayouts) {
   EXPECT_NEAR(frame.center().y(), bed.window().height() / 2.0, 2);
   tapOutside(bed);
   ASSERT_TRUE(bed.waitGone("OrderPreview"));
-  // The sample's summary rows are not in the stand-in's order store: the
-  // preview's load is refused and the client says so.
-  ASSERT_TRUE(bed.waitFor("statusAlert"));
-  ASSERT_TRUE(bed.tap("alertOk"));
-  ASSERT_TRUE(bed.waitGone("statusAlert"));
+  // The summary's rows come from the order store, so the preview's load
+  // finds its order and nothing is alerted.
+  bed.settle();
+  EXPECT_EQ(bed.find("statusAlert"), nullptr);
 
   // An employee ticked in the filter bar narrows the list.
   ASSERT_TRUE(bed.tap("filterBox_summaryPage.employee_open"));

@@ -62,7 +62,8 @@ class GiftCardWindow : public ::testing::Test {
 TEST_F(GiftCardWindow, TheHubLeadsToTheSaleOfAKnownAndANewCardAndOnToPayment) {
   bed.shell().nav().push("/card-order-hub");
   ASSERT_TRUE(bed.waitForPage("CardOrderPageHub"));
-  EXPECT_EQ(bed.findAll("cardOrderHub_").size(), 1);
+  // The sample manager holds all four card-order rights.
+  EXPECT_EQ(bed.findAll("cardOrderHub_").size(), 4);
   bed.shoot("Window_CardOrderHub");
   ASSERT_TRUE(bed.tap("cardOrderHub_/card-order-gift-card"));
   ASSERT_TRUE(bed.waitForPage("CardOrderPageGiftCard"));

@@ -57,13 +57,12 @@ TEST_F(HouseAccountOrder, ThreeMissesAskFourTimesThenCancelClosesThePage) {
 
 TEST_F(HouseAccountOrder, TheNumberIsReducedToLettersAndDigitsAndTheAccountShown) {
   bed.panel.cloud.addHouseAccount(houseAccount("cu-7", "HA7001234", {{"phones", Json::array({"6035550100", "6035550199"})}}));
-  // The stand-in matches the number exactly: the lowercase search misses.
-  openOn(" ha-700 12-34 ", "HA-700 1234");
+  // The cloud ignores case, as it ignores spaces and dashes: the first search finds it.
+  openOn(" ha-700 12-34 ");
   const auto lookups = bed.cloudRequests("/api/v1/house-account/pos");
-  ASSERT_EQ(lookups.size(), 2u);
+  ASSERT_EQ(lookups.size(), 1u);
   EXPECT_EQ(lookups[0].queryValue("searchTerm"), "ha7001234");
-  EXPECT_EQ(lookups[1].queryValue("searchTerm"), "HA7001234");
-  EXPECT_EQ(bed.dialogs->lookups.size(), 2u);
+  EXPECT_EQ(bed.dialogs->lookups.size(), 1u);
   EXPECT_EQ(details().accountNumber(), "HA7001234");
   EXPECT_EQ(rowValue(0), "Ana Ruiz");
   EXPECT_EQ(rowValue(1), "6035550100\n6035550199");

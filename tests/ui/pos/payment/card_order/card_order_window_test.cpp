@@ -62,7 +62,7 @@ TEST_F(CardOrderWindow, ThePreviewShowsItsStampPrintsInPlaceAndAnswersVoid) {
   EXPECT_DOUBLE_EQ(stamp->opacity(), 0.9);
   EXPECT_EQ(bed.find("cardOrderVoidStamp"), nullptr);
   const QStringList texts = WindowTestBed::texts(bed.find("cardOrderPreviewDialog"));
-  for (const QString& shown : {QString("6000111122223333"), QString("$25.00"), QString("Manager"), QString("Void"),
+  for (const QString& shown : {QString("****3333"), QString("$25.00"), QString("Manager"), QString("Void"),
                                QString("Print"), QString("Tip Adj.")})
     EXPECT_TRUE(texts.contains(shown)) << shown.toStdString() << " in " << texts.join("|").toStdString();
   EXPECT_EQ(bed.find("cardOrderTotal_tips"), nullptr);
