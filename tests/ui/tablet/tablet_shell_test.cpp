@@ -196,16 +196,16 @@ TEST(TabletEvents, HandlersAreAddedOnlyInTheTabletModeAndRemovedOnClose) {
     EXPECT_EQ(t.shell->handlersRegistered(), std::string(mode) == "tablet_order");
     const std::string id = t.createOrder();
     const std::size_t reads = t.requestCount("GET", "/api/order");
+    // The event and the reload travel the loopback in real time, which the
+    // virtual clock does not wait for.
     t.push("ORDER", "changed");
-    t.settle();
-    for (int i = 0; i < 20; ++i) t.settle(milliseconds(10));
-    EXPECT_EQ(t.requestCount("GET", "/api/order") > reads, std::string(mode) == "tablet_order");
+    const bool reloaded = t.settleUntil([&] { return t.requestCount("GET", "/api/order") > reads; }, 500);
+    EXPECT_EQ(reloaded, std::string(mode) == "tablet_order");
     // Closed: the handlers went with it.
     t.shell.reset();
     const std::size_t after = t.requestCount("GET", "/api/order");
     t.push("ORDER", "changed");
-    for (int i = 0; i < 20; ++i) t.settle(milliseconds(10));
-    EXPECT_EQ(t.requestCount("GET", "/api/order"), after);
+    EXPECT_FALSE(t.settleUntil([&] { return t.requestCount("GET", "/api/order") > after; }, 500));
   }
 }
 
@@ -291,7 +291,8 @@ TEST_F(TabletEventTest, AFailedFetchLeavesTheTabletWhereItIs) {
   const std::string id = guestOn("/menu");
   t.bed.server.replyWith("GET", "/api/order/" + id, standin::StandinReply::text("down", 500));
   t.push("REMOVED_FROM_ORDER");
-  ASSERT_TRUE(t.settleUntil([&] { return t.requestCount("GET", "/api/order/" + id) >= 1; }));
+  // The 500 comes back in real time; the alert follows it.
+  ASSERT_TRUE(t.settleUntil([&] { return failuresShown() >= 1; }));
   t.settle(milliseconds(7000));
   EXPECT_EQ(t.nav().currentRoute(), "/menu");
   EXPECT_EQ(failuresShown(), 1);

@@ -101,6 +101,9 @@ TEST_F(TabletWindow, Screenshots) {
       ASSERT_TRUE(bed.waitGone("ClosedOrderNotice"));
       ASSERT_TRUE(bed.tap("idleQuestionYes"));
       ASSERT_TRUE(bed.waitGone("IdleQuestion"));
+      // The notice's button sent the tablet home; Home's own step to the start
+      // page must be over before the next round replaces the stack.
+      ASSERT_TRUE(bed.waitFor([&] { return bed.route() == "/start-order" && !bed.pageMoving(); }));
     }
   }
 }
