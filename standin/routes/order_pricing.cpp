@@ -83,8 +83,8 @@ Cents discountOn(Json& discount, Cents base) {
   const std::string type = discount.value("discountType", "");
   if (!discount.contains("value")) discount["value"] = discount.value("amount", 0.0);
   Cents amount = 0;
-  // The rate is in percent, as the terminal sends it ("value" 10.0 for 10 %).
-  if (type == "percent") amount = share(base, discount.value("rate", 0.0) / 100);
+  // The rate is the fraction the discount editor hands out (0.1 for 10 %).
+  if (type == "percent") amount = share(base, discount.value("rate", 0.0));
   else if (type == "comp") amount = base;
   else amount = centsOf(discount["value"]);
   amount = std::clamp<Cents>(amount, 0, std::max<Cents>(base, 0));

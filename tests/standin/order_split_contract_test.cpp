@@ -103,7 +103,7 @@ TEST(StandinSplit, LineDiscountsTipsAndAnOrderDiscountAreSharedToTheCent) {
   const Json first = till.order();
   const std::string lineId = first["seatList"][0]["detailsList"][0]["id"];
   till.ok("POST", "/api/details/discount", "detail_id=" + lineId + "&discount_name=Off&discount_type=amount&value=1");
-  till.ok("POST", "/api/order/discount", "discount_name=Ten&discount_type=percent&value=10");
+  till.ok("POST", "/api/order/discount", "discount_name=Ten&discount_type=percent&value=0.1");
   const Json whole = till.ok("POST", "/api/order/tips", "tips=2.03");
   const Json checks = till.ok("POST", "/v2/order/split/evenly", "", R"({"splitCount":3})");
   for (const char* key : {"totalAmount", "totalTaxAmount", "totalDiscountAmount"})
