@@ -149,7 +149,7 @@ TEST(OrderService, LeavingVoidsOnlyTheOrderItCreatedThatStayedEmpty) {
     t.bed.server.clearRequests();
     runTask(orders.leaveOrder());
     EXPECT_EQ(t.bed.server.requestsTo("POST", "/api/order/void").size(), c.voided ? 1u : 0u);
-    EXPECT_EQ(t.bed.server.store().table("orders").at(id).value("orderStatus", ""), c.voided ? "voided" : "open");
+    EXPECT_EQ(t.bed.server.store().table("orders").at(id).value("orderStatus", ""), c.voided ? "void" : "open");
     EXPECT_EQ(t.lockedOrder(), "");
     EXPECT_EQ(t.requestLines().back(), "GET /api/order/unlock");
     // Left once: leaving again voids nothing more.

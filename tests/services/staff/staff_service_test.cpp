@@ -179,7 +179,7 @@ TEST(StaffService, TenderTest) {
   const auto unknownType = [](Json& d) { staffNamed(d, "Leo")["permissionsList"][0]["staffType"]["id"] = 77; };
   const std::vector<Case> cases = {
       {"manager card", "Mia", 3, true},
-      {"manager gift card", "Mia", 4, false},
+      {"manager gift card", "Mia", 4, true},  // the sample manager takes every tender
       {"server cash", "Leo", 1, true},
       {"server card", "Leo", 3, false},
       {"11 with any entry", "Leo", 11, true},

@@ -35,12 +35,14 @@ std::size_t requestsTo(WindowTestBed& bed, const char* method, const char* path)
   return bed.shell().bed.server.requestsTo(method, path).size();
 }
 
-// Gives the members of a staff type a right the sample store leaves out.
-void grant(WindowTestBed& bed, const char* staffType, const char* right) {
+// Gives the members of a staff type a right the sample store leaves out, or
+// takes one it holds away.
+void grant(WindowTestBed& bed, const char* staffType, const char* right, bool held = true) {
   for (auto& staff : bed.shell().bed.server.store().table("data")["staffs"])
     for (auto& entry : staff["permissionsList"])
-      if (entry["staffType"]["name"] == staffType) entry["staffType"][right] = true;
+      if (entry["staffType"]["name"] == staffType) entry["staffType"][right] = held;
 }
+void revoke(WindowTestBed& bed, const char* staffType, const char* right) { grant(bed, staffType, right, false); }
 
 // The PIN on the open gate's keypad, then Enter; the check runs 300 ms later.
 void enterPin(WindowTestBed& bed, const char* pin) {
@@ -245,7 +247,9 @@ TEST_F(WindowRoads, PayGoesToThePaymentRouteAndBack) {
 }
 
 TEST_F(WindowRoads, SentLineDeletedThroughTheSupervisorAndTheReason) {
-  // The manager signs in; a server holds the right to delete sent lines.
+  // The manager signs in without the right to delete sent lines; a server
+  // holds it.
+  revoke(bed, "Manager", "deleteItem");
   grant(bed, "Server", "deleteItem");
   startOrder();
   addItem("Appetizers", "Spring Rolls");

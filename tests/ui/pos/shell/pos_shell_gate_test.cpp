@@ -86,7 +86,7 @@ TEST_F(GateTest, StateTable) {
        "Ana", State::Closed, false},
       {"signed-in member fails -> supervisor; supervisor passes", "3333", {P::takeOrder}, true, State::Supervisor,
        {"2222"}, "Leo", "Ana", State::Closed, false},
-      {"supervisor fails -> noPermission", "2222", {P::payout}, true, State::Supervisor, {"1111"}, "", "Leo",
+      {"supervisor fails -> noPermission", "3333", {P::payout}, true, State::Supervisor, {"2222"}, "", "Ana",
        State::Closed, true},
       {"signed in, not tested; found member passes", "2222", {}, false, State::Normal, {"3333"}, "Ana", "Leo",
        State::Closed, false},
