@@ -213,7 +213,7 @@ TEST_F(SummaryPage, FilterBoxesWriteTheirHoldersInItemOrderAndFilterAgain) {
   open();
   SummaryFilterBar& bar = *page.filter();
   // Employees: the staff's nick names.
-  EXPECT_EQ(bar.employee().list()->labels(), (QStringList{"Mia", "Leo", "Ana", "Self order"}));
+  EXPECT_EQ(bar.employee().list()->labels(), (QStringList{"Mia", "Leo", "Ana", "Self order", "Sam"}));
   bar.employee().list()->toggle(1);
   bar.employee().list()->toggle(0);
   EXPECT_EQ(filters.server.value(), (std::vector<std::string>{"Mia", "Leo"}));
