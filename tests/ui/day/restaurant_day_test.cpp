@@ -194,8 +194,15 @@ class RestaurantDay : public ::testing::Test {
   // or above what is due, the change recorded on the check.
   void payQuickCash(const std::string& check) {
     const double due = notifier().getAmountDue();
-    const QList<QQuickItem*> quick = bed().findAll("quickCash_");
-    ASSERT_FALSE(quick.isEmpty());
+    // Its amounts change with the check (after a split): until their column
+    // is laid out again they lie on one another and a tap hits the last.
+    QList<QQuickItem*> quick;
+    ASSERT_TRUE(bed().waitFor([&] {
+      quick = bed().findAll("quickCash_");
+      for (int i = 1; i < quick.size(); ++i)
+        if (WindowTestBed::frameOf(quick[i]).top() < WindowTestBed::frameOf(quick[i - 1]).bottom()) return false;
+      return !quick.isEmpty();
+    }));
     const double tendered = quick.front()->objectName().section('_', 1).toDouble();
     ASSERT_GE(tendered, due);
     ASSERT_TRUE(bed().tap(quick.front()));
@@ -340,8 +347,7 @@ TEST_F(RestaurantDay, ACardSaleAtThePaxTerminal) {
 
 // An even split of two: each check is half the order, to the cent, and
 // each is paid in cash.
-TEST_F(RestaurantDay, DISABLED_AnEvenSplitPaysEachHalfInCash) {
-  // Disabled: the stand-in prices every split check at the whole order (fixed with its store rewrite).
+TEST_F(RestaurantDay, AnEvenSplitPaysEachHalfInCash) {
   startOrder(6, manager().pin);
   addItem("Appetizers", "Spring Rolls");
   addItem("Appetizers", "Pork Dumplings");
@@ -439,8 +445,7 @@ TEST_F(RestaurantDay, DISABLED_TheManagerClosesOut) {
 }
 
 // The sales summary's paid orders of the day are those the roads paid, to the cent.
-TEST_F(RestaurantDay, DISABLED_TheSalesSummaryAgreesWithWhatWasTaken) {
-  // Disabled: the stand-in's sales summary is canned rows, not the day's orders (fixed with its reports).
+TEST_F(RestaurantDay, TheSalesSummaryAgreesWithWhatWasTaken) {
   ASSERT_FALSE(g_day->taken.empty());
   const std::vector<SummaryOrder> rows = testing::waitFor(
       ApiService(context().httpEnvironment()).report().summaryOrders("2000-01-01 00:00:00", "2100-01-01 00:00:00"));
