@@ -96,7 +96,7 @@ TEST(TableDialogs, AssignNewStaffOffersEveryoneButTheServerAndSelfOrder) {
 
   AssignNewStaffController c(bed.deps(), "Mia");
   testing::runTask(c.load());
-  EXPECT_EQ(c.names(), (std::vector<std::string>{"Leo", "Ana", "Zed"}));
+  EXPECT_EQ(c.names(), (std::vector<std::string>{"Leo", "Ana", "Sam", "Zed"}));
 
   // Nothing chosen: "done" sends nothing.
   testing::runTask(c.runDone());
