@@ -120,7 +120,11 @@ QString PaymentCompletion::insertCardText() const {
 
 QCoro::Task<void> PaymentCompletion::idle() {
   QPointer<PaymentCompletion> self(this);
-  while (self && m_running) co_await qCoro(this, &PaymentCompletion::stepEnded);
+  while (self && m_running) {
+    StepWake wake;
+    connect(this, &PaymentCompletion::stepEnded, &wake, &StepWake::woken);
+    co_await qCoro(&wake, &StepWake::woken);
+  }
 }
 
 QCoro::Task<void> PaymentCompletion::paymentOnClicked(int typeID, std::optional<std::string> ebtType) {

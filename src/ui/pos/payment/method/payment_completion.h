@@ -73,6 +73,14 @@ struct PaymentCompletionDeps {
   std::function<void()> returnHome;
 };
 
+// Wakes a tap waiting for the step. The waiting frame owns it: a wake-up queued
+// to the completion itself is dropped when the step ends as the completion goes.
+class StepWake : public QObject {
+  Q_OBJECT
+ signals:
+  void woken();
+};
+
 class PaymentCompletion : public QObject {
   Q_OBJECT
  public:
