@@ -161,7 +161,10 @@ TEST_F(SecondaryScreenRoadTest, TheChargeSumsTheOrdersPartsAndSendsTheTipAndTheR
   EXPECT_TRUE(contains(all, "\"requestTip\":false,\"requestSignature\":false"));
   EXPECT_TRUE(contains(all, "[127.0.0.1 - " + std::string(kReference).replace(0, 1, "0") +
                                 "] Payment requested: $11.18 & $2.00"));
-  EXPECT_EQ(count(all, "credit card payment go through, go to signature page"), 4u);
+  // The lines are posted without waiting: the last charge's may still be on its way.
+  EXPECT_TRUE(testing::waitUntil(
+      [&] { return count(lines(0), "credit card payment go through, go to signature page") == 4u; },
+      testing::CardTerminalBed::kLogWaitMs));
 }
 
 TEST_F(SecondaryScreenRoadTest, TerminalKindsWithoutAClientContactNothing) {
