@@ -13,9 +13,12 @@
 #include "core/event/timer_source.h"
 #include "core/translations.h"
 #include "payments/secondary_screen/secondary_screen_payment_service.h"
+#include "payments/secondary_screen/secondary_screen_print_service.h"
+#include "services/print/send_e_receipt.h"
 #include "ui/controls/dialog_service.h"
 #include "ui/controls/scale.h"
 #include "ui/display/display_context.h"
+#include "ui/display/display_services.h"
 
 namespace kelth {
 
@@ -29,10 +32,20 @@ QString SecondaryDisplayRouter::missingText() const {
 
 void SecondaryDisplayRouter::navigate(const QString& routeName) {
   const SecondaryRoute route = generateSecondaryScreenRoute(routeName);
+  if (!m_routeName.isEmpty() && routeName != m_routeName) m_previous = m_routeName;
   m_routeName = routeName;
   m_pageUrl = route.page.url;
   m_known = route.known;
   Q_EMIT routeChanged();
+}
+
+void SecondaryDisplayRouter::back() {
+  if (m_previous.isEmpty()) return;
+  // Empty until the staff side delivers again: a card page handed its old
+  // data could take a second charge.
+  const QString previous = m_previous;
+  navigate(previous);
+  m_previous.clear();
 }
 
 void SecondaryDisplayRouter::setData(const QVariant& data) {
@@ -77,6 +90,16 @@ bool PresentationDisplayHost::secondaryDisplayMain(const std::string& flavorMode
   road.deadlines = m_deps.timers;
   road.clock = m_deps.clock;
   m_payments = std::make_unique<SecondaryScreenPaymentService>(std::move(road));
+  m_print = std::make_unique<SecondaryScreenPrintService>();
+  SendEReceiptDeps receipts;
+  receipts.storage = m_storage;  // the stored branch
+  receipts.timers = m_deps.eReceiptTimers;
+  m_eReceipt = std::make_unique<SendEReceipt>(std::move(receipts));
+  m_services = std::make_unique<display::DisplayServices>();
+  m_services->payments = m_payments.get();
+  m_services->print = m_print.get();
+  m_services->eReceipt = m_eReceipt.get();
+  m_context->setServices(m_services.get());
   m_engine->setInitialProperties({{"router", QVariant::fromValue(&m_router)}});
   m_engine->load(QUrl("qrc:/Kelth/App/SecondaryDisplayWindow.qml"));
   QQuickWindow* win = window();

@@ -33,8 +33,11 @@ class Scale;
 class SecondaryScreenPaymentService;
 class Translator;
 class TimerSource;
+class SecondaryScreenPrintService;
+class SendEReceipt;
 namespace display {
 class DisplayContext;
+struct DisplayServices;
 }
 
 class SecondaryDisplayRouter : public QObject {
@@ -57,6 +60,9 @@ class SecondaryDisplayRouter : public QObject {
   QVariant data() const { return m_data; }
 
   Q_INVOKABLE void navigate(const QString& routeName);
+  // The route shown before this one again, empty until its next delivery
+  // (nothing when there was none).
+  Q_INVOKABLE void back();
   void setData(const QVariant& data);
 
  Q_SIGNALS:
@@ -65,6 +71,7 @@ class SecondaryDisplayRouter : public QObject {
 
  private:
   QString m_routeName;
+  QString m_previous;
   QUrl m_pageUrl;
   bool m_known = false;
   QVariant m_data;
@@ -76,6 +83,7 @@ struct PresentationDisplayDeps {
   TimerSource* timers = nullptr;
   std::function<DateTime()> clock;
   std::shared_ptr<const Translator> translator;  // the card road's texts; none: English
+  std::shared_ptr<TimerSource> eReceiptTimers;   // the text receipt's wait; none: the Qt event loop
 };
 
 // A fixed walk through the display's routes (the demo's): each step shows a
@@ -114,6 +122,8 @@ class PresentationDisplayHost : public QObject {
   QQmlApplicationEngine* engine() const { return m_engine.get(); }
   // The card road of the card page; none before it runs.
   const SecondaryScreenPaymentService* payments() const { return m_payments.get(); }
+  // What the card and receipt pages run on (their held approvals among it).
+  display::DisplayServices* services() const { return m_services.get(); }
 
  Q_SIGNALS:
   void stepShown(const QString& route);
@@ -134,6 +144,9 @@ class PresentationDisplayHost : public QObject {
   std::unique_ptr<Scale> m_scale;
   std::unique_ptr<display::DisplayContext> m_context;
   std::unique_ptr<SecondaryScreenPaymentService> m_payments;
+  std::unique_ptr<SecondaryScreenPrintService> m_print;
+  std::unique_ptr<SendEReceipt> m_eReceipt;
+  std::unique_ptr<display::DisplayServices> m_services;
   // Last, so it goes first: its bindings read the objects above.
   std::unique_ptr<QQmlApplicationEngine> m_engine;
 };

@@ -24,6 +24,17 @@ Window {
         source: window.router.pageUrl
     }
     Connections {
+        target: page.item
+        ignoreUnknownSignals: true
+        function onCloseRequested() { window.router.back() }
+    }
+    // The pages' footers step aside while the platform's keyboard shows.
+    Binding {
+        target: DisplayContext.keyboard
+        property: "shown"
+        value: Qt.inputMethod.visible
+    }
+    Connections {
         target: window.router
         function onDataChanged() {
             if (page.item && typeof page.item.receive === "function")

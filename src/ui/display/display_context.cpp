@@ -4,6 +4,7 @@
 
 #include "core/event/timer_source.h"
 #include "ui/controls/engine_singleton.h"
+#include "ui/controls/keyboard_state.h"
 
 namespace kelth::display {
 
@@ -12,7 +13,7 @@ constexpr const char* kContextProperty = "_kelthDisplayContext";
 }
 
 DisplayContext::DisplayContext(TimerSource* timers, std::function<DateTime()> clock, QObject* parent)
-    : QObject(parent), m_timers(timers), m_clock(std::move(clock)) {
+    : QObject(parent), m_timers(timers), m_clock(std::move(clock)), m_keyboard(std::make_unique<KeyboardState>()) {
   if (!m_timers) {
     m_ownTimers = std::make_unique<QtTimerSource>(this);
     m_timers = m_ownTimers.get();

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "core/date_time.h"
+#include "ui/controls/keyboard_state.h"
 
 class QJSEngine;
 class QQmlEngine;
@@ -23,6 +24,8 @@ class TimerSource;
 
 namespace kelth::display {
 
+struct DisplayServices;
+
 class DisplayContext : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -30,6 +33,7 @@ class DisplayContext : public QObject {
   Q_PROPERTY(QString locale READ locale CONSTANT)
   Q_PROPERTY(int themeAnimationMs READ themeAnimationMs CONSTANT)
   Q_PROPERTY(QString supportPhone READ supportPhone WRITE setSupportPhone NOTIFY supportPhoneChanged)
+  Q_PROPERTY(kelth::KeyboardState* keyboard READ keyboard CONSTANT)
 
  public:
   static constexpr int kThemeAnimationMs = 200;
@@ -50,6 +54,11 @@ class DisplayContext : public QObject {
   int themeAnimationMs() const { return kThemeAnimationMs; }
   QString supportPhone() const { return m_supportPhone; }
   void setSupportPhone(const QString& phone);
+  // Whether an on-screen keyboard covers the window's bottom.
+  KeyboardState* keyboard() const { return m_keyboard.get(); }
+  // The card and receipt roads the host runs; none for a page loaded alone.
+  DisplayServices* services() const { return m_services; }
+  void setServices(DisplayServices* services) { m_services = services; }
 
  Q_SIGNALS:
   void supportPhoneChanged();
@@ -59,6 +68,8 @@ class DisplayContext : public QObject {
   TimerSource* m_timers;
   std::function<DateTime()> m_clock;
   QString m_supportPhone;
+  std::unique_ptr<KeyboardState> m_keyboard;
+  DisplayServices* m_services = nullptr;
 };
 
 }  // namespace kelth::display
