@@ -12,10 +12,8 @@ Rectangle {
     readonly property real u: DesignScale.widthFactor
     radius: 10 * u
     color: "white"
-    width: 600 * u
-    implicitWidth: width
+    implicitWidth: 600 * u
     implicitHeight: column.implicitHeight + 100 * u
-    height: implicitHeight
 
     Column {
         id: column

@@ -45,6 +45,9 @@ SecondaryScreenCreditCardController::SecondaryScreenCreditCardController(QObject
     : RecordDelivery(parent), m_strokes(std::make_unique<SignatureStrokes>(QColor::fromRgba(kPenColor), kPenWidth)) {
   m_strokes->setSize({680, 360});
   connect(this, &RecordDelivery::loadedChanged, this, &SecondaryScreenCreditCardController::refreshFooter);
+  // The title and the total read the loaded flag and the record too.
+  connect(this, &RecordDelivery::loadedChanged, this, &SecondaryScreenCreditCardController::stepChanged);
+  connect(this, &RecordDelivery::recordChanged, this, &SecondaryScreenCreditCardController::tipChanged);
 }
 
 SecondaryScreenCreditCardController::~SecondaryScreenCreditCardController() {

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImage>
 #include <QJsonDocument>
+#include <QJsonObject>
 
 #include <algorithm>
 #include <memory>
@@ -319,6 +320,8 @@ TEST(DisplayCardPage, TheSignatureIsRecordedAsABlackPngAndAFailedRecordKeepsTheS
   b.page.strokes()->beginStroke({100, 100});
   b.page.strokes()->extendStroke({300, 250});
   b.page.strokes()->extendStroke({500, 120});
+  b.page.strokes()->beginStroke({50, 300});
+  b.page.strokes()->extendStroke({250, 300});
   // Refused twice (the post and its retry): the step and the drawing stay.
   b.server().replyOnce("POST", "/v2/payment/credit-card", standin::StandinReply::json(Json::object(), 500));
   b.server().replyOnce("POST", "/v2/payment/credit-card", standin::StandinReply::json(Json::object(), 500));
@@ -341,9 +344,10 @@ TEST(DisplayCardPage, TheSignatureIsRecordedAsABlackPngAndAFailedRecordKeepsTheS
   ASSERT_TRUE(image.loadFromData(png, "PNG"));
   EXPECT_EQ(image.size(), QSize(680, 360));
   EXPECT_EQ(image.pixel(300, 250), 0xFF000000u);
-  // Width 5: two units off the line is still ink, four is not.
-  EXPECT_GT(qAlpha(image.pixel(300, 252)), 200);
-  EXPECT_EQ(qAlpha(image.pixel(300, 256)), 0);
+  // Width 5: the ink across the level stroke adds up to five units.
+  double ink = 0;
+  for (int y = 280; y < 320; ++y) ink += qAlpha(image.pixel(150, y)) / 255.0;
+  EXPECT_NEAR(ink, 5.0, 0.3);
   EXPECT_EQ(qAlpha(image.pixel(600, 300)), 0);
 }
 

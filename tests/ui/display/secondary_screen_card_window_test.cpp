@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -97,10 +98,12 @@ TEST(PresentationDisplayWindow, TheGuestTipsPaysSignsAndTakesAPrintedAndATextRec
   w.router().navigate("creditCard");
   w.router().setData(mapOf(kCard));
   ASSERT_TRUE(w.bed.waitFor("tipTile_2"));
+  w.bed.settle(50);  // the row laid out
   EXPECT_EQ(w.bed.textsOf("secondaryHeaderTitle"), "Select Tip");
   EXPECT_TRUE(w.bed.textsOf("cardTotal").contains("$11.48"));
   ASSERT_TRUE(w.bed.tap("tipTile_1"));
-  ASSERT_TRUE(w.bed.waitFor([&] { return w.bed.textsOf("cardTotal").contains("$13.49"); }));
+  ASSERT_TRUE(w.bed.waitFor([&] { return w.bed.textsOf("cardTotal").contains("$13.49"); }))
+      << w.bed.textsOf("cardTotal").toStdString() << w.bed.warnings().join("\n").toStdString();
   w.bed.shoot("presentation_display_card_tip_step");
 
   ASSERT_TRUE(w.bed.tap("cardPay"));
@@ -110,8 +113,7 @@ TEST(PresentationDisplayWindow, TheGuestTipsPaysSignsAndTakesAPrintedAndATextRec
   ASSERT_EQ(w.pax.transactions().size(), 1u);
   EXPECT_EQ(w.pax.transactions()[0].tipCents, 201);
   EXPECT_EQ(w.bed.textsOf("secondaryHeaderTitle"), "Signature");
-  w.bed.advance(milliseconds(1000));  // the pad has sprung open
-  w.bed.settle(600);
+  w.bed.settle(1200);  // the pad has sprung open
   w.sign();
   w.bed.shoot("presentation_display_card_signature_step");
   ASSERT_TRUE(w.bed.tap("signatureDone"));
@@ -130,7 +132,7 @@ TEST(PresentationDisplayWindow, TheGuestTipsPaysSignsAndTakesAPrintedAndATextRec
   w.bed.shoot("presentation_display_receipt_thank_you");
   QObject* page = w.bed.find("SecondaryScreenReceiptPage");
   ASSERT_TRUE(page);
-  auto* receipt = page->property("controller").value<SecondaryScreenReceiptController*>();
+  auto* receipt = qobject_cast<SecondaryScreenReceiptController*>(page->property("controller").value<QObject*>());
   ASSERT_TRUE(receipt);
 
   receipt->showChoice();
@@ -147,7 +149,7 @@ TEST(PresentationDisplayWindow, TheGuestTipsPaysSignsAndTakesAPrintedAndATextRec
   receipt->showChoice();
   ASSERT_TRUE(w.bed.tap("receiptChoice_text"));
   ASSERT_TRUE(w.bed.waitFor("phoneBox"));
-  ASSERT_TRUE(w.bed.find("SecondaryScreenEmailReceiptFooter")->isVisible());
+  ASSERT_TRUE(w.bed.find("receiptDone"));
   ASSERT_TRUE(w.bed.tap("phoneBox"));
   w.bed.advance(milliseconds(300));
   ASSERT_TRUE(w.bed.waitFor("SecondaryScreenNumberInputPopup"));
@@ -167,7 +169,7 @@ TEST(PresentationDisplayWindow, TheGuestTipsPaysSignsAndTakesAPrintedAndATextRec
   receipt->showChoice();
   ASSERT_TRUE(w.bed.tap("receiptChoice_email"));
   ASSERT_TRUE(w.bed.waitFor("emailField"));
-  EXPECT_FALSE(w.bed.find("SecondaryScreenEmailReceiptFooter")->isVisible());
+  EXPECT_EQ(w.bed.find("receiptDone"), nullptr);
   w.bed.shoot("presentation_display_receipt_email");
   receipt->showChoice();
   ASSERT_TRUE(w.bed.tap("receiptChoice_text"));
@@ -197,9 +199,15 @@ TEST(PresentationDisplayWindow, AFailedChargeShowsTheInsertCardAlertThenTheError
   ASSERT_TRUE(w.bed.find("CreditCardPageSwipeAlert"));
   // The terminal's time-out ends the charge.
   ASSERT_TRUE(w.bed.waitFor([&] {
-    w.bed.advance(std::chrono::seconds(10));
+    if (w.bed.find("CreditCardPageSwipeAlert")) w.bed.advance(std::chrono::seconds(10));
     return w.bed.find("SecondaryScreenCreditCardErrorAlert") != nullptr;
-  }, 20000));
+  }, 20000)) << (w.bed.find("CreditCardPageSwipeAlert") ? "swipe alert still open " : "swipe alert closed ")
+             << w.pax.frames().size() << " frames; " << w.bed.warnings().join("\n").toStdString() << [&] {
+                  std::string s;
+                  for (const QVariant& d : w.bed.display()->dialogs()->dialogs()) s += d.toMap().value("url").toString().toStdString() + " ";
+                  for (const auto& r : w.bed.shell().bed.server.requestsTo("POST", "/api/log/info")) s += r.json().dump() + "\n";
+                  return s;
+                }();
   EXPECT_EQ(w.bed.find("CreditCardPageSwipeAlert"), nullptr);
   EXPECT_FALSE(w.bed.textsOf("cardErrorMessage").isEmpty());
   w.bed.shoot("presentation_display_card_error_alert_es");
