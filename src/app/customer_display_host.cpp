@@ -96,12 +96,38 @@ CustomerDisplayWindows::CustomerDisplayWindows(WindowBusHub& hub, std::shared_pt
 
 CustomerDisplayWindows::~CustomerDisplayWindows() = default;
 
-std::vector<QRect> CustomerDisplayWindows::screens() const {
-  if (m_screens) return m_screens();
+namespace {
+
+std::vector<QRect> platformScreens() {
   std::vector<QRect> out;
   for (const QScreen* s : QGuiApplication::screens()) out.push_back(s->geometry());
   return out;
 }
+
+}  // namespace
+
+std::optional<QRect> parseDisplayFrame(const QString& text) {
+  const QStringList parts = text.split(',');
+  if (parts.size() != 4) return std::nullopt;
+  int v[4];
+  for (int i = 0; i < 4; ++i) {
+    bool ok = false;
+    v[i] = parts[i].trimmed().toInt(&ok);
+    if (!ok) return std::nullopt;
+  }
+  if (v[2] <= 0 || v[3] <= 0) return std::nullopt;
+  return QRect(v[0], v[1], v[2], v[3]);
+}
+
+CustomerDisplayWindows::ScreenList CustomerDisplayWindows::platformScreensOr(QRect frame) {
+  return [frame] {
+    std::vector<QRect> out = platformScreens();
+    if (out.size() < 2) out.push_back(frame);
+    return out;
+  };
+}
+
+std::vector<QRect> CustomerDisplayWindows::screens() const { return m_screens ? m_screens() : platformScreens(); }
 
 std::optional<int> CustomerDisplayWindows::createWindow(const std::string& argument, const QRect& frame) {
   const int id = m_nextId;

@@ -59,6 +59,9 @@ std::unique_ptr<DisplayWindow> openDisplayWindow(std::shared_ptr<LocalStorage> s
                                                  std::optional<QRect> frame, Endpoint endpoint = Endpoint::fromEnvironment(),
                                                  std::unique_ptr<WindowBusEndpoint> bus = nullptr);
 
+// "x,y,width,height" (whole numbers, a size above 0); none for any other text.
+std::optional<QRect> parseDisplayFrame(const QString& text);
+
 class CustomerDisplayWindows : public MultiWindowManager {
  public:
   using ScreenList = std::function<std::vector<QRect>()>;
@@ -66,6 +69,9 @@ class CustomerDisplayWindows : public MultiWindowManager {
   CustomerDisplayWindows(WindowBusHub& hub, std::shared_ptr<LocalStorage> storage, Endpoint endpoint,
                          ScreenList screens = {});
   ~CustomerDisplayWindows() override;
+
+  // The platform's screens, with `frame` as a second one where it has only one.
+  static ScreenList platformScreensOr(QRect frame);
 
   std::vector<QRect> screens() const override;
   std::optional<int> createWindow(const std::string& argument, const QRect& frame) override;

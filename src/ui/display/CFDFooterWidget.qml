@@ -43,14 +43,14 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: I18n.tr("secondaryScreen.poweredBy")
             color: "white"
-            font.pixelSize: 20 * DesignScale.fontFactor
+            font.pixelSize: DesignScale.readable(20)
         }
         KelthText {
             objectName: "footerSupportPhone"
             anchors.verticalCenter: parent.verticalCenter
             text: DisplayContext.supportPhone
             color: "white"
-            font.pixelSize: 20 * DesignScale.fontFactor
+            font.pixelSize: DesignScale.readable(20)
         }
     }
 }

@@ -40,7 +40,7 @@ Rectangle {
                     elide: Text.ElideRight
                     text: view.title
                     color: "white"
-                    font.pixelSize: 20 * DesignScale.fontFactor
+                    font.pixelSize: DesignScale.readable(20)
                     font.weight: Font.DemiBold
                 }
             }
@@ -70,7 +70,7 @@ Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
                             text: modelData.label
                             color: last ? view.primaryDark : "#333333"
-                            font.pixelSize: (last ? 24 : 18) * DesignScale.fontFactor
+                            font.pixelSize: DesignScale.readable(last ? 24 : 18)
                             font.weight: last ? Font.DemiBold : Font.Normal
                         }
                         KelthText {
@@ -80,7 +80,7 @@ Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
                             text: modelData.value
                             color: last ? view.primaryDark : "#333333"
-                            font.pixelSize: (last ? 24 : 18) * DesignScale.fontFactor
+                            font.pixelSize: DesignScale.readable(last ? 24 : 18)
                             font.weight: last ? Font.DemiBold : Font.Normal
                         }
                     }

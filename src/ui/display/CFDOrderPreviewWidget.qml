@@ -28,20 +28,21 @@ Rectangle {
             width: parent.width
             height: 44 * DesignScale.heightFactor
             KelthText {
+                id: qtyHead
                 x: 12 * widget.wf
-                width: 24 * widget.wf
+                width: Math.max(24 * widget.wf, implicitWidth)
                 anchors.verticalCenter: parent.verticalCenter
                 horizontalAlignment: Text.AlignHCenter
                 text: I18n.tr("orderHeader.qty")
                 color: widget.primary
-                font.pixelSize: (widget.controller ? widget.controller.headingSize : 14) * widget.ff
+                font.pixelSize: DesignScale.readable(widget.controller ? widget.controller.headingSize : 14)
             }
             KelthText {
-                x: 48 * widget.wf
+                x: Math.max(48 * widget.wf, qtyHead.x + qtyHead.width + 8 * widget.wf)
                 anchors.verticalCenter: parent.verticalCenter
                 text: I18n.tr("orderHeader.item")
                 color: widget.primary
-                font.pixelSize: (widget.controller ? widget.controller.headingSize : 14) * widget.ff
+                font.pixelSize: DesignScale.readable(widget.controller ? widget.controller.headingSize : 14)
             }
             KelthText {
                 anchors.right: parent.right
@@ -49,7 +50,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 text: I18n.tr("orderHeader.price")
                 color: widget.primary
-                font.pixelSize: (widget.controller ? widget.controller.headingSize : 14) * widget.ff
+                font.pixelSize: DesignScale.readable(widget.controller ? widget.controller.headingSize : 14)
             }
         }
         Rectangle { width: parent.width; height: 1; color: "#E0E0E0" }
@@ -74,7 +75,7 @@ Rectangle {
             delegate: Item {
                 required property var modelData
                 readonly property bool isTotal: modelData.kind === "total"
-                readonly property real px: (isTotal ? widget.controller.totalSize : widget.controller.summarySize) * widget.ff
+                readonly property real px: DesignScale.readable(isTotal ? widget.controller.totalSize : widget.controller.summarySize)
                 objectName: "summaryRow_" + modelData.kind
                 width: summary.width
                 height: Math.max(label.implicitHeight, amount.implicitHeight) + 8 * DesignScale.heightFactor

@@ -23,6 +23,7 @@
 #include "records/stored_records.h"
 #include "services/display/customer_facing_display_relay.h"
 #include "services/store/store_data.h"
+#include "services/terminal/pos_terminal_settings.h"
 #include "ui/controls/i18n.h"
 #include "ui/display/customer_display_controller.h"
 #include "support/wait_for.h"
@@ -41,9 +42,9 @@ std::shared_ptr<Order> shownOrder(const std::string& status, int payments = 0) {
    "taxList":[{"name":"Sales Tax","amount":3.02}],"serviceChargeAmount":2,"tipsAmount":4,"totalAmount":44.52,
    "paidAmount":50,"changeAmount":5.48,
    "seatList":[{"seat":1,"detailsList":[
-     {"id":"a","quantity":2,"displayName":"Lantern Noodle Soup","subtotalAmount":25,
-      "modifierList":[{"id":"m","displayName":"Extra Egg"}]},
-     {"id":"b","quantity":1,"displayName":"Harbor Combo","subtotalAmount":10.5}]}]})"));
+     {"id":"a","menuItemID":1003,"quantity":2,"subtotalAmount":25,
+      "modifierList":[{"id":"m","modifierItemID":211}]},
+     {"id":"b","menuItemID":1001,"quantity":1,"subtotalAmount":10.5}]}]})"));
   order->orderStatus = status;
   for (int i = 0; i < payments; ++i) {
     PaymentDetail p;
@@ -110,8 +111,9 @@ TEST(CustomerDisplayWindow, ThePosOpensItOnTheSecondScreenAndItsOrdersArriveOver
   EXPECT_EQ(pos.find("customerDisplayOrderAds"), nullptr);  // an empty right-hand area
   EXPECT_EQ(pos.find("CFDOrderCompleteWidget"), nullptr);
   EXPECT_EQ(pos.textsOf("footerSupportPhone"), kSupportPhone);
-  ASSERT_TRUE(pos.bed.waitFor([&] { return pos.textsOf("customerDisplayLines").contains("Lantern Noodle Soup"); }));
-  EXPECT_TRUE(pos.textsOf("customerDisplayLines").contains("Extra Egg"));
+  ASSERT_TRUE(pos.bed.waitFor([&] { return pos.textsOf("customerDisplayLines").contains("Beef Noodle Soup"); }));
+  EXPECT_TRUE(pos.textsOf("customerDisplayLines").contains("Egg"));
+  EXPECT_TRUE(pos.textsOf("customerDisplayLines").contains("Spring Rolls"));
   EXPECT_EQ(pos.textsOf("summaryRow_total"), "Total $44.52");
   EXPECT_EQ(pos.textsOf("summaryRow_serviceCharge"), "Service Charge $2.00");
   EXPECT_EQ(pos.textsOf("summaryRow_tips"), "Tips $4.00");
@@ -187,6 +189,10 @@ TEST(CustomerDisplayWindow, AdvertisingStandsBesideTheOrderAndOnePictureStandsSt
   EXPECT_EQ(pos.find("secondaryScreenHeader"), nullptr);
   EXPECT_NE(pos.find("adBar"), nullptr);
   EXPECT_EQ(pos.find("adDot_0"), nullptr);
+  ASSERT_TRUE(pos.bed.waitFor([&] {
+    QQuickItem* picture = pos.find("adImage_0");
+    return picture && picture->property("status").toInt() == 1;  // Image.Ready
+  }));
   pos.shoot("CustomerDisplay_advertising_1920x1080");
 
   pos.send(pos.relay().showOrderOnSecondDisplay(shownOrder("open", 1)));
