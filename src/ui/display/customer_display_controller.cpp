@@ -118,10 +118,12 @@ CustomerDisplayController::CustomerDisplayController(QObject* parent)
 CustomerDisplayController::CustomerDisplayController(CustomerDisplayDeps deps, QObject* parent)
     : QObject(parent), m_deps(std::move(deps)) {
   if (m_deps.store) {
-    m_storeConnection = connect(m_deps.store.get(), &StoreData::cachedDataChanged, this, [this] {
+    connect(m_deps.store.get(), &StoreData::cachedDataChanged, this, [this] {
       readSizes();
       redraw();
     });
+    // The lines' names come from the menu tables, published after the data.
+    connect(m_deps.store.get(), &StoreData::menuTablesChanged, this, &CustomerDisplayController::redraw);
   }
   readSizes();
   redraw();

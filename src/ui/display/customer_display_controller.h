@@ -179,7 +179,6 @@ class CustomerDisplayController : public QObject {
 
   CustomerDisplayDeps m_deps;
   QMetaObject::Connection m_listener;
-  QMetaObject::Connection m_storeConnection;
   bool m_loadStarted = false;
   MessageItem m_last;
   QStringList m_adImages;

@@ -211,6 +211,7 @@ TEST(CustomerDisplayWindow, TheSmallScreenInAnotherLanguageKeepsItsTextsWhole) {
   pos.relay().setDisplayWindow(*id);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(pos.display().window));
   pos.display().context->i18n().load("es-MX");
+  ASSERT_TRUE(pos.bed.waitFor([&] { return pos.display().context->storeData()->loaded(); }));
 
   pos.send(pos.relay().showOrderOnSecondDisplay(shownOrder("paid", 1)));
   ASSERT_TRUE(pos.shows("CFDOrderCompleteWidget"));
