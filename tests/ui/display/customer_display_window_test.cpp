@@ -17,6 +17,8 @@
 #include "app/window_bus.h"
 #include "app/window_context.h"
 #include "core/detached_task.h"
+#include "core/math_utils.h"
+#include "services/order/current_order.h"
 #include "core/record.h"
 #include "records/order/order.h"
 #include "records/settings/pos_terminal_setting.h"
@@ -230,6 +232,36 @@ TEST(CustomerDisplayWindow, TheSmallScreenInAnotherLanguageKeepsItsTextsWhole) {
   EXPECT_GE(prompt.left(), 0);
   EXPECT_LE(prompt.right(), 1024);
   pos.shoot("CustomerDisplay_swipeCard_1024x768_es-MX");
+}
+
+TEST(CustomerDisplayWindow, TheLineStaffAddOnThePosShowsOnTheDisplay) {
+  PosWithDisplay pos({QRect(0, 0, 2048, 1536), QRect(2048, 0, 1920, 1080)});
+  ASSERT_TRUE(pos.opened);
+  ASSERT_TRUE(pos.bed.waitFor([&] { return pos.bed.displayWindows()->windows().size() == 1; }));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(pos.display().window));
+  ASSERT_TRUE(pos.bed.waitFor([&] { return pos.display().context->storeData()->loaded(); }));
+
+  // The staff sign in on the order tile and add a line, as on the terminal.
+  WindowTestBed& bed = pos.bed;
+  ASSERT_TRUE(bed.tap("homeTile_6"));
+  ASSERT_TRUE(bed.waitFor("PosStaffPasscode"));
+  for (const char* c = "1111"; *c; ++c) ASSERT_TRUE(bed.tap(QString("gateKey_") + *c));
+  ASSERT_TRUE(bed.tap("gateEnter"));
+  bed.advance(std::chrono::milliseconds(300));
+  ASSERT_TRUE(bed.waitForPage("OrderTakingScreen"));
+  ASSERT_TRUE(bed.tap("category_Appetizers"));
+  ASSERT_TRUE(bed.waitFor("itemTile_Spring Rolls"));
+  ASSERT_TRUE(bed.tap("itemTile_Spring Rolls"));
+
+  ASSERT_TRUE(bed.waitFor([&] { return pos.textsOf("customerDisplayLines").contains("Spring Rolls"); }));
+  EXPECT_NE(pos.find("secondaryScreenHeader"), nullptr);
+  const auto order = bed.shell().context->currentOrder()->value();
+  ASSERT_TRUE(order);
+  EXPECT_TRUE(bed.waitFor([&] {
+    return pos.textsOf("summaryRow_total") == "Total " + QString::fromStdString(MathUtils::currencyFormat(
+                                                              bed.shell().context->currentOrder()->value()->totalAmount));
+  }));
+  pos.shoot("CustomerDisplay_staffOrder_1920x1080");
 }
 
 }  // namespace
