@@ -212,11 +212,19 @@ TEST(CustomerDisplayWindow, TheSmallScreenInAnotherLanguageKeepsItsTextsWhole) {
   ASSERT_TRUE(id.has_value());
   pos.relay().setDisplayWindow(*id);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(pos.display().window));
-  pos.display().context->i18n().load("es-MX");
   ASSERT_TRUE(pos.bed.waitFor([&] { return pos.display().context->storeData()->loaded(); }));
+  pos.send(pos.relay().showOrderOnSecondDisplay(shownOrder("open", 1)));
+  ASSERT_TRUE(pos.shows("CFDOrderPreviewWidget"));
+  pos.shoot("CustomerDisplay_order_1024x768");
+  pos.send(pos.relay().showSwipeCardOnSecondDisplay());
+  ASSERT_TRUE(pos.shows("swipeCardPrompt"));
+  pos.shoot("CustomerDisplay_swipeCard_1024x768");
 
+  pos.display().context->i18n().load("es-MX");
   pos.send(pos.relay().showOrderOnSecondDisplay(shownOrder("paid", 1)));
   ASSERT_TRUE(pos.shows("CFDOrderCompleteWidget"));
+  EXPECT_EQ(pos.textsOf("summaryRow_subtotal"), "Subtotal $35.50");
+  EXPECT_TRUE(pos.textsOf("summaryRow_serviceCharge").startsWith("Cargo por servicio"));
   // The card and the preview stay inside the window.
   const QRectF card = WindowTestBed::frameOf(pos.find("orderCompleteCard"));
   EXPECT_GE(card.left(), 0);
