@@ -61,14 +61,16 @@ fi
 # staff POS), "kiosk", "tablet" (the table-side tablet), or
 # "presentation-display" (the staff program's presentation display in a
 # window of its own, walked through its advertising, insert-card and order
-# pages with deliveries made from the sample store).
+# pages with deliveries made from the sample store), or "customer-display"
+# (the staff POS, which opens its customer-display window on the second
+# screen; with one screen, in a frame of its own over the first).
 FRONT_END="${KELTH_DEMO_FRONT_END:-pos}"
 case "$FRONT_END" in
-  pos|presentation-display) TERMINAL="$BUILD_DIR/src/app/kelth-terminal" ;;
+  pos|presentation-display|customer-display) TERMINAL="$BUILD_DIR/src/app/kelth-terminal" ;;
   kiosk) TERMINAL="$BUILD_DIR/src/app/kelth-terminal-kiosk" ;;
   tablet) TERMINAL="$BUILD_DIR/src/app/kelth-terminal-tablet" ;;
   *)
-    echo "demo: unknown front end \"$FRONT_END\" (pos, kiosk, tablet, presentation-display)" >&2
+    echo "demo: unknown front end \"$FRONT_END\" (pos, kiosk, tablet, presentation-display, customer-display)" >&2
     exit 2
     ;;
 esac
@@ -134,6 +136,11 @@ print(json.dumps([
 ]))
 PY
   set -- --presentation-display "$DEMO_DIR/display-walk.json" "$@"
+fi
+
+if [ "$FRONT_END" = "customer-display" ]; then
+  # Where the platform has no second screen the display gets this frame.
+  export KELTH_CUSTOMER_DISPLAY_FRAME="${KELTH_CUSTOMER_DISPLAY_FRAME:-0,0,1280,720}"
 fi
 
 # Where to start each road, with the sample staff's PINs.

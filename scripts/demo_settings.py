@@ -80,6 +80,11 @@ def guide(store, front_end):
         return ["demo: table-side tablet: its start page (the front end itself is still to come)"]
     if front_end == "presentation-display":
         return ["demo: presentation display: advertising, insert card, then an order of the sample menu"]
+    if front_end == "customer-display":
+        return [
+            "demo: customer display: the staff POS opens it once the store data is loaded; "
+            "take an order on the POS to see its lines and totals there",
+        ]
     raise SystemExit(f"unknown front end {front_end!r}")
 
 

@@ -29,6 +29,10 @@ class Scale;
 class WindowBusEndpoint;
 class WindowBusHub;
 class WindowContext;
+namespace display {
+class CustomerDisplayController;
+class DisplayContext;
+}  // namespace display
 
 struct DisplayWindow {
   DisplayWindow();
@@ -37,6 +41,8 @@ struct DisplayWindow {
   std::unique_ptr<WindowContext> context;  // outlives everything below
   std::unique_ptr<WindowBusEndpoint> bus;
   std::unique_ptr<Scale> scale;
+  std::unique_ptr<display::DisplayContext> displayContext;
+  std::unique_ptr<display::CustomerDisplayController> controller;
   std::unique_ptr<QQmlApplicationEngine> engine;
   QQuickWindow* window = nullptr;
   QString themePrimary;
@@ -44,10 +50,17 @@ struct DisplayWindow {
   std::vector<std::string> received;
 };
 
+// The text form of a display window, which names its id.
+QString displayWindowText(qint64 windowId);
+
 // The window shown full screen over `frame` (none: the screen it opens on);
-// none when its QML does not load.
+// none when its QML does not load. Its page hears the messages of `bus`.
 std::unique_ptr<DisplayWindow> openDisplayWindow(std::shared_ptr<LocalStorage> storage, CustomerDisplayStart start,
-                                                 std::optional<QRect> frame, Endpoint endpoint = Endpoint::fromEnvironment());
+                                                 std::optional<QRect> frame, Endpoint endpoint = Endpoint::fromEnvironment(),
+                                                 std::unique_ptr<WindowBusEndpoint> bus = nullptr);
+
+// "x,y,width,height" (whole numbers, a size above 0); none for any other text.
+std::optional<QRect> parseDisplayFrame(const QString& text);
 
 class CustomerDisplayWindows : public MultiWindowManager {
  public:
@@ -56,6 +69,9 @@ class CustomerDisplayWindows : public MultiWindowManager {
   CustomerDisplayWindows(WindowBusHub& hub, std::shared_ptr<LocalStorage> storage, Endpoint endpoint,
                          ScreenList screens = {});
   ~CustomerDisplayWindows() override;
+
+  // The platform's screens, with `frame` as a second one where it has only one.
+  static ScreenList platformScreensOr(QRect frame);
 
   std::vector<QRect> screens() const override;
   std::optional<int> createWindow(const std::string& argument, const QRect& frame) override;

@@ -115,7 +115,11 @@ void startPosShell(MainWindow& w) {
   w.bus = std::make_unique<WindowBusHub>();
   w.mainBus = w.bus->open(WindowMessageBus::kMainWindowId);
   w.context->displayRelay().setMessageBus(w.mainBus.get());
-  w.displays = std::make_unique<CustomerDisplayWindows>(*w.bus, w.storage, w.context->endpoint());
+  // A machine with one screen may name a frame for the display (the demo's).
+  CustomerDisplayWindows::ScreenList screens;
+  if (const auto frame = parseDisplayFrame(qEnvironmentVariable("KELTH_CUSTOMER_DISPLAY_FRAME")))
+    screens = CustomerDisplayWindows::platformScreensOr(*frame);
+  w.displays = std::make_unique<CustomerDisplayWindows>(*w.bus, w.storage, w.context->endpoint(), std::move(screens));
   PosShellPlatform platform;
   platform.windows = w.displays.get();
   platform.web = w.web;

@@ -64,5 +64,18 @@ TEST(PosShellWindow, BusRefusesAWindowThatIsNotOpen) {
   EXPECT_THROW(testing::waitFor(main->send(3, "reset", std::nullopt)), std::runtime_error);
 }
 
+TEST(PosShellWindow, ADisplayFrameReadsOnlyAsFourWholeNumbersWithASize) {
+  EXPECT_EQ(parseDisplayFrame("0,0,1280,720"), std::optional<QRect>(QRect(0, 0, 1280, 720)));
+  EXPECT_EQ(parseDisplayFrame(" -10, 5 ,800,600"), std::optional<QRect>(QRect(-10, 5, 800, 600)));
+  for (const char* bad : {"", "0,0,1280", "0,0,0,720", "0,0,1280,-1", "a,0,1,1", "0,0,1,1,1", "0.5,0,1,1"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_FALSE(parseDisplayFrame(bad).has_value());
+  }
+  // Offscreen has one screen: the frame is the second.
+  const std::vector<QRect> screens = CustomerDisplayWindows::platformScreensOr(QRect(0, 0, 1280, 720))();
+  ASSERT_EQ(screens.size(), 2u);
+  EXPECT_EQ(screens[1], QRect(0, 0, 1280, 720));
+}
+
 }  // namespace
 }  // namespace kelth

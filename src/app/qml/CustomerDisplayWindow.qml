@@ -9,6 +9,8 @@ Window {
     property int windowId: 0
     property var theme
     property var adImages: []
+    // The page's controller, made with the window's context.
+    property CustomerDisplayController controller: null
     readonly property size designSize: Qt.size(1920, 1080)
 
     width: 1920
@@ -18,6 +20,8 @@ Window {
     CustomerFacingDisplayPage {
         anchors.fill: parent
         adImages: window.adImages
+        theme: window.theme
+        controller: window.controller
     }
     // Alerts, toasts and the busy overlay over the current screen.
     AlertHost {}

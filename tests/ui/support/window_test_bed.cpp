@@ -14,6 +14,9 @@
 #include <gtest/gtest.h>
 
 #include "app/body_controller.h"
+#include "app/customer_display_host.h"
+#include "app/window_bus.h"
+#include "services/display/customer_facing_display_relay.h"
 #include "app/kiosk_shell_wiring.h"
 #include "app/tablet_shell_wiring.h"
 #include "app/presentation_display_host.h"
@@ -70,6 +73,9 @@ struct WindowTestBed::Impl {
   std::unique_ptr<KioskShell> kiosk;
   std::unique_ptr<tablet::TabletShell> tablet;
   std::unique_ptr<PresentationDisplayHost> display;
+  std::unique_ptr<WindowBusHub> hub;  // outlives every endpoint
+  std::unique_ptr<WindowBusEndpoint> mainBus;
+  std::unique_ptr<CustomerDisplayWindows> displays;
   QStringList warnings;
   std::unique_ptr<QQmlEngine> engine;
   std::unique_ptr<Scale> scale;
@@ -103,6 +109,10 @@ WindowTestBed::~WindowTestBed() {
     QTest::qWaitFor([&drawn] { return drawn; }, 1000);
   }
   if (d->keyboard) d->keyboard->follow(nullptr);
+  // The display windows go first: their bus ends and their pages stop hearing.
+  d->displays.reset();
+  if (d->mainBus) d->shell.context->displayRelay().setMessageBus(nullptr);
+  d->mainBus.reset();
   // The window goes before the shell its pages bind to.
   d->window.reset();
   d->engine.reset();
@@ -123,6 +133,25 @@ tablet::TabletShell* WindowTestBed::tablet() { return d->tablet.get(); }
 void WindowTestBed::showOnScreenKeyboard() { d->keyboardShown = true; }
 
 PresentationDisplayHost* WindowTestBed::display() { return d->display.get(); }
+
+void WindowTestBed::useDisplayWindows(const std::vector<QRect>& screens) {
+  ShellBed& s = d->shell;
+  d->hub = std::make_unique<WindowBusHub>();
+  d->mainBus = d->hub->open(WindowMessageBus::kMainWindowId);
+  s.context->displayRelay().setMessageBus(d->mainBus.get());
+  d->displays = std::make_unique<CustomerDisplayWindows>(*d->hub, s.bed.storage, s.context->endpoint(),
+                                                         [screens] { return screens; });
+  s.deps.platform.windows = d->displays.get();
+}
+
+CustomerDisplayWindows* WindowTestBed::displayWindows() { return d->displays.get(); }
+
+QQuickItem* WindowTestBed::findIn(QQuickWindow* window, const QString& name) {
+  if (!window) return nullptr;
+  QList<QQuickItem*> found;
+  collect(window->contentItem(), [&](const QString& objectName) { return objectName == name; }, found);
+  return found.isEmpty() ? nullptr : found.back();
+}
 
 QQuickWindow& WindowTestBed::window() { return *windowOf(); }
 

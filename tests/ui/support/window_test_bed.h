@@ -20,12 +20,15 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QImage;
 class QQuickItem;
 class QQuickWindow;
+class QRect;
 
 namespace kelth {
+class CustomerDisplayWindows;
 class KioskShell;
 class PresentationDisplayHost;
 namespace tablet {
@@ -67,6 +70,14 @@ class WindowTestBed {
   // where the platform has none (call before `open`; off otherwise, so that
   // its band covers nothing other tests tap).
   void showOnScreenKeyboard();
+
+  // The staff POS opens its customer-display windows for real, over these
+  // screens, on the window bus its relay sends on (call before `open`).
+  void useDisplayWindows(const std::vector<QRect>& screens);
+  // The staff POS's display windows (after useDisplayWindows).
+  CustomerDisplayWindows* displayWindows();
+  // The first visible item of that objectName in another window of the bed.
+  static QQuickItem* findIn(QQuickWindow* window, const QString& name);
 
   // The presentation display's host once `open` ran it (Front::PresentationDisplay only).
   PresentationDisplayHost* display();
