@@ -3,6 +3,7 @@
 #include "records/org/branch.h"
 #include "records/stored_records.h"
 #include "ui/controls/start_up_controller.h"
+#include "ui/tablet/start_order_page.h"
 #include "ui/tablet/tablet_shell.h"
 
 namespace kelth::tablet {
@@ -21,6 +22,14 @@ ShellMaker startUp() {
       if (shell) shell->navigator().replaceAll(route.toStdString());
     });
     if (shell.deps().startUpSteps) c->open(shell.deps().startUpSteps());
+    return c;
+  };
+}
+
+ShellMaker startOrder() {
+  return [](TabletShell& shell, const QVariant&) -> std::unique_ptr<QObject> {
+    auto c = std::make_unique<StartOrderPageController>();
+    c->open(shell);
     return c;
   };
 }
@@ -87,7 +96,7 @@ QUrl tabletPage(const char* path) {
 PageRouteTable tabletRouteTable(TabletShell* shell) {
   PageRouteTable t;
   t.add({"/start-up", QUrl("qrc:/Kelth/Controls/StartUpPage.qml"), {}, false, true, on(shell, startUp())});
-  t.add(later("/start-order"));
+  t.add({"/start-order", tabletPage("StartOrderPage"), {}, false, true, on(shell, startOrder())});
   t.add(later("/menu"));
   t.add(object("/vieworder"));
   t.add(later("/payment"));
