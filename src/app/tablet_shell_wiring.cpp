@@ -21,6 +21,7 @@ tablet::TabletShellDeps tabletShellDeps(WindowContext& c, TimerSource* timers) {
   d.dialogs = &c.dialogs();
   d.holders = c.holders();
   d.orderService = c.orderServiceProvider();
+  d.currentOrder = c.currentOrder();
   d.store = c.storeData();
   d.dataService = c.dataService();
   d.staffService = c.staffServiceProvider();

@@ -1,8 +1,8 @@
 import QtQuick
 import Kelth.Controls
 
-// The number of guests for a new table order: the shared entry, closed with
-// what it answers (the digits confirmed, or "0" from its close symbol).
+// The number of guests for a new table order: the shared entry, whose answer
+// (the digits confirmed, or "0" from its close symbol) closes the dialog.
 Item {
     id: dialog
     objectName: "GuestCountDialog"
@@ -15,9 +15,5 @@ Item {
         anchors.fill: parent
         controller: dialog.controller
         radius: 24 * DesignScale.widthFactor
-    }
-    Connections {
-        target: dialog.controller
-        function onFinished(text) { dialog.done(text) }
     }
 }

@@ -34,7 +34,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             anchors.right: parent.right
             anchors.rightMargin: 40 * drop.u
-            codePoint: drop.open ? 0xF0D8 : 0xF0D7
+            codePoint: drop.open ? 0xF4E3 : 0xF4E2
             color: "#444444"
             font.pixelSize: 44 * DesignScale.fontFactor
         }

@@ -104,7 +104,7 @@ Rectangle {
             anchors.left: parent.left
             anchors.bottom: parent.bottom
             anchors.margins: 40 * page.u
-            codePoint: 0xF013  // cog
+            codePoint: 0xF30D  // cog
             color: "white"
             font.pixelSize: 70 * page.ff
             MouseArea { anchors.fill: parent; anchors.margins: -30 * page.u; onClicked: page.controller.settingsClick() }

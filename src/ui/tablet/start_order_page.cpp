@@ -190,10 +190,11 @@ QStringList StartOrderPageController::languages() const {
 }
 
 QString StartOrderPageController::labelOf(const QString& language) {
-  const std::string code = Translations::languageForDevice(language.toStdString());
-  if (language.startsWith(QLatin1String("en"))) return QStringLiteral("English");
+  if (language == QLatin1String("en") || language.startsWith(QLatin1String("en_")) ||
+      language.startsWith(QLatin1String("en-")))
+    return QStringLiteral("English");
   for (const LanguageChoice& c : languageChoices())
-    if (code == c.translation || language == QLatin1String(c.translation)) return QString::fromUtf8(c.label);
+    if (language == QLatin1String(c.translation)) return QString::fromUtf8(c.label);
   return {};
 }
 
@@ -367,7 +368,11 @@ QCoro::Task<> StartOrderPageController::openGuestCount(std::string name) {
   d.properties = {{"controller", QVariant::fromValue<QObject*>(guests.get())}};
   d.barrierDismissible = false;
   d.width = 800;
-  const std::optional<QVariant> answer = co_await m_dialogs.open(std::move(d));
+  OpenedDialog opened = m_dialogs.open(std::move(d));
+  // The entry's answer closes its dialog: the digits confirmed, or "0".
+  QObject::connect(guests.get(), &GuestNumberController::finished, guests.get(),
+                   [handle = opened.handle](const QString& text) { handle.close(text); });
+  const std::optional<QVariant> answer = co_await opened;
   if (!self || !self->m_shell || !answer) co_return;
   const QString text = answer->toString();
   if (!positiveCount(text)) co_return;

@@ -4,6 +4,7 @@
 #include "records/stored_records.h"
 #include "ui/controls/start_up_controller.h"
 #include "ui/tablet/start_order_page.h"
+#include "ui/tablet/tablet_header.h"
 #include "ui/tablet/tablet_shell.h"
 
 namespace kelth::tablet {
@@ -29,6 +30,22 @@ ShellMaker startUp() {
 ShellMaker startOrder() {
   return [](TabletShell& shell, const QVariant&) -> std::unique_ptr<QObject> {
     auto c = std::make_unique<StartOrderPageController>();
+    c->open(shell);
+    return c;
+  };
+}
+
+ShellMaker menu() {
+  return [](TabletShell& shell, const QVariant&) -> std::unique_ptr<QObject> {
+    auto c = std::make_unique<TabletHeaderController>();
+    c->open(shell);
+    return c;
+  };
+}
+
+ShellMaker stayTogo() {
+  return [](TabletShell& shell, const QVariant&) -> std::unique_ptr<QObject> {
+    auto c = std::make_unique<StayTogoPageController>();
     c->open(shell);
     return c;
   };
@@ -97,7 +114,7 @@ PageRouteTable tabletRouteTable(TabletShell* shell) {
   PageRouteTable t;
   t.add({"/start-up", QUrl("qrc:/Kelth/Controls/StartUpPage.qml"), {}, false, true, on(shell, startUp())});
   t.add({"/start-order", tabletPage("StartOrderPage"), {}, false, true, on(shell, startOrder())});
-  t.add(later("/menu"));
+  t.add({"/menu", tabletPage("MenuPage"), {}, false, true, on(shell, menu())});
   t.add(object("/vieworder"));
   t.add(later("/payment"));
   t.add(later("/creditcard"));
@@ -105,7 +122,7 @@ PageRouteTable tabletRouteTable(TabletShell* shell) {
   t.add(later("/receipt"));
   t.add(later("/receiptemail"));
   t.add(later("/receipttext"));
-  t.add(later("/stay-togo"));
+  t.add({"/stay-togo", tabletPage("StayTogoPage"), {}, false, true, on(shell, stayTogo())});
   t.add(object("/order-complete"));
   t.add(object("/modifications"));
   t.add(object("/variants"));

@@ -31,6 +31,7 @@ class QQmlEngine;
 
 namespace kelth {
 
+class CurrentOrder;
 class DataService;
 class DialogService;
 class I18n;
@@ -58,6 +59,8 @@ struct TabletShellDeps {
   DialogService* dialogs = nullptr;
   Holders* holders = nullptr;
   OrderService* orderService = nullptr;
+  // The held order; the headers follow it.
+  CurrentOrder* currentOrder = nullptr;
   std::shared_ptr<const StoreData> store;
   DataService* dataService = nullptr;
   StaffService* staffService = nullptr;
