@@ -59,6 +59,8 @@ GLYPHS = {
     0xF3D4: "user-plus", 0xF3DA: "users", 0xF3DC: "user", 0xF3E9: "user-plus",
     0xF3EC: "money", 0xF3ED: "briefcase", 0xF3EE: "history", 0xF3F0: "play",
     0xF3F9: "glass",
+    # the table-side tablet's header and start page
+    0xF4E0: "home", 0xF4E1: "shopping-cart", 0xF4E2: "caret-down", 0xF4E3: "caret-up",
 }
 
 

@@ -21,6 +21,10 @@ tablet::TabletShellDeps tabletShellDeps(WindowContext& c, TimerSource* timers) {
   d.dialogs = &c.dialogs();
   d.holders = c.holders();
   d.orderService = c.orderServiceProvider();
+  d.currentOrder = c.currentOrder();
+  d.store = c.storeData();
+  d.dataService = c.dataService();
+  d.staffService = c.staffServiceProvider();
   d.events = c.eventManager();
   d.themeService = c.themeService();
   if (PaymentService* payments = c.paymentServiceProvider()) {

@@ -2,11 +2,14 @@
 
 // A loopback picture server that counts its requests: "/logo.png" answers a
 // small PNG (or 404 while `status` is not 200), "/not-a-picture.png" answers
-// bytes that are no picture.
+// bytes that are no picture. The branch logos "/<company>/<branch>/
+// homepage-logo.png" and ".../order-page-logo.png" answer the PNG while
+// `logoStatus` is 200, else that status; `logoPaths` lists what was asked.
 
 #include <QBuffer>
 #include <QHttpServer>
 #include <QImage>
+#include <QStringList>
 #include <QTcpServer>
 
 #include <string>
@@ -19,6 +22,8 @@ struct ImageServer {
   int requests = 0;
   QByteArray png;
   int status = 200;
+  int logoStatus = 200;
+  QStringList logoPaths;
 
   ImageServer() {
     QImage logo(64, 32, QImage::Format_ARGB32);
@@ -35,6 +40,15 @@ struct ImageServer {
       ++requests;
       return QHttpServerResponse("image/png", QByteArray("not a picture"));
     });
+    for (const char* name : {"homepage-logo.png", "order-page-logo.png"}) {
+      server.route(QString("/<arg>/<arg>/") + name, [this, name](const QString& company, const QString& branch) {
+        ++requests;
+        logoPaths << "/" + company + "/" + branch + "/" + name;
+        if (logoStatus != 200)
+          return QHttpServerResponse("text/plain", "no logo", QHttpServerResponse::StatusCode(logoStatus));
+        return QHttpServerResponse("image/png", png);
+      });
+    }
     auto* tcp = new QTcpServer(&server);
     tcp->listen(QHostAddress::LocalHost, 0);
     port = tcp->serverPort();

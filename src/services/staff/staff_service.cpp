@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include <algorithm>
 #include <utility>
 
 #include "records/catalog/data.h"
@@ -50,16 +51,37 @@ bool StaffService::hasPaymentPermission(const std::optional<Staff>& staff, int t
   return false;
 }
 
+namespace {
+// Whether `pin` equals `entry`, reading every character of both to the end
+// so that the time taken says nothing about how much of a PIN was right.
+bool samePin(const std::string& pin, const std::string& entry) {
+  const std::size_t n = std::max(pin.size(), entry.size());
+  unsigned diff = pin.size() == entry.size() ? 0u : 1u;
+  for (std::size_t i = 0; i < n; ++i) {
+    const unsigned char a = i < pin.size() ? static_cast<unsigned char>(pin[i]) : 0;
+    const unsigned char b = i < entry.size() ? static_cast<unsigned char>(entry[i]) : 0;
+    diff |= static_cast<unsigned>(a ^ b);
+  }
+  return diff == 0;
+}
+}  // namespace
+
 std::optional<Staff> StaffService::staffWithPin(const std::string& pin) const {
   const auto data = m_store ? m_store->cachedData() : nullptr;
   if (pin.empty() || !data) return std::nullopt;
+  // Every member is compared, a match or a shared PIN ends nothing early.
   const Staff* found = nullptr;
+  int matches = 0;
   for (const Staff& s : data->staffs) {
-    if (!s.posPin || s.posPin->empty() || *s.posPin != pin) continue;
-    if (found) return std::nullopt;  // a shared PIN names nobody
-    found = &s;
+    const bool has = s.posPin && !s.posPin->empty();
+    const bool same = samePin(has ? *s.posPin : std::string(), pin) && has;
+    if (same) {
+      ++matches;
+      found = &s;
+    }
   }
-  if (!found) return std::nullopt;
+  // A shared PIN names nobody.
+  if (matches != 1) return std::nullopt;
   return *found;
 }
 

@@ -67,6 +67,11 @@ class StaffService : public QObject, public RightsGate {
   // nothing.
   QCoro::Task<bool> loginStaff(std::string pin);
 
+  // The one member whose PIN this is; none for an empty entry, for a PIN
+  // that several members share and without store data; members without a
+  // PIN never match. Every member's PIN is compared to its end.
+  std::optional<Staff> staffWithPin(const std::string& pin) const;
+
   QCoro::Task<Authorisation> allow(StaffPermission permission) override { return isAllow(permission); }
   QCoro::Task<Authorisation> allowPayment(int tenderTypeId) override { return isAllowDoPayment(tenderTypeId); }
 
@@ -74,9 +79,6 @@ class StaffService : public QObject, public RightsGate {
   void staffChanged();
 
  private:
-  // The one member whose PIN this is; none for an empty entry, and members
-  // without a PIN never match.
-  std::optional<Staff> staffWithPin(const std::string& pin) const;
   void showNoPermission() const;
 
   std::shared_ptr<const StoreData> m_store;

@@ -3,6 +3,8 @@
 #include "records/org/branch.h"
 #include "records/stored_records.h"
 #include "ui/controls/start_up_controller.h"
+#include "ui/tablet/start_order_page.h"
+#include "ui/tablet/tablet_header.h"
 #include "ui/tablet/tablet_shell.h"
 
 namespace kelth::tablet {
@@ -21,6 +23,30 @@ ShellMaker startUp() {
       if (shell) shell->navigator().replaceAll(route.toStdString());
     });
     if (shell.deps().startUpSteps) c->open(shell.deps().startUpSteps());
+    return c;
+  };
+}
+
+ShellMaker startOrder() {
+  return [](TabletShell& shell, const QVariant&) -> std::unique_ptr<QObject> {
+    auto c = std::make_unique<StartOrderPageController>();
+    c->open(shell);
+    return c;
+  };
+}
+
+ShellMaker menu() {
+  return [](TabletShell& shell, const QVariant&) -> std::unique_ptr<QObject> {
+    auto c = std::make_unique<TabletHeaderController>();
+    c->open(shell);
+    return c;
+  };
+}
+
+ShellMaker stayTogo() {
+  return [](TabletShell& shell, const QVariant&) -> std::unique_ptr<QObject> {
+    auto c = std::make_unique<StayTogoPageController>();
+    c->open(shell);
     return c;
   };
 }
@@ -87,8 +113,8 @@ QUrl tabletPage(const char* path) {
 PageRouteTable tabletRouteTable(TabletShell* shell) {
   PageRouteTable t;
   t.add({"/start-up", QUrl("qrc:/Kelth/Controls/StartUpPage.qml"), {}, false, true, on(shell, startUp())});
-  t.add(later("/start-order"));
-  t.add(later("/menu"));
+  t.add({"/start-order", tabletPage("StartOrderPage"), {}, false, true, on(shell, startOrder())});
+  t.add({"/menu", tabletPage("MenuPage"), {}, false, true, on(shell, menu())});
   t.add(object("/vieworder"));
   t.add(later("/payment"));
   t.add(later("/creditcard"));
@@ -96,7 +122,7 @@ PageRouteTable tabletRouteTable(TabletShell* shell) {
   t.add(later("/receipt"));
   t.add(later("/receiptemail"));
   t.add(later("/receipttext"));
-  t.add(later("/stay-togo"));
+  t.add({"/stay-togo", tabletPage("StayTogoPage"), {}, false, true, on(shell, stayTogo())});
   t.add(object("/order-complete"));
   t.add(object("/modifications"));
   t.add(object("/variants"));

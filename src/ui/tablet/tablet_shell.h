@@ -16,6 +16,7 @@
 #include <QCoroTask>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,12 +31,16 @@ class QQmlEngine;
 
 namespace kelth {
 
+class CurrentOrder;
+class DataService;
 class DialogService;
 class I18n;
 class LocalStorage;
 class Navigator;
 class OrderService;
 class RoutingObserver;
+class StaffService;
+class StoreData;
 class ThemeService;
 class TimerSource;
 class TouchWatcher;
@@ -54,6 +59,17 @@ struct TabletShellDeps {
   DialogService* dialogs = nullptr;
   Holders* holders = nullptr;
   OrderService* orderService = nullptr;
+  // The held order; the headers follow it.
+  CurrentOrder* currentOrder = nullptr;
+  std::shared_ptr<const StoreData> store;
+  DataService* dataService = nullptr;
+  StaffService* staffService = nullptr;
+  // Where the branch logos are ("http://host[:port]", no trailing slash);
+  // empty: the build flavour's.
+  std::string logoBaseUrl;
+  // Milliseconds since the epoch for the settings access code's waits; none:
+  // the system clock.
+  std::function<std::int64_t()> clockMs;
   // The event channel of the window; none: no handlers.
   UdpEventManager* events = nullptr;
   // The branch's theme setting; none: the base theme.

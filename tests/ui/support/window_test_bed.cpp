@@ -19,6 +19,7 @@
 #include "services/display/customer_facing_display_relay.h"
 #include "app/kiosk_shell_wiring.h"
 #include "app/tablet_shell_wiring.h"
+#include "support/image_server.h"
 #include "app/presentation_display_host.h"
 #include "app/qml_setup.h"
 #include "ui/controls/focus_keyboard.h"
@@ -72,6 +73,7 @@ struct WindowTestBed::Impl {
   Front front = Front::Pos;
   std::unique_ptr<KioskShell> kiosk;
   std::unique_ptr<tablet::TabletShell> tablet;
+  testing::ImageServer images;
   std::unique_ptr<PresentationDisplayHost> display;
   std::unique_ptr<WindowBusHub> hub;  // outlives every endpoint
   std::unique_ptr<WindowBusEndpoint> mainBus;
@@ -203,7 +205,10 @@ bool WindowTestBed::open() {
     d->kiosk->attachTo(*d->engine);
   } else if (tablet) {
     s.bed.storage->setPosMode("tablet_order");
+    s.bed.storage->setEnableLocalServer(true);
     tablet::TabletShellDeps deps = tabletShellDeps(*s.context, &s.timers);
+    // Nothing beyond loopback: the branch logos from the bed's picture stand-in.
+    deps.logoBaseUrl = "http://127.0.0.1:" + std::to_string(d->images.port);
     d->tablet = std::make_unique<tablet::TabletShell>(std::move(deps));
     d->tablet->attachTo(*d->engine);
   } else {

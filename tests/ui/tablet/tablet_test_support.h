@@ -1,9 +1,10 @@
 #pragma once
 
 // A tablet shell against the stand-in local server with the sample store:
-// the window's context in the stored mode "tablet_order", virtual time, the
-// window's DialogService answered from the test, and an event channel to
-// the stand-in's event socket for this terminal.
+// the window's context in the stored mode "tablet_order" with a local server
+// chosen, virtual time, the window's DialogService answered from the test,
+// an event channel to the stand-in's event socket for this terminal and the
+// picture stand-in for the branch logos.
 
 #include <QCoreApplication>
 
@@ -25,6 +26,7 @@
 #include "standin/event_packing.h"
 #include "standin/event_standin.h"
 #include "standin/standin_reply.h"
+#include "support/image_server.h"
 #include "support/wait_for.h"
 #include "ui/controls/dialog_service.h"
 #include "ui/controls/i18n.h"
@@ -51,6 +53,10 @@ class TabletBed {
     deps = tabletShellDeps(*context, &timers);
     deps.events = manager.get();
     deps.watchTouches = false;
+    // The branch logos from the picture stand-in; the access code's clock virtual.
+    deps.logoBaseUrl = "http://127.0.0.1:" + std::to_string(images.port);
+    deps.clockMs = [this] { return nowMs; };
+    bed.storage->setEnableLocalServer(true);
   }
   ~TabletBed() {
     shell.reset();
@@ -129,6 +135,8 @@ class TabletBed {
   bool settleUntil(const std::function<bool()>& done, int ms = 5000) { return settleUntilOn(timers, done, ms); }
 
   HttpTestBed bed;
+  ImageServer images;
+  std::int64_t nowMs = 1'800'000'000'000;
   standin::EventStandin events;
   std::unique_ptr<UdpEventManager> manager;
   std::unique_ptr<WindowContext> context;
