@@ -8,6 +8,8 @@ namespace kelth {
 handheld::HandheldShellDeps handheldShellDeps(WindowContext& c, TimerSource* timers) {
   handheld::HandheldShellDeps d;
   d.storage = c.storage();
+  d.env = c.httpEnvironment();
+  d.orders = c.orderServiceProvider();
   d.i18n = &c.i18n();
   d.dialogs = &c.dialogs();
   d.dialogPort = c.dialogPort();

@@ -8,6 +8,8 @@
 #include "ui/controls/start_up_controller.h"
 #include "ui/handheld/handheld_shell.h"
 #include "ui/handheld/main_page_controller.h"
+#include "ui/handheld/orders_page_controller.h"
+#include "ui/handheld/summary_page_controller.h"
 #include "ui/handheld/terminal_page_controller.h"
 
 namespace kelth::handheld {
@@ -102,10 +104,10 @@ PageRouteTable handheldRouteTable(HandheldShell* shell) {
   t.add({PageRouteTable::kHome, handheldPage("Home"), {}, false, false, on(shell, opened<HomeController>())});
   t.add({"/passcode", QUrl("qrc:/Kelth/Controls/PasscodeWidget.qml"), {}, false, true, on(shell, passcode())});
   t.add({"/main", handheldPage("MainPage"), {}, false, true, on(shell, opened<MainPageController>())});
-  t.add(later("/orders"));
+  t.add({"/orders", handheldPage("OrdersPage"), {}, false, true, on(shell, opened<OrdersPageController>())});
   t.add(later("/dine-in"));
   t.add({"/terminal", handheldPage("TerminalPage"), {}, false, true, on(shell, opened<TerminalPageController>())});
-  t.add(later("/summary"));
+  t.add({"/summary", handheldPage("SummaryPage"), {}, false, true, on(shell, opened<SummaryPageController>())});
   // A new page each time; what the caller hands over is not looked at.
   t.add(later("/payment"));
   t.add(object("/takingOrder"));

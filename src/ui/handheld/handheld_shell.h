@@ -7,6 +7,7 @@
 // without one gets an inert shell that navigates nowhere). It opens no event
 // channel and starts no timer of its own.
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -17,6 +18,7 @@
 #include <string>
 
 #include "core/discover_ip_service.h"
+#include "core/http/http_environment.h"
 #include "core/network/wifi_info.h"
 #include "ui/controls/start_up_controller.h"
 
@@ -31,6 +33,7 @@ class Dialogs;
 class I18n;
 class LocalStorage;
 class Navigator;
+class OrderService;
 class RoutingObserver;
 class StaffService;
 class StoreData;
@@ -55,6 +58,9 @@ PackageInfo runningPackageInfo();
 
 struct HandheldShellDeps {
   std::shared_ptr<LocalStorage> storage;
+  // The local server, for the reports.
+  HttpEnvironmentPtr env;
+  OrderService* orders = nullptr;
   I18n* i18n = nullptr;
   DialogService* dialogs = nullptr;
   // The port the sign-in's toast goes through, and its texts.
@@ -67,6 +73,8 @@ struct HandheldShellDeps {
   RoutingObserver* observer = nullptr;
   // None: the Qt event loop's waits.
   TimerSource* timers = nullptr;
+  // The local time the business day is judged by; none: the machine's.
+  std::function<QDateTime()> clock;
   // The start-up page's steps; none: the page stays inert.
   std::function<StartUpController::Steps()> startUpSteps;
   // The terminal page's scan for local servers: the address whose subnet is
