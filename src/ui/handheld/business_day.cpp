@@ -27,6 +27,17 @@ CloseoutWindow closeoutWindowOf(const std::string& closeout) {
   return w;
 }
 
+const char* reportTabStatus(int tab) {
+  static constexpr const char* kStatus[kReportTabs] = {"", "open", "paid", "void"};
+  return tab >= 0 && tab < kReportTabs ? kStatus[tab] : "";
+}
+
+QString capitalised(const std::string& text) {
+  QString out = QString::fromStdString(text);
+  if (!out.isEmpty()) out[0] = out[0].toUpper();
+  return out;
+}
+
 bool closeoutNeeded(const std::string& start, const QDateTime& now) {
   const std::optional<DateTime> read = DateTime::parseIso(start);
   if (!read) return true;

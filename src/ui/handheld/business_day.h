@@ -5,6 +5,7 @@
 // asked again only when the window's start is not a date-time or not today.
 
 #include <QDateTime>
+#include <QString>
 
 #include <QCoroTask>
 
@@ -39,6 +40,13 @@ CloseoutWindow closeoutWindowOf(const std::string& closeout);
 // Whether the close-out must be asked for: `start` is not a date-time, or
 // its date is not that of `now`.
 bool closeoutNeeded(const std::string& start, const QDateTime& now);
+
+// The status of a list tab (allOrders, openOrders, closedOrders,
+// voidOrders): "", "open", "paid", "void"; "" outside them.
+inline constexpr int kReportTabs = 4;
+const char* reportTabStatus(int tab);
+// The text with its first letter in upper case ("dinein": "Dinein").
+QString capitalised(const std::string& text);
 
 class BusinessDay {
  public:

@@ -15,16 +15,6 @@
 
 namespace kelth::handheld {
 
-namespace {
-constexpr std::array<const char*, 4> kTabStatus = {"", "open", "paid", "void"};
-
-QString capitalised(const std::string& text) {
-  QString out = QString::fromStdString(text);
-  if (!out.isEmpty()) out[0] = out[0].toUpper();
-  return out;
-}
-}  // namespace
-
 std::vector<std::shared_ptr<Order>> dineInOrders(std::vector<std::shared_ptr<Order>> orders) {
   std::erase_if(orders, [](const std::shared_ptr<Order>& o) {
     return !o || (o->orderType != "dinein" && o->orderType != "stay");
@@ -37,8 +27,8 @@ std::vector<std::shared_ptr<Order>> dineInOrders(std::vector<std::shared_ptr<Ord
 }
 
 bool inOrderTab(const Order& order, int tab) {
-  if (tab <= 0 || tab >= int(kTabStatus.size())) return true;
-  return order.orderStatus == kTabStatus[std::size_t(tab)];
+  if (tab <= 0 || tab >= kReportTabs) return true;
+  return order.orderStatus == reportTabStatus(tab);
 }
 
 QVariantMap orderCard(const Order& o) {
@@ -89,7 +79,7 @@ std::vector<std::shared_ptr<Order>> OrdersPageController::shown() const {
 }
 
 void OrdersPageController::setTab(int tab) {
-  if (tab < 0 || tab >= int(kTabStatus.size()) || tab == m_tab) return;
+  if (tab < 0 || tab >= kReportTabs || tab == m_tab) return;
   m_tab = tab;
   Q_EMIT shownChanged();
 }

@@ -11,13 +11,6 @@
 namespace kelth::handheld {
 
 namespace {
-constexpr std::array<const char*, 4> kTabStatus = {"", "open", "paid", "void"};
-
-QString capitalised(const std::string& text) {
-  QString out = QString::fromStdString(text);
-  if (!out.isEmpty()) out[0] = out[0].toUpper();
-  return out;
-}
 
 QString money(const std::optional<double>& amount) {
   return QString::fromStdString(MathUtils::currencyFormat(amount.value_or(0.0)));
@@ -86,7 +79,7 @@ QString SummaryPageController::totalTips() const { return money(m_totals.tipsAmo
 QString SummaryPageController::openOrders() const { return QString::number(m_totals.openOrderCount.value_or(0)); }
 
 void SummaryPageController::setTab(int tab) {
-  if (tab < 0 || tab >= int(kTabStatus.size()) || tab == m_tab) return;
+  if (tab < 0 || tab >= kReportTabs || tab == m_tab) return;
   m_tab = tab;
   Q_EMIT tabChanged();
   startDetached(load(), "handheld summary");
@@ -96,7 +89,7 @@ QCoro::Task<void> SummaryPageController::load() {
   if (!m_shell) co_return;
   const QPointer<SummaryPageController> self(this);
   const quint64 serial = ++m_serial;
-  const std::string status = kTabStatus[std::size_t(m_tab)];
+  const std::string status = reportTabStatus(m_tab);
   const std::shared_ptr<BusinessDay> day = m_day;
   const HttpEnvironmentPtr env = m_shell->deps().env;
   const QPointer<DialogService> dialogs = m_shell->deps().dialogs;

@@ -42,6 +42,7 @@ class HandheldBed {
     deps.scanAddress = [] { return QStringLiteral("127.0.0.1"); };
     deps.scanPort = bed.server.port();
     deps.connectTimeoutMs = 2000;
+    deps.clock = [this] { return now; };
     deps.packageInfo = [] {
       handheld::PackageInfo p;
       p.version = "4.2.0";
@@ -99,6 +100,7 @@ class HandheldBed {
   std::shared_ptr<ScriptedDialogs> scripted = std::make_shared<ScriptedDialogs>();
   std::unique_ptr<StaffService> staff;
   VirtualTimers timers;
+  QDateTime now = QDateTime(QDate(2026, 3, 14), QTime(18, 5, 0));
   handheld::HandheldShellDeps deps;
   std::unique_ptr<handheld::HandheldShell> shell;
 };

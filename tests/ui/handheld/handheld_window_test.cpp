@@ -2,8 +2,9 @@
 // "handpos" loads PortraitPOS under the window's AlertHost against the
 // stand-in; a member signs in on the passcode page by taps, the main menu's
 // tiles, more menu, reload and language button are tapped, a colleague's PIN
-// goes into the window's PIN dialog, and the terminal page's choices and its
-// deactivation question are answered by taps. Screenshots at the design size
+// goes into the window's PIN dialog, the terminal page's choices and its
+// deactivation question are answered by taps, and the order list's and
+// summary's tabs and refresh are tapped. Screenshots at the design size
 // and at 1024x768, in English and Chinese.
 
 #include <gtest/gtest.h>
@@ -171,6 +172,41 @@ TEST_F(HandheldWindow, TheTerminalPageStoresEachChoiceAndTheDeactivationEndsOnTh
   EXPECT_FALSE(StoredRecords(storage()).branch().has_value());
 }
 
+TEST_F(HandheldWindow, TheOrderListAndSummaryAnswerTheirTabsAndRefreshByTaps) {
+  signIn("1111");
+  ASSERT_TRUE(bed.tap("tile_orders"));
+  ASSERT_TRUE(bed.waitForPage("OrdersPage"));
+  ASSERT_TRUE(bed.waitFor("ordersTabs", 8000));
+  auto& server = bed.shell().bed.server;
+  const auto lists = [&] { return server.requestsTo("GET", "/api/order/date").size(); };
+  const std::size_t loaded = lists();
+  ASSERT_TRUE(bed.tap("ordersTab_2"));
+  ASSERT_TRUE(bed.waitFor([&] { return bed.find("ordersViews")->property("currentIndex").toInt() == 2; }));
+  ASSERT_TRUE(bed.tap("ordersRefresh"));
+  ASSERT_TRUE(bed.waitFor([&] { return lists() == loaded + 1; }));
+  EXPECT_EQ(bed.find("ordersViews")->property("currentIndex").toInt(), 2);
+  ASSERT_TRUE(bed.tap("ordersTab_0"));
+  const QList<QQuickItem*> cards = bed.findAll("orderCard_");
+  if (!cards.isEmpty()) {
+    ASSERT_TRUE(bed.tap(cards.front()));
+    ASSERT_TRUE(bed.waitFor([&] { return bed.route() == "/order-preview" && !bed.pageMoving(); }));
+    nav().back();
+    ASSERT_TRUE(bed.waitForPage("OrdersPage"));
+  }
+  nav().back();
+  ASSERT_TRUE(bed.waitForPage("MainPage"));
+
+  ASSERT_TRUE(bed.tap("tile_summary"));
+  ASSERT_TRUE(bed.waitForPage("SummaryPage"));
+  ASSERT_TRUE(bed.waitFor("summaryTotals", 8000));
+  const auto summaries = [&] { return server.requestsTo("GET", "/api/report/summary/orders").size(); };
+  const std::size_t asked = summaries();
+  ASSERT_TRUE(bed.tap("summaryTab_1"));
+  ASSERT_TRUE(bed.waitFor([&] { return summaries() == asked + 1; }));
+  bed.settle(100);
+  EXPECT_EQ(bed.textsOf("summaryTotalValue_totalOrders"), bed.textsOf("summaryTotalValue_openOrders"));
+}
+
 TEST_F(HandheldWindow, Screenshots) {
   storage().setDeviceBrand("pax");
   storage().setDeviceIP("127.0.0.9");
@@ -206,6 +242,20 @@ TEST_F(HandheldWindow, Screenshots) {
       EXPECT_EQ(storage().branchId(), "b-2001");
       nav().back();
       ASSERT_TRUE(bed.waitForPage("MainPage"));
+      ASSERT_TRUE(bed.tap("tile_orders"));
+      ASSERT_TRUE(bed.waitForPage("OrdersPage"));
+      ASSERT_TRUE(bed.waitFor("ordersTabs", 8000));
+      bed.settle(100);
+      bed.shoot("handheld_OrdersPage_" + tag);
+      nav().back();
+      ASSERT_TRUE(bed.waitForPage("MainPage"));
+      ASSERT_TRUE(bed.tap("tile_summary"));
+      ASSERT_TRUE(bed.waitForPage("SummaryPage"));
+      ASSERT_TRUE(bed.waitFor("summaryTotals", 8000));
+      bed.settle(100);
+      bed.shoot("handheld_SummaryPage_" + tag);
+      nav().back();
+      ASSERT_TRUE(bed.waitForPage("MainPage"));
       ASSERT_TRUE(bed.tap("tile_dineIn"));
       ASSERT_TRUE(bed.waitFor([&] { return bed.route() == "/dine-in" && !bed.pageMoving(); }));
       nav().back();
@@ -221,6 +271,7 @@ TEST_F(HandheldWindow, Screenshots) {
   bed.shoot("handheld_PasscodeDialog_en_US");
   ASSERT_TRUE(typePin("passcodeDialog", "1111"));
   ASSERT_TRUE(bed.waitFor([&] { return bed.route() == "/summary" && !bed.pageMoving(); }));
+  EXPECT_FALSE(staff().signedIn());
 }
 
 }  // namespace
