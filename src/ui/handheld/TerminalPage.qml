@@ -71,7 +71,13 @@ Rectangle {
                 }
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: { choice.open = false; choice.chosen(index) }
+                    // The choice first: closing the list takes this row away.
+                    onClicked: {
+                        const picked = index
+                        const list = choice
+                        list.chosen(picked)
+                        list.open = false
+                    }
                 }
             }
         }

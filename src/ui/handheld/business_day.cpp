@@ -1,7 +1,8 @@
 #include "ui/handheld/business_day.h"
 
 #include "core/date_time.h"
-#include "services/tables/table_services.h"
+#include "api/api_service.h"
+#include "api/report_api.h"
 
 namespace kelth::handheld {
 
@@ -52,8 +53,9 @@ BusinessDay::BusinessDay(HttpEnvironmentPtr env, std::function<QDateTime()> cloc
 QCoro::Task<CloseoutWindow> BusinessDay::window(std::shared_ptr<BusinessDay> day) {
   if (closeoutNeeded(day->m_window.start, day->m_clock())) {
     ++day->m_asks;
-    const ReportService reports(day->m_env);
-    const std::string closeout = co_await reports.getLastCloseoutTime();
+    // The whole text: its end is read too, not only the start.
+    const ApiService api(day->m_env);
+    const std::string closeout = co_await api.report().lastCloseOutTime();
     day->m_window = closeoutWindowOf(closeout);
   }
   co_return day->m_window;

@@ -151,13 +151,14 @@ QCoro::Task<bool> HomeController::load() {
 
 void HomeController::goTo(const char* route) {
   if (!m_shell) return;
-  m_loading = false;
-  Q_EMIT loadingChanged();
   // After the frame, so that the spinner shows and the replacement never
   // runs inside the push that made this page; a Home no longer on top
   // decides nothing.
   m_shell->afterFrame([self = QPointer(this), route] {
-    if (!self || !self->m_shell || self->m_shell->navigator().topController() != self) return;
+    if (!self) return;
+    self->m_loading = false;
+    Q_EMIT self->loadingChanged();
+    if (!self->m_shell || self->m_shell->navigator().topController() != self) return;
     self->m_shell->navigator().replaceAll(route);
   });
 }

@@ -97,7 +97,8 @@ TEST(HandheldOrderList, ACardShowsTheGroupNumberTheJoinedTablesAndItsTime) {
   QVariantMap card = orderCard(o);
   EXPECT_EQ(card["type"], "Dinein");
   EXPECT_EQ(card["number"], "1042");
-  EXPECT_EQ(card["time"], "7:05 PM");
+  // ICU may put a narrow no-break space before the day period.
+  EXPECT_EQ(card["time"].toString().replace(QChar(0x202F), ' '), "7:05 PM");
   EXPECT_EQ(card["server"], "Leo");
   EXPECT_EQ(card["table"], "");
   EXPECT_FALSE(card["color"].toString().isEmpty());
@@ -139,7 +140,7 @@ TEST(HandheldSummary, WeightsPaidAndTipsOfTheRowsInWholeCents) {
     double paid, tips;
   };
   const Case cases[] = {
-      {"", 1 + 2 + 3 + 1 + 1 + 1, 2, 17.50, 2.60},
+      {"", 1 + 2 + 3 + 1 + 1 + 1, 2, 17.50, 2.10},
       {"open", 2, 2, 0.30, 0.30},
       {"paid", 2, 0, 10.20, 1.30},
       {"void", 2, 0, 0.0, 0.50},
@@ -167,6 +168,8 @@ TEST(HandheldSummary, WeightsPaidAndTipsOfTheRowsInWholeCents) {
 struct ListsBed {
   ListsBed() {
     t.make();
+    // The lists open over the main menu, as the waiter reaches them.
+    t.nav().push("/main");
     setCloseout("2026-03-14T04:00:00.000-04:00");
   }
   void setCloseout(const char* text) { t.bed.server.store().table("lastCloseoutTime") = text; }

@@ -109,12 +109,12 @@ TEST(HandheldEntry, APasscodeOfAMemberOpensTheMainMenuAlone) {
   t.start();
   auto* pad = t.nav().top<PasscodeController>();
   ASSERT_NE(pad, nullptr);
-  for (const char* digit : {"9", "9", "9", "9"}) pad->press({{"type", "text"}, {"text", digit}});
+  for (const char* digit : {"9", "9", "9", "9"}) pad->press({{"keyType", "string"}, {"text", digit}});
   testing::waitFor(pad->enterAndWait());
   t.settle();
   EXPECT_EQ(t.nav().names(), one("/passcode"));
   EXPECT_FALSE(t.staff->signedIn());
-  for (const char* digit : {"2", "2", "2", "2"}) pad->press({{"type", "text"}, {"text", digit}});
+  for (const char* digit : {"2", "2", "2", "2"}) pad->press({{"keyType", "string"}, {"text", digit}});
   testing::waitFor(pad->enterAndWait());
   t.settle();
   EXPECT_EQ(t.nav().names(), one("/main"));
