@@ -110,9 +110,10 @@ Rectangle {
         width: parent ? parent.width : 0
         height: 70 * page.hf
         KelthText {
+            id: lineTitle
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width * 0.45
+            width: Math.min(implicitWidth, parent.width * 0.6)
             elide: Text.ElideRight
             text: parent.title
             font.pixelSize: 28 * page.ff
@@ -122,7 +123,7 @@ Rectangle {
             objectName: parent.valueName
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width * 0.53
+            width: parent.width - lineTitle.width - 20 * page.wf
             horizontalAlignment: Text.AlignRight
             elide: Text.ElideRight
             text: parent.value

@@ -58,7 +58,9 @@ QCoro::Task<CloseoutWindow> BusinessDay::window(std::shared_ptr<BusinessDay> day
     const std::string closeout = co_await api.report().lastCloseOutTime();
     day->m_window = closeoutWindowOf(closeout);
   }
-  co_return day->m_window;
+  // A copy: the task's promise moves from what it is handed.
+  CloseoutWindow window = day->m_window;
+  co_return window;
 }
 
 }  // namespace kelth::handheld

@@ -69,6 +69,14 @@ struct HandheldWindow : ::testing::Test {
     ASSERT_TRUE(bed.waitForPage("MainPage"));
     ASSERT_EQ(nav().names(), std::vector<std::string>{"/main"});
   }
+  // The terminal page scrolled to its end, where the deactivation is.
+  void scrollTerminalToEnd() {
+    QQuickItem* sections = bed.find("terminalSections");
+    ASSERT_NE(sections, nullptr);
+    const qreal end = sections->property("contentHeight").toReal() - sections->height();
+    sections->setProperty("contentY", std::max<qreal>(0, end));
+    bed.settle(50);
+  }
   void openTerminal() {
     ASSERT_TRUE(bed.tap("moreButton"));
     ASSERT_TRUE(bed.waitFor("moreItem_terminal"));
@@ -161,6 +169,7 @@ TEST_F(HandheldWindow, TheTerminalPageStoresEachChoiceAndTheDeactivationEndsOnTh
   ASSERT_TRUE(bed.tap("printerNameChoice_0"));
   EXPECT_EQ(storage().printerId(), "p-kitchen");
 
+  scrollTerminalToEnd();
   ASSERT_TRUE(bed.tap("deactivateTerminal"));
   ASSERT_TRUE(bed.waitFor("DeactivateDialog"));
   ASSERT_TRUE(bed.tap("deactivateConfirm"));
@@ -232,7 +241,8 @@ TEST_F(HandheldWindow, Screenshots) {
       ASSERT_TRUE(bed.waitFor("printerNameChoice"));
       bed.settle(100);
       bed.shoot("handheld_TerminalPage_" + tag);
-      ASSERT_TRUE(bed.tap("deactivateTerminal"));
+      scrollTerminalToEnd();
+  ASSERT_TRUE(bed.tap("deactivateTerminal"));
       ASSERT_TRUE(bed.waitFor("DeactivateDialog"));
       bed.settle(100);
       bed.shoot("handheld_DeactivateDialog_" + tag);
