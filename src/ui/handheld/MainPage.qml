@@ -11,6 +11,8 @@ Rectangle {
     readonly property real wf: DesignScale.widthFactor
     readonly property real hf: DesignScale.heightFactor
     readonly property real ff: DesignScale.fontFactor
+    // Tiles keep their square on a screen of any shape.
+    readonly property real tf: Math.min(wf, hf)
     property bool menuOpen: false
     color: "#f4f4f4"
 
@@ -59,7 +61,7 @@ Rectangle {
         anchors.topMargin: 60 * page.hf
         anchors.horizontalCenter: parent.horizontalCenter
         columns: 2
-        spacing: 40 * page.wf
+        spacing: 40 * page.tf
         Repeater {
             model: [
                 { name: "dineIn", label: "dineIn", glyph: 0xF309 },
@@ -68,9 +70,9 @@ Rectangle {
             ]
             delegate: Button {
                 objectName: "tile_" + modelData.name
-                width: 300 * page.wf
-                height: 300 * page.wf
-                borderRadius: 16 * page.wf
+                width: 300 * page.tf
+                height: 300 * page.tf
+                borderRadius: 16 * page.tf
                 content: Component {
                     Column {
                         spacing: 16 * page.hf
@@ -82,7 +84,7 @@ Rectangle {
                         }
                         KelthText {
                             anchors.horizontalCenter: parent.horizontalCenter
-                            width: 270 * page.wf
+                            width: 270 * page.tf
                             horizontalAlignment: Text.AlignHCenter
                             elide: Text.ElideRight
                             text: I18n.tr(modelData.label)

@@ -86,6 +86,8 @@ Rectangle {
                     opacity: page.controller && page.controller.tab === index ? 1 : 0.7
                     font.bold: page.controller && page.controller.tab === index
                     font.pixelSize: 26 * page.ff
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 16 * page.ff
                 }
                 Rectangle {
                     visible: page.controller && page.controller.tab === index
@@ -137,13 +139,15 @@ Rectangle {
                             height: 70 * page.hf
                             radius: 10 * page.wf
                             color: modelData.color !== "" ? modelData.color : Theme.primary
+                            // White on the status colour, but dark where the colour is too light to read white on.
+                            readonly property bool light: 0.299 * color.r + 0.587 * color.g + 0.114 * color.b > 0.7
                             KelthText {
                                 anchors.centerIn: parent
                                 width: parent.width - 20 * page.wf
                                 horizontalAlignment: Text.AlignHCenter
                                 elide: Text.ElideRight
                                 text: modelData.type
-                                color: "white"
+                                color: band.light ? "#222222" : "white"
                                 font.bold: true
                                 font.pixelSize: 28 * page.ff
                             }

@@ -76,6 +76,8 @@ Rectangle {
                     opacity: page.controller && page.controller.tab === index ? 1 : 0.7
                     font.bold: page.controller && page.controller.tab === index
                     font.pixelSize: 26 * page.ff
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 16 * page.ff
                 }
                 Rectangle {
                     visible: page.controller && page.controller.tab === index
@@ -186,9 +188,12 @@ Rectangle {
         height: 300 * page.hf
         color: Theme.primary
         Column {
-            anchors.fill: parent
-            anchors.margins: 30 * page.wf
-            spacing: 14 * page.hf
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: 30 * page.wf
+            anchors.rightMargin: 30 * page.wf
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 12 * page.hf
             Repeater {
                 model: page.controller ? [
                     { name: "totalOrders", key: "totalOrders", value: page.controller.totalOrders },
@@ -199,7 +204,7 @@ Rectangle {
                 delegate: Item {
                     objectName: "summaryTotal_" + modelData.name
                     width: parent.width
-                    height: 50 * page.hf
+                    height: 56 * page.hf
                     KelthText {
                         anchors.left: parent.left
                         anchors.verticalCenter: parent.verticalCenter
@@ -208,6 +213,9 @@ Rectangle {
                         text: I18n.tr(modelData.key) + ": "
                         color: "white"
                         font.pixelSize: 28 * page.ff
+                        fontSizeMode: Text.VerticalFit
+                        height: parent.height
+                        verticalAlignment: Text.AlignVCenter
                     }
                     KelthText {
                         objectName: "summaryTotalValue_" + modelData.name

@@ -89,8 +89,11 @@ void OrdersPageController::refresh() { startDetached(load(), "handheld order lis
 void OrdersPageController::openOrder(const QString& id) {
   if (!m_shell || id.isEmpty()) return;
   // The preview's own page comes with the order preview's work.
-  m_shell->navigator().push("/order-preview",
-                            QVariant::fromValue(placeholderPage("OrderPreview", {{"orderId", id}, {"name", QString()}})));
+  HandheldPage preview;
+  preview.name = QStringLiteral("OrderPreview");
+  preview.page = handheldPage("OrderPreviewPlaceholder");
+  preview.properties = {{"orderId", id}, {"name", QString()}};
+  m_shell->navigator().push("/order-preview", QVariant::fromValue(preview));
 }
 
 void OrdersPageController::setLoading(bool loading) {

@@ -16,6 +16,7 @@
 #include "core/settings/local_storage.h"
 #include "records/stored_records.h"
 #include "services/staff/staff_service.h"
+#include "standin/sample_order_lists.h"
 #include "ui/controls/dialog_service.h"
 #include "ui/controls/i18n.h"
 #include "ui/controls/navigator.h"
@@ -41,6 +42,8 @@ struct HandheldWindow : ::testing::Test {
     data["virtualReceipts"] = Json::array({{{"id", "vr-sales"}, {"salesReceiptID", "sr-1"}}});
     data["printers"][0]["virtualReceiptID"] = "vr-sales";
     data["printers"][1]["printToLocal"] = true;
+    // The day's sample orders, for the order list and the summary.
+    standin::seedOrderLists(bed.shell().bed.server.store(), DateTime::nowLocal());
     ASSERT_TRUE(bed.open());
   }
   Navigator& nav() { return bed.handheld()->navigator(); }
@@ -195,8 +198,12 @@ TEST_F(HandheldWindow, TheOrderListAndSummaryAnswerTheirTabsAndRefreshByTaps) {
   ASSERT_TRUE(bed.waitFor([&] { return lists() == loaded + 1; }));
   EXPECT_EQ(bed.find("ordersViews")->property("currentIndex").toInt(), 2);
   ASSERT_TRUE(bed.tap("ordersTab_0"));
+  // The sample day holds dine-in orders; the views slide into place first.
+  ASSERT_TRUE(bed.waitFor([&] { return !bed.findAll("orderCard_").isEmpty(); }));
+  bed.settle(500);
   const QList<QQuickItem*> cards = bed.findAll("orderCard_");
-  if (!cards.isEmpty()) {
+  ASSERT_FALSE(cards.isEmpty());
+  {
     ASSERT_TRUE(bed.tap(cards.front()));
     ASSERT_TRUE(bed.waitFor([&] { return bed.route() == "/order-preview" && !bed.pageMoving(); }));
     nav().back();
