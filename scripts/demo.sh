@@ -58,7 +58,8 @@ else
 fi
 
 # KELTH_DEMO_FRONT_END picks the terminal program: "pos" (the default, the
-# staff POS), "kiosk", "tablet" (the table-side tablet), or
+# staff POS), "handheld" (the staff program installed as a waiter's
+# handheld), "kiosk", "tablet" (the table-side tablet), or
 # "presentation-display" (the staff program's presentation display in a
 # window of its own, walked through its advertising, insert-card and order
 # pages with deliveries made from the sample store), or "customer-display"
@@ -66,11 +67,18 @@ fi
 # screen; with one screen, in a frame of its own over the first).
 FRONT_END="${KELTH_DEMO_FRONT_END:-pos}"
 case "$FRONT_END" in
-  pos|presentation-display|customer-display) TERMINAL="$BUILD_DIR/src/app/kelth-terminal" ;;
+  pos|presentation-display|customer-display)
+    TERMINAL="$BUILD_DIR/src/app/kelth-terminal"
+    export KELTH_HANDHELD_TERMINAL=0
+    ;;
+  handheld)
+    TERMINAL="$BUILD_DIR/src/app/kelth-terminal"
+    export KELTH_HANDHELD_TERMINAL=1
+    ;;
   kiosk) TERMINAL="$BUILD_DIR/src/app/kelth-terminal-kiosk" ;;
   tablet) TERMINAL="$BUILD_DIR/src/app/kelth-terminal-tablet" ;;
   *)
-    echo "demo: unknown front end \"$FRONT_END\" (pos, kiosk, tablet, presentation-display, customer-display)" >&2
+    echo "demo: unknown front end \"$FRONT_END\" (pos, handheld, kiosk, tablet, presentation-display, customer-display)" >&2
     exit 2
     ;;
 esac

@@ -71,6 +71,12 @@ def guide(store, front_end):
             "under the home page's more settings",
             "demo: Clock In on the home page; card payments go to the PAX stand-in (tips on the terminal)",
         ]
+    if front_end == "handheld":
+        return [
+            f"demo: staff PINs: {pins}",
+            "demo: handheld: a PIN opens the main menu (Dine In, Orders, Summary); the language button "
+            "and the more menu (terminal settings, reload) in its bar",
+        ]
     if front_end == "kiosk":
         return [
             "demo: kiosk: tap the start screen to order, pay by card at the PAX stand-in or at the counter",

@@ -23,6 +23,7 @@
 #include "app/front_end.h"
 #include "app/kiosk_shell_wiring.h"
 #include "app/tablet_shell_wiring.h"
+#include "app/handheld_shell_wiring.h"
 #include "app/main_window_store.h"
 #include "app/pos_shell_wiring.h"
 #include "app/presentation_display_host.h"
@@ -100,6 +101,7 @@ struct MainWindow {
   std::unique_ptr<PosShell> shell;
   std::unique_ptr<KioskShell> kiosk;
   std::unique_ptr<tablet::TabletShell> tablet;
+  std::unique_ptr<handheld::HandheldShell> handheld;
   qint64 firstFrameMs = -1;
   StartSeams seams;
   std::shared_ptr<LocalStorage> storage;
@@ -141,6 +143,10 @@ bool settled(const MainWindow& w) {
     const auto route = w.tablet->navigator().currentRoute();
     return route == "/start-order" || route == "/start-up";
   }
+  if (w.handheld) {
+    const auto route = w.handheld->navigator().currentRoute();
+    return route == "/passcode" || route == "/start-up";
+  }
   if (!w.shell) return true;
   const auto route = w.shell->navigator().currentRoute();
   return route == "/main" || route == "/start-up";
@@ -163,6 +169,7 @@ QCoro::Task<void> reportMainWindow(MainWindow& w, QQuickWindow& window) {
                  {"startToFirstFrameMs", w.firstFrameMs}};
   if (w.kiosk) report["route"] = w.kiosk->navigator().currentRoute().value_or("");
   if (w.tablet) report["route"] = w.tablet->navigator().currentRoute().value_or("");
+  if (w.handheld) report["route"] = w.handheld->navigator().currentRoute().value_or("");
   if (w.shell) {
     report["route"] = w.shell->navigator().currentRoute().value_or("");
     report["displayWindows"] = w.displays ? w.displays->windows().size() : 0;
@@ -192,6 +199,10 @@ QCoro::Task<void> finishMainWindow(MainWindow& w) {
   if (w.storage->posMode() == "tablet_order") {
     w.tablet = std::make_unique<tablet::TabletShell>(tabletShellDeps(*w.context));
     w.tablet->attachTo(*w.engine);
+  }
+  if (w.storage->posMode() == "handpos") {
+    w.handheld = std::make_unique<handheld::HandheldShell>(handheldShellDeps(*w.context));
+    w.handheld->attachTo(*w.engine);
   }
   // The staff type on screen where the platform gives no keyboard.
   if (w.storage->posMode() == "pos" && !FocusKeyboard::platformHasOne()) {

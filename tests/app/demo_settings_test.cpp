@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtCore/qtestsupport_core.h>
@@ -26,9 +27,11 @@ struct ProgramRun {
 };
 
 // The program offscreen in self-test mode; `port` is the local server's.
-ProgramRun start(const QString& program, const QString& settingsFile, int port = 0) {
+ProgramRun start(const QString& program, const QString& settingsFile, int port = 0,
+                 const QMap<QString, QString>& extra = {}) {
   QProcess process;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (auto it = extra.begin(); it != extra.end(); ++it) env.insert(it.key(), it.value());
   env.insert("QT_QPA_PLATFORM", "offscreen");
   env.insert("KELTH_SELF_TEST", "1");
   env.insert("KELTH_SETTINGS_FILE", settingsFile);
@@ -128,6 +131,21 @@ TEST_F(DemoSettingsTest, TheStaffTerminalReadsThemWholeOnTheHomePage) {
   EXPECT_EQ(setting.paymentSetting.terminalType, "pax");
   EXPECT_EQ(setting.paymentSetting.ipAddress, "127.0.0.1");
   EXPECT_EQ(setting.generalSetting.general.branchName, "Harbor Lantern Downtown");
+}
+
+// The demo's handheld: the staff program on the same settings, installed as
+// a handheld, lands on the handheld's passcode page against the stand-in.
+TEST_F(DemoSettingsTest, TheStaffProgramInstalledAsAHandheldOpensItsPasscodePage) {
+  const Json written = demoSettings();
+  ASSERT_TRUE(written.is_object());
+  writeJson(settings(), written);
+  const ProgramRun run = start(KELTH_TERMINAL_EXE, settings(), m_server.port(), {{"KELTH_HANDHELD_TERMINAL", "1"}});
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(run.selfTest["posMode"], "handpos");
+  EXPECT_EQ(run.selfTest["root"], "PortraitPOS");
+  EXPECT_EQ(run.selfTest["route"], "/passcode") << run.selfTest.dump();
+  EXPECT_EQ(run.selfTest["page"], "PasscodeWidget") << run.selfTest.dump();
+  EXPECT_EQ(readJson(settings())["handheldTerminal"], true);
 }
 
 // The check above would pass on a start that never reads the terminal

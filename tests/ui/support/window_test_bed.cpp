@@ -20,6 +20,8 @@
 #include "app/kiosk_shell_wiring.h"
 #include "app/tablet_shell_wiring.h"
 #include "support/image_server.h"
+#include "app/handheld_shell_wiring.h"
+#include "ui/handheld/handheld_shell.h"
 #include "app/presentation_display_host.h"
 #include "app/qml_setup.h"
 #include "ui/controls/focus_keyboard.h"
@@ -74,6 +76,7 @@ struct WindowTestBed::Impl {
   std::unique_ptr<KioskShell> kiosk;
   std::unique_ptr<tablet::TabletShell> tablet;
   testing::ImageServer images;
+  std::unique_ptr<handheld::HandheldShell> handheld;
   std::unique_ptr<PresentationDisplayHost> display;
   std::unique_ptr<WindowBusHub> hub;  // outlives every endpoint
   std::unique_ptr<WindowBusEndpoint> mainBus;
@@ -121,6 +124,7 @@ WindowTestBed::~WindowTestBed() {
   d->display.reset();
   d->kiosk.reset();
   d->tablet.reset();
+  d->handheld.reset();
   qInstallMessageHandler(g_previous);
   g_warnings = nullptr;
   EXPECT_TRUE(d->warnings.isEmpty()) << d->warnings.join("\n").toStdString();
@@ -131,6 +135,8 @@ ShellBed& WindowTestBed::shell() { return d->shell; }
 KioskShell* WindowTestBed::kiosk() { return d->kiosk.get(); }
 
 tablet::TabletShell* WindowTestBed::tablet() { return d->tablet.get(); }
+
+handheld::HandheldShell* WindowTestBed::handheld() { return d->handheld.get(); }
 
 void WindowTestBed::showOnScreenKeyboard() { d->keyboardShown = true; }
 
@@ -187,6 +193,7 @@ bool WindowTestBed::open() {
   if (d->front == Front::PresentationDisplay) return openDisplay();
   const bool kiosk = d->front == Front::Kiosk;
   const bool tablet = d->front == Front::Tablet;
+  const bool handheld = d->front == Front::Handheld;
   d->engine = std::make_unique<QQmlEngine>();
   d->engine->setOutputWarningsToStandardError(false);
   QObject::connect(d->engine.get(), &QQmlEngine::warnings, [this](const QList<QQmlError>& errors) {
@@ -194,7 +201,7 @@ bool WindowTestBed::open() {
   });
   prepareQmlEngine(*d->engine);
   s.context->exposeToQml(*d->engine);
-  const QSize design = kiosk ? Scale::kKioskSize : Scale::kStaffPosSize;
+  const QSize design = kiosk ? Scale::kKioskSize : handheld ? Scale::kHandheldSize : Scale::kStaffPosSize;
   d->scale = std::make_unique<Scale>(design);
   d->scale->attachTo(*d->engine);
   if (kiosk) {
@@ -211,12 +218,20 @@ bool WindowTestBed::open() {
     deps.logoBaseUrl = "http://127.0.0.1:" + std::to_string(d->images.port);
     d->tablet = std::make_unique<tablet::TabletShell>(std::move(deps));
     d->tablet->attachTo(*d->engine);
+  } else if (handheld) {
+    s.bed.storage->setPosMode("handpos");
+    d->handheld = std::make_unique<handheld::HandheldShell>(handheldShellDeps(*s.context, &s.timers));
+    d->handheld->attachTo(*d->engine);
   } else {
     s.make().attachTo(*d->engine);
   }
-  d->body = std::make_unique<BodyController>(*s.bed.storage, kiosk ? "kiosk" : tablet ? "tablet_order" : "pos", nullptr,
+  d->body = std::make_unique<BodyController>(*s.bed.storage, kiosk      ? "kiosk"
+                                             : tablet   ? "tablet_order"
+                                             : handheld ? "handpos"
+                                                        : "pos",
+                                             nullptr,
                                              AlertSink{});
-  if (d->keyboardShown && !kiosk && !tablet) {
+  if (d->keyboardShown && !kiosk && !tablet && !handheld) {
     d->keyboard = std::make_unique<FocusKeyboard>();
     d->body->setKeyboard(d->keyboard.get());
   }
@@ -234,6 +249,9 @@ bool WindowTestBed::open() {
   if (d->keyboard) d->keyboard->follow(d->window.get());
   d->window->show();
   if (!QTest::qWaitForWindowExposed(d->window.get())) return false;
+  // The handheld's first screen is the one its entry decision opens.
+  if (handheld)
+    return waitFor([this] { return (route() == "/passcode" || route() == "/start-up") && !pageMoving(); });
   // The kiosk's and the tablet's first screen is "/start-order".
   return kiosk || tablet ? waitFor([this] { return route() == "/start-order" && !pageMoving(); }) : waitForPage("MainPage");
 }
@@ -318,6 +336,9 @@ QString WindowTestBed::route() const {
   }
   if (d->front == Front::Tablet) {
     return d->tablet ? QString::fromStdString(d->tablet->navigator().currentRoute().value_or("")) : QString();
+  }
+  if (d->front == Front::Handheld) {
+    return d->handheld ? QString::fromStdString(d->handheld->navigator().currentRoute().value_or("")) : QString();
   }
   return QString::fromStdString(d->shell.nav().currentRoute().value_or(""));
 }

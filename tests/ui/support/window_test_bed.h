@@ -34,6 +34,9 @@ class PresentationDisplayHost;
 namespace tablet {
 class TabletShell;
 }
+namespace handheld {
+class HandheldShell;
+}
 }
 
 namespace kelth::testing {
@@ -49,8 +52,11 @@ class WindowTestBed {
   // shell's virtual timers and clock, at 1280x720; the staff side's part is
   // the host: `display()->router()` shows routes and hands deliveries), or
   // the table-side tablet (its shell on the same context and virtual timers,
-  // the stored mode "tablet_order", at its 2048x1536 design size).
-  enum class Front { Pos, Kiosk, PresentationDisplay, Tablet };
+  // the stored mode "tablet_order", at its 2048x1536 design size), or the
+  // waiter's handheld (its shell on the same context and virtual timers, the
+  // stored mode "handpos", at its 720x1280 design size; `open` settles on
+  // the page the entry decision opens).
+  enum class Front { Pos, Kiosk, PresentationDisplay, Tablet, Handheld };
   explicit WindowTestBed(Front front = Front::Pos);
   // The staff POS on a settings store that holds no device id yet, opened
   // as the terminal opens it on its first start.
@@ -66,6 +72,8 @@ class WindowTestBed {
   KioskShell* kiosk();
   // The tablet's shell once `open` made it (Front::Tablet only).
   tablet::TabletShell* tablet();
+  // The handheld's shell once `open` made it (Front::Handheld only).
+  handheld::HandheldShell* handheld();
   // The staff's on-screen keyboard in the window, as the terminal has it
   // where the platform has none (call before `open`; off otherwise, so that
   // its band covers nothing other tests tap).

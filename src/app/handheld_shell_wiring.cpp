@@ -1,0 +1,34 @@
+#include "app/handheld_shell_wiring.h"
+
+#include "app/pos_shell_wiring.h"
+#include "app/window_context.h"
+
+namespace kelth {
+
+handheld::HandheldShellDeps handheldShellDeps(WindowContext& c, TimerSource* timers) {
+  handheld::HandheldShellDeps d;
+  d.storage = c.storage();
+  d.env = c.httpEnvironment();
+  d.orders = c.orderServiceProvider();
+  d.i18n = &c.i18n();
+  d.dialogs = &c.dialogs();
+  d.dialogPort = c.dialogPort();
+  d.translator = c.translations();
+  d.staff = c.staffServiceProvider();
+  d.data = c.dataService();
+  d.store = c.storeData();
+  d.holders = c.holders();
+  d.observer = &c.routingObserver();
+  d.timers = timers;
+  d.startUpSteps = posShellDeps(c, PosShellPlatform{}).startUpSteps;
+  // The terminal page scans where the start-up page does.
+  if (d.startUpSteps) {
+    const StartUpController::Steps steps = d.startUpSteps();
+    d.scanAddress = steps.scanAddress;
+    d.scanPort = steps.scanPort;
+    d.connectTimeoutMs = steps.connectTimeoutMs;
+  }
+  return d;
+}
+
+}  // namespace kelth
