@@ -9,10 +9,11 @@
 namespace kelth {
 
 BodyController::BodyController(LocalStorage& storage, const std::string& startMode,
-                               ConnectivitySource* connectivity, AlertSink showAlert, QObject* parent)
+                               ConnectivitySource* connectivity, AlertSink showAlert,
+                               std::shared_ptr<const Translator> texts, QObject* parent)
     : QObject(parent),
       m_storage(storage),
-      m_alerts(std::make_unique<ConnectivityAlerts>(connectivity, std::move(showAlert))) {
+      m_alerts(std::make_unique<ConnectivityAlerts>(connectivity, std::move(showAlert), std::move(texts))) {
   connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [](Qt::ApplicationState state) {
     qDebug().noquote() << "APP_STATE: " + QString(QMetaEnum::fromType<Qt::ApplicationState>().valueToKey(state));
   });

@@ -29,7 +29,7 @@ class BodyController : public QObject {
   // Stores `startMode` as posMode (every start, over what was stored) and
   // listens to `connectivity` when given.
   BodyController(LocalStorage& storage, const std::string& startMode, ConnectivitySource* connectivity,
-                 AlertSink showAlert, QObject* parent = nullptr);
+                 AlertSink showAlert, std::shared_ptr<const Translator> texts = nullptr, QObject* parent = nullptr);
   ~BodyController() override;
 
   QString posMode() const;

@@ -187,7 +187,7 @@ QCoro::Task<void> finishMainWindow(MainWindow& w) {
   if (!supportPhone.isEmpty()) w.storage->setSupportPhone(supportPhone.toStdString());
   w.body = std::make_unique<BodyController>(*w.storage,
                                             startMode(FlavorUtils::getMode(), w.storage->handheldTerminal()),
-                                            w.connectivity.get(), w.seams.showAlert);
+                                            w.connectivity.get(), w.seams.showAlert, w.context->translations());
   w.seams.exposeToQml(*w.engine);
   w.scale = std::make_unique<Scale>(Scale::designSizeForMode(w.storage->posMode()));
   w.scale->attachTo(*w.engine);

@@ -2,6 +2,8 @@
 
 #include <QNetworkInformation>
 
+#include "core/translations.h"
+
 namespace kelth {
 
 namespace {
@@ -42,9 +44,14 @@ std::unique_ptr<ConnectivitySource> makePlatformConnectivitySource(QObject* pare
   return std::make_unique<PlatformConnectivitySource>(parent);
 }
 
-ConnectivityAlerts::ConnectivityAlerts(ConnectivitySource* source, AlertSink sink, QObject* parent)
-    : QObject(parent), m_sink(std::move(sink)) {
+ConnectivityAlerts::ConnectivityAlerts(ConnectivitySource* source, AlertSink sink,
+                                       std::shared_ptr<const Translator> texts, QObject* parent)
+    : QObject(parent), m_sink(std::move(sink)), m_texts(std::move(texts)) {
   if (source) connect(source, &ConnectivitySource::changed, this, &ConnectivityAlerts::update);
+}
+
+QString ConnectivityAlerts::text(const char* key, const char* english) const {
+  return m_texts ? QString::fromStdString(m_texts->tr(key)) : QString::fromLatin1(english);
 }
 
 void ConnectivityAlerts::update(const QStringList& kinds) {
@@ -54,10 +61,10 @@ void ConnectivityAlerts::update(const QStringList& kinds) {
   const bool none = kinds.contains("none");
   if (none) {
     m_connectionLost = true;
-    if (m_sink) m_sink(AlertKind::Failure, "No Internet Connection");
+    if (m_sink) m_sink(AlertKind::Failure, text(kLostKey, "No Internet Connection"));
   }
   if (m_connectionLost && !none) {
-    if (m_sink) m_sink(AlertKind::Success, "Internet Connected");
+    if (m_sink) m_sink(AlertKind::Success, text(kBackKey, "Internet Connected"));
   }
 }
 

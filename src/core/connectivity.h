@@ -30,19 +30,29 @@ std::unique_ptr<ConnectivitySource> makePlatformConnectivitySource(QObject* pare
 enum class AlertKind { Failure, Success };
 using AlertSink = std::function<void(AlertKind, const QString& text)>;
 
+class Translator;
+
 // Loss of connectivity shows "No Internet Connection"; every later report
 // without "none" shows "Internet Connected" (the lost flag is never cleared).
-// A report equal to the previous one is dropped.
+// A report equal to the previous one is dropped. The texts are read through
+// `texts` in the window's language (none: English).
 class ConnectivityAlerts : public QObject {
   Q_OBJECT
  public:
-  ConnectivityAlerts(ConnectivitySource* source, AlertSink sink, QObject* parent = nullptr);
+  static constexpr const char* kLostKey = "connectivity.lost";
+  static constexpr const char* kBackKey = "connectivity.back";
+
+  ConnectivityAlerts(ConnectivitySource* source, AlertSink sink, std::shared_ptr<const Translator> texts = nullptr,
+                     QObject* parent = nullptr);
 
   void update(const QStringList& kinds);
   bool connectionLost() const { return m_connectionLost; }
 
  private:
+  QString text(const char* key, const char* english) const;
+
   AlertSink m_sink;
+  std::shared_ptr<const Translator> m_texts;
   QStringList m_previous;
   bool m_hasPrevious = false;
   bool m_connectionLost = false;

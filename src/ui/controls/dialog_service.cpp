@@ -90,6 +90,11 @@ void DialogService::showFailedAlert(const QString& text) {
   push(makeEntry(Kind::Failed, {}, text));
 }
 
+bool DialogService::showsFailedAlert(const QString& text) const {
+  return std::any_of(m_dialogs.begin(), m_dialogs.end(),
+                     [&](const Entry& e) { return e.kind == Kind::Failed && e.text == text; });
+}
+
 void DialogService::showSuccessAlert(const QString& text) {
   push(makeEntry(Kind::Success, {}, text));
 }
@@ -432,7 +437,10 @@ void DialogService::dismissBusy() {
 }
 
 void WindowDialogs::showFailedAlert(const std::string& text) {
-  if (m_dialogs) m_dialogs->showFailedAlert(QString::fromStdString(text));
+  // Requests failing together for one cause (a server that stopped answering)
+  // show it once, not a stack of the same alert.
+  const QString shown = QString::fromStdString(text);
+  if (m_dialogs && !m_dialogs->showsFailedAlert(shown)) m_dialogs->showFailedAlert(shown);
 }
 
 void WindowDialogs::showSuccessAlert(const std::string& text) {

@@ -116,6 +116,8 @@ class DialogService : public QObject, public BodyDialogs {
 
   // Status alerts: open on top and return at once.
   Q_INVOKABLE void showFailedAlert(const QString& text);
+  // A failed alert with this text is up and not yet answered.
+  bool showsFailedAlert(const QString& text) const;
   Q_INVOKABLE void showSuccessAlert(const QString& text);
   Q_INVOKABLE void showInfoAlert(const QString& text);
   void showAlert(AlertKind kind, const QString& text);

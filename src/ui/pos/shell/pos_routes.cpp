@@ -10,6 +10,7 @@
 #include "ui/pos/shell/pos_navigator.h"
 #include "ui/pos/order_column/order_taking_screen.h"
 #include "ui/pos/payment/payment_page_controller.h"
+#include "ui/pos/payment/method/payment_end.h"
 #include "ui/pos/payment/card_order/card_payment_page.h"
 #include "ui/pos/card_order/card_order_hub.h"
 #include "ui/pos/card_order/gift_card_history.h"
@@ -142,6 +143,32 @@ QCoro::Task<SplitCheckOutcome> openShellSplitCheck(QPointer<PosShell> shell, QPo
   co_return co_await openSplitCheck(shell->navigator(), flag.data());
 }
 
+// The end of a paid check belongs to the shell, not to the page: a page left
+// before its tender's reply still ends its payment. Made once, from the
+// window's services the first page is given; none for a page without them.
+PaymentEnd* shellPaymentEnd(PosShell& shell, const PaymentPageDeps& page) {
+  if (auto* end = shell.findChild<PaymentEnd*>(QString(), Qt::FindDirectChildrenOnly)) return end;
+  const PaymentCompletionDeps& c = page.method.completion;
+  if (!c.orders || !page.notifier) return nullptr;
+  const QPointer<PosShell> guard(&shell);
+  PaymentEndDeps d;
+  d.notifier = page.notifier;
+  d.store = page.method.store;
+  d.currentOrder = c.currentOrder;
+  d.alerts = c.alerts ? c.alerts : page.alerts;
+  d.printer = c.printer;
+  d.cards = c.cards;
+  d.party = c.party;
+  d.displayRelay = c.displayRelay;
+  d.env = c.env;
+  d.dialogs = c.dialogs;
+  d.summaryHost = page.dialogs;
+  d.afterOrder = [guard] {
+    if (guard) guard->jumpToAfterOrder();
+  };
+  return new PaymentEnd(std::move(d), &shell);
+}
+
 // The payment page pays the terminal's current order; it takes no argument.
 ShellMaker paymentMaker() {
   return [](PosShell& shell, const QVariant&) -> std::unique_ptr<QObject> {
@@ -159,6 +186,7 @@ ShellMaker paymentMaker() {
     deps.method.completion.returnHome = [guard] {
       if (guard) guard->navigator().replaceAll("/main");
     };
+    if (!deps.method.completion.end) deps.method.completion.end = shellPaymentEnd(shell, deps);
     return std::make_unique<PaymentPageController>(std::move(deps));
   };
 }

@@ -164,6 +164,11 @@ QCoro::Task<bool> MenuDetailController::itemRoad(std::shared_ptr<const MenuMenuI
     }
   } release{self};
 
+  // A paid check takes no line, whatever put it back on this page.
+  if (const auto held = orders ? orders->order() : nullptr; held && held->orderStatus == "paid") {
+    dialogs->infoAlert(context.tr("labels.orderPaid"));
+    co_return false;
+  }
   const auto message = orders ? orders->verifyOrder() : std::optional<std::string>{};
   if (message) {
     dialogs->failedAlert(*message);

@@ -28,6 +28,7 @@
 #include "services/store/store_data.h"
 #include "services/tables/table_services.h"
 #include "services/terminal/pos_terminal_settings.h"
+#include "ui/pos/payment/method/payment_end.h"
 #include "ui/pos/payment/method/payment_method_controller.h"
 
 namespace kelth {
@@ -48,14 +49,6 @@ struct StepScope {
   }
 };
 
-bool completionAutoSalesReceipt(const Data* data) {
-  return data && data->printerSetting && data->printerSetting->autoSalesReceipt;
-}
-
-bool completionAutoCleanTable(const Data* data) {
-  return data && data->posOtherSetting && data->posOtherSetting->autoCleanTable.value_or(false);
-}
-
 }  // namespace
 
 PaymentCompletion::PaymentCompletion(PaymentCompletionDeps deps, PaymentMethodController& view,
@@ -69,6 +62,23 @@ PaymentCompletion::PaymentCompletion(PaymentCompletionDeps deps, PaymentMethodCo
       m_translator(std::move(translator)),
       m_ownTimers(m_deps.timers ? nullptr : std::make_unique<QtTimerSource>(this)),
       m_debouncer(m_deps.timers ? *m_deps.timers : *m_ownTimers) {
+  m_end = m_deps.end;
+  if (!m_end && hasServices()) {
+    PaymentEndDeps d;
+    d.notifier = m_notifier;
+    d.store = m_store;
+    d.currentOrder = m_deps.currentOrder;
+    d.alerts = m_deps.alerts;
+    d.printer = m_deps.printer;
+    d.cards = m_deps.cards;
+    d.party = m_deps.party;
+    d.displayRelay = m_deps.displayRelay;
+    d.env = m_deps.env;
+    d.dialogs = m_deps.dialogs;
+    d.afterOrder = m_deps.afterOrder;
+    m_end = new PaymentEnd(std::move(d), this);
+  }
+  if (m_end) connect(m_end, &PaymentEnd::settled, this, &PaymentCompletion::settled);
   if (m_deps.events) {
     m_deps.events->AddAnOrderSomewhereUpdatedEventHandler({this, &PaymentCompletion::orderChangedEvent});
     m_deps.events->AddReturnHomeEventHandler({this, &PaymentCompletion::returnHomeEvent});
@@ -129,7 +139,7 @@ QCoro::Task<void> PaymentCompletion::idle() {
 
 QCoro::Task<void> PaymentCompletion::paymentOnClicked(int typeID, std::optional<std::string> ebtType) {
   // A second tender must not start while one is being charged.
-  if (m_running || !hasServices()) co_return;
+  if (m_running || !hasServices() || (m_end && m_end->running())) co_return;
   QPointer<PaymentCompletion> self(this);
   m_running = true;
   StepScope scope{self, m_running};
@@ -181,134 +191,46 @@ QCoro::Task<void> PaymentCompletion::paymentOnClicked(int typeID, std::optional<
     const bool card = typeID == kCardTender || typeID == kEbtTender;
     alerts->showLoading(card ? std::optional<std::string>(insertCard.toStdString()) : std::nullopt, MaskType::Black);
   }
+  // The tender outlives the page: what follows it uses none of the page.
+  const QPointer<PaymentEnd> end(m_end);
   bool done = false;
   try {
     done = co_await notifier->completePayment(typeID, std::nullopt, amount, std::move(ebtType));
   } catch (const RequestError&) {
     done = false;  // the interceptor showed it
   } catch (...) {
-    if (live(self)) {
-      m_view.setTenderView(QString());
-      if (alerts) alerts->dismiss();
-    }
+    if (live(self)) m_view.setTenderView(QString());
+    if (alerts) alerts->dismiss();
     throw;
   }
-  if (!live(self)) co_return;
-  m_view.setTenderView(QString());
-  // A check paid now keeps the overlay until its summary shows: the page
-  // cannot be left between the tender and the end of its payment.
+  if (live(self)) {
+    m_view.setTenderView(QString());
+    if (done) m_view.clearAmount();
+  }
   const auto after = notifier->value().order;
-  m_overlayKept = alerts && done && after && after->orderStatus == "paid";
-  if (alerts && !m_overlayKept) alerts->dismiss();
-  struct KeptOverlay {
-    QPointer<PaymentCompletion> owner;
-    ~KeptOverlay() {
-      if (owner) owner->releaseOverlay();
-    }
-  };
-  const KeptOverlay kept{self};
-  if (done) co_await paymentSuccessful();
-}
-
-void PaymentCompletion::releaseOverlay() {
-  if (!m_overlayKept) return;
-  m_overlayKept = false;
-  if (m_deps.alerts) m_deps.alerts->dismiss();
-}
-
-QCoro::Task<void> PaymentCompletion::paymentSuccessful() {
-  QPointer<PaymentCompletion> self(this);
-  m_view.clearAmount();
-  const auto check = m_notifier ? m_notifier->value().order : nullptr;
-  // A partial payment: the page shows the new balance.
-  if (!check || check->orderStatus != "paid") co_return;
-  const auto data = m_store ? m_store->cachedData() : nullptr;
-  PrintService* printer = m_deps.printer;
-  if (completionAutoSalesReceipt(data.get())) {
-    startDetached(m_notifier->printInvoice(), "sales receipt of a paid check");
-  } else {
-    if (printer && check->changeAmount > 0) printer->openCashDrawer();
-    std::vector<CcTransactionResponse> transactions;
-    if (CreditCardService* cards = m_deps.cards) {
-      try {
-        transactions = co_await cards->getOrderCreditCardTransactions();
-      } catch (const RequestError&) {
-        // Reported by the client; no card slips.
-      }
-      if (!live(self)) co_return;
-    }
-    if (printer)
-      for (const CcTransactionResponse& t : transactions)
-        printer->printCreditCardTransaction(t, false, check->subtotalAmount, check->totalTaxAmount);
-  }
-  // A single card tender was shown by the display's own road.
-  if (m_deps.displayRelay && check->getPaymentString() != "Credit Card")
-    startDetached(m_deps.displayRelay->showOrderOnSecondDisplay(check), "paid check on the display");
-  co_await showCompleteDialog();
-}
-
-QCoro::Task<void> PaymentCompletion::showCompleteDialog() {
-  QPointer<PaymentCompletion> self(this);
-  const auto data = m_store ? m_store->cachedData() : nullptr;
-  const bool autoClean = completionAutoCleanTable(data.get());
-  if (autoClean && m_deps.party) {
-    const PartyService* party = m_deps.party;
-    try {
-      co_await party->clearTable();
-    } catch (const RequestError&) {
-      // Reported by the interceptor; the summary shows all the same.
-    }
-    if (!live(self)) co_return;
-  }
-  releaseOverlay();
-  if (PaymentCompletionDialogs* dialogs = m_deps.dialogs) {
-    CompletedPaymentController::Deps summary;
-    summary.order = m_notifier ? m_notifier->value().order : nullptr;
-    if (m_notifier && m_notifier->value().orders) summary.orders = *m_notifier->value().orders;
-    summary.autoCleanTable = autoClean;
-    summary.printer = m_deps.printer;
-    summary.party = m_deps.party;
-    co_await dialogs->completed(std::move(summary));
-    if (!live(self)) co_return;
-  }
-
-  std::vector<SimpleOrder> group;
-  if (m_notifier && m_notifier->value().orders) group = *m_notifier->value().orders;
-  const auto open = std::find_if(group.begin(), group.end(), [](const SimpleOrder& o) { return o.orderStatus == "open"; });
-  const LockService locks(m_deps.env);
-  if (open == group.end()) {
-    // Every check paid, or none left open to take (a voided one): the page is done.
-    if (m_deps.events && m_orderHandler) {
-      m_deps.events->RemoveAnOrderSomewhereUpdatedEventHandler({this, &PaymentCompletion::orderChangedEvent});
-      m_orderHandler = false;
-    }
-    try {
-      co_await locks.unlockOrder();
-    } catch (const std::exception& e) {
-      qInfo("payment: unlock failed: %s", e.what());  // the way off the page still runs
-    }
-    if (!live(self)) co_return;
-    if (m_deps.afterOrder) m_deps.afterOrder();
+  const bool paidNow = done && after && after->orderStatus == "paid";
+  // A check paid now keeps the overlay until its summary shows: nothing
+  // can be tapped between the tender and the end of its payment.
+  if (paidNow && end) {
+    co_await end->paid(alerts != nullptr);
     co_return;
   }
-  std::shared_ptr<Order> next;
-  try {
-    next = co_await locks.lockOrder(open->id);
-  } catch (const std::exception& e) {
-    qInfo("payment: lock of the next check failed: %s", e.what());
+  if (alerts) alerts->dismiss();
+}
+
+void PaymentCompletion::settled() {
+  if (m_deps.events && m_orderHandler) {
+    m_deps.events->RemoveAnOrderSomewhereUpdatedEventHandler({this, &PaymentCompletion::orderChangedEvent});
+    m_orderHandler = false;
   }
-  if (!live(self) || !next || !m_notifier) co_return;
-  // The locked check is the one the order page, the split page and the
-  // display read from now on, as when its strip card is tapped.
-  if (m_deps.currentOrder) m_deps.currentOrder->set(next);
-  m_notifier->setPayment(*next);
 }
 
 bool PaymentCompletion::live(const QPointer<PaymentCompletion>& self) { return self && !self->m_disposed; }
 
 void PaymentCompletion::dispose() {
-  releaseOverlay();
   m_disposed = true;
+  // An end of its own stops with the page; the window's goes on.
+  if (m_end && m_end->parent() == this) delete m_end.data();
   // The window's overlay of a display payment ends with the page.
   if (m_displayWait && m_deps.alerts) m_deps.alerts->dismiss();
   m_displayWait = false;
@@ -351,7 +273,8 @@ void PaymentCompletion::finishDisplayPayment() {
     if (self->m_deps.alerts && self->m_displayWait) self->m_deps.alerts->dismiss();
     self->m_displayWait = false;
     self->m_view.setDisplayPayment(false);
-    co_await self->paymentSuccessful();
+    self->m_view.clearAmount();
+    if (const QPointer<PaymentEnd> end = self->m_end) co_await end->paid(false);
   };
   startDetached(finish(self), "card payment on the customer display", m_deps.alerts);
 }

@@ -31,6 +31,7 @@ class CurrentOrder;
 class CustomerFacingDisplayRelay;
 class Dialogs;
 class OrderService;
+class PaymentEnd;
 class PaymentMethodController;
 class PaymentNotifier;
 class PosTerminalSettings;
@@ -71,6 +72,9 @@ struct PaymentCompletionDeps {
   // The shell's after-order move and its way home ("/main" alone).
   std::function<void()> afterOrder;
   std::function<void()> returnHome;
+  // The window's end of a paid check, run whether or not the page is still
+  // open; none: the completion makes its own from these deps, ending with it.
+  PaymentEnd* end = nullptr;
 };
 
 // Wakes a tap waiting for the step. The waiting frame owns it: a wake-up queued
@@ -97,8 +101,6 @@ class PaymentCompletion : public QObject {
 
   // The payment step of tender `typeID`; refused while one runs.
   QCoro::Task<void> paymentOnClicked(int typeID, std::optional<std::string> ebtType);
-  QCoro::Task<void> paymentSuccessful();
-  QCoro::Task<void> showCompleteDialog();
   // Event handlers.
   void orderChangedEvent(const std::string& orderId);
   void returnHomeEvent();
@@ -123,24 +125,23 @@ class PaymentCompletion : public QObject {
   std::string cancelText() const;
   // The insert-card overlay of a payment the display runs, with its cancel.
   void showDisplayWait();
-  // Dismisses the tender's overlay if it was kept up for the summary.
-  void releaseOverlay();
   // The cashier ended the wait on the display's card payment.
   void cancelDisplayPayment();
   void finishDisplayPayment();
+  void settled();
 
   PaymentCompletionDeps m_deps;
   PaymentMethodController& m_view;
   PaymentNotifier* m_notifier;
   std::shared_ptr<const StoreData> m_store;
   std::shared_ptr<const Translator> m_translator;
+  QPointer<PaymentEnd> m_end;
   std::unique_ptr<TimerSource> m_ownTimers;
   Debouncer m_debouncer;
   bool m_running = false;
   bool m_orderHandler = false;
   bool m_disposed = false;
   bool m_displayWait = false;  // the insert-card overlay of a display payment is up
-  bool m_overlayKept = false;  // the tender's overlay, kept up until the summary
 };
 
 }  // namespace kelth

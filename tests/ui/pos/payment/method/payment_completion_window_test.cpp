@@ -89,6 +89,46 @@ TEST_F(PaymentEndWindow, TheFreshOrderLeftWithoutALineLeavesNoEmptyOrder) {
   }
 }
 
+// Back as the tender reaches the server, before its reply: the payment still
+// ends (summary, unlock, the after-order move) though its page is gone, and
+// the order page adds nothing to a paid order.
+TEST_F(PaymentEndWindow, APaymentWhosePageWentBeforeItsReplyStillEnds) {
+  openPayment();
+  const std::string paidId = currentId();
+  standin::LocalServer& server = bed.shell().bed.server;
+  bool left = false;
+  QObject::connect(&server, &standin::LocalServer::requestRecorded, &server, [&] {
+    const standin::RecordedRequest& last = server.requests().back();
+    if (left || last.method != "POST" || !last.path.ends_with("/cash")) return;
+    left = true;
+    bed.shell().nav().pop();
+  });
+  ASSERT_TRUE(bed.tap("payCashButton"));
+  ASSERT_TRUE(bed.waitFor([&] { return left; }));
+  ASSERT_TRUE(bed.waitFor("completedPaymentView"));
+  EXPECT_EQ(bed.shell().bed.server.store().table("orders").at(paidId).value("orderStatus", ""), "paid");
+  ASSERT_TRUE(bed.waitFor("completedDone"));
+  ASSERT_TRUE(bed.tap("completedDone"));
+  ASSERT_TRUE(bed.waitGone("completedPaymentView"));
+  ASSERT_TRUE(bed.waitFor([&] { return !server.requestsTo("GET", "/api/order/unlock").empty(); }));
+  WindowContext& context = *bed.shell().context;
+  const auto held = [&] { return context.currentOrder()->value(); };
+  ASSERT_TRUE(bed.waitFor([&] { return bed.route() == "/taking-order" && held() && held()->id != paidId; }));
+  ASSERT_TRUE(bed.waitForPage("OrderTakingScreen"));
+
+  // Whatever puts the paid check back on the order page, a tap adds nothing to it.
+  const auto paid = std::make_shared<Order>(*notifier().value().order);
+  ASSERT_EQ(paid->id, paidId);
+  context.currentOrder()->set(paid);
+  server.clearRequests();
+  ASSERT_TRUE(bed.tap("category_Appetizers"));
+  ASSERT_TRUE(bed.waitFor("itemTile_Spring Rolls"));
+  ASSERT_TRUE(bed.tap("itemTile_Spring Rolls"));
+  ASSERT_TRUE(bed.waitFor([&] { return bed.textsOf("statusAlert").contains("Order has been paid!"); }));
+  for (const standin::RecordedRequest& r : server.drivenRequests())
+    EXPECT_NE(r.method, "POST") << r.path;
+}
+
 TEST_F(PaymentEndWindow, AGuestCancelOnTheDisplayOpensTheCancelQuestionOnThePage) {
   testing::RecordingWindowBus bus;
   WindowContext& context = *bed.shell().context;
