@@ -1,6 +1,7 @@
 #include "standin/local_server.h"
 
 #include "standin/http_exchange.h"
+#include "standin/routes/order_store.h"
 
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
@@ -11,10 +12,17 @@
 namespace kelth::standin {
 
 
+struct LocalServer::Held {
+  RecordedRequest request;
+  QHttpServerResponder responder;
+};
+
 LocalServer::LocalServer(std::shared_ptr<LocalStore> store, QObject* parent)
     : QAbstractHttpServer(parent), m_store(std::move(store)) {
   addAllRoutes(m_routes);
 }
+
+LocalServer::~LocalServer() = default;
 
 quint16 LocalServer::start(quint16 port, const QHostAddress& address) {
   m_port = listen(address, port);
@@ -35,10 +43,25 @@ void LocalServer::dropRepliesTo(const std::string& method, const std::string& pa
   m_dropped.insert({method, path});
 }
 
+void LocalServer::holdRequestsTo(const std::string& method, const std::string& path) {
+  m_holding.insert({method, path});
+}
+
+void LocalServer::releaseHeldRequests() {
+  m_holding.clear();
+  while (!m_held.empty()) {
+    const std::unique_ptr<Held> held = std::move(m_held.front());
+    m_held.pop_front();
+    writeReply(held->responder, answer(held->request));
+    emit requestRecorded();
+  }
+}
+
 void LocalServer::clearScripts() {
   m_once.clear();
   m_sticky.clear();
   m_dropped.clear();
+  releaseHeldRequests();
 }
 
 std::vector<RecordedRequest> LocalServer::requestsTo(const std::string& method, const std::string& path) const {
@@ -50,6 +73,8 @@ std::vector<RecordedRequest> LocalServer::requestsTo(const std::string& method, 
 }
 
 StandinReply LocalServer::answer(const RecordedRequest& request) {
+  // The server's own clock sends delayed lines; here they go when asked next.
+  orders::sendDueLines(*m_store, DateTime::nowLocal());
   const Key key{request.method, request.path};
   if (auto it = m_once.find(key); it != m_once.end() && !it->second.empty()) {
     StandinReply reply = std::move(it->second.front());
@@ -66,6 +91,11 @@ bool LocalServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* s
   if (!request.value("upgrade").isEmpty()) return true;
   RecordedRequest recorded = recordRequest(request);
   m_requests.push_back(recorded);
+  if (m_holding.count({recorded.method, recorded.path})) {
+    m_held.push_back(std::make_unique<Held>(Held{std::move(recorded), makeResponder(request, socket)}));
+    emit requestRecorded();
+    return true;
+  }
   const StandinReply reply = answer(recorded);
   if (m_dropped.count({recorded.method, recorded.path})) {
     socket->abort();

@@ -32,6 +32,7 @@ class LocalServer : public QAbstractHttpServer {
  public:
   explicit LocalServer(std::shared_ptr<LocalStore> store = std::make_shared<LocalStore>(),
                        QObject* parent = nullptr);
+  ~LocalServer() override;
 
   // Listens and answers the bound port; 0 when listening failed.
   quint16 start(quint16 port = 0, const QHostAddress& address = QHostAddress::LocalHost);
@@ -49,6 +50,12 @@ class LocalServer : public QAbstractHttpServer {
   // Handles every request of that method and path as usual, then drops the
   // connection without answering (a reply lost on the way), until cleared.
   void dropRepliesTo(const std::string& method, const std::string& path);
+  // Leaves every request of that method and path unhandled, as a server
+  // under load does, until released: then they are handled and answered in
+  // the order they came.
+  void holdRequestsTo(const std::string& method, const std::string& path);
+  void releaseHeldRequests();
+  std::size_t heldRequests() const { return m_held.size(); }
   void clearScripts();
 
   const std::vector<RecordedRequest>& requests() const { return m_requests; }
@@ -73,6 +80,9 @@ class LocalServer : public QAbstractHttpServer {
   std::map<Key, std::deque<StandinReply>> m_once;
   std::map<Key, StandinReply> m_sticky;
   std::set<Key> m_dropped;
+  std::set<Key> m_holding;
+  struct Held;
+  std::deque<std::unique_ptr<Held>> m_held;
   std::vector<RecordedRequest> m_requests;
   quint16 m_port = 0;
 };

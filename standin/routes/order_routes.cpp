@@ -12,6 +12,7 @@
 #include "core/date_time.h"
 #include "standin/route_table.h"
 #include "standin/routes/order_store.h"
+#include "standin/routes/party_store.h"
 
 using kelth::Json;
 using kelth::standin::LocalStore;
@@ -47,6 +48,8 @@ StandinReply createOrder(const RouteContext& c) {
   order["paidAmount"] = 0.0;
   order["seatList"] = Json::array({{{"seat", 1}, {"name", nullptr}, {"detailsList", Json::array()}}});
   recompute(order, c.store);
+  const std::string party = kelth::standin::seatPartyFor(c.store, order);
+  if (!party.empty()) order["partyID"] = party;
   tableOf(c.store, "orders")[id] = order;
   makeCurrent(c, id);
   return StandinReply::json(order);
@@ -184,11 +187,13 @@ KELTH_STANDIN_ROUTES(order) {
     });
   });
 
-  // Kitchen sends: the chosen unsent lines become sent.
+  // Kitchen sends: the unsent lines become sent, but for a delayed line,
+  // which goes at its time; lines picked by id go now.
   for (const char* path : {"/api/details/send/all", "/v2/details/send/new", "/v2/details/send/unsent"}) {
     routes.add("POST", path, [](const RouteContext& c) {
+      const kelth::DateTime now = kelth::DateTime::nowLocal();
       return onCurrent(c, [&](Json& o) -> Refusal {
-        markSent(o, [](const Json&) { return true; });
+        markSent(o, [&](const Json& line) { return !waitingForItsTime(line, now); });
         return std::nullopt;
       });
     });

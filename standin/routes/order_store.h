@@ -56,6 +56,12 @@ double menuPrice(LocalStore& store, std::int64_t itemId);
 void modified(Json& line);
 void removeLine(Json& order, const std::string& lineId);
 bool unsent(const Json& line);
+// A new line given a delay whose time has not come: the whole-order sends
+// leave it for the server to send at its time.
+bool waitingForItsTime(const Json& line, const DateTime& now);
+// Sends the delayed lines of every order whose time has come, as the server
+// does on its own.
+void sendDueLines(LocalStore& store, const DateTime& now);
 
 // Moves the lines and tenders of `other` into `into`. A line both hold (one
 // line shared by the checks of a split) is kept once with the two shares
@@ -96,11 +102,12 @@ StandinReply onListedLines(const RouteContext& c, const char* idKey, Change chan
 // Marks the unsent lines that `pick` chooses as sent.
 template <class Pick>
 void markSent(Json& order, Pick pick) {
+  const std::string now = DateTime::nowLocal().toIso();
   for (auto& seat : order["seatList"]) {
     for (auto& line : seat["detailsList"]) {
       if (unsent(line) && pick(line)) {
         line["sendStatus"] = "sent";
-        line["sendTime"] = DateTime::nowLocal().toIso();
+        line["sendTime"] = now;
       }
     }
   }

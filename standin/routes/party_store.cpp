@@ -251,6 +251,29 @@ Json& onlineOrders(LocalStore& store) {
 }
 Json& notifications(LocalStore& store) { return seededList(store, "notifications", sampleNotifications); }
 
+std::string seatPartyFor(LocalStore& store, const Json& order) {
+  const Json table = order.value("tableName", Json());
+  const std::string type = order.value("orderType", "");
+  const bool bar = type == "bar";
+  if (!table.is_string() || table.get<std::string>().empty() || (!bar && type != "stay" && type != "dine_in"))
+    return "";
+  const std::string id = "party-" + order.value("id", std::string());
+  const Json seated = order.value("created", Json());
+  const Json guests = order.value("numOfGuest", Json(1));
+  const Json server = order.value("serverName", Json());
+  const Json due = order.value("balanceAmount", Json(0.0));
+  Json entry = {{"seatTime", seated},   {"orderNum", order.value("orderNumber", Json())},
+                {"staffName", server},  {"partySize", guests},
+                {"amountDue", due},     {"orderStatus", "seated"},
+                {"isCheckRequested", false}, {"origin", "pos"},
+                {"orderID", order.value("id", Json())}, {"partyID", id}};
+  parties(store).push_back({{"id", id},           {"name", nullptr},      {"seatTime", seated},
+                            {"partySize", guests}, {"amountDue", due},     {"hasQROrder", false},
+                            {"tables", Json::array({table})}, {"tableType", bar ? "bar" : "dinein"},
+                            {"createdBy", server}, {"orders", Json::array({std::move(entry)})}});
+  return id;
+}
+
 std::optional<std::string> currentOrderId(const RouteContext& c) {
   const Json* current = c.store.find("currentOrders");
   const std::string terminal = c.request.header("pos_id").value_or("");

@@ -21,6 +21,11 @@ Json& parties(LocalStore& store);
 Json& onlineOrders(LocalStore& store);
 Json& notifications(LocalStore& store);
 
+// A new table or bar order seats a party of its guests at its table, which
+// holds the order (a table may hold several parties: a shared table). Any
+// other order seats nobody. Answers the party's id, empty when none.
+std::string seatPartyFor(LocalStore& store, const Json& order);
+
 // The current order of the requesting terminal, as the order routes keep it.
 std::optional<std::string> currentOrderId(const RouteContext& c);
 

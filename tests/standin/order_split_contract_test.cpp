@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/date_time.h"
+#include "core/http_test_support.h"
 #include "standin/local_server.h"
 #include "standin/sample_back_office.h"
 
@@ -179,6 +180,47 @@ TEST(StandinOrders, AVoidReadsBackInTheRecordsWord) {
   till.ok("POST", "/api/order/void", "order_id=" + id + "&void_by=Mia&void_reason=Wrong%20table");
   EXPECT_EQ(till.ok("GET", "/api/order/" + id)["orderStatus"], "void");
   EXPECT_EQ(till.stored(id)["voidReason"], "Wrong table");
+}
+
+// A line given a delay waits for its time under the whole-order sends (the
+// others go now); a line picked by id goes now; once its time has come the
+// server sends it by itself, at the next request it answers.
+TEST(StandinOrders, ADelayedLineWaitsForItsTimeUnlessPickedByName) {
+  struct Case {
+    const char* path;
+    bool picked;
+  };
+  const Case cases[] = {{"/v2/details/send/new", false},
+                        {"/api/details/send/all", false},
+                        {"/v2/details/send/unsent", false},
+                        {"/api/details/send", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    Till till;
+    const Json order = till.order();
+    const std::string id = order["id"];
+    const std::string later = order["seatList"][0]["detailsList"][0]["id"];
+    const std::string now = order["seatList"][0]["detailsList"][1]["id"];
+    const Json delayed = till.ok("POST", "/v2/details/delay-send", "",
+                                 Json::array({{{"delayTime", 10}, {"delayType", nullptr}, {"detailId", later},
+                                               {"quantity", 1}, {"name", "Spring Rolls"}, {"isDirty", true}}})
+                                     .dump());
+    const std::string due = delayed["seatList"][0]["detailsList"][0]["sendTime"];
+    const Json sent = till.ok("POST", c.path, "", c.picked ? Json::array({later}).dump() : "");
+    const Json& lines = sent["seatList"][0]["detailsList"];
+    EXPECT_EQ(lines[0]["sendStatus"], c.picked ? "sent" : "new");
+    if (c.picked) continue;
+    EXPECT_EQ(lines[0]["sendTime"], due);
+    EXPECT_EQ(lines[1]["sendStatus"], "sent") << now;
+
+    // Its time comes: the next request the server answers finds it sent.
+    till.server.store().table("orders")[id]["seatList"][0]["detailsList"][0]["sendTime"] =
+        DateTime::nowLocal().addSeconds(-1).toIso();
+    ASSERT_NE(till.server.start(), 0);
+    auto client = HttpClient::create({till.server.baseUrl(), {}, AcceptRule::UpTo499});
+    EXPECT_EQ(kelth::testing::runTask(client->get("/api/order/" + id)).status, 200);
+    EXPECT_EQ(till.stored(id)["seatList"][0]["detailsList"][0]["sendStatus"], "sent");
+  }
 }
 
 // The back office's day: the summary lists the order store's orders, a split

@@ -99,10 +99,18 @@ QCoro::Task<std::shared_ptr<const Order>> OrderService::createOrder(CreateOrderR
   QPointer<OrderService> self(this);
   const auto api = m_api;
   request.staff = staffName();
+  const std::uint64_t leavesBefore = m_leavesBegun;
   auto reply = readOrder(co_await readBack().settle(api->order().createOrder(std::move(request))));
   if (!self) co_return reply;
   store(reply);
   if (reply) m_createdId = reply->id;
+  // Left while the server made it (home tapped as the order page opened):
+  // nobody works on the new order, and the leave may have reached the
+  // server before it, so it is left now.
+  if (reply && m_leavesBegun != leavesBefore) {
+    co_await leaveOrder();
+    co_return reply;
+  }
   showOrderInSecondaryScreen();
   co_return order();
 }
@@ -163,6 +171,7 @@ QCoro::Task<bool> OrderService::deleteOrder(std::string voidReason, bool doPrint
 QCoro::Task<> OrderService::clearData() {
   QPointer<OrderService> self(this);
   const LockService locks = m_locks;
+  ++m_leavesBegun;
   co_await locks.unlockOrder();
   if (!self) co_return;
   Holders& h = *m_deps.holders;

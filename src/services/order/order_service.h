@@ -90,6 +90,8 @@ class OrderService : public QObject {
   // is left without a line or a tender is voided first, so that no empty
   // order stays open on the overview.
   QCoro::Task<> leaveOrder();
+  // The order createOrder made last, until it is left; empty when none.
+  const std::string& createdOrderId() const { return m_createdId; }
   std::optional<std::string> verifyOrder();
   QCoro::Task<CustomResponse> isValidOrder();
   void showOrderInSecondaryScreen();
@@ -165,6 +167,8 @@ class OrderService : public QObject {
   LockService m_locks;
   // The order createOrder made last, until it is left.
   std::string m_createdId;
+  // Leaves of the held order begun so far (clearData).
+  std::uint64_t m_leavesBegun = 0;
 };
 
 }  // namespace kelth

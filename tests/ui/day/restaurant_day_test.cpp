@@ -191,18 +191,23 @@ class RestaurantDay : public ::testing::Test {
   }
   PaymentNotifier& notifier() { return *context().paymentNotifierProvider(); }
   // The check on the payment page paid with the first quick-cash amount at
-  // or above what is due, the change recorded on the check.
-  void payQuickCash(const std::string& check) {
-    const double due = notifier().getAmountDue();
+  // or above what is due, the change recorded on the check; the completed
+  // view closed by `finish` (a table's check offers to clear the table).
+  void payQuickCash(const std::string& check, const QString& finish = "completedDone") {
     // Its amounts change with the check (after a split): until their column
     // is laid out again they lie on one another and a tap hits the last.
+    // While the page still finishes the last check they are dimmed and a
+    // tap is not taken.
     QList<QQuickItem*> quick;
     ASSERT_TRUE(bed().waitFor([&] {
       quick = bed().findAll("quickCash_");
-      for (int i = 1; i < quick.size(); ++i)
-        if (WindowTestBed::frameOf(quick[i]).top() < WindowTestBed::frameOf(quick[i - 1]).bottom()) return false;
+      for (int i = 0; i < quick.size(); ++i) {
+        if (quick[i]->opacity() < 1) return false;
+        if (i > 0 && WindowTestBed::frameOf(quick[i]).top() < WindowTestBed::frameOf(quick[i - 1]).bottom()) return false;
+      }
       return !quick.isEmpty();
     }));
+    const double due = notifier().getAmountDue();
     const double tendered = quick.front()->objectName().section('_', 1).toDouble();
     ASSERT_GE(tendered, due);
     ASSERT_TRUE(bed().tap(quick.front()));
@@ -211,9 +216,22 @@ class RestaurantDay : public ::testing::Test {
     EXPECT_EQ(order.value("orderStatus", ""), "paid") << order.dump();
     EXPECT_EQ(cents(order.value("changeAmount", 0.0)), cents(tendered - due)) << order.dump();
     g_day->taken[check] = cents(order.value("paidAmount", 0.0) - order.value("changeAmount", 0.0));
-    ASSERT_TRUE(bed().waitFor("completedDone"));
-    ASSERT_TRUE(bed().tap("completedDone"));
+    ASSERT_TRUE(bed().waitFor(finish)) << finish.toStdString();
+    ASSERT_TRUE(bed().tap(finish));
     ASSERT_TRUE(bed().waitGone("completedPaymentView"));
+  }
+  // True once the item's place in the window stays put between two looks.
+  bool standsStill(const QString& name) {
+    QRectF last;
+    return bed().waitFor([&] {
+      QQuickItem* item = bed().find(name);
+      if (!item) return false;
+      const QRectF now = WindowTestBed::frameOf(item);
+      const bool still = now == last;
+      last = now;
+      bed().settle(30);
+      return still;
+    });
   }
   // Leaves whatever page for home by the app bar, as staff would, once the
   // page in front has settled (after a payment the next page may still be
@@ -271,8 +289,7 @@ TEST_F(RestaurantDay, AToGoOrderWithOptionsSentAndPaidInCashWithChange) {
 
 // A free table seated from the floor plan with two guests, its order sent
 // to the kitchen and then paid in cash.
-TEST_F(RestaurantDay, DISABLED_ADineInTableSeatedSentAndPaidInCash) {
-  // Disabled: not solid yet in the day's window (it failed once of two runs; cause not found yet).
+TEST_F(RestaurantDay, ADineInTableSeatedSentAndPaidInCash) {
   const Member waiter = orderTaker();
   ASSERT_TRUE(bed().tap("homeTile_3"));
   // The tile asks a PIN only where tables open without one.
@@ -290,11 +307,26 @@ TEST_F(RestaurantDay, DISABLED_ADineInTableSeatedSentAndPaidInCash) {
   ASSERT_TRUE(bed().waitFor("sendButton"));
   ASSERT_TRUE(bed().waitFor([&] { return !orderId().empty(); }));
   const std::string table = orderId();
+  EXPECT_EQ(context().currentOrder()->value()->tableName, std::optional<std::string>("T2"));
+  // The guests sit at the table: a party of two holds the order.
+  const auto partyOf = [&](const std::string& id) -> const Json* {
+    for (const Json& party : standin::parties(server().store()))
+      for (const Json& o : party.value("orders", Json::array()))
+        if (o.value("orderID", "") == id) return &party;
+    return nullptr;
+  };
+  ASSERT_NE(partyOf(table), nullptr);
+  EXPECT_EQ(partyOf(table)->value("partySize", 0), 2);
+  EXPECT_EQ(partyOf(table)->value("tables", Json()), Json::array({"T2"}));
   addItem("Noodles", "Dan Dan Noodles");
   chooseOption("Mild");
   addItem("Appetizers", "Spring Rolls");
   openPayment();
-  payQuickCash(table);
+  payQuickCash(table, "completedClearTable");
+  // Paid and sent to the kitchen; the table is free for the next guests.
+  for (const Json& seat : storedOrder(table)["seatList"])
+    for (const Json& line : seat["detailsList"]) EXPECT_EQ(line.value("sendStatus", ""), "sent") << line.dump();
+  EXPECT_EQ(partyOf(table), nullptr);
   tapHome();
 }
 
@@ -372,8 +404,7 @@ TEST_F(RestaurantDay, AnEvenSplitPaysEachHalfInCash) {
 
 // An online order from the restaurant's own platform accepted with its
 // preparation time: in progress, its lines sent.
-TEST_F(RestaurantDay, DISABLED_AnOnlineOrderIsAccepted) {
-  // Disabled: not solid yet in the day's window (the preparation-time dialog failed to open in one of three runs).
+TEST_F(RestaurantDay, AnOnlineOrderIsAccepted) {
   bed().shell().signIn(manager().pin.c_str());
   const auto status = [&](const char* id) {
     for (const Json& row : standin::onlineOrders(server().store()))
@@ -383,9 +414,16 @@ TEST_F(RestaurantDay, DISABLED_AnOnlineOrderIsAccepted) {
   ASSERT_TRUE(bed().tap("homeTile_8"));
   ASSERT_TRUE(bed().waitForPage("OnlineOrderPage"));
   ASSERT_TRUE(bed().waitFor("onlineCard_oo-1"));
+  // The sections are laid out anew after each reload: the preview opened
+  // must be oo-1's, as the server was asked for it.
   bed().settle(300);
+  const std::size_t asked = server().requestsTo("GET", "/api/order/oo-1").size();
   ASSERT_TRUE(bed().tap("onlineCardArea_oo-1"));
+  ASSERT_TRUE(bed().waitFor([&] { return server().requestsTo("GET", "/api/order/oo-1").size() > asked; }));
   ASSERT_TRUE(bed().waitFor("onlinePreview_accept"));
+  // The preview slides in: a tap before it stands still lands on what then
+  // lies under the point (its reject button).
+  ASSERT_TRUE(standsStill("onlinePreview_accept"));
   ASSERT_TRUE(bed().tap("onlinePreview_accept"));
   ASSERT_TRUE(bed().waitFor("OnlineOrderPrepTimeDialog"));
   ASSERT_TRUE(bed().tap("prepTimeConfirm"));
@@ -396,8 +434,7 @@ TEST_F(RestaurantDay, DISABLED_AnOnlineOrderIsAccepted) {
 }
 
 // A payout of $20.00 from the payout page, confirmed: one payout recorded.
-TEST_F(RestaurantDay, DISABLED_APayoutIsConfirmedAndRecorded) {
-  // Disabled: not solid yet in the day's window (the payout's confirmation never opens; cause not found yet).
+TEST_F(RestaurantDay, APayoutIsConfirmedAndRecorded) {
   bed().shell().signIn(manager().pin.c_str());
   const std::size_t before = server().requestsTo("POST", "/api/payout").size();
   ASSERT_TRUE(bed().shell().nav().push("/payout"));
@@ -409,30 +446,33 @@ TEST_F(RestaurantDay, DISABLED_APayoutIsConfirmedAndRecorded) {
   for (const char* key : {"2", "0", "0", "0"}) ASSERT_TRUE(bed().tap(QString("numberKey_") + key)) << key;
   ASSERT_TRUE(bed().tap("numberPopupConfirm"));
   ASSERT_TRUE(bed().waitGone("PayoutAmountPopup"));
+  ASSERT_TRUE(bed().waitFor([&] {
+    QQuickItem* text = bed().find("payoutAmountText");
+    return text && text->property("text").toString() == "$20.00";
+  }));
   ASSERT_TRUE(bed().tap("payoutButton"));
   bed().advance(300ms);
-  ASSERT_TRUE(bed().waitFor("confirmDialog"));
-  EXPECT_TRUE(WindowTestBed::texts(bed().find("confirmDialog")).join(" ").contains("$20.00"))
-      << WindowTestBed::texts(bed().find("confirmDialog")).join("|").toStdString();
-  ASSERT_TRUE(bed().tap("confirmDialogYes"));
+  ASSERT_TRUE(bed().waitFor("confirmAlert"));
+  EXPECT_TRUE(WindowTestBed::texts(bed().find("confirmAlert")).join(" ").contains("$20.00"))
+      << WindowTestBed::texts(bed().find("confirmAlert")).join("|").toStdString();
+  ASSERT_TRUE(bed().tap("confirmAlertYes"));
   bed().advance(500ms);
   ASSERT_TRUE(bed().waitFor([&] { return server().requestsTo("POST", "/api/payout").size() == before + 1; }));
   EXPECT_EQ(cents(server().requestsTo("POST", "/api/payout").back().json().value("amount", 0.0)), 2000);
-  bed().settle(200);
-  while (QQuickItem* ok = bed().find("alertOk")) {  // the success alert, where one shows
-    ASSERT_TRUE(bed().tap(ok));
-    bed().settle();
-  }
+  ASSERT_TRUE(bed().waitFor("statusAlert"));
+  EXPECT_TRUE(WindowTestBed::texts(bed().find("statusAlert")).contains("Payout Complete"));
+  ASSERT_TRUE(bed().tap("alertOk"));
+  ASSERT_TRUE(bed().waitGone("statusAlert"));
   tapHome();
 }
 
 // The manager closes out the day: the confirmation, then "Close Out Complete".
-TEST_F(RestaurantDay, DISABLED_TheManagerClosesOut) {
-  // Disabled: not solid yet in the day's window (the close-out's confirmation never opens; cause not found yet).
+TEST_F(RestaurantDay, TheManagerClosesOut) {
   bed().shell().signIn(manager().pin.c_str());
   ASSERT_TRUE(bed().shell().nav().push("/closeout"));
   ASSERT_TRUE(bed().waitForPage("CloseoutPage"));
   ASSERT_TRUE(bed().waitFor("closeoutImage"));
+  ASSERT_TRUE(bed().waitFor([&] { return bed().find("closeoutImage")->height() > 100; }));
   ASSERT_TRUE(bed().waitFor([&] { return bed().find("closeoutButton")->isEnabled(); }));
   ASSERT_TRUE(bed().tap("closeoutButton"));
   ASSERT_TRUE(bed().waitFor("confirmDialog"));
@@ -455,6 +495,32 @@ TEST_F(RestaurantDay, TheSalesSummaryAgreesWithWhatWasTaken) {
   std::int64_t taken = 0;
   for (const auto& [id, amount] : g_day->taken) taken += amount;
   EXPECT_EQ(summary, taken);
+}
+
+// Home tapped while the order page opens and the server, under load, has
+// not yet made the order: once it has, the order nobody works on is left
+// again (voided, as it holds nothing), so none stays locked.
+TEST_F(RestaurantDay, AHomeTapWhileTheOrderPageOpensLeavesNoOrderLocked) {
+  const std::size_t made = server().requestsTo("POST", "/api/order").size();
+  const std::size_t voids = server().requestsTo("POST", "/api/order/void").size();
+  const Json before = server().store().table("orders");
+  server().holdRequestsTo("POST", "/api/order");
+  ASSERT_TRUE(bed().tap("homeTile_7"));
+  enterPin(orderTaker().pin);
+  ASSERT_TRUE(bed().waitFor([&] { return server().requestsTo("POST", "/api/order").size() > made; }));
+  ASSERT_TRUE(bed().waitForPage("OrderTakingScreen"));
+  tapHome();
+  ASSERT_EQ(server().heldRequests(), 1u);
+  server().releaseHeldRequests();
+  ASSERT_TRUE(bed().waitFor([&] { return server().requestsTo("POST", "/api/order/void").size() > voids; }));
+  ASSERT_TRUE(bed().waitFor([&] { return server().store().table("currentOrders").empty(); }))
+      << server().store().table("currentOrders").dump();
+  std::vector<std::string> fresh;
+  for (const auto& [id, order] : server().store().table("orders").items())
+    if (!before.contains(id)) fresh.push_back(id);
+  ASSERT_EQ(fresh.size(), 1u);
+  EXPECT_EQ(storedOrder(fresh[0]).value("orderStatus", ""), "void");
+  EXPECT_EQ(bed().topPage(), "MainPage");
 }
 
 // At the end of the day, on the home page, no order is locked by any terminal.

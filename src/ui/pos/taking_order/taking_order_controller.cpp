@@ -113,10 +113,18 @@ QCoro::Task<bool> TakingOrderController::run() {
     co_return true;
   }
   QPointer<OrderService> service(orders);
+  QPointer<TakingOrderController> self(this);
+  std::shared_ptr<const Order> made;
   try {
-    co_await orders->createOrder(createOrderRequestFor(params));
+    made = co_await orders->createOrder(createOrderRequestFor(params));
   } catch (const std::exception& e) {
     qInfo("taking order: create failed: %s", e.what());
+    co_return false;
+  }
+  // The page closed while the server made the order, and nothing left it
+  // since: nobody else would unlock it.
+  if (!self) {
+    if (service && made && service->createdOrderId() == made->id) co_await service->leaveOrder();
     co_return false;
   }
   // The order exists now: a failed due time or note leaves it open to edit.
