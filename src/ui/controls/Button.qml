@@ -98,9 +98,8 @@ Item {
             }
         }
     }
-    MouseArea {
+    TapArea {
         id: tap
-        anchors.fill: face
         enabled: button.enabled
         onClicked: button.pressed()
     }

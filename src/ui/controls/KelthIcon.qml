@@ -7,4 +7,5 @@ Text {
     font.family: "KelthIcons"
     textFormat: Text.PlainText
     text: codePoint > 0 ? String.fromCodePoint(codePoint) : ""
+    Component.onCompleted: DesignScale.keepReadable(this)
 }

@@ -19,7 +19,8 @@ Rectangle {
     color: "white"
     border.width: 1
     border.color: box.list && box.list.open ? Theme.primary : "#BDBDBD"
-    implicitHeight: 70 * unit
+    // It clips its content, taps too: never lower than a finger's tap.
+    implicitHeight: Math.max(70 * unit, DesignScale.minTapTarget)
     clip: true
 
     MouseArea {
@@ -69,7 +70,7 @@ Rectangle {
                 codePoint: 0xF2BA
                 font.pixelSize: 20 * box.unit
                 color: "#424242"
-                MouseArea { anchors.fill: parent; anchors.margins: -10; onClicked: box.list.untick(modelData.index) }
+                TapArea { onClicked: box.list.untick(modelData.index) }
             }
         }
     }
@@ -82,9 +83,7 @@ Rectangle {
         rotation: box.list && box.list.open && !box.list.anyTicked ? 180 : 0
         font.pixelSize: 26 * box.unit
         color: "#616161"
-        MouseArea {
-            anchors.fill: parent
-            anchors.margins: -12
+        TapArea {
             onClicked: box.list.anyTicked ? box.list.clear() : box.list.openList()
         }
     }

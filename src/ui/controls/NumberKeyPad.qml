@@ -9,7 +9,9 @@ Rectangle {
     readonly property real hf: DesignScale.heightFactor
     signal keyPress(var numberKey)
 
-    implicitHeight: 400 * hf
+    // Keys never shorter than a finger's tap, however flat the window.
+    readonly property real keyHeight: Math.max(100 * hf, DesignScale.minTapTarget + 4 * DesignScale.fontFactor)
+    implicitHeight: Math.max(400 * hf, 4 * keyHeight)
     color: "#ECEFF1"
 
     Column {
@@ -26,7 +28,7 @@ Rectangle {
                     Item {
                         required property var modelData
                         width: block.width / 3
-                        height: 100 * band.hf
+                        height: band.keyHeight
                         Button {
                             visible: parent.modelData.keyType === "string"
                             anchors.fill: parent
@@ -49,7 +51,7 @@ Rectangle {
         anchors.rightMargin: (250 - 180) / 2 * band.wf
         y: block.y
         width: 180 * band.wf
-        height: 95 * band.hf
+        height: band.keyHeight - 5 * band.hf
         iconSize: 60 * DesignScale.fontFactor
         iconColor: Theme.primary
         backgroundColor: "white"

@@ -47,7 +47,7 @@ Rectangle {
                 font.weight: Font.DemiBold
                 color: picker.controller.hasDate ? picker.foregroundColor : picker.placeholderColor
             }
-            MouseArea { id: tap; anchors.fill: parent; onClicked: popover.open() }
+            TapArea { id: tap; onClicked: popover.open() }
         }
         SimpleButton {
             visible: picker.showArrowNavigation

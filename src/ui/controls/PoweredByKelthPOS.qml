@@ -18,7 +18,7 @@ Item {
         }
         KelthText {
             anchors.verticalCenter: parent.verticalCenter
-            text: "Powered By KelthPOS"
+            text: I18n.tr("labels.poweredBy")
             color: Theme.primary
             font.weight: Font.Medium
             font.pixelSize: 30 * DesignScale.fontFactor

@@ -26,5 +26,5 @@ Rectangle {
         font.pixelSize: button.fontSize
         font.weight: button.fontWeight
     }
-    MouseArea { id: tap; anchors.fill: parent; enabled: button.enabled; onClicked: button.pressed() }
+    TapArea { id: tap; enabled: button.enabled; onClicked: button.pressed() }
 }

@@ -35,5 +35,5 @@ Rectangle {
         color: button.foregroundColor
         opacity: tap.pressed ? 0.12 : 0
     }
-    MouseArea { id: tap; anchors.fill: parent; enabled: button.enabled; onClicked: button.pressed() }
+    TapArea { id: tap; enabled: button.enabled; onClicked: button.pressed() }
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QMetaMethod>
+#include <QMetaProperty>
 #include <QWindow>
 
 #include "ui/controls/engine_singleton.h"
@@ -73,6 +75,43 @@ qreal Scale::fontFactor() const {
 
 qreal Scale::readable(qreal designSize) const {
   return std::max(kMinReadableText, designSize * fontFactor());
+}
+
+QFont Scale::readableFont(QFont font) {
+  if (font.pixelSize() > 0) {
+    if (font.pixelSize() < kMinReadableText) font.setPixelSize(int(kMinReadableText));
+  } else if (font.pointSizeF() > 0 && font.pointSizeF() * 96 / 72 < kMinReadableText) {
+    font.setPointSizeF(kMinReadableText * 72 / 96);
+  }
+  return font;
+}
+
+void Scale::keepReadable(QObject* text) {
+  if (!text) return;
+  const QMetaObject* meta = text->metaObject();
+  static const QMetaMethod raise = staticMetaObject.method(staticMetaObject.indexOfSlot("raiseFontOfSender()"));
+  // Written through the properties' setters, not from QML, so the item's own
+  // bindings stay and a later window size is followed again. A text that
+  // shrinks to fit (fontSizeMode) keeps the floor too.
+  for (const char* name : {"font", "minimumPixelSize"}) {
+    const int index = meta->indexOfProperty(name);
+    if (index < 0) continue;
+    const QMetaMethod notify = meta->property(index).notifySignal();
+    if (notify.isValid()) connect(text, notify, this, raise, Qt::UniqueConnection);
+  }
+  raiseFont(*text);
+}
+
+void Scale::raiseFontOfSender() {
+  if (QObject* text = sender()) raiseFont(*text);
+}
+
+void Scale::raiseFont(QObject& text) {
+  const QFont font = text.property("font").value<QFont>();
+  const QFont raised = readableFont(font);
+  if (raised != font) text.setProperty("font", raised);
+  const QVariant least = text.property("minimumPixelSize");
+  if (least.isValid() && least.toInt() < kMinReadableText) text.setProperty("minimumPixelSize", int(kMinReadableText));
 }
 
 }  // namespace kelth

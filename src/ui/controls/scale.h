@@ -7,6 +7,7 @@
 // QML knows it as DesignScale (QtQuick's Scale is a transform):
 //   width: 100 * DesignScale.widthFactor
 
+#include <QFont>
 #include <QObject>
 #include <QSize>
 #include <QtQml/qqmlregistration.h>
@@ -29,6 +30,7 @@ class Scale : public QObject {
   Q_PROPERTY(qreal widthFactor READ widthFactor NOTIFY changed)
   Q_PROPERTY(qreal heightFactor READ heightFactor NOTIFY changed)
   Q_PROPERTY(qreal fontFactor READ fontFactor NOTIFY changed)
+  Q_PROPERTY(qreal minTapTarget READ minTapTarget CONSTANT)
 
  public:
   static constexpr QSize kStaffPosSize{2048, 1536};  // staff POS and table-side tablet
@@ -65,11 +67,24 @@ class Scale : public QObject {
   // by font, never below kMinReadableText pixels.
   static constexpr qreal kMinReadableText = 12;
   Q_INVOKABLE qreal readable(qreal designSize) const;
+  // A finger's reach: the least width and height of a tap target.
+  static constexpr qreal kMinTapTarget = 44;
+  qreal minTapTarget() const { return kMinTapTarget; }
+  // Keeps the text item's font at kMinReadableText pixels or more, whatever
+  // its font binding gives, the binding staying live (KelthText calls it,
+  // so every text of the controls and the pages has the floor).
+  Q_INVOKABLE void keepReadable(QObject* text);
+  // The font raised to the floor, unchanged when it is already readable.
+  static QFont readableFont(QFont font);
 
  Q_SIGNALS:
   void changed();
 
+ private Q_SLOTS:
+  void raiseFontOfSender();
+
  private:
+  static void raiseFont(QObject& text);
   QSize m_design = kStaffPosSize;
   qreal m_width = kStaffPosSize.width();
   qreal m_height = kStaffPosSize.height();

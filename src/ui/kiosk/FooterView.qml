@@ -74,8 +74,7 @@ Rectangle {
                 font.pixelSize: 34 * footer.u
                 font.weight: Font.Bold
             }
-            MouseArea {
-                anchors.fill: parent
+            TapArea {
                 enabled: !footer.busy
                 onClicked: if (footer.controller) footer.controller.cancelClick()
             }
@@ -98,8 +97,7 @@ Rectangle {
                 font.pixelSize: 34 * footer.u
                 font.weight: Font.Bold
             }
-            MouseArea {
-                anchors.fill: parent
+            TapArea {
                 enabled: footer.hasItems
                 onClicked: if (footer.controller) footer.controller.viewOrderClick()
             }

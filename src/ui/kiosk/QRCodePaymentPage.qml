@@ -97,8 +97,7 @@ Rectangle {
                 text: I18n.tr("back")
                 font.pixelSize: 36 * page.u
             }
-            MouseArea {
-                anchors.fill: parent
+            TapArea {
                 onClicked: if (page.controller) page.controller.backClick()
             }
         }

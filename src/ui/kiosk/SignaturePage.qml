@@ -89,8 +89,7 @@ Rectangle {
                     color: "#424242"
                     font.pixelSize: 36 * page.u
                 }
-                MouseArea {
-                    anchors.fill: parent
+                TapArea {
                     onClicked: if (page.controller) page.controller.clearClick()
                 }
             }

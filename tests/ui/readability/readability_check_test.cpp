@@ -3,7 +3,8 @@
 // items are walked and each text that cannot be read, each target a finger
 // cannot hit, each text cut off, each text left in English and each raw
 // translation key is reported with its page, objectName and size.
-// A new page joins by one line in its front end's list below.
+// A new page joins by one line in its front end's list below; what is not
+// mended yet is listed in known_findings.txt, a list that only shrinks.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include <QTextStream>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -67,6 +69,33 @@ void collectStrings(const Json& j, QSet<QString>& out) {
   }
 }
 
+// The texts a language's own file gives as they read in English ("Total",
+// "General" in Spanish): translated, the word only happens to be the same.
+void flatten(const Json& j, const std::string& path, std::map<std::string, std::string>& out) {
+  if (j.is_string()) out[path] = j.get<std::string>();
+  else if (j.is_object())
+    for (auto it = j.begin(); it != j.end(); ++it) flatten(it.value(), path.empty() ? it.key() : path + "." + it.key(), out);
+}
+
+std::map<std::string, std::string> languageFile(const QString& language) {
+  std::map<std::string, std::string> texts;
+  QFile file(QStringLiteral(KELTH_SOURCE_DIR "/assets/i18n/") + language + QStringLiteral(".json"));
+  if (!file.open(QIODevice::ReadOnly)) return texts;
+  const Json j = Json::parse(file.readAll().toStdString(), nullptr, false);
+  if (!j.is_discarded()) flatten(j, {}, texts);
+  return texts;
+}
+
+QSet<QString> keptAsInEnglish(const QString& language) {
+  QSet<QString> kept;
+  const auto english = languageFile(QString::fromLatin1(Translations::kFallbackLanguage));
+  for (const auto& [key, text] : languageFile(language)) {
+    const auto en = english.find(key);
+    if (en != english.end() && en->second == text && text.size() >= 3) kept.insert(QString::fromStdString(text));
+  }
+  return kept;
+}
+
 QSet<QString> serverValues() {
   QSet<QString> out;
   collectStrings(standin::sampleStoreData(), out);
@@ -80,6 +109,57 @@ struct Finding {
   QSizeF size;
   QString text;
 };
+
+// A finding's key in known_findings.txt: the front end and page, the rule
+// and the item's name without the engine's type numbers, the same in every
+// language and size.
+QString keyOf(const QString& front, const Finding& f) {
+  static const QRegularExpression typeNumbers(QStringLiteral("_QMLTYPE_\\d+(_QML_\\d+)?"));
+  static const QRegularExpression textSize(QStringLiteral("^text [0-9.]+ px"));
+  QString rule = f.rule;
+  rule.replace(textSize, QStringLiteral("text under 12 px"));
+  return front + QLatin1Char(' ') + f.where.section(QLatin1Char(' '), 0, 0) + QLatin1Char('\t') + rule + QLatin1Char('\t') +
+         QString(f.name).remove(typeNumbers);
+}
+
+// The findings not mended yet, tolerated until they are: one key a line
+// (front end and page, rule, name, tab-separated), '#' starts a note. The list only
+// shrinks: a listed key no longer found fails the check too.
+QSet<QString> knownFindings() {
+  QSet<QString> keys;
+  QFile file(QStringLiteral(KELTH_SOURCE_DIR "/tests/ui/readability/known_findings.txt"));
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return keys;
+  QTextStream in(&file);
+  while (!in.atEnd()) {
+    const QString line = in.readLine();
+    if (!line.trimmed().isEmpty() && !line.startsWith('#')) keys.insert(line.trimmed());
+  }
+  return keys;
+}
+
+// What the check fails on: every finding not known, and every known key of
+// this front end no longer found.
+struct Verdict {
+  std::vector<Finding> fresh;
+  QStringList gone;
+  int tolerated = 0;
+};
+
+Verdict judge(const QString& front, const std::vector<Finding>& findings) {
+  const QSet<QString> known = knownFindings();
+  Verdict verdict;
+  QSet<QString> seen;
+  for (const Finding& f : findings) {
+    const QString key = keyOf(front, f);
+    seen.insert(key);
+    if (known.contains(key)) ++verdict.tolerated;
+    else verdict.fresh.push_back(f);
+  }
+  for (const QString& key : known)
+    if (key.startsWith(front + QLatin1Char(' ')) && !seen.contains(key)) verdict.gone.push_back(key);
+  verdict.gone.sort();
+  return verdict;
+}
 
 std::string report(const std::vector<Finding>& findings) {
   std::string out;
@@ -226,6 +306,7 @@ class ReadabilityCheck {
   std::vector<Finding> run(const std::vector<Page>& pages) {
     for (const char* language : kLanguages) {
       m_bed.shell().context->i18n().load(QString::fromLatin1(language));
+      m_allowedHere = m_allowed + keptAsInEnglish(QString::fromLatin1(language));
       for (const Page& page : pages) check(page, language);
     }
     return m_findings;
@@ -253,7 +334,10 @@ class ReadabilityCheck {
       }
       m_bed.grab();  // lays the window out at this size
       const QString where = QStringLiteral("%1 %2 %3x%4").arg(route, QString::fromLatin1(language)).arg(size.width()).arg(size.height());
-      Walk walk(where, m_server, m_allowed, m_english);
+      // Pictures to look at by eye, only when asked for.
+      if (qEnvironmentVariableIsSet("KELTH_SCREENSHOT_DIR"))
+        m_bed.shoot(QString(where).replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char(' '), QLatin1Char('_')));
+      Walk walk(where, m_server, m_allowedHere, m_english);
       walk.run(m_bed.window());
       const QString key = route + QString::number(size.width());
       if (QLatin1String(language) == QLatin1String(Translations::kFallbackLanguage)) m_english_texts[key] = walk.texts;
@@ -273,14 +357,29 @@ class ReadabilityCheck {
   std::function<Navigator&()> m_nav;
   QSet<QString> m_server;
   QSet<QString> m_allowed;
+  QSet<QString> m_allowedHere;  // and the words the language keeps
   Translations m_english;
   QHash<QString, QHash<QString, QString>> m_english_texts;
   std::vector<Finding> m_findings;
 };
 
-// Not yet run by default: the pages still show the findings listed in
-// tests/ui/readability/README.md. Run with --gtest_also_run_disabled_tests.
-TEST(ReadabilityCheck, DISABLED_StaffPosPages) {
+void expectReadable(const QString& front, const std::vector<Finding>& findings) {
+  const Verdict verdict = judge(front, findings);
+  QStringList keys;
+  for (const Finding& f : verdict.fresh) keys.push_back(keyOf(front, f));
+  keys.removeDuplicates();
+  keys.sort();
+  EXPECT_TRUE(verdict.fresh.empty()) << verdict.fresh.size() << " findings (" << verdict.tolerated
+                                     << " known ones aside):\n"
+                                     << report(verdict.fresh) << "their keys:\n"
+                                     << keys.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(verdict.gone.isEmpty()) << "mended, to be taken off known_findings.txt:\n"
+                                      << verdict.gone.join(QLatin1Char('\n')).toStdString();
+}
+
+// The findings not mended yet are listed in known_findings.txt; any other
+// fails, and so does a listed one no longer found.
+TEST(ReadabilityCheck, StaffPosPages) {
   WindowTestBed bed;
   ASSERT_TRUE(bed.open());
   const std::vector<Page> pages = {
@@ -305,11 +404,10 @@ TEST(ReadabilityCheck, DISABLED_StaffPosPages) {
       {"/closeout", {}},
   };
   ReadabilityCheck check(bed, Scale::kStaffPosSize, [&]() -> Navigator& { return bed.shell().nav(); });
-  const std::vector<Finding> findings = check.run(pages);
-  EXPECT_TRUE(findings.empty()) << findings.size() << " findings:\n" << report(findings);
+  expectReadable(QStringLiteral("pos"), check.run(pages));
 }
 
-TEST(ReadabilityCheck, DISABLED_KioskPages) {
+TEST(ReadabilityCheck, KioskPages) {
   WindowTestBed bed(WindowTestBed::Front::Kiosk);
   ASSERT_TRUE(bed.open());
   const std::vector<Page> pages = {
@@ -327,8 +425,7 @@ TEST(ReadabilityCheck, DISABLED_KioskPages) {
       {"/cash-complete", {}},
   };
   ReadabilityCheck check(bed, Scale::kKioskSize, [&]() -> Navigator& { return bed.kiosk()->navigator(); });
-  const std::vector<Finding> findings = check.run(pages);
-  EXPECT_TRUE(findings.empty()) << findings.size() << " findings:\n" << report(findings);
+  expectReadable(QStringLiteral("kiosk"), check.run(pages));
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ PosMainContent {
                         controller: page.controller.datePicker
                         showArrowNavigation: true
                         showClearButton: true
-                        clearButtonText: "Open Transactions"
+                        clearButtonText: I18n.tr("labels.openTransactions")
                     }
                     Rectangle {
                         objectName: "ccTransactionSearch"

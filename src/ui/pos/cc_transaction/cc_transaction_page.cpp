@@ -122,7 +122,7 @@ CcTransactionPageController::CcTransactionPageController(CcTransactionPageDeps d
   m_guard = std::make_unique<FutureAction>(m_deps.reporter);
   m_datePicker = std::make_unique<DatePickerController>();
   if (m_deps.clock) m_datePicker->setClock(m_deps.clock);
-  m_datePicker->setPlaceholder(QStringLiteral("Open Transactions"));
+  m_datePicker->setPlaceholder(m_deps.translator ? text("labels.openTransactions") : QStringLiteral("Open Transactions"));
   connect(m_datePicker.get(), &DatePickerController::changed, this, [this](const QDateTime& date) {
     const std::optional<QDate> day = date.isValid() ? std::optional<QDate>(date.date()) : std::nullopt;
     startDetached(showDay(day), "card transactions day", m_deps.reporter);

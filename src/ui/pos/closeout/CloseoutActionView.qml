@@ -48,7 +48,7 @@ Item {
                     color: parent.index === segments.chosen ? "white" : "black"
                     font.pixelSize: 26 * DesignScale.fontFactor
                 }
-                MouseArea { anchors.fill: parent; onClicked: segments.picked(parent.index) }
+                TapArea { onClicked: segments.picked(parent.index) }
             }
         }
     }

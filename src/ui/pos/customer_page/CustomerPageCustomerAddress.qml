@@ -31,6 +31,6 @@ Column {
         font.pixelSize: 22 * blockView.ff
         font.underline: true
         color: Theme.primary
-        MouseArea { anchors.fill: parent; onClicked: blockView.block.onAddAddress() }
+        TapArea { onClicked: blockView.block.onAddAddress() }
     }
 }

@@ -15,7 +15,7 @@ Rectangle {
     radius: 8 * wf
     color: "white"
 
-    MouseArea { anchors.fill: parent; onClicked: pane.tappedBeside() }
+    TapArea { onClicked: pane.tappedBeside() }
     Item {
         id: header
         width: parent.width
@@ -60,7 +60,7 @@ Rectangle {
                 color: "white"
                 font.pixelSize: 30 * pane.ff
             }
-            MouseArea { anchors.fill: parent; onClicked: pane.form.openScan() }
+            TapArea { onClicked: pane.form.openScan() }
         }
     }
     Flickable {

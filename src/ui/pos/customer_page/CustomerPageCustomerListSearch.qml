@@ -65,7 +65,7 @@ Item {
                 color: "#666666"
                 font.pixelSize: 26 * bar.ff
             }
-            MouseArea { anchors.fill: parent; onClicked: bar.page.clearSearch() }
+            TapArea { onClicked: bar.page.clearSearch() }
         }
     }
     Rectangle {
@@ -84,6 +84,6 @@ Item {
             color: Theme.primary
             font.pixelSize: 30 * bar.ff
         }
-        MouseArea { anchors.fill: parent; onClicked: bar.page.toggleView() }
+        TapArea { onClicked: bar.page.toggleView() }
     }
 }

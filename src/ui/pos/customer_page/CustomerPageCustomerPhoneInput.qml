@@ -54,7 +54,7 @@ Row {
             font.pixelSize: 22 * phoneRow.ff
             color: Theme.textSelection
         }
-        MouseArea { anchors.fill: parent; onClicked: phoneRow.form.onTapPhoneNumber(phoneRow.row) }
+        TapArea { onClicked: phoneRow.form.onTapPhoneNumber(phoneRow.row) }
     }
     KelthText {
         id: extensionLabel
@@ -83,7 +83,7 @@ Row {
             font.pixelSize: 22 * phoneRow.ff
             color: Theme.textSelection
         }
-        MouseArea { anchors.fill: parent; onClicked: phoneRow.form.onTapExtension(phoneRow.row) }
+        TapArea { onClicked: phoneRow.form.onTapExtension(phoneRow.row) }
     }
     Item {
         objectName: phoneRow.row === 0 ? "customerPageAddPhone" : "customerPageRemovePhone_" + phoneRow.row
@@ -95,8 +95,7 @@ Row {
             color: phoneRow.row === 0 ? Theme.primary : "#E53935"
             font.pixelSize: 36 * phoneRow.ff
         }
-        MouseArea {
-            anchors.fill: parent
+        TapArea {
             onClicked: phoneRow.row === 0 ? phoneRow.form.onAddPhoneNumber() : phoneRow.form.onRemovePhoneNumber(phoneRow.row)
         }
     }

@@ -56,7 +56,7 @@ Rectangle {
                 color: "white"
                 font.pixelSize: 30 * view.ff
             }
-            MouseArea { anchors.fill: parent; onClicked: view.controller.openScan() }
+            TapArea { onClicked: view.controller.openScan() }
         }
     }
     Flickable {
@@ -110,8 +110,7 @@ Rectangle {
                         x: view.controller && view.controller.delivery ? parent.width - width - 4 * view.wf : 4 * view.wf
                         color: "white"
                     }
-                    MouseArea {
-                        anchors.fill: parent
+                    TapArea {
                         onClicked: view.controller.setDelivery(!view.controller.delivery)
                     }
                 }

@@ -42,7 +42,7 @@ Item {
                     font.pixelSize: 22 * row.ff
                     color: "#333333"
                 }
-                MouseArea { anchors.fill: parent; onClicked: date.popupOpen = true }
+                TapArea { onClicked: date.popupOpen = true }
             }
         }
         ThreeSectionTimePicker {
@@ -68,7 +68,7 @@ Item {
         }
         KelthText {
             anchors.verticalCenter: parent.verticalCenter
-            text: "Mins"
+            text: I18n.tr("labels.minsUnit")
             font.pixelSize: 22 * row.ff
             color: "#333333"
         }

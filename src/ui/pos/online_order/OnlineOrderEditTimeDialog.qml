@@ -86,7 +86,7 @@ Rectangle {
             }
             KelthText {
                 anchors.verticalCenter: parent.verticalCenter
-                text: "Mins"
+                text: I18n.tr("labels.minsUnit")
                 font.pixelSize: DesignScale.readable(16)
             }
         }

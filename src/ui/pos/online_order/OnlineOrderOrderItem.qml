@@ -21,7 +21,7 @@ Item {
     signal quickActionTapped()
     readonly property real wf: DesignScale.widthFactor
     readonly property real hf: DesignScale.heightFactor
-    height: 66 * hf * Math.max(1, DesignScale.fontFactor / DesignScale.heightFactor)
+    height: Math.max(66 * hf * Math.max(1, DesignScale.fontFactor / DesignScale.heightFactor), DesignScale.minTapTarget)
 
     MouseArea {
         objectName: "onlineCardArea_" + card.orderId
@@ -124,7 +124,7 @@ Item {
             font.weight: Font.DemiBold
             color: Theme.primary
         }
-        MouseArea { id: press; anchors.fill: parent; onClicked: card.quickActionTapped() }
+        TapArea { id: press; onClicked: card.quickActionTapped() }
     }
     Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "black" }
 }

@@ -18,7 +18,7 @@ Rectangle {
         font.underline: true
         color: "black"
         elide: Text.ElideRight
-        MouseArea { anchors.fill: parent; anchors.margins: -8; onClicked: parent.tapped() }
+        TapArea { reach: 8; onClicked: parent.tapped() }
     }
 
     Item {

@@ -64,8 +64,7 @@ Rectangle {
                         }
                     }
                     Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#BDBDBD" }
-                    MouseArea {
-                        anchors.fill: parent
+                    TapArea {
                         enabled: modelData.enabled
                         onClicked: panel.controller.tap(modelData.action)
                     }

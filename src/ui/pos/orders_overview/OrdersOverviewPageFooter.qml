@@ -31,7 +31,7 @@ Rectangle {
                 color: "white"
                 font.pixelSize: DesignScale.readable(30)
             }
-            MouseArea { anchors.fill: parent; onClicked: bar.controller.showSearch() }
+            TapArea { onClicked: bar.controller.showSearch() }
         }
         Item {
             objectName: "overviewSortButton"
@@ -44,7 +44,7 @@ Rectangle {
                 color: "white"
                 font.pixelSize: DesignScale.readable(30)
             }
-            MouseArea { anchors.fill: parent; onClicked: bar.controller.toggleSort() }
+            TapArea { onClicked: bar.controller.toggleSort() }
         }
     }
 
@@ -75,8 +75,7 @@ Rectangle {
                     font.weight: Font.DemiBold
                     color: "white"
                 }
-                MouseArea {
-                    anchors.fill: parent
+                TapArea {
                     onClicked: bar.controller.setStatusFilter(parent.modelData.value)
                 }
             }
@@ -100,6 +99,6 @@ Rectangle {
             font.weight: Font.DemiBold
             color: Theme.primary
         }
-        MouseArea { anchors.fill: parent; onClicked: bar.controller.openOnlineOrders() }
+        TapArea { onClicked: bar.controller.openOnlineOrders() }
     }
 }

@@ -75,7 +75,7 @@ Rectangle {
             objectName: "textInputCancel"
             width: (parent.width - parent.spacing) / 2
             height: parent.height
-            text: "Cancel"
+            text: I18n.tr("cancel")
             fontSize: DesignScale.readable(20)
             backgroundColor: "white"
             textColor: Theme.primary
@@ -86,7 +86,7 @@ Rectangle {
             objectName: "textInputConfirm"
             width: (parent.width - parent.spacing) / 2
             height: parent.height
-            text: "Confirm"
+            text: I18n.tr("confirm")
             fontSize: DesignScale.readable(20)
             borderRadius: 0
             onPressed: dialog.done(dialog.controller.confirm())

@@ -13,7 +13,7 @@ PosMainContent {
     Item {
         anchors.fill: parent
         // A tap beside a field takes its focus away.
-        MouseArea { anchors.fill: parent; onClicked: focusSink.forceActiveFocus() }
+        TapArea { onClicked: focusSink.forceActiveFocus() }
         Item { id: focusSink; focus: false }
         Row {
             id: tabs

@@ -50,7 +50,7 @@ Item {
             font.pixelSize: 26 * dropdown.wf
             color: "#616161"
         }
-        MouseArea { anchors.fill: parent; onClicked: popup.open() }
+        TapArea { onClicked: popup.open() }
         QQC.Popup {
             id: popup
             y: frame.height + 4
@@ -76,8 +76,7 @@ Item {
                         text: modelData.label
                         font.pixelSize: 24 * dropdown.wf
                     }
-                    MouseArea {
-                        anchors.fill: parent
+                    TapArea {
                         onClicked: { popup.close(); dropdown.chosen(modelData.value) }
                     }
                 }

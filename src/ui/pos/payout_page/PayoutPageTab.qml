@@ -26,5 +26,5 @@ Item {
         height: 5 * tab.wf
         color: Theme.primary
     }
-    MouseArea { anchors.fill: parent; onClicked: tab.tapped() }
+    TapArea { onClicked: tab.tapped() }
 }

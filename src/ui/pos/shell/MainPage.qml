@@ -80,7 +80,7 @@ PosMainContent {
             anchors.rightMargin: 25
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 25
-            text: "Last Sync: " + page.controller.lastSync
+            text: I18n.tr("labels.lastSync", { "time": page.controller.lastSync })
             color: "grey"
             font.pixelSize: 16
         }

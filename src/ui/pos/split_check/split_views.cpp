@@ -40,7 +40,11 @@ SplitEvenlyController::SplitEvenlyController(SplitViewDeps deps, QObject* parent
 QStringList SplitEvenlyController::cardTitles() const {
   QStringList titles;
   if (!m_ready) return titles;
-  for (int i = 0; i < m_count; ++i) titles << QStringLiteral("Check %1").arg(i + 1);
+  for (int i = 0; i < m_count; ++i) {
+    const std::string n = std::to_string(i + 1);
+    titles << (m_deps.translator ? QString::fromStdString(m_deps.translator->tr("labels.checkTitle", {{"n", n}}))
+                                 : QStringLiteral("Check %1").arg(i + 1));
+  }
   return titles;
 }
 

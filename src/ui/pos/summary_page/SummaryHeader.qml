@@ -49,7 +49,7 @@ Column {
                 color: "white"
                 font.pixelSize: 36 * header.wf
             }
-            MouseArea { id: printTap; anchors.fill: parent; onClicked: header.controller.print() }
+            TapArea { id: printTap; onClicked: header.controller.print() }
         }
     }
     Loader {

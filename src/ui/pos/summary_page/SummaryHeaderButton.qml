@@ -44,5 +44,5 @@ Item {
         font.pixelSize: 26 * button.wf
         font.bold: true
     }
-    MouseArea { anchors.fill: parent; onClicked: button.tapped() }
+    TapArea { onClicked: button.tapped() }
 }

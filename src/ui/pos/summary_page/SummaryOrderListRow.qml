@@ -15,7 +15,8 @@ Rectangle {
     property real cellWidth: 100
     signal tapped()
     readonly property real wf: DesignScale.widthFactor
-    height: 56 * wf
+    // Rows sit edge to edge: each is a finger's height itself.
+    height: Math.max(56 * wf, DesignScale.minTapTarget)
     color: tap.pressed ? "#F0F0F0" : (row.sub ? "#FAFAFA" : "white")
 
     Row {
@@ -50,5 +51,5 @@ Rectangle {
         }
     }
     Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#E0E0E0" }
-    MouseArea { id: tap; anchors.fill: parent; onClicked: row.tapped() }
+    TapArea { id: tap; onClicked: row.tapped() }
 }

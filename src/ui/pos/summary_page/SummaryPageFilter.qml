@@ -9,7 +9,7 @@ Item {
     objectName: "SummaryPageFilter"
     required property SummaryFilterBar filter
     readonly property real wf: DesignScale.widthFactor
-    height: 100 * wf
+    height: Math.max(100 * wf, DesignScale.minTapTarget + 8)
 
     Row {
         anchors.centerIn: parent
@@ -21,7 +21,7 @@ Item {
                 required property var modelData
                 required property int index
                 width: bar.width / 5.1
-                height: 70 * bar.wf
+                height: Math.max(70 * bar.wf, DesignScale.minTapTarget)
                 sourceComponent: index === 2 ? slotBox : listBox
                 Component {
                     id: listBox

@@ -41,7 +41,7 @@ Rectangle {
                         color: modelData.chosen ? "white" : "#222222"
                         font.pixelSize: view.fs
                     }
-                    MouseArea { anchors.fill: parent; onClicked: view.controller.chooseMenu(index) }
+                    TapArea { onClicked: view.controller.chooseMenu(index) }
                 }
             }
         }
@@ -87,7 +87,7 @@ Rectangle {
                             font.pixelSize: view.fs * 0.9
                         }
                     }
-                    MouseArea { anchors.fill: parent; onClicked: view.controller.chooseCategory(index) }
+                    TapArea { onClicked: view.controller.chooseCategory(index) }
                 }
             }
         }

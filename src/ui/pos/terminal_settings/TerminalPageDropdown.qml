@@ -40,7 +40,7 @@ TerminalPageSettingRow {
             font.pixelSize: 26 * dropdown.wf
             color: "#616161"
         }
-        MouseArea { anchors.fill: parent; onClicked: popup.open() }
+        TapArea { onClicked: popup.open() }
         QQC.Popup {
             id: popup
             objectName: dropdown.objectName + "_list"
@@ -67,8 +67,7 @@ TerminalPageSettingRow {
                         text: modelData
                         font.pixelSize: 26 * dropdown.wf
                     }
-                    MouseArea {
-                        anchors.fill: parent
+                    TapArea {
                         onClicked: { popup.close(); dropdown.chosen(index) }
                     }
                 }

@@ -20,6 +20,6 @@ TerminalPageSettingRow {
             font.pixelSize: 28 * control.wf
             font.bold: true
         }
-        MouseArea { anchors.fill: parent; onClicked: control.toggled(!control.value) }
+        TapArea { onClicked: control.toggled(!control.value) }
     }
 }

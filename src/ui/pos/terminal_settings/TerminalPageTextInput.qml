@@ -44,9 +44,8 @@ TerminalPageSettingRow {
             codePoint: 0xF2BA
             font.pixelSize: 28 * input.wf
             color: "#757575"
-            MouseArea {
-                anchors.fill: parent
-                anchors.margins: -14
+            TapArea {
+                reach: 14
                 onClicked: { field.text = ""; input.cleared() }
             }
         }
