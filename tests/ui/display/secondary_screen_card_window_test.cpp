@@ -220,6 +220,20 @@ TEST(PresentationDisplayWindow, AFailedChargeShowsTheInsertCardAlertThenTheError
   w.bed.window().resize(1024, 768);
   w.bed.settle(100);
   w.bed.shoot("presentation_display_card_tip_step_1024_es");
+  w.router().navigate("receipt");
+  w.router().setData(mapOf(kReceipt));
+  ASSERT_TRUE(w.bed.waitFor("SecondaryScreenThankYou"));
+  w.bed.settle(300);
+  w.bed.shoot("presentation_display_receipt_thank_you_1024_es");
+  auto* receipt = qobject_cast<SecondaryScreenReceiptController*>(
+      w.bed.find("SecondaryScreenReceiptPage")->property("controller").value<QObject*>());
+  ASSERT_TRUE(receipt);
+  receipt->showChoice();
+  ASSERT_TRUE(w.bed.waitFor("receiptChoice_none"));
+  w.bed.shoot("presentation_display_receipt_choice_1024_es");
+  ASSERT_TRUE(w.bed.tap("receiptChoice_text"));
+  ASSERT_TRUE(w.bed.waitFor("phoneBox"));
+  w.bed.shoot("presentation_display_receipt_phone_1024_es");
   EXPECT_TRUE(w.bed.warnings().isEmpty()) << w.bed.warnings().join("\n").toStdString();
 }
 
