@@ -10,6 +10,9 @@ Rectangle {
     property TabletHeaderController controller
     readonly property real wf: DesignScale.widthFactor
     readonly property real bw: (controller ? controller.buttonWidth : 300) * wf
+    readonly property int count: controller ? controller.buttons.length : 1
+    // The buttons never reach into the leading block: narrower when they would.
+    readonly property real cap: (width - 524 * wf) / Math.max(1, count)
     width: parent ? parent.width : 0
     height: 170 * DesignScale.heightFactor
     color: Theme.primary
@@ -34,7 +37,7 @@ Rectangle {
                     HeaderButton {
                         required property string modelData
                         objectName: "headerButton_" + modelData
-                        width: modelData === "callService" ? implicitWidth : bar.bw
+                        width: Math.min(modelData === "callService" ? implicitWidth : bar.bw, bar.cap)
                         codePoint: modelData === "home" ? 0xF4E0 : modelData === "language" ? 0xF3F3
                                  : modelData === "callService" ? 0xF3D0 : modelData === "cart" ? 0xF4E1 : 0xF309
                         label: I18n.tr(modelData === "home" ? "kiosk.stayPage.navBar.home"

@@ -422,12 +422,14 @@ bool StartOrderPageController::passcodeEntered(NumberEntryField& field) {
     SettingsAccessCode::Clock clock;
     if (deps.clockMs) clock = deps.clockMs;
     SettingsAccessCode code(kAccessGate, deps.storage->storeHandle(), clock);
-    const SettingsAccessCode::Check result = code.check(digits);
-    allowed = result == SettingsAccessCode::Check::Accepted;
-    // While the code's wait runs no PIN is tried either: the gate is shut.
-    if (!allowed && result != SettingsAccessCode::Check::Waiting && deps.staffService) {
-      const std::optional<Staff> member = deps.staffService->staffWithPin(digits.toStdString());
-      allowed = StaffService::hasPermission(member, StaffPermission::terminalSetting);
+    // While the back-off's wait runs the gate is shut, for PINs as well.
+    if (!code.waitingUntil()) {
+      // One member's PIN with the right opens without counting against the
+      // code; anything else is an entry of the code, right or wrong.
+      const std::optional<Staff> member =
+          deps.staffService ? deps.staffService->staffWithPin(digits.toStdString()) : std::nullopt;
+      allowed = StaffService::hasPermission(member, StaffPermission::terminalSetting) ||
+                code.check(digits) == SettingsAccessCode::Check::Accepted;
     }
   }
   digits.fill(QLatin1Char('0'));

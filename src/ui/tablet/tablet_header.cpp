@@ -32,11 +32,11 @@
 namespace kelth::tablet {
 
 namespace {
-std::shared_ptr<const Data> cached(const TabletShell* shell) {
+std::shared_ptr<const Data> headerData(const TabletShell* shell) {
   return shell && shell->deps().store ? shell->deps().store->cachedData() : nullptr;
 }
 
-TabletOrderSetting settingOf(const TabletShell* shell) {
+TabletOrderSetting headerSetting(const TabletShell* shell) {
   return shell && shell->deps().holders ? shell->deps().holders->tabletOrderMode.value() : TabletOrderSetting{};
 }
 }  // namespace
@@ -70,7 +70,7 @@ QCoro::Task<> CallServiceController::open() {
   const std::optional<QVariant> choice = co_await opened;
   if (!self || !self->m_shell || !choice) co_return;
   const int index = choice->toInt();
-  const std::string table = tableName(settingOf(self->m_shell));
+  const std::string table = tableName(headerSetting(self->m_shell));
   if (index == 0 || index == 1) {
     if (self->m_shell->deps().env) {
       // Not awaited: the guest hears back at once; the sender reports a failure itself.
@@ -108,7 +108,7 @@ QCoro::Task<> CallServiceController::sendOther(std::string text) {
   if (!m_shell || !m_shell->deps().env) co_return;
   m_sending = true;
   Q_EMIT sendingChanged();
-  const std::string table = tableName(settingOf(m_shell));
+  const std::string table = tableName(headerSetting(m_shell));
   bool sent = false;
   try {
     co_await NotificationService(m_shell->deps().env).sendNotificationToPOS(otherText(text), table);
@@ -141,7 +141,7 @@ TabletHeaderController::~TabletHeaderController() = default;
 void TabletHeaderController::open(TabletShell& shell) {
   m_shell = &shell;
   m_dialogs.setHost(shell.deps().dialogs);
-  m_buttons = buttonsFor(settingOf(&shell).mode);
+  m_buttons = buttonsFor(headerSetting(&shell).mode);
   const TabletShellDeps& deps = shell.deps();
   if (deps.holders) {
     connect(&deps.holders->tabletOrderMode, &Holder::changed, this, &TabletHeaderController::changed);
@@ -180,10 +180,10 @@ QString TabletHeaderController::tableTextOf(const TabletOrderSetting& setting) {
   return QStringLiteral("Table #: ") + QString::fromStdString(table ? table->name.value_or("") : std::string());
 }
 
-QString TabletHeaderController::tableText() const { return tableTextOf(settingOf(m_shell)); }
+QString TabletHeaderController::tableText() const { return tableTextOf(headerSetting(m_shell)); }
 
 bool TabletHeaderController::showGuests() const {
-  const std::string mode = settingOf(m_shell).mode;
+  const std::string mode = headerSetting(m_shell).mode;
   return mode == "staffOrder" || mode == "useTableSide";
 }
 
@@ -221,14 +221,14 @@ QString TabletHeaderController::logoAddress(const std::string& base, const std::
 }
 
 QUrl TabletHeaderController::logo() const {
-  const auto data = cached(m_shell);
+  const auto data = headerData(m_shell);
   if (!m_logoAvailable || !data || !data->company || !m_shell->deps().storage) return {};
   return QUrl(logoAddress(logoBase(), data->company->id.value_or(""), m_shell->deps().storage->branchId()));
 }
 
 QCoro::Task<> TabletHeaderController::probeLogo() {
   QPointer<TabletHeaderController> self(this);
-  const auto data = cached(m_shell);
+  const auto data = headerData(m_shell);
   if (!data || !data->company || !m_shell->deps().storage) co_return;
   const std::string base = logoBase();
   const std::string company = data->company->id.value_or("");
@@ -267,7 +267,7 @@ QCoro::Task<> TabletHeaderController::home(bool plain) {
     co_return;
   }
   if (deps.holders) deps.holders->selectedOrderDetails.resetOrderDetails();
-  const std::string mode = settingOf(shell).mode;
+  const std::string mode = headerSetting(shell).mode;
   if (mode == "selfOrder") {
     OrderService* orders = deps.orderService;
     if (!orders) co_return;
@@ -313,7 +313,7 @@ void TabletHeaderController::languageClick() {
   if (!deps.i18n) return;
   const bool english = LanguageUtils::getCurrentLanguageCode(*deps.i18n->translations()) == "en";
   if (english) {
-    const auto data = cached(m_shell);
+    const auto data = headerData(m_shell);
     std::string second = kDefaultSecondLanguage;
     if (data && data->posDisplaySetting && data->posDisplaySetting->secondLanguage &&
         !data->posDisplaySetting->secondLanguage->empty())
@@ -365,7 +365,7 @@ QCoro::Task<> StayTogoPageController::orderTypeClick(std::string orderType) {
   QPointer<StayTogoPageController> self(this);
   if (!m_shell) co_return;
   TabletShell& shell = *m_shell;
-  const auto data = cached(&shell);
+  const auto data = headerData(&shell);
   // Missing settings count as rewards off.
   if (data && data->selfOrderSetting && data->selfOrderSetting->enableRewards.value_or(false)) {
     shell.navigator().push(kPageObject, QVariant::fromValue(placeholderPage(

@@ -25,13 +25,17 @@ using tablet::TabletPageHolder;
 const QString kCall = "qrc:/Kelth/Tablet/CallServiceDialog.qml";
 const QString kOther = "qrc:/Kelth/Tablet/CallServiceOtherDialog.qml";
 
-std::vector<std::string> one(const char* name) { return {name}; }
+std::vector<std::string> onlyRequest(const char* name) { return {name}; }
 
 struct TabletHeader : ::testing::Test {
   // The tablet on "/menu" in `mode` with a header block opened there.
   TabletHeaderController& onMenu(const char* mode) {
     t.setMode(mode);
-    t.start();
+    if (t.bed.storage->enableLocalServer()) {
+      t.startLoaded();
+    } else {
+      t.start();
+    }
     t.nav().push("/menu");
     t.settle();
     header = std::make_unique<TabletHeaderController>();
@@ -39,11 +43,12 @@ struct TabletHeader : ::testing::Test {
     t.settle();
     return *header;
   }
-  // What was asked of the server since `from`, without the log lines.
-  std::vector<std::string> asked(std::size_t from = 0) {
+  // The order requests since the last clear, in order (the start page's own
+  // load after the road is not one of them).
+  std::vector<std::string> asked() {
     std::vector<std::string> out;
-    const auto all = t.bed.server.drivenRequests();
-    for (std::size_t i = from; i < all.size(); ++i) out.push_back(all[i].method + " " + all[i].path);
+    for (const auto& r : t.bed.server.drivenRequests())
+      if (r.path.rfind("/api/order", 0) == 0) out.push_back(r.method + " " + r.path);
     return out;
   }
   void home(bool plain = false) {
@@ -67,7 +72,9 @@ TEST_F(TabletHeader, HomeInSelfOrderVoidsAnOpenOrderThenGoesHomeThenUnlocks) {
   const std::string id = guestOrder();
   t.holders().selectedOrderDetails.set({std::make_shared<OrderDetail>()});
   home();
-  EXPECT_EQ(asked(), (std::vector<std::string>{"GET /api/order/" + id, "POST /api/order/void", "GET /api/order/unlock"}));
+  // The void unlocks the order by its id too; the terminal's unlock comes after the way home.
+  EXPECT_EQ(asked(), (std::vector<std::string>{"GET /api/order/" + id, "POST /api/order/void",
+                                               "GET /api/order/unlock/" + id, "GET /api/order/unlock"}));
   EXPECT_TRUE(t.logged(TabletHeaderController::kHomeLog));
   EXPECT_TRUE(t.holders().selectedOrderDetails.value().empty());
   EXPECT_EQ(t.storedOrder(id)->value("orderStatus", ""), "void");
@@ -100,7 +107,7 @@ TEST_F(TabletHeader, HomeAtATableOnlyUnlocksAndTheDigitalMenuAsksNothing) {
     SCOPED_TRACE(mode);
     TabletBed bed;
     bed.setMode(mode);
-    bed.start();
+    bed.startLoaded();
     const std::string id = bed.createOrder("stay");
     bed.nav().push("/menu");
     bed.settle();
@@ -123,7 +130,7 @@ TEST_F(TabletHeader, HomeOnTheStayOrToGoPageOnlyUnlocksAndKeepsTheSelection) {
   guestOrder();
   t.holders().selectedOrderDetails.set({std::make_shared<OrderDetail>()});
   home(true);
-  EXPECT_EQ(asked(), one("GET /api/order/unlock"));
+  EXPECT_EQ(asked(), onlyRequest("GET /api/order/unlock"));
   EXPECT_EQ(t.holders().selectedOrderDetails.value().size(), 1u);
 }
 
@@ -319,7 +326,7 @@ TEST_F(TabletHeader, StayOrToGoCreatesTheOrderOrHandsTheTypeToTheMemberJoin) {
     TabletBed bed;
     bed.bed.server.store().table("data")["selfOrderSetting"]["enableRewards"] = rewards;
     bed.setMode("selfOrder");
-    bed.start();
+    bed.startLoaded();
     bed.nav().push("/stay-togo");
     bed.settle();
     auto* page = qobject_cast<StayTogoPageController*>(bed.nav().topController());

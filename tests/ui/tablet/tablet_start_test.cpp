@@ -303,7 +303,11 @@ TEST_F(TabletStart, TheGuestCountOpensANewStayOrderOnlyForAPositiveCount) {
       guests->confirm();
     }
     ASSERT_TRUE(bed.settleUntil([&] { return bed.openDialogs().isEmpty(); }));
-    bed.settle();
+    if (c.creates) {
+      ASSERT_TRUE(bed.settleUntil([&] { return bed.nav().names().size() == 2; }));
+    } else {
+      bed.settle(std::chrono::milliseconds(100));
+    }
     const auto posts = bed.bed.server.requestsTo("POST", "/api/order");
     ASSERT_EQ(posts.size(), c.creates ? 1u : 0u);
     if (!c.creates) {
@@ -323,22 +327,35 @@ TEST_F(TabletStart, TheGuestCountOpensANewStayOrderOnlyForAPositiveCount) {
 // with the terminal-settings right; wrong entries back off on the clock.
 TEST_F(TabletStart, TheSettingsOpenForTheCodeOrOneEntitledMembersPin) {
   ASSERT_TRUE(SettingsAccessCode::install(t.bed.storage->store().filePath(), "tablet", "9371"));
+  {
+    SettingsAccessCode direct("tablet", t.bed.storage->storeHandle(), [&] { return t.nowMs; });
+    ASSERT_EQ(direct.check("9371"), SettingsAccessCode::Check::Accepted);
+  }
   // Leo shares Mia's PIN and holds the right too; Ana's PIN is her own, without it.
   for (Json& s : data()["staffs"]) {
     if (s["id"] == 2) {
       s["posPin"] = "1111";
-      s["permissionsList"][0]["terminalSetting"] = true;
+      s["permissionsList"][0]["staffType"]["terminalSetting"] = true;
     }
-    if (s["id"] == 5) s["posPin"] = "5555";
+    if (s["id"] == 5) {
+      s["posPin"] = "5555";
+      s["permissionsList"][0]["staffType"]["terminalSetting"] = true;
+    }
   }
   StartOrderPageController& page = open("selfOrder");
+  {
+    SettingsAccessCode direct("tablet", t.bed.storage->storeHandle(), [&] { return t.nowMs; });
+    ASSERT_EQ(direct.failures(), 0);
+  }
   SettingsAccessCode probe("tablet", t.bed.storage->storeHandle(), [&] { return t.nowMs; });
   ASSERT_TRUE(probe.installed());
   struct Case {
     const char* entry;
     bool opens;
   };
-  const std::vector<Case> cases = {{"9371", true}, {"1111", false}, {"3333", false}, {"", false}, {"9371", true}};
+  // Sam's PIN opens them without counting against the code.
+  const std::vector<Case> cases = {{"5555", true}, {"5555", true}, {"5555", true}, {"9371", true},
+                                   {"1111", false}, {"3333", false}, {"", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry);
     page.settingsClick();
@@ -360,24 +377,23 @@ TEST_F(TabletStart, TheSettingsOpenForTheCodeOrOneEntitledMembersPin) {
     t.nav().replaceAll("/start-order");
     t.settle();
   }
-  // Three wrong entries shut the gate for 30 s, the right code included.
-  SettingsAccessCode code("tablet", t.bed.storage->storeHandle(), [&] { return t.nowMs; });
-  for (int i = 0; i < SettingsAccessCode::kFreeTries; ++i) {
-    NumberEntryField wrong;
-    wrong.typeKey("1");
-    wrong.typeKey("2");
-    EXPECT_FALSE(page.passcodeEntered(wrong));
+  // Those three wrong entries in a row shut the gate for 30 s, the right
+  // code and a right PIN included.
+  ASSERT_EQ(probe.failures(), SettingsAccessCode::kFreeTries);
+  ASSERT_TRUE(probe.waitingUntil());
+  for (const char* entry : {"9371", "5555"}) {
+    NumberEntryField right;
+    right.typeKey(entry);
+    EXPECT_FALSE(page.passcodeEntered(right)) << entry;
   }
+  t.nowMs = *probe.waitingUntil() + 1;
   NumberEntryField right;
-  for (const char* d : {"9", "3", "7", "1"}) right.typeKey(d);
-  EXPECT_FALSE(page.passcodeEntered(right));
-  ASSERT_TRUE(code.waitingUntil());
-  t.nowMs = *code.waitingUntil() + 1;
-  for (const char* d : {"9", "3", "7", "1"}) right.typeKey(d);
+  right.typeKey("9371");
   EXPECT_TRUE(page.passcodeEntered(right));
+  EXPECT_EQ(probe.failures(), 0);
   // No log line holds a code or a PIN.
   const std::string log = t.bed.server.store().table("log").dump();
-  for (const char* secret : {"9371", "1111", "3333"}) EXPECT_EQ(log.find(secret), std::string::npos) << secret;
+  for (const char* secret : {"9371", "1111", "3333", "5555"}) EXPECT_EQ(log.find(secret), std::string::npos) << secret;
 }
 
 TEST(TabletStartPictures, TheBackgroundIsTheSelfOrderImageWithForwardSlashesElseTheStarter) {

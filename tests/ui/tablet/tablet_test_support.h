@@ -23,6 +23,7 @@
 #include "records/wire/create_order_request.h"
 #include "services/holders/holders.h"
 #include "services/order/order_service.h"
+#include "services/store/store_data.h"
 #include "standin/event_packing.h"
 #include "standin/event_standin.h"
 #include "standin/standin_reply.h"
@@ -70,6 +71,13 @@ class TabletBed {
   // Made, started and settled past Home.
   tablet::TabletShell& start() {
     make().start();
+    settle();
+    return *shell;
+  }
+  // Made, started and on the start page with the store data loaded.
+  tablet::TabletShell& startLoaded() {
+    start();
+    EXPECT_TRUE(settleUntil([&] { return context->storeData()->cachedData() != nullptr; }));
     settle();
     return *shell;
   }
