@@ -30,6 +30,7 @@
 #include "ui/controls/i18n.h"
 #include "ui/controls/navigator.h"
 #include "ui/controls/scale.h"
+#include "ui/handheld/handheld_shell.h"
 #include "ui/kiosk/kiosk_shell.h"
 #include "ui/pos/shell/pos_navigator.h"
 #include "ui/pos/shell/pos_route_args.h"
@@ -426,6 +427,17 @@ TEST(ReadabilityCheck, KioskPages) {
   };
   ReadabilityCheck check(bed, Scale::kKioskSize, [&]() -> Navigator& { return bed.kiosk()->navigator(); });
   expectReadable(QStringLiteral("kiosk"), check.run(pages));
+}
+
+TEST(ReadabilityCheck, DISABLED_HandheldPages) {
+  WindowTestBed bed(WindowTestBed::Front::Handheld);
+  ASSERT_TRUE(bed.open());
+  const std::vector<Page> pages = {
+      {"/passcode", {}}, {"/main", {}}, {"/orders", {}}, {"/summary", {}}, {"/terminal", {}},
+  };
+  ReadabilityCheck check(bed, Scale::kHandheldSize, [&]() -> Navigator& { return bed.handheld()->navigator(); });
+  const std::vector<Finding> findings = check.run(pages);
+  EXPECT_TRUE(findings.empty()) << findings.size() << " findings:\n" << report(findings);
 }
 
 }  // namespace
