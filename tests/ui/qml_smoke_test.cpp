@@ -34,6 +34,8 @@
 #include "tests/ui/pos/terminal_settings/terminal_settings_smoke.h"
 #include "tests/ui/pos/card_order/membership_card_order_smoke.h"
 #include "tests/ui/pos/cc_transaction/card_transaction_smoke.h"
+#include "ui/display/credit_card_page.h"
+#include "ui/display/receipt_page.h"
 
 namespace kelth {
 namespace {
@@ -53,6 +55,8 @@ struct Fixture {
   testing::TakingOrderFixtures takingOrder;
   testing::PaymentFixtures payment;
   display::SecondaryScreenNumberInputPopup numberPopup{"Tips", "money", 12.3, QColor("#2E4371"), QColor("#CBD0DC")};
+  display::SecondaryScreenCreditCardController card;
+  display::SecondaryScreenReceiptController receipt;
 };
 
 // Resource path -> initial properties.
@@ -63,6 +67,24 @@ const std::map<QString, std::function<QVariantMap(Fixture&)>> kFixtures = {
      [](Fixture& f) { return QVariantMap{{"controller", QVariant::fromValue(&f.numberPopup)}}; }},
     {":/Kelth/Display/NumberInputPopupKeyboard.qml",
      [](Fixture& f) { return QVariantMap{{"controller", QVariant::fromValue(&f.numberPopup)}}; }},
+    {":/Kelth/Display/SecondaryScreenCreditCardTips.qml",
+     [](Fixture& f) { return QVariantMap{{"controller", QVariant::fromValue(&f.card)}}; }},
+    {":/Kelth/Display/SecondaryScreenCreditCardPayFooter.qml",
+     [](Fixture& f) { return QVariantMap{{"controller", QVariant::fromValue(&f.card)}}; }},
+    {":/Kelth/Display/SecondaryScreenSignature.qml",
+     [](Fixture& f) { return QVariantMap{{"controller", QVariant::fromValue(&f.card)}}; }},
+    {":/Kelth/Display/SecondaryScreenSignatureFooter.qml",
+     [](Fixture& f) { return QVariantMap{{"controller", QVariant::fromValue(&f.card)}}; }},
+    {":/Kelth/Display/SecondaryScreenReceiptSelections.qml",
+     [](Fixture& f) { return QVariantMap{{"controller", QVariant::fromValue(&f.receipt)}}; }},
+    {":/Kelth/Display/SecondaryScreenTextReceipt.qml",
+     [](Fixture& f) { return QVariantMap{{"controller", QVariant::fromValue(&f.receipt)}}; }},
+    {":/Kelth/Display/SecondaryScreenEmailReceipt.qml",
+     [](Fixture& f) { return QVariantMap{{"controller", QVariant::fromValue(&f.receipt)}}; }},
+    {":/Kelth/Display/SecondaryScreenEmailReceiptFooter.qml",
+     [](Fixture& f) { return QVariantMap{{"controller", QVariant::fromValue(&f.receipt)}}; }},
+    {":/Kelth/Display/SecondaryScreenThankYou.qml",
+     [](Fixture& f) { return QVariantMap{{"controller", QVariant::fromValue(&f.receipt)}}; }},
     {":/Kelth/App/SecondaryDisplayWindow.qml",
      [](Fixture& f) { return QVariantMap{{"router", QVariant::fromValue(&f.router)}}; }},
 };
