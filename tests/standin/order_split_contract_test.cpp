@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "core/date_time.h"
-#include "core/http_test_support.h"
 #include "standin/local_server.h"
 #include "standin/sample_back_office.h"
 
@@ -184,7 +183,7 @@ TEST(StandinOrders, AVoidReadsBackInTheRecordsWord) {
 
 // A line given a delay waits for its time under the whole-order sends (the
 // others go now); a line picked by id goes now; once its time has come the
-// server sends it by itself, at the next request it answers.
+// next send takes it.
 TEST(StandinOrders, ADelayedLineWaitsForItsTimeUnlessPickedByName) {
   struct Case {
     const char* path;
@@ -213,14 +212,46 @@ TEST(StandinOrders, ADelayedLineWaitsForItsTimeUnlessPickedByName) {
     EXPECT_EQ(lines[0]["sendTime"], due);
     EXPECT_EQ(lines[1]["sendStatus"], "sent") << now;
 
-    // Its time comes: the next request the server answers finds it sent.
+    // Its time has come: the next send takes it.
     till.server.store().table("orders")[id]["seatList"][0]["detailsList"][0]["sendTime"] =
         DateTime::nowLocal().addSeconds(-1).toIso();
-    ASSERT_NE(till.server.start(), 0);
-    auto client = HttpClient::create({till.server.baseUrl(), {}, AcceptRule::UpTo499});
-    EXPECT_EQ(kelth::testing::runTask(client->get("/api/order/" + id)).status, 200);
-    EXPECT_EQ(till.stored(id)["seatList"][0]["detailsList"][0]["sendStatus"], "sent");
+    EXPECT_EQ(till.ok("POST", c.path)["seatList"][0]["detailsList"][0]["sendStatus"], "sent");
   }
+}
+
+// The orders of a time range are those made in it, narrowed by the search
+// on the number, the customer's name or phone.
+TEST(StandinOrders, TheOrdersOfADateRangeAreThoseMadeInItThatMatchTheSearch) {
+  Till till;
+  const struct {
+    const char* id;
+    const char* created;
+    const char* name;
+    const char* phone;
+  } made[] = {{"a", "2024-05-06T09:00:00.000", "Ada Lane", "555-0101"},
+              {"b", "2024-05-06T21:30:00.000", "Bo Chen", "555-0199"},
+              {"c", "2024-05-07T08:00:00.000", "Ada Park", "555-0150"}};
+  for (const auto& m : made)
+    till.server.store().table("orders")[m.id] = {{"id", m.id},           {"orderNumber", std::string("1") + m.id},
+                                                 {"created", m.created}, {"customerName", m.name},
+                                                 {"customerPhone", m.phone}};
+  const struct {
+    std::string query;
+    std::vector<std::string> ids;
+  } cases[] = {
+      {"start=2024-05-06%2000:00:00.000&end=2024-05-06%2023:59:59.999&search=", {"a", "b"}},
+      {"start=2024-05-06&end=2024-05-08&search=ada", {"a", "c"}},
+      {"start=2024-05-06&end=2024-05-08&search=0199", {"b"}},
+      {"start=2024-05-06&end=2024-05-08&search=1c", {"c"}},
+      {"start=2024-05-07%2009:00:00.000&end=2024-05-08&search=", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.query);
+    std::vector<std::string> ids;
+    for (const auto& o : till.ok("GET", "/api/order/date", c.query)) ids.push_back(o["id"]);
+    EXPECT_EQ(ids, c.ids);
+  }
+  EXPECT_EQ(till.call("GET", "/api/order/date", "search=ada").status, 400);
 }
 
 // The back office's day: the summary lists the order store's orders, a split
