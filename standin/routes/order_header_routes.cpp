@@ -3,7 +3,6 @@
 // that each answer stays a coherent order for the service tests and the demo.
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,18 +23,6 @@ using kelth::standin::StandinReply;
 using namespace kelth::standin::orders;
 
 namespace {
-
-// A time as the terminal sends it: ISO, or with a space for the "T".
-std::optional<DateTime> timeOf(std::string text) {
-  if (auto time = DateTime::parseIso(text)) return time;
-  std::replace(text.begin(), text.end(), ' ', 'T');
-  return DateTime::parseIso(text);
-}
-
-std::string lowered(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char ch) { return char(std::tolower(ch)); });
-  return text;
-}
 
 Json queryOrNull(const RouteContext& c, const char* key) {
   const auto value = c.request.queryValue(key);
@@ -267,24 +254,10 @@ KELTH_STANDIN_ROUTES(order_header) {
     const Json* order = findOrder(c.store, c.params.at("id"));
     return order ? StandinReply::json(*order) : orderNotFound();
   });
-  // The orders made from "start" to "end" whose number, customer name or
-  // phone holds "search" (any case); an empty search keeps every one.
+  // Every order; the dates and search are the server's filter, not ours.
   routes.add("GET", "/api/order/date", [](const RouteContext& c) {
-    const auto from = timeOf(c.request.queryValue("start").value_or(""));
-    const auto to = timeOf(c.request.queryValue("end").value_or(""));
-    if (!from || !to) return StandinReply::text("start and end are required date-times", 400);
-    const std::string search = lowered(c.request.queryValue("search").value_or(""));
     Json list = Json::array();
-    for (const auto& [id, order] : tableOf(c.store, "orders").items()) {
-      const auto made = timeOf(order.value("created", Json()).is_string() ? order["created"].get<std::string>() : "");
-      if (made && (*made < *from || *to < *made)) continue;
-      bool found = search.empty();
-      for (const char* key : {"orderNumber", "customerName", "customerPhone"}) {
-        const Json value = order.value(key, Json());
-        found = found || (value.is_string() && lowered(value.get<std::string>()).find(search) != std::string::npos);
-      }
-      if (found) list.push_back(order);
-    }
+    for (const auto& [id, order] : tableOf(c.store, "orders").items()) list.push_back(order);
     return StandinReply::json(list);
   });
 

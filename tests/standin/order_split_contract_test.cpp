@@ -219,41 +219,6 @@ TEST(StandinOrders, ADelayedLineWaitsForItsTimeUnlessPickedByName) {
   }
 }
 
-// The orders of a time range are those made in it, narrowed by the search
-// on the number, the customer's name or phone.
-TEST(StandinOrders, TheOrdersOfADateRangeAreThoseMadeInItThatMatchTheSearch) {
-  Till till;
-  const struct {
-    const char* id;
-    const char* created;
-    const char* name;
-    const char* phone;
-  } made[] = {{"a", "2024-05-06T09:00:00.000", "Ada Lane", "555-0101"},
-              {"b", "2024-05-06T21:30:00.000", "Bo Chen", "555-0199"},
-              {"c", "2024-05-07T08:00:00.000", "Ada Park", "555-0150"}};
-  for (const auto& m : made)
-    till.server.store().table("orders")[m.id] = {{"id", m.id},           {"orderNumber", std::string("1") + m.id},
-                                                 {"created", m.created}, {"customerName", m.name},
-                                                 {"customerPhone", m.phone}};
-  const struct {
-    std::string query;
-    std::vector<std::string> ids;
-  } cases[] = {
-      {"start=2024-05-06%2000:00:00.000&end=2024-05-06%2023:59:59.999&search=", {"a", "b"}},
-      {"start=2024-05-06&end=2024-05-08&search=ada", {"a", "c"}},
-      {"start=2024-05-06&end=2024-05-08&search=0199", {"b"}},
-      {"start=2024-05-06&end=2024-05-08&search=1c", {"c"}},
-      {"start=2024-05-07%2009:00:00.000&end=2024-05-08&search=", {}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.query);
-    std::vector<std::string> ids;
-    for (const auto& o : till.ok("GET", "/api/order/date", c.query)) ids.push_back(o["id"]);
-    EXPECT_EQ(ids, c.ids);
-  }
-  EXPECT_EQ(till.call("GET", "/api/order/date", "search=ada").status, 400);
-}
-
 // The back office's day: the summary lists the order store's orders, a split
 // group as one row over its checks, and its sums are the day's tenders.
 TEST(StandinReports, TheSummaryAndTheCloseOutAddUpTheDaysOrdersAndTenders) {
