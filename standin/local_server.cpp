@@ -1,7 +1,6 @@
 #include "standin/local_server.h"
 
 #include "standin/http_exchange.h"
-#include "standin/routes/order_store.h"
 
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
@@ -73,8 +72,6 @@ std::vector<RecordedRequest> LocalServer::requestsTo(const std::string& method, 
 }
 
 StandinReply LocalServer::answer(const RecordedRequest& request) {
-  // The server's own clock sends delayed lines; here they go when asked next.
-  orders::sendDueLines(*m_store, DateTime::nowLocal());
   const Key key{request.method, request.path};
   if (auto it = m_once.find(key); it != m_once.end() && !it->second.empty()) {
     StandinReply reply = std::move(it->second.front());

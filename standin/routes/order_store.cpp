@@ -120,21 +120,6 @@ bool waitingForItsTime(const Json& line, const DateTime& now) {
   return at && now < *at;
 }
 
-void sendDueLines(LocalStore& store, const DateTime& now) {
-  for (auto& [id, order] : tableOf(store, "orders").items()) {
-    if (!order.contains("seatList") || !order["seatList"].is_array()) continue;
-    for (auto& seat : order["seatList"]) {
-      if (!seat.contains("detailsList") || !seat["detailsList"].is_array()) continue;
-      for (auto& line : seat["detailsList"]) {
-        // The line keeps the time it was due, which is when it went.
-        if (line.value("sendStatus", Json()) == "new" && line.value("sendTime", Json()).is_string() &&
-            !waitingForItsTime(line, now))
-          line["sendStatus"] = "sent";
-      }
-    }
-  }
-}
-
 namespace {
 
 // Two adjacent shares as one; the whole when they cover it.

@@ -57,11 +57,9 @@ void modified(Json& line);
 void removeLine(Json& order, const std::string& lineId);
 bool unsent(const Json& line);
 // A new line given a delay whose time has not come: the whole-order sends
-// leave it for the server to send at its time.
+// leave it for the server to send at its time. (The stand-in keeps no clock
+// of its own: the first send after that time takes it.)
 bool waitingForItsTime(const Json& line, const DateTime& now);
-// Sends the delayed lines of every order whose time has come, as the server
-// does on its own.
-void sendDueLines(LocalStore& store, const DateTime& now);
 
 // Moves the lines and tenders of `other` into `into`. A line both hold (one
 // line shared by the checks of a split) is kept once with the two shares

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "core/date_time.h"
-#include "core/http_test_support.h"
 #include "standin/local_server.h"
 #include "standin/sample_back_office.h"
 
@@ -184,7 +183,7 @@ TEST(StandinOrders, AVoidReadsBackInTheRecordsWord) {
 
 // A line given a delay waits for its time under the whole-order sends (the
 // others go now); a line picked by id goes now; once its time has come the
-// server sends it by itself, at the next request it answers.
+// next send takes it.
 TEST(StandinOrders, ADelayedLineWaitsForItsTimeUnlessPickedByName) {
   struct Case {
     const char* path;
@@ -213,13 +212,10 @@ TEST(StandinOrders, ADelayedLineWaitsForItsTimeUnlessPickedByName) {
     EXPECT_EQ(lines[0]["sendTime"], due);
     EXPECT_EQ(lines[1]["sendStatus"], "sent") << now;
 
-    // Its time comes: the next request the server answers finds it sent.
+    // Its time has come: the next send takes it.
     till.server.store().table("orders")[id]["seatList"][0]["detailsList"][0]["sendTime"] =
         DateTime::nowLocal().addSeconds(-1).toIso();
-    ASSERT_NE(till.server.start(), 0);
-    auto client = HttpClient::create({till.server.baseUrl(), {}, AcceptRule::UpTo499});
-    EXPECT_EQ(kelth::testing::runTask(client->get("/api/order/" + id)).status, 200);
-    EXPECT_EQ(till.stored(id)["seatList"][0]["detailsList"][0]["sendStatus"], "sent");
+    EXPECT_EQ(till.ok("POST", c.path)["seatList"][0]["detailsList"][0]["sendStatus"], "sent");
   }
 }
 
