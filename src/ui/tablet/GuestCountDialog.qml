@@ -12,8 +12,15 @@ Item {
     implicitHeight: Math.min(1300 * DesignScale.heightFactor, DesignScale.windowHeight * 0.92)
 
     EnterGuestNumber {
+        id: entry
         anchors.fill: parent
-        controller: dialog.controller
         radius: 24 * DesignScale.widthFactor
+    }
+    // The opener's controller; without one the entry keeps its own.
+    Binding {
+        target: entry
+        property: "controller"
+        value: dialog.controller
+        when: dialog.controller !== null
     }
 }
