@@ -18,7 +18,9 @@ ReceiptLogoCache::ReceiptLogoCache(std::chrono::milliseconds timeout)
 ReceiptLogoCache::~ReceiptLogoCache() = default;
 
 QCoro::Task<std::optional<QImage>> ReceiptLogoCache::logo(std::string url) {
-  if (m_logo) co_return m_logo;
+  // A copy: QCoro's co_return moves out of an lvalue it is given, which would
+  // empty the kept logo.
+  if (m_logo) co_return std::optional<QImage>(m_logo);
   const QUrl address(QString::fromStdString(url));
   const QString scheme = address.scheme().toLower();
   // The address comes from the store data: only a web address is fetched,
@@ -44,7 +46,7 @@ QCoro::Task<std::optional<QImage>> ReceiptLogoCache::logo(std::string url) {
   }
   self->m_logo = image.scaled(kLogoSize, kLogoSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  co_return self->m_logo;
+  co_return std::optional<QImage>(self->m_logo);
 }
 
 }  // namespace kelth

@@ -229,6 +229,10 @@ TEST(HandheldReceipt, TheLogoIsFetchedOnceUntilTheCacheIsCleared) {
   r.draw(r.storedOrder(cashOrder()));
   EXPECT_EQ(logos.requests, 1);
   EXPECT_EQ(images(r.list()), 2u);  // the kept logo
+  EXPECT_EQ(r.list().front().width, 200);
+  r.draw(r.storedOrder(cashOrder()));
+  EXPECT_EQ(r.list().front().width, 200);  // still kept after it was handed out twice
+  EXPECT_EQ(logos.requests, 1);
   r.print->clearReceiptLogo();
   r.draw(r.storedOrder(cashOrder()));
   EXPECT_EQ(logos.requests, 2);
