@@ -32,7 +32,7 @@
 namespace kelth::tablet {
 
 namespace {
-std::shared_ptr<const Data> cached(const TabletShell* shell) {
+std::shared_ptr<const Data> storeDataOf(const TabletShell* shell) {
   return shell && shell->deps().store ? shell->deps().store->cachedData() : nullptr;
 }
 
@@ -221,14 +221,14 @@ QString TabletHeaderController::logoAddress(const std::string& base, const std::
 }
 
 QUrl TabletHeaderController::logo() const {
-  const auto data = cached(m_shell);
+  const auto data = storeDataOf(m_shell);
   if (!m_logoAvailable || !data || !data->company || !m_shell->deps().storage) return {};
   return QUrl(logoAddress(logoBase(), data->company->id.value_or(""), m_shell->deps().storage->branchId()));
 }
 
 QCoro::Task<> TabletHeaderController::probeLogo() {
   QPointer<TabletHeaderController> self(this);
-  const auto data = cached(m_shell);
+  const auto data = storeDataOf(m_shell);
   if (!data || !data->company || !m_shell->deps().storage) co_return;
   const std::string base = logoBase();
   const std::string company = data->company->id.value_or("");
@@ -313,7 +313,7 @@ void TabletHeaderController::languageClick() {
   if (!deps.i18n) return;
   const bool english = LanguageUtils::getCurrentLanguageCode(*deps.i18n->translations()) == "en";
   if (english) {
-    const auto data = cached(m_shell);
+    const auto data = storeDataOf(m_shell);
     std::string second = kDefaultSecondLanguage;
     if (data && data->posDisplaySetting && data->posDisplaySetting->secondLanguage &&
         !data->posDisplaySetting->secondLanguage->empty())
@@ -365,7 +365,7 @@ QCoro::Task<> StayTogoPageController::orderTypeClick(std::string orderType) {
   QPointer<StayTogoPageController> self(this);
   if (!m_shell) co_return;
   TabletShell& shell = *m_shell;
-  const auto data = cached(&shell);
+  const auto data = storeDataOf(&shell);
   // Missing settings count as rewards off.
   if (data && data->selfOrderSetting && data->selfOrderSetting->enableRewards.value_or(false)) {
     shell.navigator().push(kPageObject, QVariant::fromValue(placeholderPage(
