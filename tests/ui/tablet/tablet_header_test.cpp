@@ -25,7 +25,7 @@ using tablet::TabletPageHolder;
 const QString kCall = "qrc:/Kelth/Tablet/CallServiceDialog.qml";
 const QString kOther = "qrc:/Kelth/Tablet/CallServiceOtherDialog.qml";
 
-std::vector<std::string> one(const char* name) { return {name}; }
+std::vector<std::string> justOne(const char* name) { return {name}; }
 
 struct TabletHeader : ::testing::Test {
   // The tablet on "/menu" in `mode` with a header block opened there.
@@ -123,7 +123,7 @@ TEST_F(TabletHeader, HomeOnTheStayOrToGoPageOnlyUnlocksAndKeepsTheSelection) {
   guestOrder();
   t.holders().selectedOrderDetails.set({std::make_shared<OrderDetail>()});
   home(true);
-  EXPECT_EQ(asked(), one("GET /api/order/unlock"));
+  EXPECT_EQ(asked(), justOne("GET /api/order/unlock"));
   EXPECT_EQ(t.holders().selectedOrderDetails.value().size(), 1u);
 }
 
