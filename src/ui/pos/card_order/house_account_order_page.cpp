@@ -68,15 +68,16 @@ void CardOrderHouseAccountDetailsController::onChangeAccount() {
   m_guard->trigger([this] { return changeHouseAccount(); }, "house account lookup");
 }
 
+// The dialogs are the page's: a wait never holds them, so the page going
+// closes what it opened and the wait ends with none.
 QCoro::Task<void> CardOrderHouseAccountDetailsController::changeHouseAccount() {
   QPointer<CardOrderHouseAccountDetailsController> self(this);
-  const std::shared_ptr<HouseAccountOrderDialogs> dialogs = m_deps.dialogs;
-  if (!dialogs) co_return;
+  if (!m_deps.dialogs) co_return;
   const QString title = QString::fromStdString(m_deps.tr("cardOrderPage.houseAccount"));
   const QString message = QString::fromStdString(m_deps.tr("dialog.scanSwipe"));
   const std::function<void()> leave = m_deps.leave;
   while (true) {
-    const std::optional<QString> typed = co_await dialogs->askAccount(title, message);
+    const std::optional<QString> typed = co_await m_deps.dialogs->askAccount(title, message);
     if (!self) co_return;
     if (!typed || typed->isEmpty()) {
       if (!m_account && leave) leave();
@@ -85,14 +86,14 @@ QCoro::Task<void> CardOrderHouseAccountDetailsController::changeHouseAccount() {
     const std::string term = StringExtension::toAlphaNumberic(typed->toStdString());
     std::optional<HouseAccountDTO> found;
     bool failed = false;
-    dialogs->showBusy();
+    m_deps.dialogs->showBusy();
     try {
       found = co_await m_deps.cloud().getHouseAccount(term);
     } catch (const std::exception&) {
       failed = true;  // the client reported it
     }
-    dialogs->hideBusy();
-    if (!self) co_return;
+    if (!self) co_return;  // the page's dialogs took the overlay down with them
+    m_deps.dialogs->hideBusy();
     if (failed) {
       if (!m_account && leave) leave();
       co_return;
@@ -101,7 +102,7 @@ QCoro::Task<void> CardOrderHouseAccountDetailsController::changeHouseAccount() {
       setHouseAccount(std::move(*found));
       co_return;
     }
-    co_await dialogs->notFound(QString::fromStdString(m_deps.tr("cardOrderPage.houseAccountNotFound")));
+    co_await m_deps.dialogs->notFound(QString::fromStdString(m_deps.tr("cardOrderPage.houseAccountNotFound")));
     if (!self) co_return;
   }
 }
@@ -118,11 +119,10 @@ void CardOrderHouseAccountDetailsController::onPayoff() {
 
 QCoro::Task<void> CardOrderHouseAccountDetailsController::payoff_Click() {
   QPointer<CardOrderHouseAccountDetailsController> self(this);
-  const std::shared_ptr<HouseAccountOrderDialogs> dialogs = m_deps.dialogs;
   CardOrderService* cards = m_deps.cards;
-  if (!m_account || !dialogs || !cards) co_return;
+  if (!m_account || !m_deps.dialogs || !cards) co_return;
   const HouseAccountDTO account = *m_account;
-  const std::optional<double> amount = co_await dialogs->askAmount(QString::fromStdString(m_deps.tr("dialog.amount")));
+  const std::optional<double> amount = co_await m_deps.dialogs->askAmount(QString::fromStdString(m_deps.tr("dialog.amount")));
   if (!self || !amount || MathUtils::toCents(*amount) <= 0) co_return;
   const std::string staff = m_deps.staffName;
   const std::function<void(std::shared_ptr<CardOrder>)> openPayment = m_deps.openPayment;
@@ -226,9 +226,11 @@ CardOrderPageHouseAccountController::CardOrderPageHouseAccountController(HouseAc
 }
 
 CardOrderPageHouseAccountController::~CardOrderPageHouseAccountController() {
-  // The children read the deps: they go first.
-  delete m_details;
-  delete m_history;
+  // The children read the deps (those left to a later delete too): they go
+  // first, so the waits the deps' dialogs end on find them gone.
+  qDeleteAll(findChildren<QObject*>(QString(), Qt::FindDirectChildrenOnly));
+  m_details = nullptr;
+  m_history = nullptr;
 }
 
 void CardOrderPageHouseAccountController::buildDetails() {

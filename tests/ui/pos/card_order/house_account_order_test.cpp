@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/ui/pos/card_order/house_account_order_support.h"
+#include "ui/controls/dialog_service.h"
 #include "ui/controls/picker_controllers.h"
 
 namespace kelth {
@@ -211,6 +212,48 @@ TEST_F(HouseAccountOrder, TheHistoryTabWithoutAnAccountKeepsTheDetails) {
   EXPECT_EQ(page->tab(), 1);
   EXPECT_FALSE(page->showHistory());
   EXPECT_EQ(page->history(), nullptr);
+}
+
+// The page's dialogs on the window's host: leaving the page while one of them
+// waits closes it, the wait ends and the dialogs go with the page.
+TEST_F(HouseAccountOrder, LeavingThePageClosesTheDialogItWaitsOnAndEndsTheWait) {
+  enum class Open { Scan, NotFound, Amount };
+  bed.panel.cloud.addHouseAccount(houseAccount("cu-7", "7001"));
+  for (const Open open : {Open::Scan, Open::NotFound, Open::Amount}) {
+    SCOPED_TRACE(int(open));
+    DialogService& window = bed.panel.context().dialogs();
+    HouseAccountOrderDeps deps = bed.deps();
+    deps.dialogs = windowHouseAccountOrderDialogs(&window);
+    const std::weak_ptr<HouseAccountOrderDialogs> dialogs = deps.dialogs;
+    // Held by whatever still waits.
+    auto wait = std::make_shared<int>();
+    const std::weak_ptr<int> waiting = wait;
+    deps.leave = [wait] {};
+    deps.openPayment = [wait](std::shared_ptr<CardOrder>) {};
+    wait.reset();
+    page = std::make_unique<CardOrderPageHouseAccountController>(std::move(deps));
+    page->open();
+    bed.timers.advance(0ms);
+    ASSERT_TRUE(testing::waitUntil([&] { return window.topKind() == DialogService::Kind::Body; }));
+    if (open == Open::NotFound) {
+      window.answer(window.topId(), QString("9999"));
+      ASSERT_TRUE(testing::waitUntil([&] { return window.topKind() == DialogService::Kind::Notice; }));
+    } else if (open == Open::Amount) {
+      window.answer(window.topId(), QString("7001"));
+      ASSERT_TRUE(testing::waitUntil([&] { return details().hasAccount() && window.alertCount() == 0; }));
+      details().onPayoff();
+      ASSERT_TRUE(testing::waitUntil([&] { return window.topKind() == DialogService::Kind::Body; }));
+    }
+    ASSERT_EQ(window.alertCount(), 1);
+
+    page.reset();
+    EXPECT_EQ(window.alertCount(), 0);
+    EXPECT_FALSE(window.busyVisible());
+    EXPECT_TRUE(dialogs.expired());
+    EXPECT_TRUE(waiting.expired());
+    bed.settle();
+    EXPECT_EQ(window.alertCount(), 0);
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "app/window_context.h"
 #include "core/navigation/routing_observer.h"
 #include "standin/cloud_standin.h"
+#include "ui/controls/dialog_service.h"
 #include "tests/ui/pos/card_order/house_account_order_support.h"
 #include "ui/pos/shell/pos_navigator.h"
 #include "tests/ui/support/pos_shell_support.h"
@@ -102,6 +103,33 @@ TEST_F(HouseAccountOrderWindow, FindTheAccountListItsHistoryAndPayOff) {
   EXPECT_EQ(std::stod(lines[0].queryValue("reload_amount").value_or("0")), 20.0);
   const auto log = routeLog();
   EXPECT_EQ(std::count(log.begin(), log.end(), "/card-order-house-account"), 0);
+  EXPECT_TRUE(bed.warnings().isEmpty()) << bed.warnings().join("\n").toStdString();
+}
+
+// Left with its scan dialog up, then with its not-found notice up: each goes
+// with the page, and the page opened next is not under it.
+TEST_F(HouseAccountOrderWindow, LeavingThePageTakesItsDialogWithIt) {
+  ASSERT_TRUE(bed.shell().nav().push("/main"));
+  ASSERT_TRUE(bed.waitForPage("MainPage"));
+  DialogService& window = bed.shell().context->dialogs();
+  for (const bool miss : {false, true}) {
+    SCOPED_TRACE(miss ? "notice" : "scan dialog");
+    ASSERT_TRUE(bed.shell().nav().push("/card-order-house-account"));
+    ASSERT_TRUE(bed.waitFor("textInputDialog"));
+    const char* shown = "textInputDialog";
+    if (miss) {
+      ASSERT_TRUE(bed.tap("textInputInput"));
+      bed.type("HA-9999");
+      ASSERT_TRUE(bed.tap("textInputConfirm"));
+      ASSERT_TRUE(bed.waitFor("confirmDialog"));
+      shown = "confirmDialog";
+    }
+    bed.shell().nav().pop();
+    ASSERT_TRUE(bed.waitFor([&] { return bed.route() == "/main" && !bed.pageMoving(); }));
+    EXPECT_TRUE(bed.waitGone(shown));
+    EXPECT_EQ(window.alertCount(), 0);
+    EXPECT_FALSE(window.busyVisible());
+  }
   EXPECT_TRUE(bed.warnings().isEmpty()) << bed.warnings().join("\n").toStdString();
 }
 
