@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFont>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -186,6 +187,26 @@ TEST_F(KioskCartWindow, ACounterPaymentThatGoesThroughOpensItsCompletion) {
   ASSERT_TRUE(bed.waitForPage("CashOrderCompletePage"));
   ASSERT_TRUE(bed.tap("cashCompleteDone"));
   ASSERT_TRUE(bed.waitFor([&] { return bed.route() == "/start-order" && !bed.pageMoving(); }));
+}
+
+// The payment page's heading is its own question: the new-order row above it
+// is a framed button whose label is smaller than that heading.
+TEST_F(KioskCartWindow, ThePaymentPagesHeadingIsItsOwnAndNewOrderIsAButton) {
+  openCart();
+  ASSERT_TRUE(bed.tap("cartCheckOut"));
+  bed.advance(milliseconds(200));
+  ASSERT_TRUE(bed.waitForPage("PaymentPage"));
+  const QQuickItem* heading = bed.find("paymentWouldLike");
+  const QQuickItem* label = bed.find("newOrderLabel");
+  const QQuickItem* button = bed.find("newOrderButton");
+  ASSERT_TRUE(heading && label && button);
+  const auto size = [](const QQuickItem* item) { return item->property("font").value<QFont>().pixelSize(); };
+  EXPECT_GT(size(heading), size(label));
+  EXPECT_EQ(heading->property("text").toString(), "How would you like to pay?");
+  EXPECT_GT(button->property("border").value<QObject*>()->property("width").toReal(), 0);
+  EXPECT_GE(button->height(), 44);
+  ASSERT_TRUE(bed.tap("newOrderButton"));
+  ASSERT_TRUE(bed.waitFor("KioskConfirmDialog"));
 }
 
 TEST_F(KioskCartWindow, TheQrPageHoldsTheScanInputAndItsHelpClosesBeside) {

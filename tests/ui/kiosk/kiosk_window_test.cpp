@@ -194,6 +194,35 @@ TEST_F(KioskWindow, ThreePicturesTurnEveryThreeSecondsOneStandsStillAndNoneShows
   EXPECT_FALSE(bed.find("startCarousel"));
 }
 
+// A wrong code says so where the guest looks; the settings' exit, confirmed,
+// ends the program with code 0, and its cancel keeps the settings.
+TEST_F(KioskWindow, AWrongCodeSaysSoAndTheSettingsExitEndsTheProgram) {
+  installCode("0427");
+  reloadStart();
+  ASSERT_TRUE(bed.tap("startSettings"));
+  ASSERT_TRUE(bed.waitFor("KioskAccessCodeDialog"));
+  tapDigits("0428");
+  ASSERT_TRUE(bed.tap("passcodeEnter"));
+  ASSERT_TRUE(bed.waitFor([&] { return bed.textsOf("toast").contains("Wrong code"); }));
+  EXPECT_FALSE(bed.find("SettingPage"));
+
+  ASSERT_TRUE(bed.tap("startSettings"));
+  ASSERT_TRUE(bed.waitFor("KioskAccessCodeDialog"));
+  tapDigits("0427");
+  ASSERT_TRUE(bed.tap("passcodeEnter"));
+  ASSERT_TRUE(bed.waitFor("SettingPage"));
+  ASSERT_TRUE(bed.tap("settingsExit"));
+  ASSERT_TRUE(bed.waitFor("ExitWarningView"));
+  ASSERT_TRUE(bed.tap("exitWarningCancel"));
+  ASSERT_TRUE(bed.waitGone("ExitWarningView"));
+  EXPECT_EQ(bed.shell().exitCode, -1);
+  ASSERT_TRUE(bed.find("SettingPage"));
+  ASSERT_TRUE(bed.tap("settingsExit"));
+  ASSERT_TRUE(bed.waitFor("ExitWarningView"));
+  ASSERT_TRUE(bed.tap("exitWarningExit"));
+  ASSERT_TRUE(bed.waitFor([&] { return bed.shell().exitCode == 0; }));
+}
+
 TEST_F(KioskWindow, TheAccessCodeOpensTheSettingsWherePrinterAndPaperAreChosen) {
   installCode("0427");
   reloadStart();

@@ -206,6 +206,8 @@ bool WindowTestBed::open() {
   d->scale->attachTo(*d->engine);
   if (kiosk) {
     KioskShellDeps deps = kioskShellDeps(*s.context, &s.timers);
+    // The settings' exit ends the test's program no more than the POS's does.
+    deps.exit = [&s](int code) { s.exitCode = code; };
     // Nothing beyond loopback: the online-order service the test names, else a closed port.
     if (qEnvironmentVariableIsEmpty("KELTH_ONLINE_ORDER_BASE_URL")) deps.onlineOrderHost = "http://127.0.0.1:1";
     d->kiosk = std::make_unique<KioskShell>(std::move(deps));
