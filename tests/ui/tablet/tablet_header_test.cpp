@@ -72,10 +72,13 @@ TEST_F(TabletHeader, HomeInSelfOrderVoidsAnOpenOrderThenGoesHomeThenUnlocks) {
   const std::string id = guestOrder();
   t.holders().selectedOrderDetails.set({std::make_shared<OrderDetail>()});
   home();
-  // The void unlocks the order by its id too; the terminal's unlock comes after the way home.
+  // The void unlocks the order by its id too; the terminal's unlock comes after the way home,
+  // so it may still be on its way when the start page shows.
+  t.settleUntil([&] { return asked().size() >= 4; });
   EXPECT_EQ(asked(), (std::vector<std::string>{"GET /api/order/" + id, "POST /api/order/void",
                                                "GET /api/order/unlock/" + id, "GET /api/order/unlock"}));
-  EXPECT_TRUE(t.logged(TabletHeaderController::kHomeLog));
+  // Log lines are posted without waiting.
+  EXPECT_TRUE(t.settleUntil([&] { return t.logged(TabletHeaderController::kHomeLog); }));
   EXPECT_TRUE(t.holders().selectedOrderDetails.value().empty());
   EXPECT_EQ(t.storedOrder(id)->value("orderStatus", ""), "void");
 }
@@ -86,7 +89,7 @@ TEST_F(TabletHeader, HomeInSelfOrderLeavesANotOpenOrderAndLogsIt) {
   (*t.storedOrder(id))["orderStatus"] = "paid";
   home();
   EXPECT_EQ(asked(), (std::vector<std::string>{"GET /api/order/" + id, "GET /api/order/unlock"}));
-  EXPECT_TRUE(t.logged(std::string(TabletHeaderController::kNotVoided) + id));
+  EXPECT_TRUE(t.settleUntil([&] { return t.logged(std::string(TabletHeaderController::kNotVoided) + id); }));
   EXPECT_EQ(t.storedOrder(id)->value("orderStatus", ""), "paid");
 }
 
