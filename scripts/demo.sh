@@ -92,8 +92,11 @@ fi
 DEMO_ACCESS_CODE="$(printf '%04d' "$(( $(od -An -N2 -tu2 /dev/urandom) % 10000 ))")"
 printf '%s\n' "$DEMO_ACCESS_CODE" | "$TERMINAL" --set-access-code kiosk
 echo "demo: kiosk settings access code $DEMO_ACCESS_CODE"
-# The tablet's service access code, as delivered, through the same setup step.
-printf '%s\n' 9371 | "$TERMINAL" --set-access-code tablet
+# The tablet's service access code, fresh per run the same way: no build or
+# script carries one.
+DEMO_TABLET_CODE="$(printf '%04d' "$(( $(od -An -N2 -tu2 /dev/urandom) % 10000 ))")"
+printf '%s\n' "$DEMO_TABLET_CODE" | "$TERMINAL" --set-access-code tablet
+echo "demo: tablet settings access code $DEMO_TABLET_CODE"
 
 STANDIN="$BUILD_DIR/standin/kelth-standin"
 if [ ! -x "$STANDIN" ]; then
