@@ -83,7 +83,10 @@ def guide(store, front_end):
             "demo: kiosk settings: the gear on the start screen, then the access code printed above",
         ]
     if front_end == "tablet":
-        return ["demo: table-side tablet: its start page (the front end itself is still to come)"]
+        return [
+            "demo: table-side tablet: pick a table and the guest count, then the menu bar (call service, "
+            "language, home); the settings gear takes the tablet access code printed above",
+        ]
     if front_end == "presentation-display":
         return ["demo: presentation display: advertising, insert card, then an order of the sample menu"]
     if front_end == "customer-display":
