@@ -83,7 +83,16 @@ void DialogService::attachTo(QQmlEngine& engine) {
 }
 
 DialogService* DialogService::create(QQmlEngine* engine, QJSEngine*) {
-  return attachedOr<DialogService>(engine, kDialogServiceProperty, [] { return new DialogService(nullptr); });
+  return attachedOr<DialogService>(engine, kDialogServiceProperty, [engine] {
+    auto* own = new DialogService(nullptr);
+    // A bare engine's own: later callers, C++ or QML, share it and the engine keeps it.
+    if (engine) {
+      own->setParent(engine);
+      QQmlEngine::setObjectOwnership(own, QQmlEngine::CppOwnership);
+      own->attachTo(*engine);
+    }
+    return own;
+  });
 }
 
 void DialogService::showFailedAlert(const QString& text) {

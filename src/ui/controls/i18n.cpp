@@ -19,7 +19,16 @@ void I18n::attachTo(QQmlEngine& engine) {
 }
 
 I18n* I18n::create(QQmlEngine* engine, QJSEngine*) {
-  return attachedOr<I18n>(engine, kI18nProperty, [] { return new I18n(std::make_shared<Translations>()); });
+  return attachedOr<I18n>(engine, kI18nProperty, [engine] {
+    auto* own = new I18n(std::make_shared<Translations>());
+    // A bare engine's own: later callers, C++ or QML, share it and the engine keeps it.
+    if (engine) {
+      own->setParent(engine);
+      QQmlEngine::setObjectOwnership(own, QQmlEngine::CppOwnership);
+      own->attachTo(*engine);
+    }
+    return own;
+  });
 }
 
 QString I18n::tr(const QString& key, const QVariantMap& values) const {
