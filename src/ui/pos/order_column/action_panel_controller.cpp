@@ -200,6 +200,12 @@ void ActionPanelController::tap(const QString& actionKey) {
 }
 
 QCoro::Task<> ActionPanelController::run(TakingOrderActionButton action) {
+  // A paid check takes no change, whatever put it back on this page.
+  if (const auto order = m_deps.currentOrder ? m_deps.currentOrder->value() : nullptr;
+      order && order->orderStatus == "paid") {
+    if (m_deps.alerts) m_deps.alerts->showInfoAlert(text("labels.orderPaid").toStdString());
+    co_return;
+  }
   switch (action) {
     case Action::specialRequest: co_await specialRequest(); break;
     case Action::add: co_await add(); break;
@@ -278,7 +284,7 @@ void ActionPanelController::deleteTapped() {
   QPointer<ActionPanelController> self(this);
   // Further taps within the window replace the pending one.
   m_debouncer->debounce("deleteItem", std::chrono::milliseconds(0), [self] {
-    if (self) self->m_deps.guard->trigger([self] { return self->deleteItem(); }, "order action delete");
+    if (self) self->m_deps.guard->trigger([self] { return self->run(Action::deleteItem); }, "order action delete");
   });
 }
 

@@ -305,6 +305,32 @@ TEST(ActionPanel, SeatBreakLineTogoNoteAndDelaySendRequests) {
   EXPECT_EQ(bed.requestLines(), (std::vector<std::string>{"POST /api/order/note?note=Birthday"}));
 }
 
+TEST(ActionPanel, APaidCheckTakesNoChange) {
+  ColumnBed bed;
+  Json paid = testing::sampleOrderJson();
+  paid["orderStatus"] = "paid";
+  bed.openOrder(paid);
+  testing::RecordedLineActions recorded;
+  ActionPanelController panel(bed.deps(), recorded.actions());
+  bed.bench.bed().server.clearRequests();
+  bed.holders().selectedDetailItems.set({bed.lineItem("line-coke")});
+  bed.notes.push_back(NoteEntry{"Birthday", -1});
+
+  const Action every[] = {Action::specialRequest, Action::add,          Action::minus,        Action::deleteItem,
+                          Action::delaySend,      Action::assignSeat,   Action::discount,     Action::comp,
+                          Action::breakline,      Action::note,         Action::priceOverride, Action::transferItem,
+                          Action::togo};
+  for (const Action a : every) testing::waitFor(panel.run(a));
+  EXPECT_TRUE(recorded.calls.empty()) << ::testing::PrintToString(recorded.calls);
+  EXPECT_TRUE(bed.requestLines().empty()) << ::testing::PrintToString(bed.requestLines());
+  EXPECT_TRUE(bed.dialogs.opened.empty());
+  EXPECT_TRUE(bed.gate.permissionsAsked.empty());
+  EXPECT_TRUE(bed.noteTitles.empty());
+  std::size_t told = 0;
+  for (const auto& c : bed.alerts->calls) told += c.kind == "infoAlert";
+  EXPECT_EQ(told, std::size(every));
+}
+
 TEST(ItemTransfer, ListsOtherOrdersAndSendsTheNetMoves) {
   ColumnBed bed;
   Json other = testing::sampleOrderJson("order-600", "600");
