@@ -2,7 +2,8 @@
 // request and never answers: sign-in, an item, send, hold and the payment
 // page each end their wait with the translated failure, once, within the
 // time-out and a second; no busy overlay stays, and the page goes on once
-// the server answers again.
+// the server answers again. The back-office pages, each opened against the
+// silent server, end their loads the same way and lead back home.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/window_context.h"
 #include "services/order/current_order.h"
@@ -157,6 +159,32 @@ TEST_F(SilentServerWindow, ThePaymentPageEndsWithTheFailureAndBackLeavesIt) {
   ASSERT_TRUE(bed.tap("payButton"));
   ASSERT_TRUE(bed.waitFor([&] { return bed.route() == "/payment"; }));
   ASSERT_TRUE(bed.waitFor("paymentOrderNumber"));
+}
+
+// Each page reads the server as it opens (the payout page's form reads
+// nothing until it is sent, and is left out); against the silent server its
+// loads end with one alert, no overlay is left, and back leads home.
+TEST_F(SilentServerWindow, TheBackOfficePagesEndTheirLoadsWithTheFailureAndLeadBack) {
+  ASSERT_TRUE(bed.open());
+  const std::vector<std::pair<std::string, QString>> pages = {
+      {"/dtw", "OrdersOverviewPage"},      {"/summary", "SummaryPage"}, {"/closeout", "CloseoutPage"},
+      {"/cc-transaction", "CcTransactionPage"}, {"/online-order", "OnlineOrderPage"},
+  };
+  for (const auto& entry : pages) {
+    const std::string& route = entry.first;
+    const QString& page = entry.second;
+    endsWithTheFailure(
+        [&] {
+          ASSERT_TRUE(bed.shell().nav().push(route)) << route;
+          ASSERT_TRUE(bed.waitForPage(page)) << route;
+        },
+        route.c_str());
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(bed.waitFor("appBarBack")) << route;
+    ASSERT_TRUE(bed.tap("appBarBack")) << route;
+    ASSERT_TRUE(bed.waitForPage("MainPage")) << route;
+    bed.settle();
+  }
 }
 
 }  // namespace
