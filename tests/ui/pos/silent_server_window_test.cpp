@@ -12,12 +12,14 @@
 #include <QQuickWindow>
 
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/window_context.h"
 #include "services/order/current_order.h"
+#include "tests/ui/pos/payment/payment_window_support.h"
 #include "tests/ui/support/pos_shell_support.h"
 #include "tests/ui/support/silent_server.h"
 #include "tests/ui/support/window_test_bed.h"
@@ -185,6 +187,31 @@ TEST_F(SilentServerWindow, TheBackOfficePagesEndTheirLoadsWithTheFailureAndLeadB
     ASSERT_TRUE(bed.waitForPage("MainPage")) << route;
     bed.settle();
   }
+}
+
+// A cash tender against the silent server ends with the failure of its paid
+// test and tenders nothing; once the server answers, the same tap pays the
+// check once.
+TEST_F(SilentServerWindow, ACashTenderEndsWithTheFailureAndPaysOnceWhenTheServerAnswers) {
+  testing::openPaymentOfOneLine(bed);
+  if (HasFatalFailure()) return;
+  const std::string id = bed.shell().context->currentOrder()->value()->id;
+  ASSERT_TRUE(bed.waitFor("payCashButton"));
+  bed.settle();
+  endsWithTheFailure([&] { ASSERT_TRUE(bed.tap("payCashButton")); }, "a cash tender");
+  if (HasFatalFailure()) return;
+  EXPECT_NE(server().store().table("orders").at(id).value("orderStatus", ""), "paid");
+  EXPECT_EQ(bed.route(), "/payment");
+
+  ASSERT_TRUE(bed.waitFor("payCashButton"));
+  bed.settle();
+  ASSERT_TRUE(bed.tap("payCashButton"));
+  ASSERT_TRUE(bed.waitFor("completedPaymentView", 10000));
+  const Json& order = server().store().table("orders").at(id);
+  EXPECT_EQ(order.value("orderStatus", ""), "paid") << order.dump();
+  EXPECT_EQ(server().requestsTo("POST", "/v2/payment/cash").size(), 1u);
+  EXPECT_EQ(std::lround(order.value("paidAmount", 0.0) * 100), std::lround(order.value("totalAmount", 0.0) * 100))
+      << order.dump();
 }
 
 }  // namespace

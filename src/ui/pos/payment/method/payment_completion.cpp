@@ -153,8 +153,11 @@ QCoro::Task<void> PaymentCompletion::paymentOnClicked(int typeID, std::optional<
   try {
     paid = co_await orders->isOrderPaid(check->id);
   } catch (const std::exception& e) {
-    // No order came back (the client showed why): not paid.
+    // The client showed why. Whether the check is paid is not known, so
+    // nothing is tendered: a server that did not answer this would leave
+    // the tender's outcome unknown too.
     qInfo("payment: paid test of %s failed: %s", check->id.c_str(), e.what());
+    co_return;
   }
   if (!live(self)) co_return;
   if (paid) {
