@@ -70,13 +70,18 @@ class SilentServerWindow : public ::testing::Test {
   // `act` runs against the silent server: its failure shows once, in words,
   // within the time-out and a second, and no busy overlay is left; then the
   // server answers again and the alert is closed.
-  void endsWithTheFailure(const std::function<void()>& act, const char* what) {
-    SilentLocalServer silent(server());
+  // A reset says so in its own words: `shown` empty takes any alert.
+  void endsWithTheFailure(const std::function<void()>& act, const char* what,
+                          SilentLocalServer::Silence silence = SilentLocalServer::Silence::NoAnswer,
+                          const QString& shown = kNoAnswer) {
+    SilentLocalServer silent(server(), silence);
     ASSERT_TRUE(silent.listening()) << what;
     QElapsedTimer clock;
     clock.start();
     act();
-    ASSERT_TRUE(bed.waitFor([&] { return bed.textsOf("alertText").contains(kNoAnswer); }, kTimeoutMs * 4 + 3000))
+    ASSERT_TRUE(bed.waitFor(
+        [&] { return shown.isEmpty() ? bed.find("statusAlert") != nullptr : bed.textsOf("alertText").contains(shown); },
+        kTimeoutMs * 4 + 3000))
         << what << ": " << bed.textsOf("alertText").toStdString();
     // The read-back of a change that went unanswered waits its own time-out.
     EXPECT_LT(clock.elapsed(), 2 * kTimeoutMs + 1000) << what;
@@ -212,6 +217,21 @@ TEST_F(SilentServerWindow, ACashTenderEndsWithTheFailureAndPaysOnceWhenTheServer
   EXPECT_EQ(server().requestsTo("POST", "/v2/payment/cash").size(), 1u);
   EXPECT_EQ(std::lround(order.value("paidAmount", 0.0) * 100), std::lround(order.value("totalAmount", 0.0) * 100))
       << order.dump();
+}
+
+// A reply that stalls in its body ends with the time-out like no reply at
+// all; a reset ends at once. Either way one alert, and the order goes on.
+TEST_F(SilentServerWindow, AStalledBodyAndAResetEachEndAnItemOnceAndTheOrderGoesOn) {
+  openOrderWithALine();
+  if (HasFatalFailure()) return;
+  endsWithTheFailure([&] { addSpringRolls(); }, "a stalled body", SilentLocalServer::Silence::StallMidBody);
+  if (HasFatalFailure()) return;
+  endsWithTheFailure([&] { addSpringRolls(); }, "a reset", SilentLocalServer::Silence::Reset, QString());
+  if (HasFatalFailure()) return;
+  bed.settle();
+  const auto lines = bed.findAll("lineRow").size();
+  addSpringRolls();
+  ASSERT_TRUE(bed.waitFor([&] { return bed.findAll("lineRow").size() > lines; }));
 }
 
 }  // namespace
