@@ -3,6 +3,7 @@
 #include "app/pos_shell_wiring.h"
 #include "app/window_context.h"
 #include "payments/notifier/payment_service.h"
+#include "services/order/order_option_services.h"
 
 namespace kelth {
 
@@ -23,6 +24,7 @@ tablet::TabletShellDeps tabletShellDeps(WindowContext& c, TimerSource* timers) {
   d.orderService = c.orderServiceProvider();
   d.currentOrder = c.currentOrder();
   d.store = c.storeData();
+  if (OrderOptionServices* options = c.orderOptionServices()) d.variants = &options->variants;
   d.dataService = c.dataService();
   d.staffService = c.staffServiceProvider();
   d.events = c.eventManager();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/date_time.h"
+#include "ui/controls/options/self_order_menu.h"
 
 namespace kelth {
 
@@ -51,15 +52,6 @@ struct KioskMenu {
 // The menus offered at `now` and what of them the kiosk shows. Nothing of
 // `data` is changed: the sorts and links are the menu's own.
 KioskMenu prepareKioskMenu(const std::shared_ptr<const Data>& data, const DateTime& now);
-
-// The store data with every self-order modifier group holding only its
-// self-order items: a new set sharing everything else, or none when no group
-// changes (so a second narrowing publishes nothing).
-std::shared_ptr<const Data> narrowSelfOrderModifiers(const std::shared_ptr<const Data>& data);
-// The tables with their special-request groups taken from `narrowed` (by id),
-// or none when none of them changed.
-std::shared_ptr<const MenuTables> tablesWithGroupsOf(const std::shared_ptr<const MenuTables>& tables,
-                                                     const std::shared_ptr<const Data>& narrowed);
 
 // The summed quantity of the item's lines on the order's first seat; 0
 // without a seat.

@@ -3,6 +3,7 @@
 #include "records/org/branch.h"
 #include "records/stored_records.h"
 #include "ui/controls/start_up_controller.h"
+#include "ui/tablet/menu_page.h"
 #include "ui/tablet/start_order_page.h"
 #include "ui/tablet/tablet_header.h"
 #include "ui/tablet/tablet_shell.h"
@@ -37,7 +38,7 @@ ShellMaker startOrder() {
 
 ShellMaker menu() {
   return [](TabletShell& shell, const QVariant&) -> std::unique_ptr<QObject> {
-    auto c = std::make_unique<TabletHeaderController>();
+    auto c = std::make_unique<MenuPageController>();
     c->open(shell);
     return c;
   };

@@ -10,11 +10,13 @@
 #include "records/order/order.h"
 #include "services/holders/holders.h"
 #include "services/order/order_service.h"
+#include "ui/controls/debouncer.h"
 #include "ui/controls/dialog_service.h"
 #include "ui/controls/engine_singleton.h"
 #include "ui/controls/navigator.h"
 #include "ui/controls/touch_watcher.h"
 #include "ui/tablet/tablet_idle.h"
+#include "ui/tablet/tablet_menu.h"
 #include "ui/tablet/tablet_routes.h"
 #include "ui/tablet/tablet_theme.h"
 
@@ -38,6 +40,8 @@ TabletShell::TabletShell(TabletShellDeps deps, QObject* parent) : QObject(parent
       });
   m_idle = std::make_unique<TabletIdle>(*this);
   m_theme = std::make_unique<TabletTheme>(m_deps.themeService);
+  m_menuLists = std::make_unique<TabletMenuLists>();
+  m_debouncer = std::make_unique<Debouncer>(*m_deps.timers);
 }
 
 TabletShell::~TabletShell() {

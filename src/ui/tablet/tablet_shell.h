@@ -22,6 +22,7 @@
 #include <optional>
 #include <string>
 
+#include "core/date_time.h"
 #include "core/http/http_environment.h"
 #include "ui/controls/body_dialogs.h"
 #include "ui/controls/start_up_controller.h"
@@ -45,12 +46,15 @@ class ThemeService;
 class TimerSource;
 class TouchWatcher;
 class UdpEventManager;
+class VariantService;
+class Debouncer;
 struct Holders;
 
 namespace tablet {
 
 class TabletIdle;
 class TabletTheme;
+struct TabletMenuLists;
 
 struct TabletShellDeps {
   std::shared_ptr<LocalStorage> storage;
@@ -61,7 +65,12 @@ struct TabletShellDeps {
   OrderService* orderService = nullptr;
   // The held order; the headers follow it.
   CurrentOrder* currentOrder = nullptr;
-  std::shared_ptr<const StoreData> store;
+  // Writable for the menu page's one publish of the narrowed modifier groups.
+  std::shared_ptr<StoreData> store;
+  // Sets the variant of the selected line; none: the menu sets no variant.
+  VariantService* variants = nullptr;
+  // "Now" of the menu schedules; none: the local clock.
+  std::function<DateTime()> clock;
   DataService* dataService = nullptr;
   StaffService* staffService = nullptr;
   // Where the branch logos are ("http://host[:port]", no trailing slash);
@@ -125,6 +134,11 @@ class TabletShell : public QObject {
   TabletIdle& idle() { return *m_idle; }
   TabletTheme& theme() { return *m_theme; }
   TimerSource& timers() { return *m_deps.timers; }
+  // The menu page's lists, kept for the run.
+  TabletMenuLists& menuLists() { return *m_menuLists; }
+  // The one debouncer of the tablet's tags ("addToCart" ...).
+  Debouncer& debouncer() { return *m_debouncer; }
+  DateTime now() const { return m_deps.clock ? m_deps.clock() : DateTime::nowLocal(); }
   // The name of the last route the route table built (none before the first);
   // pops and page objects opened without a name leave it.
   const std::optional<std::string>& currentRoute() const { return m_currentRoute; }
@@ -152,6 +166,8 @@ class TabletShell : public QObject {
   std::unique_ptr<TabletIdle> m_idle;
   std::unique_ptr<TabletTheme> m_theme;
   std::unique_ptr<TouchWatcher> m_touches;
+  std::unique_ptr<TabletMenuLists> m_menuLists;
+  std::unique_ptr<Debouncer> m_debouncer;
   std::optional<std::string> m_currentRoute;
   bool m_started = false;
   bool m_registered = false;
