@@ -9,9 +9,11 @@
 #include "app/start_seams.h"
 #include "app/window_bus.h"
 #include "app/window_context.h"
+#include "payments/card_order/card_order_services.h"
 #include "core/theme/theme_data.h"
 #include "services/store/data_service.h"
 #include "ui/controls/scale.h"
+#include "ui/display/customer_card_payments.h"
 #include "ui/display/customer_display_controller.h"
 #include "ui/display/display_context.h"
 
@@ -45,8 +47,14 @@ std::unique_ptr<DisplayWindow> openDisplayWindow(std::shared_ptr<LocalStorage> s
   // Read only: the display writes nothing through its page context.
   w->displayContext = std::make_unique<display::DisplayContext>(nullptr, nullptr);
   w->displayContext->setSupportPhone(QString::fromStdString(storage->supportPhone()));
+  CardOrderServices* cardServices = w->context->cardOrderServices();
+  w->cardPayments = std::make_unique<display::CustomerCardPayments>(display::cardPaymentsDeps(
+      w->context->httpEnvironment(), cardServices ? &cardServices->terminals : nullptr));
   display::CustomerDisplayDeps deps;
   deps.bus = w->bus.get();
+  deps.cardPayments = w->cardPayments.get();
+  deps.dialogs = &w->context->dialogs();
+  deps.timers = &w->displayContext->timers();
   deps.storage = storage;
   deps.store = w->context->storeData();
   deps.lookup = &w->context->orderLookup();

@@ -30,6 +30,7 @@ class WindowBusEndpoint;
 class WindowBusHub;
 class WindowContext;
 namespace display {
+class CustomerCardPayments;
 class CustomerDisplayController;
 class DisplayContext;
 }  // namespace display
@@ -42,6 +43,8 @@ struct DisplayWindow {
   std::unique_ptr<WindowBusEndpoint> bus;
   std::unique_ptr<Scale> scale;
   std::unique_ptr<display::DisplayContext> displayContext;
+  // The card charges and held approvals; outlive the card flow page.
+  std::unique_ptr<display::CustomerCardPayments> cardPayments;
   std::unique_ptr<display::CustomerDisplayController> controller;
   std::unique_ptr<QQmlApplicationEngine> engine;
   QQuickWindow* window = nullptr;

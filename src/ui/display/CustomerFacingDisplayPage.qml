@@ -111,5 +111,8 @@ Rectangle {
         anchors.fill: parent
         visible: page.shown.page === "cardPayment"
         controller: page.shown
+        theme: page.headerTheme
+        primary: page.primary
+        primaryDark: page.primaryDark
     }
 }

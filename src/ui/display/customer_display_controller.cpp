@@ -13,6 +13,7 @@
 #include "records/settings/pos_terminal_setting.h"
 #include "records/stored_records.h"
 #include "services/store/store_data.h"
+#include "ui/display/customer_card_flow.h"
 #include "ui/controls/order/order_rows.h"
 
 namespace kelth::display {
@@ -174,6 +175,7 @@ QString CustomerDisplayController::onEventFromWindow(const QString& method, int 
     m_last = MessageItem{name, arguments};
     if ((name == kOrder || name == kCreditCardPayment) && !messageOrder(m_last))
       log("customer display: the " + name + " message carries no order; advertising shown");
+    followCardFlow();
     redraw();
   }
   return QString::fromLatin1(kAnswerPrefix) + m_deps.windowText;
@@ -225,6 +227,37 @@ void CustomerDisplayController::readSizes() {
   if (m_preview) m_preview->deleteLater();
   m_preview = new OrderDetailPreview(m_deps.lookup, options, this);
   Q_EMIT sizesChanged();
+}
+
+void CustomerDisplayController::followCardFlow() {
+  if (getPage(m_last) != CustomerDisplayPage::CardPayment) {
+    if (!m_cardFlow) return;
+    // The page and its state go; a charge it started goes on in the window's card payments.
+    CustomerFacingDisplaySecondaryController* gone = m_cardFlow;
+    m_cardFlow = nullptr;
+    Q_EMIT cardFlowChanged();
+    delete gone;
+    return;
+  }
+  const std::shared_ptr<const Order> order = messageOrder(m_last);
+  if (m_cardFlow) return m_cardFlow->takeOrder(*order);
+  std::optional<TipsSetting> tips;
+  if (m_deps.store && m_deps.store->cachedData()) tips = m_deps.store->cachedData()->tipsSetting;
+  // No stored terminal settings: no tip step, no signature, no terminal.
+  PosTerminalPaymentSetting payment;
+  if (m_deps.storage) payment = StoredRecords(*m_deps.storage).paymentSetting().setting.value_or(payment);
+  CardFlowDeps deps;
+  deps.payments = m_deps.cardPayments;
+  deps.dialogs = m_deps.dialogs;
+  deps.timers = m_deps.timers;
+  deps.sendCancel = [this] { sendMessageToPOS(); };
+  if (m_deps.translator)
+    deps.translate = [translator = m_deps.translator](const QString& key) {
+      return QString::fromStdString(translator->tr(key.toStdString()));
+    };
+  m_cardFlow = new CustomerFacingDisplaySecondaryController(std::move(deps), *order, tips, payment, this);
+  Q_EMIT cardFlowChanged();
+  m_cardFlow->start();
 }
 
 void CustomerDisplayController::log(const std::string& line) const {

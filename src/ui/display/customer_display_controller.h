@@ -26,10 +26,13 @@
 #include "records/order/order.h"
 #include "records/wire/message_item.h"
 #include "ui/controls/order/order_rows.h"
+#include "ui/display/customer_card_flow.h"
 
 namespace kelth {
+class DialogService;
 class LocalStorage;
 class OrderLookup;
+class TimerSource;
 class StoreData;
 class Translator;
 class WindowMessageBus;
@@ -37,6 +40,8 @@ struct Data;
 }  // namespace kelth
 
 namespace kelth::display {
+
+class CustomerCardPayments;
 
 // Which page the last message shows.
 enum class CustomerDisplayPage { Main, SwipeCard, CardPayment };
@@ -99,6 +104,12 @@ struct CustomerDisplayDeps {
   std::function<QCoro::Task<bool>()> loadStoreData;
   // One developer-log line; qInfo when not given.
   std::function<void(const std::string&)> developerLog;
+  // The card flow's charges and records, the window's dialog host and the
+  // timers its alerts close on; none: a card payment fails with the
+  // terminal layer's message.
+  CustomerCardPayments* cardPayments = nullptr;
+  DialogService* dialogs = nullptr;
+  TimerSource* timers = nullptr;
 };
 
 class CustomerDisplayController : public QObject {
@@ -122,6 +133,7 @@ class CustomerDisplayController : public QObject {
   Q_PROPERTY(qreal summarySize READ summarySize NOTIFY sizesChanged)
   Q_PROPERTY(qreal totalSize READ totalSize NOTIFY sizesChanged)
   Q_PROPERTY(qreal lineSize READ lineSize NOTIFY sizesChanged)
+  Q_PROPERTY(kelth::display::CustomerFacingDisplaySecondaryController* cardFlow READ cardFlow NOTIFY cardFlowChanged)
 
  public:
   static constexpr const char* kAnswerPrefix = "Hello from ";
@@ -166,16 +178,20 @@ class CustomerDisplayController : public QObject {
   qreal summarySize() const { return m_sizes.summary; }
   qreal totalSize() const { return m_sizes.total; }
   qreal lineSize() const { return m_sizes.line; }
+  // The card flow page's controller while "credit_card_payment" is shown.
+  CustomerFacingDisplaySecondaryController* cardFlow() const { return m_cardFlow; }
 
  Q_SIGNALS:
   void adImagesChanged();
   void shownChanged();
   void sizesChanged();
+  void cardFlowChanged();
 
  private:
   void redraw();
   void readSizes();
   void log(const std::string& line) const;
+  void followCardFlow();
 
   CustomerDisplayDeps m_deps;
   QMetaObject::Connection m_listener;
@@ -187,6 +203,7 @@ class CustomerDisplayController : public QObject {
   std::vector<SummaryRow> m_summary;
   CustomerDisplaySizes m_sizes;
   OrderDetailPreview* m_preview = nullptr;
+  QPointer<CustomerFacingDisplaySecondaryController> m_cardFlow;
 };
 
 }  // namespace kelth::display
