@@ -30,7 +30,9 @@ using std::chrono::milliseconds;
 using testing::SilentLocalServer;
 using testing::WindowTestBed;
 
-constexpr int kTimeoutMs = 800;
+// Long enough that the stand-in, on the same event loop, answers in time while
+// a page compiles under the sanitizers on a loaded machine.
+constexpr int kTimeoutMs = 2500;
 const QString kNoAnswer = "The server did not answer.";
 
 // Set before the window's clients are made: each keeps the time-out it was made with.
