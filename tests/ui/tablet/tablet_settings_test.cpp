@@ -392,7 +392,7 @@ TEST_F(TabletSettings, TheTestModeNeedsTheTerminalSettingsRight) {
   ASSERT_TRUE(d.setTesting(true));
   t.settle();
   ASSERT_EQ(t.dialogs().topKind(), DialogService::Kind::Passcode);
-  t.dialogs().dismiss();
+  answerTop(QVariant());
   ASSERT_TRUE(t.settleUntil([&] { return !d.guard()->busy(); }));
   EXPECT_FALSE(d.isTesting());
   // Mia holds it; the screen keeps it from then on.
@@ -449,7 +449,7 @@ TEST_F(TabletSettings, AnAddressThatIsNoHostIsRefusedAndNothingIsStored) {
     t.settle();
     EXPECT_EQ(t.dialogs().topKind(), DialogService::Kind::Failed);
     EXPECT_EQ(t.dialogs().dialogs().back().toMap().value("message").toString(), t.context->i18n().text(c.key));
-    t.dialogs().dismiss();
+    t.dialogs().acceptAlert();
     EXPECT_EQ(t.bed.storage->serverIp(), before);
     EXPECT_EQ(t.bed.storage->store().getString("posTerminalSetting", ""), record);
     EXPECT_TRUE(t.bed.storage->enableLocalServer());

@@ -51,6 +51,7 @@ TEST_F(TabletSettingsWindow, SectionsSwitchByTapsAndTheUnsavedAlertAndExitAnswer
   EXPECT_EQ(bed.textsOf("settingsLabel_General"), "General");
   // A switch row's tap reaches the copy; the section then asks before it goes.
   ASSERT_TRUE(bed.tap("settingsAcceptCard_switch"));
+  bed.advance(std::chrono::milliseconds(150));
   ASSERT_TRUE(bed.waitFor([&] { return page()->hasUnsaved(); }));
   ASSERT_TRUE(bed.tap("settingsLabel_Device"));
   ASSERT_TRUE(bed.waitFor("SettingsPageUnsavedAlert"));
@@ -107,8 +108,8 @@ TEST_F(TabletSettingsWindow, Screenshots) {
       bed.shoot("tablet_SettingsDevice_" + tag);
       ASSERT_TRUE(bed.tap("settingsLabel_General"));
       ASSERT_TRUE(bed.waitFor("SettingsPageGeneral"));
-      ASSERT_TRUE(bed.tap("settingsAcceptCard_switch") || bed.tap("settingsStaffAcceptCard_switch"));
-      bed.settle(200);
+      ASSERT_TRUE(bed.tap("settingsStaffAcceptCard_switch"));
+      bed.advance(std::chrono::milliseconds(150));
       ASSERT_TRUE(bed.tap("settingsLabel_About"));
       ASSERT_TRUE(bed.waitFor("SettingsPageUnsavedAlert"));
       bed.settle(200);
