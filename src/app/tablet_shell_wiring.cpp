@@ -1,5 +1,7 @@
 #include "app/tablet_shell_wiring.h"
 
+#include <QCoreApplication>
+
 #include "app/pos_shell_wiring.h"
 #include "app/window_context.h"
 #include "payments/notifier/payment_service.h"
@@ -38,6 +40,10 @@ tablet::TabletShellDeps tabletShellDeps(WindowContext& c, TimerSource* timers) {
   d.timers = timers;
   // The same steps as the staff POS's start-up page; its end names the route.
   d.startUpSteps = posShellDeps(c, PosShellPlatform{}).startUpSteps;
+  d.deviceSettings = c.deviceSettingServiceProvider();
+  d.terminalSettings = c.posTerminalSettingsProvider();
+  d.terminalService = c.terminalServiceProvider();
+  d.exit = [](int code) { QCoreApplication::exit(code); };
   return d;
 }
 

@@ -218,7 +218,7 @@ bool KioskSettingsController::exitClick() {
 QCoro::Task<> KioskSettingsController::exit() {
   QPointer<KioskSettingsController> self(this);
   BodyDialog d;
-  d.body = QStringLiteral("Kiosk/ExitWarningView.qml");
+  d.body = QStringLiteral("Controls/ExitWarningView.qml");
   d.barrierDismissible = false;
   const std::optional<QVariant> answer = co_await m_dialogs.open(std::move(d));
   if (!self || !answer || !answer->toBool() || !self->m_shell) co_return;

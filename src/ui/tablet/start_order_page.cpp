@@ -30,6 +30,7 @@
 #include "ui/controls/number_entry.h"
 #include "ui/controls/number_input_controller.h"
 #include "ui/controls/passcode_controller.h"
+#include "ui/tablet/settings_page.h"
 #include "ui/tablet/tables_thumbnail_page.h"
 #include "ui/tablet/tablet_routes.h"
 #include "ui/tablet/tablet_shell.h"
@@ -418,6 +419,7 @@ bool StartOrderPageController::passcodeEntered(NumberEntryField& field) {
   QString digits = field.text();
   field.clear();
   bool allowed = false;
+  bool memberRight = false;
   if (deps.storage) {
     SettingsAccessCode::Clock clock;
     if (deps.clockMs) clock = deps.clockMs;
@@ -428,8 +430,8 @@ bool StartOrderPageController::passcodeEntered(NumberEntryField& field) {
       // code; anything else is an entry of the code, right or wrong.
       const std::optional<Staff> member =
           deps.staffService ? deps.staffService->staffWithPin(digits.toStdString()) : std::nullopt;
-      allowed = StaffService::hasPermission(member, StaffPermission::terminalSetting) ||
-                code.check(digits) == SettingsAccessCode::Check::Accepted;
+      memberRight = StaffService::hasPermission(member, StaffPermission::terminalSetting);
+      allowed = memberRight || code.check(digits) == SettingsAccessCode::Check::Accepted;
     }
   }
   digits.fill(QLatin1Char('0'));
@@ -438,7 +440,7 @@ bool StartOrderPageController::passcodeEntered(NumberEntryField& field) {
     return false;
   }
   // Over the passcode page, which stays under it.
-  m_shell->navigator().push(kPageObject, QVariant::fromValue(placeholderPage(QStringLiteral("SettingsPage"))));
+  m_shell->navigator().push(kPageObject, QVariant::fromValue(SettingsPageController::page(*m_shell, memberRight)));
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include "records/stored_records.h"
 #include "ui/controls/start_up_controller.h"
 #include "ui/tablet/menu_page.h"
+#include "ui/tablet/settings_page.h"
 #include "ui/tablet/start_order_page.h"
 #include "ui/tablet/tablet_header.h"
 #include "ui/tablet/tablet_shell.h"
@@ -49,6 +50,13 @@ ShellMaker stayTogo() {
     auto c = std::make_unique<StayTogoPageController>();
     c->open(shell);
     return c;
+  };
+}
+
+// Reached by name, without a member's PIN behind it.
+ShellMaker settings() {
+  return [](TabletShell& shell, const QVariant&) -> std::unique_ptr<QObject> {
+    return std::make_unique<SettingsPageController>(shell, false);
   };
 }
 
@@ -128,7 +136,7 @@ PageRouteTable tabletRouteTable(TabletShell* shell) {
   t.add(object("/modifications"));
   t.add(object("/variants"));
   t.add(object("/member-join"));
-  t.add(later("/settings"));
+  t.add({"/settings", tabletPage("SettingsPage"), {}, false, true, on(shell, settings())});
   t.add(later("/tracking-number"));
   t.add({PageRouteTable::kHome, tabletPage("Home"), {}, false, false, on(shell, home())});
   t.add(object(kPageObject, false));

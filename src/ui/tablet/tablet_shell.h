@@ -34,14 +34,17 @@ namespace kelth {
 
 class CurrentOrder;
 class DataService;
+class DeviceSettingService;
 class DialogService;
 class I18n;
 class LocalStorage;
 class Navigator;
 class OrderService;
+class PosTerminalSettings;
 class RoutingObserver;
 class StaffService;
 class StoreData;
+class TerminalService;
 class ThemeService;
 class TimerSource;
 class TouchWatcher;
@@ -94,6 +97,15 @@ struct TabletShellDeps {
   // Watch the application's touches from start (the window does; controller
   // tests call initializeTimer themselves).
   bool watchTouches = true;
+  // What the settings screen edits and saves; none: its sections hold the
+  // defaults and store nothing there.
+  DeviceSettingService* deviceSettings = nullptr;
+  PosTerminalSettings* terminalSettings = nullptr;
+  // The store's terminals for the call-service choice; none: never listed.
+  TerminalService* terminalService = nullptr;
+  // Ends the application process with its code (the settings' exit); none:
+  // the exit does nothing.
+  std::function<void(int code)> exit;
 };
 
 class TabletShell : public QObject {

@@ -383,7 +383,7 @@ TEST(KioskSettingsExit, TheConfirmationEndsTheProcessWithCodeZeroOnlyOnExit) {
   for (const bool answer : {false, true}) {
     ASSERT_TRUE(settings.exitClick());
     k.settle();
-    ASSERT_EQ(k.topDialog(), "qrc:/Kelth/Kiosk/ExitWarningView.qml");
+    ASSERT_EQ(k.topDialog(), "qrc:/Kelth/Controls/ExitWarningView.qml");
     k.dialogs().answer(k.dialogs().topId(), answer);
     ASSERT_TRUE(k.settleUntil([&] { return !settings.guard()->busy(); }));
     EXPECT_EQ(exits, answer ? std::vector<int>{0} : std::vector<int>{});

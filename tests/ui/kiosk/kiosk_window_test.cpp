@@ -727,7 +727,7 @@ TEST(KioskScreenshots, MemberJoinAndTheSettingsTabs) {
       bench.keep(bench.shootDialog(settingPage, size, withSettings), "kiosk_bench_SettingPayment" + tail);
       settings.selectTab(3);
       bench.keep(bench.shootDialog(settingPage, size, withSettings), "kiosk_bench_SettingAbout" + tail);
-      bench.keep(bench.shootDialog(QUrl("qrc:/Kelth/Kiosk/ExitWarningView.qml"), size), "kiosk_bench_ExitWarning" + tail);
+      bench.keep(bench.shootDialog(QUrl("qrc:/Kelth/Controls/ExitWarningView.qml"), size), "kiosk_bench_ExitWarning" + tail);
     }
   }
 }

@@ -1,8 +1,7 @@
 import QtQuick
 import Kelth.Controls
-import Kelth.Kiosk
 
-// The settings' exit confirmation: true ends the application.
+// The settings' exit confirmation (kiosk and tablet): true ends the application.
 Rectangle {
     id: dialog
     objectName: "ExitWarningView"
