@@ -329,9 +329,8 @@ QCoro::Task<void> OrderDetailViewController::inputQuantityDialog(std::shared_ptr
   entry->setNumberType(NumberInputController::Quantity);
   entry->shown();
   BodyDialog dialog;
-  dialog.body = QStringLiteral("Controls/NumberInputView.qml");
+  dialog.body = QStringLiteral("Handheld/QuantityDialog.qml");
   dialog.properties = {{"controller", QVariant::fromValue<QObject*>(entry.get())}};
-  dialog.width = 620;
   OpenedDialog opened = m_dialogs.open(std::move(dialog));
   connect(entry.get(), &NumberInputController::confirmed, this,
           [handle = opened.handle](const QString&, double value) { handle.close(value); });

@@ -14,6 +14,7 @@
 #include "services/store/data_service.h"
 #include "services/store/store_data.h"
 #include "ui/controls/i18n.h"
+#include "ui/controls/number_input_controller.h"
 #include "ui/handheld/menu_detail_view.h"
 #include "ui/handheld/order_detail_view.h"
 #include "tests/ui/support/pos_shell_support.h"
@@ -85,6 +86,15 @@ TEST(HandheldOrderViewsScreenshots, TheBrowsersThreePagesAndALineListWithTwoSeat
     ASSERT_NE(menu.options(), nullptr);
     s.both(handheldFile("MenuDetailView"), &menu, "HandheldMenuBrowser_options");
     menu.showOptionsFlag().set(false);
+
+    NumberInputController quantity;
+    quantity.setPosMode("handpos");
+    quantity.setTitle("enterQuantity");
+    quantity.setNumberType(NumberInputController::Quantity);
+    for (const QSize& size : {s.bench.designSize(), QSize(1024, 768)}) {
+      const QImage shot = s.bench.shootDialog(handheldFile("QuantityDialog"), size, testing::withController(&quantity));
+      s.bench.keep(shot, QString("HandheldQuantityDialog_%1_%2").arg(s.lang, testing::sizeName(size)));
+    }
   }
 }
 

@@ -305,12 +305,13 @@ TEST(HandheldOrderDetailView, QuantityDialogSetsTheWholePartAndAtLeastOne) {
     QVariant typed;
     const char* sent;  // none: nothing sent
   };
-  for (const Case& c : {Case{0.0, "1"}, Case{3.0, "3"}, Case{2.7, "2"}, Case{QVariant(), nullptr}}) {
+  // Each answer changes the quantity, so its reply is seen before the next tap.
+  for (const Case& c : {Case{3.0, "3"}, Case{0.0, "1"}, Case{2.7, "2"}, Case{QVariant(), nullptr}}) {
     SCOPED_TRACE(c.typed.toString().toStdString());
     const std::size_t before = t.posts("/api/details/quantity").size();
     view.tapQuantity(row);
     t.bed.settle();
-    ASSERT_EQ(t.topBody(), "qrc:/Kelth/Controls/NumberInputView.qml");
+    ASSERT_EQ(t.topBody(), "qrc:/Kelth/Handheld/QuantityDialog.qml");
     // A second tap while it is open opens nothing more.
     view.tapQuantity(row);
     t.bed.settle();
