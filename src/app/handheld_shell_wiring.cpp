@@ -10,6 +10,10 @@ handheld::HandheldShellDeps handheldShellDeps(WindowContext& c, TimerSource* tim
   d.storage = c.storage();
   d.env = c.httpEnvironment();
   d.orders = c.orderServiceProvider();
+  d.currentOrder = c.currentOrder();
+  d.optionServices = c.orderOptionServices();
+  d.lookup = &c.orderLookup();
+  d.bodyDialogs = &c.bodyDialogs();
   d.i18n = &c.i18n();
   d.dialogs = &c.dialogs();
   d.dialogPort = c.dialogPort();

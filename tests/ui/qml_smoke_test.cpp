@@ -31,6 +31,7 @@
 #include "tests/ui/pos/split_check/split_check_smoke.h"
 #include "tests/ui/controls/tables/table_dialogs_smoke.h"
 #include "tests/ui/pos/taking_order/taking_order_fixtures.h"
+#include "tests/ui/handheld/handheld_views_smoke.h"
 #include "tests/ui/pos/terminal_settings/terminal_settings_smoke.h"
 #include "tests/ui/pos/card_order/membership_card_order_smoke.h"
 #include "tests/ui/pos/cc_transaction/card_transaction_smoke.h"
@@ -139,6 +140,7 @@ TEST(QmlSmokeTest, EveryPageLoadsWithoutWarnings) {
     testing::MembershipCardOrderSmoke membershipCardOrder;
     testing::GiftCardSmoke giftCard;
     testing::CardTransactionSmoke cardTransaction;
+    testing::HandheldViewsSmoke handheldViews;
     g_messages.clear();
     auto previous = qInstallMessageHandler(captureMessages);
     {
@@ -161,6 +163,7 @@ TEST(QmlSmokeTest, EveryPageLoadsWithoutWarnings) {
       if (auto membership = membershipCardOrder.propertiesFor(file)) props = *membership;
       if (auto page = giftCard.propertiesFor(file)) props = *page;
       if (auto cards = cardTransaction.propertiesFor(file)) props = *cards;
+      if (auto views = handheldViews.propertiesFor(file)) props = *views;
       // A component that did not compile is reported, not created (Qt 6.4
       // crashes creating it with initial properties).
       std::unique_ptr<QObject> object(component.isError() ? nullptr : component.createWithInitialProperties(props));

@@ -27,12 +27,15 @@ class QQmlEngine;
 
 namespace kelth {
 
+class BodyDialogs;
+class CurrentOrder;
 class DataService;
 class DialogService;
 class Dialogs;
 class I18n;
 class LocalStorage;
 class Navigator;
+class OrderLookup;
 class OrderService;
 class RoutingObserver;
 class StaffService;
@@ -40,6 +43,7 @@ class StoreData;
 class TimerSource;
 class Translator;
 struct Holders;
+struct OrderOptionServices;
 
 namespace handheld {
 
@@ -61,6 +65,12 @@ struct HandheldShellDeps {
   // The local server, for the reports.
   HttpEnvironmentPtr env;
   OrderService* orders = nullptr;
+  // The order-taking views: the current order, the line option services,
+  // names of order lines and the host of their dialogs.
+  CurrentOrder* currentOrder = nullptr;
+  OrderOptionServices* optionServices = nullptr;
+  const OrderLookup* lookup = nullptr;
+  BodyDialogs* bodyDialogs = nullptr;
   I18n* i18n = nullptr;
   DialogService* dialogs = nullptr;
   // The port the sign-in's toast goes through, and its texts.

@@ -21,7 +21,16 @@
 #include "ui/controls/i18n.h"
 #include "ui/controls/navigator.h"
 #include "ui/controls/scale.h"
+#include "ui/handheld/handheld_routes.h"
 #include "ui/handheld/handheld_shell.h"
+#include "ui/handheld/menu_detail_view.h"
+#include "ui/handheld/order_detail_view.h"
+#include "records/catalog/menu.h"
+#include "records/catalog/menu_tables.h"
+#include "records/wire/create_order_request.h"
+#include "services/order/current_order.h"
+#include "services/order/order_service.h"
+#include "services/store/store_data.h"
 #include "tests/ui/support/pos_shell_support.h"
 #include "tests/ui/support/window_test_bed.h"
 
@@ -85,6 +94,29 @@ struct HandheldWindow : ::testing::Test {
     ASSERT_TRUE(bed.waitFor("moreItem_terminal"));
     ASSERT_TRUE(bed.tap("moreItem_terminal"));
     ASSERT_TRUE(bed.waitForPage("TerminalPage"));
+  }
+
+  // The text `label` inside the item named `root`, tapped.
+  bool tapText(const char* root, const char* prefix, const QString& label) {
+    const QQuickItem* within = bed.find(root);
+    for (QQuickItem* text : bed.findAll(prefix))
+      if (text->property("text").toString() == label && inside(text, within)) return bed.tap(text);
+    return false;
+  }
+  std::shared_ptr<const MenuMenuItem> placed(std::int64_t item) {
+    for (const auto& p : bed.shell().context->storeData()->menuTables()->menuBookItems)
+      if (p && p->menuId == 11 && p->menuItemId == item) return p;
+    return nullptr;
+  }
+  // A page of the order views shown as the caller-built page of "/takingOrder".
+  template <class Make>
+  void showView(const char* name, const char* file, Make make) {
+    handheld::HandheldPage page;
+    page.name = name;
+    page.page = handheld::handheldPage(file);
+    page.controller = make;
+    ASSERT_TRUE(nav().push("/takingOrder", QVariant::fromValue(page)));
+    ASSERT_TRUE(bed.waitFor([&] { return bed.find(file) && !bed.pageMoving(); }));
   }
 
   WindowTestBed bed{WindowTestBed::Front::Handheld};
@@ -289,6 +321,42 @@ TEST_F(HandheldWindow, Screenshots) {
   ASSERT_TRUE(typePin("passcodeDialog", "1111"));
   ASSERT_TRUE(bed.waitFor([&] { return bed.route() == "/summary" && !bed.pageMoving(); }));
   EXPECT_FALSE(staff().signedIn());
+}
+
+}  // namespace
+}  // namespace kelth::handheld_window_tests
+
+namespace kelth::handheld_window_tests {
+namespace {
+
+TEST_F(HandheldWindow, TheLineListsQuantityDialogAnswersInTheWindow) {
+  signIn("1111");
+  OrderService& orders = *bed.shell().context->orderServiceProvider();
+  CreateOrderRequest request;
+  request.orderType = "stay";
+  ASSERT_TRUE(testing::runTask(orders.createOrder(request)));
+  ASSERT_TRUE(testing::runTask(orders.addItem(placed(1001))));
+  handheld::HandheldShell& shell = *bed.handheld();
+
+  showView("OrderLines", "OrderDetailView",
+           [&shell] { return std::make_unique<handheld::OrderDetailViewController>(shell, true); });
+  QQuickItem* quantity = nullptr;
+  for (QQuickItem* cell : bed.findAll("quantityCell"))
+    if (!quantity && cell->isVisible()) quantity = cell;
+  ASSERT_TRUE(bed.tap(quantity));
+  ASSERT_TRUE(bed.waitFor("NumberInputView"));
+  ASSERT_TRUE(tapText("NumberInputView", "pinpadNumber", "3"));
+  ASSERT_TRUE(bed.tap("numberInputConfirm"));
+  ASSERT_TRUE(bed.waitGone("NumberInputView"));
+  ASSERT_TRUE(bed.waitFor([&] {
+    for (const auto& seat : bed.shell().context->currentOrder()->value()->seatList)
+      for (const auto& line : seat->detailsList)
+        if (line->quantity == 3) return true;
+    return false;
+  }));
+  bed.shoot("handheld_OrderDetailView");
+
+  EXPECT_TRUE(bed.warnings().isEmpty()) << bed.warnings().join("\n").toStdString();
 }
 
 }  // namespace

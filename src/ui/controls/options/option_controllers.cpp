@@ -45,7 +45,13 @@ std::shared_ptr<const Order> OptionsContext::order() const {
 }
 
 std::shared_ptr<const OrderDetail> OptionsContext::selectedLine() const {
-  if (!holders || holders->selectedDetailItems.value().empty()) return nullptr;
+  if (!holders) return nullptr;
+  // The handheld selects whole lines, never parts.
+  if (holders->selectedDetailItems.value().empty() && posMode() == "handpos") {
+    const auto& lines = holders->selectedOrderDetails.value();
+    return lines.empty() ? nullptr : lines.front();
+  }
+  if (holders->selectedDetailItems.value().empty()) return nullptr;
   const std::string id = holders->selectedDetailItems.value().front().detailId;
   for (const auto& seat : order()->seatList) {
     if (!seat) continue;
