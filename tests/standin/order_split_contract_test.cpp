@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QImage>
 #include <QUrl>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -219,20 +222,41 @@ TEST(StandinOrders, ADelayedLineWaitsForItsTimeUnlessPickedByName) {
   }
 }
 
+// With no close-out recorded the period began with the first order the
+// store holds; a close-out then starts the next one.
+TEST(StandinReports, TheLastCloseOutIsTheFirstOrdersTimeUntilOneIsRecorded) {
+  Till till;
+  till.order();
+  const Json made = till.server.store().table("orders").begin()->at("created");
+  const Json first = till.ok("GET", "/api/report/last-closeout-time");
+  EXPECT_EQ(DateTime::parseIso(first.get<std::string>())->toUtc().toIso(),
+            DateTime::parseIso(made.get<std::string>())->toUtc().toIso());
+  till.order();
+  EXPECT_EQ(till.ok("GET", "/api/report/last-closeout-time"), first);
+  till.ok("POST", "/api/report/last-closeout-time");
+  EXPECT_FALSE(*DateTime::parseIso(till.ok("GET", "/api/report/last-closeout-time").get<std::string>()) <
+               *DateTime::parseIso(first.get<std::string>()));
+}
+
 // The back office's day: the summary lists the order store's orders, a split
 // group as one row over its checks, and its sums are the day's tenders.
 TEST(StandinReports, TheSummaryAndTheCloseOutAddUpTheDaysOrdersAndTenders) {
   Till till;
   const DateTime now = DateTime::nowLocal().date().addSeconds(15 * 3600);
   seedBackOffice(till.server.store(), now);
+  // And a check of $14.56 paid with $20.00 cash: $5.44 change.
+  till.order();
+  EXPECT_EQ(cents(till.ok("POST", "/v2/payment/cash", "paid_amount=20")["changeAmount"]), 544);
   const std::string from = till.ok("GET", "/api/report/last-closeout-time").get<std::string>();
   const std::string to = now.addSeconds(DateTime::kDaySeconds).toString();
   const Json rows = till.ok("GET", "/api/report/summary/orders",
                             "start_time=" + encoded(from) + "&end_time=" + encoded(to));
   long tendered = 0;
+  long change = 0;
   long taxes = 0;
   for (const auto& [id, order] : till.server.store().table("orders").items()) {
     for (const auto& p : order["paymentList"]) tendered += cents(p["paidAmount"]);
+    if (order.contains("changeAmount")) change += cents(order["changeAmount"]);
     taxes += cents(order["totalTaxAmount"]);
     // Every listed order is one the order routes can open.
     EXPECT_EQ(till.call("GET", "/api/order/" + id).status, 200);
@@ -260,11 +284,29 @@ TEST(StandinReports, TheSummaryAndTheCloseOutAddUpTheDaysOrdersAndTenders) {
   const Json report = till.ok("GET", "/api/report/closeout",
                               "start=" + encoded(from) + "&end=" + encoded(to) +
                                   "&closeout_by=Mia");
-  EXPECT_EQ(cents(report["paidAmount"]), tendered);
+  // The close-out counts what the tenders left: the change off the cash.
+  EXPECT_EQ(change, 544);
+  EXPECT_EQ(cents(report["paidAmount"]), tendered - change);
   long byType = 0;
   for (const auto& t : report["payments"]) byType += cents(t["amount"]);
-  EXPECT_EQ(byType, tendered);
+  EXPECT_EQ(byType, tendered - change);
   EXPECT_EQ(report["voidCount"], 1);
+
+  // The print service draws the report it is handed: a line per figure and
+  // per tender, in ink.
+  const auto picture = [&](const Json& r) {
+    const Json reply = till.ok("POST", "/api/print/closeout/image", "", r.dump());
+    return QImage::fromData(QByteArray::fromBase64(QByteArray::fromStdString(reply["data"].get<std::string>())));
+  };
+  const QImage drawn = picture(report);
+  ASSERT_FALSE(drawn.isNull());
+  int inked = 0;
+  for (int y = 0; y < drawn.height(); ++y)
+    for (int x = 0; x < drawn.width(); ++x) inked += qGray(drawn.pixel(x, y)) < 128;
+  EXPECT_GT(inked, 200);
+  Json more = report;
+  more["payments"].push_back({{"paymentType", "gift card"}, {"count", 1}, {"amount", 5.0}});
+  EXPECT_GT(picture(more).height(), drawn.height());
 }
 
 }  // namespace
