@@ -15,6 +15,7 @@
 
 #include "core/date_time.h"
 #include "standin/local_server.h"
+#include "standin/local_store.h"
 #include "standin/sample_back_office.h"
 
 namespace kelth::standin {
@@ -220,6 +221,31 @@ TEST(StandinOrders, ADelayedLineWaitsForItsTimeUnlessPickedByName) {
         DateTime::nowLocal().addSeconds(-1).toIso();
     EXPECT_EQ(till.ok("POST", c.path)["seatList"][0]["detailsList"][0]["sendStatus"], "sent");
   }
+}
+
+// The sample restaurant's card tenders are card sales the server holds: one
+// each, of the tender's amount, filed under the order's number.
+TEST(StandinPayments, TheSampleOrdersCardTendersAreItsCardSales) {
+  LocalServer server(LocalStore::sample());
+  int tenders = 0;
+  for (const auto& [id, order] : server.store().table("orders").items()) {
+    for (const auto& p : order["paymentList"]) {
+      if (p.value("paymentType", "") != "credit") continue;
+      ++tenders;
+      int sales = 0;
+      for (const auto& t : server.store().table("ccTransactions")) {
+        if (t.value("POSReferenceNumber", Json()) != p.value("posReferenceNumber", Json())) continue;
+        ++sales;
+        EXPECT_EQ(t["orderID"], id);
+        EXPECT_EQ(t["invoiceNumber"], order["orderNumber"]);
+        EXPECT_EQ(t["status"], "Approved");
+        EXPECT_EQ(cents(t["totalAmount"]), cents(p["paidAmount"]));
+        EXPECT_EQ(cents(t["saleAmount"]) + cents(t["tipAmount"]), cents(t["totalAmount"]));
+      }
+      EXPECT_EQ(sales, 1) << id;
+    }
+  }
+  EXPECT_GE(tenders, 3);
 }
 
 // With no close-out recorded the period began with the first order the
