@@ -253,10 +253,15 @@ TEST(StandinPayments, TheSampleOrdersCardTendersAreItsCardSales) {
 TEST(StandinReports, TheLastCloseOutIsTheFirstOrdersTimeUntilOneIsRecorded) {
   Till till;
   till.order();
-  const Json made = till.server.store().table("orders").begin()->at("created");
+  std::optional<DateTime> made;
+  for (const auto& [id, order] : till.server.store().table("orders").items()) {
+    const auto at = DateTime::parseIso(order["created"].get<std::string>());
+    ASSERT_TRUE(at) << id;
+    if (!made || *at < *made) made = at;
+  }
   const Json first = till.ok("GET", "/api/report/last-closeout-time");
-  EXPECT_EQ(DateTime::parseIso(first.get<std::string>())->toUtc().toIso(),
-            DateTime::parseIso(made.get<std::string>())->toUtc().toIso());
+  ASSERT_TRUE(made);
+  EXPECT_EQ(DateTime::parseIso(first.get<std::string>())->toUtc().toIso(), made->toUtc().toIso());
   till.order();
   EXPECT_EQ(till.ok("GET", "/api/report/last-closeout-time"), first);
   till.ok("POST", "/api/report/last-closeout-time");
@@ -270,18 +275,24 @@ TEST(StandinReports, TheSummaryAndTheCloseOutAddUpTheDaysOrdersAndTenders) {
   Till till;
   const DateTime now = DateTime::nowLocal().date().addSeconds(15 * 3600);
   seedBackOffice(till.server.store(), now);
-  // And a check of $14.56 paid with $20.00 cash: $5.44 change.
-  till.order();
+  // And a to-go check of $14.56 paid with $20.00 cash: $5.44 change.
+  till.ok("POST", "/api/order", "order_type=to_go&staff=Mia");
+  till.ok("POST", "/v2/details", "", R"({"itemId":1001,"quantity":1,"seat":1})");
+  till.ok("POST", "/v2/details", "", R"({"itemId":1002,"quantity":1,"seat":1})");
   EXPECT_EQ(cents(till.ok("POST", "/v2/payment/cash", "paid_amount=20")["changeAmount"]), 544);
   const std::string from = till.ok("GET", "/api/report/last-closeout-time").get<std::string>();
   const std::string to = now.addSeconds(DateTime::kDaySeconds).toString();
   const Json rows = till.ok("GET", "/api/report/summary/orders",
                             "start_time=" + encoded(from) + "&end_time=" + encoded(to));
   long tendered = 0;
+  long cash = 0;
   long change = 0;
   long taxes = 0;
   for (const auto& [id, order] : till.server.store().table("orders").items()) {
-    for (const auto& p : order["paymentList"]) tendered += cents(p["paidAmount"]);
+    for (const auto& p : order["paymentList"]) {
+      tendered += cents(p["paidAmount"]);
+      if (p["paymentType"] == "cash") cash += cents(p["paidAmount"]);
+    }
     if (order.contains("changeAmount")) change += cents(order["changeAmount"]);
     taxes += cents(order["totalTaxAmount"]);
     // Every listed order is one the order routes can open.
@@ -310,11 +321,14 @@ TEST(StandinReports, TheSummaryAndTheCloseOutAddUpTheDaysOrdersAndTenders) {
   const Json report = till.ok("GET", "/api/report/closeout",
                               "start=" + encoded(from) + "&end=" + encoded(to) +
                                   "&closeout_by=Mia");
-  // The close-out counts what the tenders left: the change off the cash.
-  EXPECT_EQ(change, 544);
+  // The close-out counts what the tenders left: the change given in cash
+  // off the cash, the change left on the gift card off the card.
   EXPECT_EQ(cents(report["paidAmount"]), tendered - change);
   long byType = 0;
-  for (const auto& t : report["payments"]) byType += cents(t["amount"]);
+  for (const auto& t : report["payments"]) {
+    byType += cents(t["amount"]);
+    if (t["paymentType"] == "cash") EXPECT_EQ(cents(t["amount"]), cash - 544);
+  }
   EXPECT_EQ(byType, tendered - change);
   EXPECT_EQ(report["voidCount"], 1);
 
