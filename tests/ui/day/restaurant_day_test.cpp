@@ -105,6 +105,8 @@ class RestaurantDay : public ::testing::Test {
     terminal.paymentSetting.ipAddress = "127.0.0.1";
     StoredRecords(*g_day->bed.shell().bed.storage).setPosTerminalSetting(terminal);
     g_day->opened = g_day->bed.open();
+    // The sample's seated parties hold their orders from their first listing.
+    standin::parties(g_day->bed.shell().bed.server.store());
     if (g_day->opened) g_day->closedBefore = closedOnThisTill();
   }
   // The paid amount of this till's close-out over every day.
