@@ -18,6 +18,7 @@ std::shared_ptr<LocalStore> LocalStore::sample() {
   seedOrderLists(*store, DateTime::nowLocal());
   seedGiftCardOrders(*store, DateTime::nowLocal());
   payment::seedCardTransactions(*store, DateTime::nowLocal());
+  payment::seedOrderCardSales(*store, DateTime::nowLocal());
   // Today's shifts of the sample staff, so that each can clock in.
   const DateTime now = DateTime::nowLocal();
   const DateTime today = now.date();

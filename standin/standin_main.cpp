@@ -7,6 +7,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHostAddress>
 #include <QTemporaryDir>
 
@@ -31,7 +32,9 @@ using kelth::standin::LocalStore;
 using kelth::standin::PaxTerminal;
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+  // The print service draws its reports with text; a server has no screen.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
   QCoreApplication::setApplicationName("kelth-standin");
 
   QCommandLineParser parser;

@@ -50,6 +50,17 @@ void makeCurrent(const RouteContext& c, const std::string& orderId) {
 StandinReply noCurrentOrder() { return StandinReply::text("No current order", 404); }
 StandinReply orderNotFound() { return StandinReply::text("Order not found", 404); }
 
+std::optional<DateTime> timeOf(std::string text) {
+  if (auto time = DateTime::parseIso(text)) return time;
+  std::replace(text.begin(), text.end(), ' ', 'T');
+  return DateTime::parseIso(text);
+}
+
+std::optional<DateTime> madeAt(const Json& order) {
+  const Json created = order.value("created", Json());
+  return created.is_string() ? timeOf(created.get<std::string>()) : std::nullopt;
+}
+
 double number(const std::optional<std::string>& text, double fallback) {
   if (!text || text->empty()) return fallback;
   try {

@@ -27,6 +27,10 @@ StandinReply noCurrentOrder();
 StandinReply orderNotFound();
 // A query number, `fallback` when it is missing or not a number.
 double number(const std::optional<std::string>& text, double fallback);
+// A time as the terminal sends it: ISO, or with a blank for the "T".
+std::optional<DateTime> timeOf(std::string text);
+// When the order was made; none when it carries no readable time.
+std::optional<DateTime> madeAt(const Json& order);
 using Cents = std::int64_t;
 
 // A split check's share of a line or of the whole order: the part between

@@ -2,8 +2,11 @@
 // tables in payment_store.h.
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <string>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -158,6 +161,50 @@ void seedCardTransactions(LocalStore& store, const DateTime& now) {
   }
 }
 
+void seedOrderCardSales(LocalStore& store, const DateTime& now) {
+  const DateTime today = now.toLocal().date();
+  int made = 0;
+  for (auto& [id, order] : orders::tableOf(store, "orders").items()) {
+    std::vector<Json*> cards;
+    for (auto& p : order["paymentList"])
+      if (p.value("paymentType", "") == "credit" && !p.value("posReferenceNumber", Json()).is_string()) cards.push_back(&p);
+    for (Json* p : cards) {
+      char reference[20];
+      std::snprintf(reference, sizeof reference, "S2%012d", ++made);
+      const std::int64_t total = orders::Cents(std::llround(p->value("paidAmount", 0.0) * 100));
+      // The order's tip rides on its card when one card paid it.
+      const std::int64_t tip = cards.size() == 1 ? std::llround(order.value("tipsAmount", 0.0) * 100) : 0;
+      const Json time = p->value("paymentTime", order.value("created", Json()));
+      const auto at = time.is_string() ? orders::timeOf(time.get<std::string>()) : std::nullopt;
+      Json t = Json::object();
+      t["POSReferenceNumber"] = reference;
+      t["orderID"] = id;
+      t["invoiceNumber"] = order.value("orderNumber", Json(""));
+      t["serverName"] = order.value("serverName", Json(""));
+      t["cashierName"] = order.value("serverName", Json(""));
+      t["cardType"] = "Visa";
+      t["cardNum"] = "4242";
+      t["authCode"] = "A" + std::string(reference).substr(9);
+      t["saleAmount"] = double(total - std::min(tip, total)) / 100;
+      t["tipAmount"] = double(std::min(tip, total)) / 100;
+      t["totalAmount"] = double(total) / 100;
+      t["status"] = "Approved";
+      t["transactionType"] = "credit";
+      t["creditTerminalType"] = "pax";
+      t["terminalIP"] = "127.0.0.1";
+      t["RefNum"] = std::string(reference).substr(10);
+      // Earlier days' batches were closed.
+      t["isBatchClosed"] = at && *at < today;
+      t["isReturned"] = false;
+      t["transactionTime"] = time;
+      (*p)["posReferenceNumber"] = reference;
+      (*p)["cardNumber"] = "************4242";
+      (*p)["paymentTypeNote"] = "VISA";
+      transactions(store).push_back(std::move(t));
+    }
+  }
+}
+
 }  // namespace kelth::standin::payment
 
 KELTH_STANDIN_ROUTES(payment) {
@@ -175,6 +222,10 @@ KELTH_STANDIN_ROUTES(payment) {
     // A post whose reply was lost comes again with its reference: recorded once.
     if (pay::recordedBefore(c.store, *body, order->value("id", Json()))) return StandinReply::json(*order);
     Json t = pay::transactionFrom(*body, "Approved", order->value("id", Json()));
+    // The server files the sale under the order's number and its server.
+    t["invoiceNumber"] = order->value("orderNumber", Json(""));
+    t["serverName"] = order->value("serverName", Json(""));
+    t["cashierName"] = order->value("serverName", Json(""));
     Json extra = Json::object();
     extra["posReferenceNumber"] = t["POSReferenceNumber"];
     extra["cardNumber"] = t["cardNum"];

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "core/date_time.h"
 
@@ -59,14 +60,15 @@ std::optional<Json> objectBody(const RouteContext& c) {
 }
 
 void settle(Json& order) {
-  double paid = 0;
-  for (const auto& p : order.value("paymentList", Json::array())) paid += p.value("paidAmount", 0.0);
-  const double total = order.value("totalAmount", 0.0);
-  order["paidAmount"] = paid;
-  order["balanceAmount"] = std::max(total - paid, 0.0);
-  order["changeAmount"] = std::max(paid - total, 0.0);
+  // In whole cents, so the amounts read back as money.
+  std::int64_t paid = 0;
+  for (const auto& p : order.value("paymentList", Json::array())) paid += std::llround(p.value("paidAmount", 0.0) * 100);
+  const std::int64_t total = std::llround(order.value("totalAmount", 0.0) * 100);
+  order["paidAmount"] = double(paid) / 100;
+  order["balanceAmount"] = double(std::max<std::int64_t>(total - paid, 0)) / 100;
+  order["changeAmount"] = double(std::max<std::int64_t>(paid - total, 0)) / 100;
   // Fully tendered (to the cent): the server closes the check as paid.
-  if (total > 0 && std::llround(paid * 100) >= std::llround(total * 100)) order["orderStatus"] = "paid";
+  if (total > 0 && paid >= total) order["orderStatus"] = "paid";
 }
 
 void addTender(Json& order, const std::string& paymentType, double amount, Json extra) {

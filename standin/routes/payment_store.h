@@ -46,5 +46,8 @@ StandinReply badRequest(const std::string& text);
 // adjust, a void, a refund, a returned sale, an EBT sale, a card order's card
 // payment and yesterday's closed batch.
 void seedCardTransactions(LocalStore& store, const DateTime& now);
+// A card sale for each card tender of the stored orders that has none, as the
+// server recorded it when the order was paid; earlier days' in closed batches.
+void seedOrderCardSales(LocalStore& store, const DateTime& now);
 
 }  // namespace kelth::standin::payment

@@ -4,13 +4,21 @@
 // mapping lives in "printerMapping" (the last list saved).
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QFont>
+#include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 
 #include <QByteArray>
 
+#include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "standin/route_table.h"
 
@@ -65,19 +73,88 @@ StandinReply recordJob(const RouteContext& c, const std::string& route, bool nam
   return StandinReply::empty(200);
 }
 
+std::string moneyText(const Json& value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "$%.2f", value.is_number() ? value.get<double>() : 0.0);
+  return text;
+}
+
+std::string plainText(const Json& value) {
+  if (value.is_string()) return value.get<std::string>();
+  if (value.is_number_integer()) return std::to_string(value.get<std::int64_t>());
+  return value.is_null() ? std::string("All") : value.dump();
+}
+
+// The report's lines as the server prints them: the period and who closed
+// out, the sales and the tenders by type.
+std::vector<std::pair<std::string, std::string>> closeoutLines(const Json& report) {
+  std::vector<std::pair<std::string, std::string>> lines;
+  if (!report.is_object()) return lines;
+  const auto text = [&](const char* label, const char* key) {
+    if (report.contains(key)) lines.emplace_back(label, plainText(report[key]));
+  };
+  const auto money = [&](const char* label, const char* key) {
+    if (report.contains(key)) lines.emplace_back(label, moneyText(report[key]));
+  };
+  text("From", "start");
+  text("To", "end");
+  text("Closed out by", "closeoutBy");
+  text("Staff", "staff");
+  text("Terminal", "terminal");
+  text("Orders", "orderCount");
+  text("Guests", "guestCount");
+  money("Gross sales", "grossSales");
+  money("Discounts", "discountAmount");
+  money("Net sales", "netSales");
+  money("Tax", "taxAmount");
+  money("Tips", "tipsAmount");
+  money("Total", "totalAmount");
+  money("Paid", "paidAmount");
+  if (report.contains("voidCount"))
+    lines.emplace_back("Voids " + plainText(report["voidCount"]), moneyText(report.value("voidAmount", Json(0.0))));
+  for (const auto& p : report.value("payments", Json::array()))
+    if (p.is_object())
+      lines.emplace_back(plainText(p.value("paymentType", Json(""))) + " x" + plainText(p.value("count", Json(0))),
+                         moneyText(p.value("amount", Json(0.0))));
+  return lines;
+}
+
+// A receipt-wide picture of the report, one line of label and value each.
+// Text needs the GUI side of Qt; a stand-in run without it draws each line
+// as a bar of the text's length.
 QByteArray closeoutImage(const Json& report) {
-  const int rows = report.is_object() ? int(report.size()) : 1;
-  QImage image(286, 40 + 24 * rows, QImage::Format_Grayscale8);
-  image.fill(255);
-  for (int r = 0; r < rows; ++r) {
-    const int width = 120 + (r * 53) % 130;
-    for (int y = 24 + 24 * r; y < 36 + 24 * r; ++y)
-      for (int x = 16; x < 16 + width; ++x) image.setPixel(x, y, qRgb(90, 90, 90));
+  const auto lines = closeoutLines(report);
+  constexpr int kWidth = 286, kLine = 22, kMargin = 12;
+  QImage image(kWidth, 2 * kMargin + kLine * int(lines.size() + 1), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  const bool text = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+  if (text) {
+    QFont font = painter.font();
+    font.setPixelSize(14);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
   }
+  const QRect title(kMargin, kMargin, kWidth - 2 * kMargin, kLine);
+  if (text) painter.drawText(title, Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("Close Out"));
+  else painter.fillRect(title.adjusted(90, 6, -90, -6), Qt::darkGray);
+  for (int i = 0; i < int(lines.size()); ++i) {
+    const QRect row(kMargin, kMargin + kLine * (i + 1), kWidth - 2 * kMargin, kLine);
+    const QString label = QString::fromStdString(lines[i].first);
+    const QString value = QString::fromStdString(lines[i].second);
+    if (text) {
+      painter.drawText(row, Qt::AlignLeft | Qt::AlignVCenter, label);
+      painter.drawText(row, Qt::AlignRight | Qt::AlignVCenter, value);
+    } else {
+      painter.fillRect(QRect(row.left(), row.top() + 7, 6 * int(label.size()), 8), Qt::darkGray);
+      painter.fillRect(QRect(row.right() - 6 * int(value.size()), row.top() + 7, 6 * int(value.size()), 8), Qt::darkGray);
+    }
+  }
+  painter.end();
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
+  image.convertToFormat(QImage::Format_Grayscale8).save(&buffer, "PNG");
   return png;
 }
 
@@ -117,8 +194,7 @@ KELTH_STANDIN_ROUTES(printer) {
     });
   }
 
-  // The server renders the report; the stand-in draws a small receipt-like
-  // PNG, one grey bar per member of the report, so a page shows a real image.
+  // The server renders the report it is handed as a receipt-wide PNG.
   routes.add("POST", "/api/print/closeout/image", [](const RouteContext& c) {
     StandinReply check = recordJob(c, "/api/print/closeout/image", false, isObject);
     if (check.status != 200) return check;

@@ -1,7 +1,7 @@
 // Reports of the back office, computed from the order store: the summary
 // lists the orders made in the asked time, a split group as one row over its
 // checks; the close-out adds up the day's orders and tenders. Tables:
-// "lastCloseoutTime" (ISO text; set to the first asking when empty) and
+// "lastCloseoutTime" (ISO text; the first order's time when none is recorded) and
 // "closeoutCount" (close-outs recorded).
 
 #include <algorithm>
@@ -28,13 +28,6 @@ namespace {
 Json optionalQuery(const RouteContext& c, const char* key) {
   const auto value = c.request.queryValue(key);
   return value ? Json(*value) : Json();
-}
-
-// A time as the terminal sends it: ISO, or with a space for the "T".
-std::optional<DateTime> timeOf(std::string text) {
-  if (auto time = DateTime::parseIso(text)) return time;
-  std::replace(text.begin(), text.end(), ' ', 'T');
-  return DateTime::parseIso(text);
 }
 
 std::string terminalName(kelth::standin::LocalStore& store, const Json& id) {
@@ -100,15 +93,21 @@ Json groupRow(kelth::standin::LocalStore& store, const Json& groupId, std::vecto
 std::vector<const Json*> ordersBetween(kelth::standin::LocalStore& store, const DateTime& from, const DateTime& to) {
   std::vector<const Json*> list;
   for (const auto& [id, o] : ord::tableOf(store, "orders").items()) {
-    const auto at = timeOf(o.value("created", ""));
+    const auto at = ord::madeAt(o);
     if (at && !(*at < from) && *at < to) list.push_back(&o);
   }
   return list;
 }
 
+// With no close-out recorded yet the period began with the first order the
+// store holds (now, when it holds none); fixed from the first asking on.
 Json& lastCloseout(kelth::standin::LocalStore& store) {
   Json& time = store.table("lastCloseoutTime");
-  if (!time.is_string()) time = DateTime::nowUtc().toIso();
+  if (time.is_string()) return time;
+  std::optional<DateTime> first;
+  for (const auto& [id, o] : ord::tableOf(store, "orders").items())
+    if (const auto at = ord::madeAt(o); at && (!first || *at < *first)) first = at;
+  time = first.value_or(DateTime::nowUtc()).toUtc().toIso();
   return time;
 }
 
@@ -116,8 +115,8 @@ Json& lastCloseout(kelth::standin::LocalStore& store) {
 
 KELTH_STANDIN_ROUTES(report) {
   routes.add("GET", "/api/report/summary/orders", [](const RouteContext& c) {
-    const auto from = timeOf(c.request.queryValue("start_time").value_or(""));
-    const auto to = timeOf(c.request.queryValue("end_time").value_or(""));
+    const auto from = ord::timeOf(c.request.queryValue("start_time").value_or(""));
+    const auto to = ord::timeOf(c.request.queryValue("end_time").value_or(""));
     if (!from || !to) return StandinReply::text("start_time and end_time are required date-times", 400);
     Json rows = Json::array();
     std::map<std::string, std::vector<const Json*>> groups;
@@ -153,7 +152,7 @@ KELTH_STANDIN_ROUTES(report) {
     std::int64_t orders = 0, guests = 0, voids = 0, voided = 0, subtotal = 0, discount = 0, tax = 0, tips = 0,
                  total = 0, paid = 0;
     std::map<std::string, std::pair<std::int64_t, std::int64_t>> tenders;  // count, cents
-    for (const Json* o : ordersBetween(c.store, *timeOf(report["start"]), *timeOf(report["end"]))) {
+    for (const Json* o : ordersBetween(c.store, *ord::timeOf(report["start"]), *ord::timeOf(report["end"]))) {
       if (staff && !staff->empty() && o->value("serverName", "") != *staff) continue;
       if (terminal && !terminal->empty() && o->value("terminal", "") != *terminal &&
           terminalName(c.store, o->value("terminal", Json())) != *terminal)
@@ -173,11 +172,24 @@ KELTH_STANDIN_ROUTES(report) {
       tax += cents("totalTaxAmount");
       tips += cents("tipsAmount");
       total += cents("totalAmount");
-      for (const auto& t : o->value("paymentList", Json::array())) {
-        auto& [count, amount] = tenders[t.value("paymentType", "")];
+      // The tenders are counted as what they left: the change goes back out
+      // of the cash, or stays on the card that paid more than was due.
+      const Json list = o->value("paymentList", Json::array());
+      std::vector<std::int64_t> kept;
+      for (const auto& t : list) kept.push_back(MathUtils::toCents(t.value("paidAmount", 0.0)));
+      std::int64_t change = cents("changeAmount");
+      for (const bool cash : {true, false})
+        for (std::size_t i = kept.size(); i-- > 0 && change > 0;) {
+          if ((list[i].value("paymentType", "") == "cash") != cash) continue;
+          const std::int64_t back = std::min(change, kept[i]);
+          kept[i] -= back;
+          change -= back;
+        }
+      for (std::size_t i = 0; i < kept.size(); ++i) {
+        auto& [count, amount] = tenders[list[i].value("paymentType", "")];
         ++count;
-        amount += MathUtils::toCents(t.value("paidAmount", 0.0));
-        paid += MathUtils::toCents(t.value("paidAmount", 0.0));
+        amount += kept[i];
+        paid += kept[i];
       }
     }
     const auto money = [](std::int64_t cents) { return MathUtils::fromCents(cents); };

@@ -4,14 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QImage>
 #include <QUrl>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/date_time.h"
 #include "standin/local_server.h"
+#include "standin/local_store.h"
 #include "standin/sample_back_office.h"
 
 namespace kelth::standin {
@@ -219,20 +223,77 @@ TEST(StandinOrders, ADelayedLineWaitsForItsTimeUnlessPickedByName) {
   }
 }
 
+// The sample restaurant's card tenders are card sales the server holds: one
+// each, of the tender's amount, filed under the order's number.
+TEST(StandinPayments, TheSampleOrdersCardTendersAreItsCardSales) {
+  LocalServer server(LocalStore::sample());
+  int tenders = 0;
+  for (const auto& [id, order] : server.store().table("orders").items()) {
+    for (const auto& p : order["paymentList"]) {
+      if (p.value("paymentType", "") != "credit") continue;
+      ++tenders;
+      int sales = 0;
+      for (const auto& t : server.store().table("ccTransactions")) {
+        if (t.value("POSReferenceNumber", Json()) != p.value("posReferenceNumber", Json())) continue;
+        ++sales;
+        EXPECT_EQ(t["orderID"], id);
+        EXPECT_EQ(t["invoiceNumber"], order["orderNumber"]);
+        EXPECT_EQ(t["status"], "Approved");
+        EXPECT_EQ(cents(t["totalAmount"]), cents(p["paidAmount"]));
+        EXPECT_EQ(cents(t["saleAmount"]) + cents(t["tipAmount"]), cents(t["totalAmount"]));
+      }
+      EXPECT_EQ(sales, 1) << id;
+    }
+  }
+  EXPECT_GE(tenders, 3);
+}
+
+// With no close-out recorded the period began with the first order the
+// store holds; a close-out then starts the next one.
+TEST(StandinReports, TheLastCloseOutIsTheFirstOrdersTimeUntilOneIsRecorded) {
+  Till till;
+  till.order();
+  std::optional<DateTime> made;
+  for (const auto& [id, order] : till.server.store().table("orders").items()) {
+    const auto at = DateTime::parseIso(order["created"].get<std::string>());
+    ASSERT_TRUE(at) << id;
+    if (!made || *at < *made) made = at;
+  }
+  const Json first = till.ok("GET", "/api/report/last-closeout-time");
+  ASSERT_TRUE(made);
+  EXPECT_EQ(DateTime::parseIso(first.get<std::string>())->toUtc().toIso(), made->toUtc().toIso());
+  till.order();
+  EXPECT_EQ(till.ok("GET", "/api/report/last-closeout-time"), first);
+  till.ok("POST", "/api/report/last-closeout-time");
+  EXPECT_FALSE(*DateTime::parseIso(till.ok("GET", "/api/report/last-closeout-time").get<std::string>()) <
+               *DateTime::parseIso(first.get<std::string>()));
+}
+
 // The back office's day: the summary lists the order store's orders, a split
 // group as one row over its checks, and its sums are the day's tenders.
 TEST(StandinReports, TheSummaryAndTheCloseOutAddUpTheDaysOrdersAndTenders) {
   Till till;
   const DateTime now = DateTime::nowLocal().date().addSeconds(15 * 3600);
   seedBackOffice(till.server.store(), now);
+  // And a to-go check of $14.56 paid with $20.00 cash: $5.44 change.
+  till.ok("POST", "/api/order", "order_type=to_go&staff=Mia");
+  till.ok("POST", "/v2/details", "", R"({"itemId":1001,"quantity":1,"seat":1})");
+  till.ok("POST", "/v2/details", "", R"({"itemId":1002,"quantity":1,"seat":1})");
+  EXPECT_EQ(cents(till.ok("POST", "/v2/payment/cash", "paid_amount=20")["changeAmount"]), 544);
   const std::string from = till.ok("GET", "/api/report/last-closeout-time").get<std::string>();
   const std::string to = now.addSeconds(DateTime::kDaySeconds).toString();
   const Json rows = till.ok("GET", "/api/report/summary/orders",
                             "start_time=" + encoded(from) + "&end_time=" + encoded(to));
   long tendered = 0;
+  long cash = 0;
+  long change = 0;
   long taxes = 0;
   for (const auto& [id, order] : till.server.store().table("orders").items()) {
-    for (const auto& p : order["paymentList"]) tendered += cents(p["paidAmount"]);
+    for (const auto& p : order["paymentList"]) {
+      tendered += cents(p["paidAmount"]);
+      if (p["paymentType"] == "cash") cash += cents(p["paidAmount"]);
+    }
+    if (order.contains("changeAmount")) change += cents(order["changeAmount"]);
     taxes += cents(order["totalTaxAmount"]);
     // Every listed order is one the order routes can open.
     EXPECT_EQ(till.call("GET", "/api/order/" + id).status, 200);
@@ -260,11 +321,32 @@ TEST(StandinReports, TheSummaryAndTheCloseOutAddUpTheDaysOrdersAndTenders) {
   const Json report = till.ok("GET", "/api/report/closeout",
                               "start=" + encoded(from) + "&end=" + encoded(to) +
                                   "&closeout_by=Mia");
-  EXPECT_EQ(cents(report["paidAmount"]), tendered);
+  // The close-out counts what the tenders left: the change given in cash
+  // off the cash, the change left on the gift card off the card.
+  EXPECT_EQ(cents(report["paidAmount"]), tendered - change);
   long byType = 0;
-  for (const auto& t : report["payments"]) byType += cents(t["amount"]);
-  EXPECT_EQ(byType, tendered);
+  for (const auto& t : report["payments"]) {
+    byType += cents(t["amount"]);
+    if (t["paymentType"] == "cash") EXPECT_EQ(cents(t["amount"]), cash - 544);
+  }
+  EXPECT_EQ(byType, tendered - change);
   EXPECT_EQ(report["voidCount"], 1);
+
+  // The print service draws the report it is handed: a line per figure and
+  // per tender, in ink.
+  const auto picture = [&](const Json& r) {
+    const Json reply = till.ok("POST", "/api/print/closeout/image", "", r.dump());
+    return QImage::fromData(QByteArray::fromBase64(QByteArray::fromStdString(reply["data"].get<std::string>())));
+  };
+  const QImage drawn = picture(report);
+  ASSERT_FALSE(drawn.isNull());
+  int inked = 0;
+  for (int y = 0; y < drawn.height(); ++y)
+    for (int x = 0; x < drawn.width(); ++x) inked += qGray(drawn.pixel(x, y)) < 128;
+  EXPECT_GT(inked, 200);
+  Json more = report;
+  more["payments"].push_back({{"paymentType", "gift card"}, {"count", 1}, {"amount", 5.0}});
+  EXPECT_GT(picture(more).height(), drawn.height());
 }
 
 }  // namespace

@@ -19,10 +19,15 @@
 #include <vector>
 
 #include "api/api_service.h"
+#include "api/cc_transaction_api.h"
 #include "api/report_api.h"
 #include "app/window_context.h"
+#include "core/settings/local_storage.h"
 #include "core/translations.h"
 #include "records/order/order.h"
+#include "records/order/simple_order.h"
+#include "records/wire/cc_transaction_response.h"
+#include "services/tables/all_order_provider.h"
 #include "payments/notifier/payment_notifier.h"
 #include "services/order/current_order.h"
 #include "services/holders/holders.h"
@@ -30,6 +35,7 @@
 #include "records/settings/pos_terminal_setting.h"
 #include "records/stored_records.h"
 #include "standin/local_server.h"
+#include "standin/card_terminal_http.h"
 #include "standin/pax_terminal.h"
 #include "standin/routes/party_store.h"
 #include "tests/support/wait_for.h"
@@ -74,6 +80,10 @@ struct Day {
   bool opened = false;
   // Order id -> the total the restaurant kept for it (paid less change).
   std::map<std::string, std::int64_t> taken;
+  // Order id -> what its card charges came to.
+  std::map<std::string, std::int64_t> charged;
+  // What this till's close-out held before the day's roads (the sample's).
+  std::int64_t closedBefore = 0;
 };
 Day* g_day = nullptr;
 
@@ -95,6 +105,19 @@ class RestaurantDay : public ::testing::Test {
     terminal.paymentSetting.ipAddress = "127.0.0.1";
     StoredRecords(*g_day->bed.shell().bed.storage).setPosTerminalSetting(terminal);
     g_day->opened = g_day->bed.open();
+    // The sample's seated parties hold their orders from their first listing.
+    standin::parties(g_day->bed.shell().bed.server.store());
+    if (g_day->opened) g_day->closedBefore = closedOnThisTill();
+  }
+  // The paid amount of this till's close-out over every day.
+  static std::int64_t closedOnThisTill() {
+    WindowContext& context = *g_day->bed.shell().context;
+    const Json report = testing::waitFor(ApiService(context.httpEnvironment())
+                                             .report()
+                                             .closeOut(std::string("2000-01-01T00:00:00"),
+                                                       std::string("2100-01-01T00:00:00"), "Mia", std::nullopt,
+                                                       context.storage()->deviceId()));
+    return cents(report.value("paidAmount", 0.0));
   }
   static void TearDownTestSuite() {
     delete g_day;
@@ -194,6 +217,10 @@ class RestaurantDay : public ::testing::Test {
   // or above what is due, the change recorded on the check; the completed
   // view closed by `finish` (a table's check offers to clear the table).
   void payQuickCash(const std::string& check, const QString& finish = "completedDone") {
+    ASSERT_TRUE(bed().waitFor([&] {
+      const auto order = notifier().value().order;
+      return order && order->id == check;
+    }));
     // Its amounts change with the check (after a split): until their column
     // is laid out again they lie on one another and a tap hits the last.
     // While the page still finishes the last check they are dimmed and a
@@ -219,6 +246,41 @@ class RestaurantDay : public ::testing::Test {
     ASSERT_TRUE(bed().waitFor(finish)) << finish.toStdString();
     ASSERT_TRUE(bed().tap(finish));
     ASSERT_TRUE(bed().waitGone("completedPaymentView"));
+  }
+  // The check on the payment page charged whole at the PAX stand-in: one
+  // sale of what was due, the check paid; the completed view closed.
+  void payByCard(const std::string& check) {
+    ASSERT_TRUE(bed().waitFor([&] {
+      const auto order = notifier().value().order;
+      QQuickItem* card = bed().find("tenderButton_3");
+      return order && order->id == check && card && card->isEnabled() && card->opacity() >= 1;
+    }));
+    const double due = notifier().getAmountDue();
+    const std::size_t before = g_day->pax.terminal.transactions().size();
+    ASSERT_TRUE(bed().tap("tenderButton_3"));
+    ASSERT_TRUE(bed().waitFor("completedPaymentView", 20000));
+    const auto& sales = g_day->pax.terminal.transactions();
+    ASSERT_EQ(sales.size(), before + 1);
+    EXPECT_EQ(sales.back().transactionType, "01");
+    EXPECT_EQ(sales.back().amountCents, cents(due));
+    const Json& order = storedOrder(check);
+    EXPECT_EQ(order.value("orderStatus", ""), "paid") << order.dump();
+    g_day->taken[check] = cents(order.value("paidAmount", 0.0) - order.value("changeAmount", 0.0));
+    g_day->charged[check] += cents(due);
+    ASSERT_TRUE(bed().waitFor("completedDone"));
+    ASSERT_TRUE(bed().tap("completedDone"));
+    ASSERT_TRUE(bed().waitGone("completedPaymentView"));
+  }
+  // The order's checks after a split, as the page shows them.
+  std::vector<SimpleOrder> checksAfterSplit(std::size_t count) {
+    testing::waitFor(notifier().reloadOrder());
+    if (!bed().waitFor("splitTile_1")) ADD_FAILURE() << "no split strip";
+    const auto group = notifier().value().orders;
+    if (!group || group->size() != count) {
+      ADD_FAILURE() << "the split made " << (group ? group->size() : 0) << " checks";
+      return {};
+    }
+    return *group;
   }
   // True once the item's place in the window stays put between two looks.
   bool standsStill(const QString& name) {
@@ -360,18 +422,46 @@ TEST_F(RestaurantDay, ACardSaleAtThePaxTerminal) {
   addItem("Appetizers", "Spring Rolls");
   addItem("Appetizers", "Pork Dumplings");
   openPayment();
+  payByCard(orderId());
+  tapHome();
+}
+
+// The card terminal charges the card but its answer is lost on a dropped
+// line: one alert, the check still unpaid. Tried again, the terminal answers
+// the sale it made under the check's reference: the card is charged once and
+// the check paid once.
+TEST_F(RestaurantDay, ACardSaleWhoseAnswerWasLostIsChargedOnce) {
+  startOrder(6, manager().pin);
+  addItem("Appetizers", "Pork Dumplings");
+  openPayment();
   const std::string check = orderId();
   const double due = notifier().getAmountDue();
-  const std::size_t before = g_day->pax.terminal.transactions().size();
+  standin::PaxTerminal& pax = g_day->pax.terminal;
+  const auto cardReady = [&] {
+    QQuickItem* card = bed().find("tenderButton_3");
+    return card && card->isEnabled() && card->opacity() >= 1;
+  };
+  pax.setMode(standin::TerminalMode::CloseConnection);
+  ASSERT_TRUE(bed().waitFor(cardReady));
+  ASSERT_TRUE(bed().tap("tenderButton_3"));
+  ASSERT_TRUE(bed().waitFor("alertCard", 15000));
+  bed().settle(300);
+  EXPECT_EQ(int(bed().findAll("alertCard").size()), 1);
+  EXPECT_NE(storedOrder(check).value("orderStatus", ""), "paid");
+  ASSERT_TRUE(bed().tap("alertOk"));
+  ASSERT_TRUE(bed().waitGone("alertCard"));
+  pax.setMode(standin::TerminalMode::Approve);
+  ASSERT_TRUE(bed().waitFor(cardReady));
   ASSERT_TRUE(bed().tap("tenderButton_3"));
   ASSERT_TRUE(bed().waitFor("completedPaymentView", 20000));
-  const auto& sales = g_day->pax.terminal.transactions();
-  ASSERT_EQ(sales.size(), before + 1);
-  EXPECT_EQ(sales.back().transactionType, "01");
-  EXPECT_EQ(sales.back().amountCents, cents(due));
+  ASSERT_FALSE(pax.transactions().empty());
+  EXPECT_EQ(pax.chargesFor(pax.transactions().back().reference), 1);
   const Json& order = storedOrder(check);
   EXPECT_EQ(order.value("orderStatus", ""), "paid") << order.dump();
+  EXPECT_EQ(order.value("paymentList", Json::array()).size(), 1u) << order.dump();
+  EXPECT_EQ(cents(order.value("paidAmount", 0.0)), cents(due));
   g_day->taken[check] = cents(order.value("paidAmount", 0.0) - order.value("changeAmount", 0.0));
+  g_day->charged[check] = cents(due);
   ASSERT_TRUE(bed().tap("completedDone"));
   ASSERT_TRUE(bed().waitGone("completedPaymentView"));
   tapHome();
@@ -399,6 +489,45 @@ TEST_F(RestaurantDay, AnEvenSplitPaysEachHalfInCash) {
   payQuickCash(group[0].id);
   ASSERT_TRUE(bed().waitFor([&] { return notifier().value().order->id == group[1].id; }));
   payQuickCash(group[1].id);
+  tapHome();
+}
+
+// A split by amount: $5.00 on the card, the rest in cash with change.
+TEST_F(RestaurantDay, ASplitByAmountPaysOneCheckByCardAndOneInCash) {
+  startOrder(6, manager().pin);
+  addItem("Appetizers", "Spring Rolls");
+  addItem("Appetizers", "Pork Dumplings");
+  openPayment();
+  const std::int64_t whole = cents(notifier().value().order->totalAmount);
+  ASSERT_GT(whole, 500);
+  ASSERT_TRUE(testing::waitFor(context().splitOrderService().custom({5.0, double(whole - 500) / 100})));
+  const std::vector<SimpleOrder> group = checksAfterSplit(2);
+  ASSERT_EQ(group.size(), 2u);
+  EXPECT_EQ(cents(group[0].totalAmount), 500);
+  EXPECT_EQ(cents(group[1].totalAmount), whole - 500);
+  payByCard(group[0].id);
+  payQuickCash(group[1].id);
+  tapHome();
+}
+
+// A split by item: each line a check of its own, one paid in cash and one
+// on the card; the checks add up to the order.
+TEST_F(RestaurantDay, ASplitByItemPaysOneCheckInCashAndOneByCard) {
+  startOrder(6, manager().pin);
+  addItem("Appetizers", "Spring Rolls");
+  addItem("Appetizers", "Pork Dumplings");
+  openPayment();
+  const std::int64_t whole = cents(notifier().value().order->totalAmount);
+  std::vector<std::vector<std::string>> splits;
+  for (const Json& seat : storedOrder(orderId())["seatList"])
+    for (const Json& line : seat["detailsList"]) splits.push_back({line.value("id", "")});
+  ASSERT_EQ(splits.size(), 2u);
+  ASSERT_TRUE(testing::waitFor(context().splitOrderService().itemSplit(splits)));
+  const std::vector<SimpleOrder> group = checksAfterSplit(2);
+  ASSERT_EQ(group.size(), 2u);
+  EXPECT_EQ(cents(group[0].totalAmount) + cents(group[1].totalAmount), whole);
+  payQuickCash(group[0].id);
+  payByCard(group[1].id);
   tapHome();
 }
 
@@ -484,17 +613,52 @@ TEST_F(RestaurantDay, TheManagerClosesOut) {
   tapHome();
 }
 
-// The sales summary's paid orders of the day are those the roads paid, to the cent.
-TEST_F(RestaurantDay, TheSalesSummaryAgreesWithWhatWasTaken) {
+// At the end of the day the orders overview, the sales summary, the card
+// transactions and the close-out of this till agree with what the roads
+// took, to the cent.
+TEST_F(RestaurantDay, TheReportsAgreeWithWhatWasTaken) {
   ASSERT_FALSE(g_day->taken.empty());
-  const std::vector<SummaryOrder> rows = testing::waitFor(
-      ApiService(context().httpEnvironment()).report().summaryOrders("2000-01-01 00:00:00", "2100-01-01 00:00:00"));
+  std::int64_t taken = 0;
+  for (const auto& [id, amount] : g_day->taken) taken += amount;
+  const ApiService api(context().httpEnvironment());
+
+  AllOrderProvider overview(context().httpEnvironment());
+  testing::waitFor(overview.loadOrdersByDate(DateTime::fromFields(2000, 1, 1), DateTime::fromFields(2100, 1, 1)));
+  std::int64_t listed = 0;
+  std::size_t paid = 0;
+  for (const SimpleOrder& row : overview.value().orders) {
+    if (!g_day->taken.count(row.id)) continue;
+    listed += cents(row.totalAmount);
+    paid += row.orderStatus == "paid";
+  }
+  EXPECT_EQ(listed, taken);
+  EXPECT_EQ(paid, g_day->taken.size());
+
+  const std::vector<SummaryOrder> rows =
+      testing::waitFor(api.report().summaryOrders("2000-01-01 00:00:00", "2100-01-01 00:00:00"));
   std::int64_t summary = 0;
   for (const SummaryOrder& row : rows)
     if (row.id && g_day->taken.count(*row.id)) summary += cents(row.total.value_or(0));
-  std::int64_t taken = 0;
-  for (const auto& [id, amount] : g_day->taken) taken += amount;
   EXPECT_EQ(summary, taken);
+
+  std::int64_t charged = 0;
+  for (const auto& [id, amount] : g_day->charged) charged += amount;
+  std::int64_t approved = 0;
+  for (const CcTransactionResponse& t : testing::waitFor(api.ccTransaction().getUnbatched()))
+    if (t.orderID && g_day->charged.count(*t.orderID) && t.status == "Approved") approved += cents(t.totalAmount);
+  EXPECT_EQ(approved, charged);
+
+  // Every order of the day was made on this till: its close-out grew by
+  // what the day took, its tenders likewise.
+  const std::string till = context().storage()->deviceId();
+  ASSERT_EQ(storedOrder(g_day->taken.begin()->first).value("terminal", ""), till);
+  const Json closeout = testing::waitFor(api.report().closeOut(std::string("2000-01-01T00:00:00"),
+                                                               std::string("2100-01-01T00:00:00"), manager().name,
+                                                               std::nullopt, till));
+  EXPECT_EQ(cents(closeout.value("paidAmount", 0.0)) - g_day->closedBefore, taken) << closeout.dump();
+  std::int64_t byTender = 0;
+  for (const Json& t : closeout.value("payments", Json::array())) byTender += cents(t.value("amount", 0.0));
+  EXPECT_EQ(byTender, cents(closeout.value("paidAmount", 0.0))) << closeout.dump();
 }
 
 // Home tapped while the order page opens and the server, under load, has
