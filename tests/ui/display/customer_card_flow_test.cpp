@@ -1,5 +1,5 @@
 // The customer display's card payment on virtual time: messages from the
-// staff POS over the window bus, the PAX stand-in as the terminal, the
+// staff POS over the window bus, the PAX (or Dejavoo) stand-in as the terminal, the
 // stand-in local server recording, and the dialogs answered as a script.
 
 #include <gtest/gtest.h>
@@ -62,8 +62,8 @@ TipsSetting sampleTips() {
 }
 
 struct FlowBed {
-  explicit FlowBed(bool requestTip = true, bool requestSignature = false) {
-    terminals.storeTerminal("pax", requestTip, requestSignature);
+  explicit FlowBed(bool requestTip = true, bool requestSignature = false, const std::string& terminal = "pax") {
+    terminals.storeTerminal(terminal, requestTip, requestSignature);
     auto data = std::make_shared<Data>();
     data->tipsSetting = sampleTips();
     store->setCachedData(data);
@@ -453,6 +453,29 @@ TEST(CustomerCardFlow, AnUnansweredSaleIsAskedAgainUnderItsFirstReference) {
   EXPECT_EQ(b.posts()[0].json()["POSReferenceNumber"], b.reference());
   // After an answer the clock gives the next reference.
   EXPECT_EQ(b.payments->nextReference("o-77", 5150), CustomerCardPayments::referenceOf(b.now));
+}
+
+TEST(CustomerCardFlow, OnTheDejavooTerminalTheTipChargeIsMadeOnceAndRecorded) {
+  FlowBed b(true, false, "dejavoo");
+  b.cardPayment(sampleOrder());
+  Flow* flow = b.flow();
+  ASSERT_NE(flow, nullptr);
+  flow->chooseTip(0);  // 2.20
+  flow->pay();
+  flow->pay();
+  ASSERT_TRUE(b.chargeEnded());
+  EXPECT_TRUE(b.terminals.pax.transactions().empty());
+  ASSERT_EQ(b.terminals.dejavoo.transactions().size(), 1u);
+  const auto& sale = b.terminals.dejavoo.transactions()[0];
+  EXPECT_EQ(sale.reference, b.reference());
+  EXPECT_EQ(sale.tip, "2.20");
+  ASSERT_EQ(b.posts().size(), 1u);
+  const Json body = b.posts()[0].json();
+  EXPECT_EQ(body["POSReferenceNumber"], b.reference());
+  EXPECT_EQ(body["creditCardSurchargeCharge"], 1.5);
+  EXPECT_EQ(body["creditTerminalType"], "dejavoo");
+  EXPECT_EQ(flow->step(), "thankyou");
+  EXPECT_FALSE(b.payments->held("o-77").has_value());
 }
 
 TEST(CustomerCardFlow, WithoutStoreDataOrTerminalSettingsTheChargeFailsAndThePosIsTold) {
