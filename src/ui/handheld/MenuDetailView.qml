@@ -22,6 +22,8 @@ Item {
     // The pages turn when the controller turns them; a new size only moves them.
     function place() {
         turn.stop()
+        // The controller goes before the view when the page closes.
+        if (!view.controller) return
         pages.x = -view.controller.page * view.width
     }
     onWidthChanged: place()

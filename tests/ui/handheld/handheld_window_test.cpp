@@ -323,6 +323,50 @@ TEST_F(HandheldWindow, Screenshots) {
   EXPECT_FALSE(staff().signedIn());
 }
 
+// The browser by taps: a category turns to its items; the open item asks its
+// name on the window's layer and adds the line so named; "Previous" leads back.
+TEST_F(HandheldWindow, TheMenuBrowsersOpenItemAsksItsNameAndAddsTheLine) {
+  signIn("1111");
+  OrderService& orders = *bed.shell().context->orderServiceProvider();
+  CreateOrderRequest request;
+  request.orderType = "stay";
+  ASSERT_TRUE(testing::runTask(orders.createOrder(request)));
+  handheld::HandheldShell& shell = *bed.handheld();
+  showView("Browser", "MenuDetailView",
+           [&shell] { return std::make_unique<handheld::MenuDetailViewController>(shell); });
+
+  // The open item's category, by its cells: each tapped until the item shows.
+  const QString fish = "Market Fish";
+  QQuickItem* cell = nullptr;
+  const int categories = bed.findAll("categoryCell_").size();
+  ASSERT_GT(categories, 0);
+  for (int c = 0; c < categories && !cell; ++c) {
+    ASSERT_TRUE(bed.tap(QString("categoryCell_%1").arg(c)));
+    ASSERT_TRUE(bed.waitFor("previousCell"));
+    bed.settle(600);
+    for (QQuickItem* item : bed.findAll("itemCell_"))
+      if (item->property("text").toString() == fish && item->isVisible()) cell = item;
+    if (cell) break;
+    ASSERT_TRUE(bed.tap("previousCell"));
+    bed.settle(600);
+  }
+  ASSERT_NE(cell, nullptr) << "no cell reads " << fish.toStdString();
+  ASSERT_TRUE(bed.tap(cell));
+  ASSERT_TRUE(bed.waitFor("CustomItemView"));
+  ASSERT_TRUE(bed.typeInto(bed.find("customItemName"), "Catch of the day"));
+  ASSERT_TRUE(bed.tap("customItemConfirm"));
+  ASSERT_TRUE(bed.waitGone("CustomItemView"));
+  ASSERT_TRUE(bed.waitFor([&] {
+    for (const auto& seat : bed.shell().context->currentOrder()->value()->seatList)
+      for (const auto& line : seat->detailsList)
+        if (line && line->menuItemName == "Catch of the day") return true;
+    return false;
+  }));
+  ASSERT_TRUE(bed.tap("previousCell"));
+  ASSERT_TRUE(bed.waitFor([&] { return bed.find("categoryCell_0") && !bed.pageMoving(); }));
+  EXPECT_TRUE(bed.warnings().isEmpty()) << bed.warnings().join("\n").toStdString();
+}
+
 }  // namespace
 }  // namespace kelth::handheld_window_tests
 
