@@ -149,7 +149,7 @@ Rectangle {
         }
         KelthText {
             anchors.centerIn: parent
-            text: "Terminal Setting"
+            text: I18n.tr("handheldTerminal.title")
             color: "white"
             font.bold: true
             font.pixelSize: 36 * page.ff
@@ -177,15 +177,15 @@ Rectangle {
         Column {
             id: sections
             width: parent.width
-            Header { text: "General Settings" }
+            Header { text: I18n.tr("handheldTerminal.general") }
             Block {
-                Line { title: "Branch"; value: page.controller ? page.controller.branchName : ""; valueName: "branchNameText" }
+                Line { title: I18n.tr("handheldTerminal.branch"); value: page.controller ? page.controller.branchName : ""; valueName: "branchNameText" }
                 Rectangle { width: parent.width; height: 1; color: "#dddddd" }
-                Line { title: "Terminal Name"; value: page.controller ? page.controller.terminalName : ""; valueName: "terminalNameText" }
+                Line { title: I18n.tr("handheldTerminal.terminalName"); value: page.controller ? page.controller.terminalName : ""; valueName: "terminalNameText" }
             }
-            Header { text: "Server Settings" }
+            Header { text: I18n.tr("handheldTerminal.server") }
             Block {
-                KelthText { text: "Local Server"; font.pixelSize: 28 * page.ff; color: "#222222" }
+                KelthText { text: I18n.tr("handheldTerminal.localServer"); font.pixelSize: 28 * page.ff; color: "#222222" }
                 Choice {
                     name: "serverChoice"
                     labels: page.controller ? page.controller.servers : []
@@ -193,18 +193,18 @@ Rectangle {
                     onChosen: (index) => page.controller.chooseServer(index)
                 }
             }
-            Header { text: "Printer Settings" }
+            Header { text: I18n.tr("handheldTerminal.printers") }
             Block {
-                KelthText { text: "Receipt POS Printer"; font.pixelSize: 28 * page.ff; color: "#222222" }
+                KelthText { text: I18n.tr("handheldTerminal.receiptPrinter"); font.pixelSize: 28 * page.ff; color: "#222222" }
                 Choice {
                     name: "printerTypeChoice"
-                    labels: page.controller ? page.controller.printerTypeLabels : []
+                    labels: (page.controller ? page.controller.printerTypeLabels : []).map(key => I18n.tr(key))
                     current: page.controller ? page.controller.printerTypeIndex : -1
                     onChosen: (index) => page.controller.choosePrinterType(index)
                 }
                 KelthText {
                     visible: page.controller && page.controller.showsPrinterName
-                    text: "Printer Name"
+                    text: I18n.tr("handheldTerminal.printerName")
                     font.pixelSize: 28 * page.ff
                     color: "#222222"
                 }
@@ -218,7 +218,7 @@ Rectangle {
             }
             Header {
                 visible: page.controller && page.controller.localPrinterCount > 0
-                text: "Local Printer Settings"
+                text: I18n.tr("handheldTerminal.localPrinterSettings")
             }
             Block {
                 visible: page.controller && page.controller.localPrinterCount > 0
@@ -226,8 +226,8 @@ Rectangle {
                     model: page.controller ? page.controller.localPrinterCount : 0
                     delegate: Line {
                         objectName: "localPrinterRow_" + index
-                        title: "Waiter Runner Printer"
-                        value: "Local Printer"
+                        title: I18n.tr("handheldTerminal.runnerPrinter")
+                        value: I18n.tr("handheldTerminal.localPrinter")
                     }
                 }
             }
@@ -237,7 +237,7 @@ Rectangle {
                 visible: page.controller && page.controller.paxDevice
                 KelthText {
                     objectName: "deviceIpText"
-                    text: "Device IP: " + (page.controller ? page.controller.deviceIp : "")
+                    text: I18n.tr("handheldTerminal.deviceIp") + (page.controller ? page.controller.deviceIp : "")
                     font.pixelSize: 28 * page.ff
                     color: "#222222"
                 }
@@ -245,7 +245,7 @@ Rectangle {
                     objectName: "setStaticIp"
                     width: 300 * page.wf
                     height: 80 * page.hf
-                    text: "Set Static IP"
+                    text: I18n.tr("handheldTerminal.staticIp")
                     fontSize: 26 * page.ff
                     onPressed: page.controller.setStaticIp()
                 }
@@ -265,7 +265,7 @@ Rectangle {
                 x: 30 * page.wf
                 width: page.width - 60 * page.wf
                 height: 90 * page.hf
-                text: "Deactivate Terminal"
+                text: I18n.tr("handheldTerminal.deactivate")
                 bold: true
                 fontSize: 30 * page.ff
                 backgroundColor: Theme.error

@@ -86,7 +86,7 @@ QCoro::Task<void> TerminalPageController::scan() {
 }
 
 QStringList TerminalPageController::printerTypeLabels() const {
-  return {QStringLiteral("Local Printer"), QStringLiteral("IP Printer")};
+  return {QStringLiteral("handheldTerminal.localPrinter"), QStringLiteral("handheldTerminal.ipPrinter")};
 }
 
 QStringList TerminalPageController::printerNames() const {

@@ -72,6 +72,7 @@ class TerminalPageController : public QObject {
   QString serverAddress() const { return m_serverAddress; }
   // Of the server address among the servers found; -1 for none.
   int serverIndex() const { return int(m_servers.indexOf(m_serverAddress)); }
+  // Translation keys of the print modes, in the order of their choice.
   QStringList printerTypeLabels() const;
   QString printerType() const { return m_printerType; }
   // The empty print mode shows as "IP Printer".
