@@ -52,6 +52,7 @@ GLYPHS = {
     0xF3FA: "eye", 0xF3FB: "eye-slash",
     # more order, table and kiosk glyphs
     0xF00C: "check",
+    0xF007: "user",                  # a seat of one guest (handheld line list)
     0xF3A1: "gift", 0xF3A4: "filter", 0xF3A8: "refresh", 0xF3A9: "globe",
     0xF3AB: "globe", 0xF3AC: "arrows-h", 0xF3AD: "comment", 0xF3AE: "money",
     0xF3AF: "credit-card", 0xF3C4: "minus-square-o", 0xF3CD: "check",

@@ -213,27 +213,30 @@ class Walk {
 
   void run(QQuickWindow& window) {
     const QRectF all(QPointF(0, 0), QSizeF(window.size()));
-    walk(window.contentItem(), all, QString());
+    walk(window.contentItem(), all, all, QString());
   }
 
  private:
-  void walk(QQuickItem* item, QRectF shown, const QString& path) {
+  // `shown`: what can be seen now; `fixed`: the clips that no scroll moves.
+  void walk(QQuickItem* item, QRectF shown, QRectF fixed, const QString& path) {
     if (!item->isVisible() || item->opacity() <= 0.01) return;
     const QRectF frame = WindowTestBed::frameOf(item);
-    // A flickable's content scrolls: what lies beyond it is not cut.
+    // A flickable's content scrolls: what lies beyond it, or across its
+    // edge, is not cut.
     const bool scrolls = item->inherits("QQuickFlickable");
     if (item->clip() || scrolls) shown = shown.intersected(frame);
+    if (item->clip() && !scrolls) fixed = fixed.intersected(frame);
     const QString here = path + QLatin1Char('/') +
                          (item->objectName().isEmpty() ? QString::fromLatin1(item->metaObject()->className())
                                                        : item->objectName());
     if (shown.isEmpty()) return;
     if (frame.intersects(shown) && frame.width() > 0.5 && frame.height() > 0.5) {
-      if (isText(item)) checkText(item, frame, shown, here);
+      if (isText(item)) checkText(item, frame, fixed, here);
       if (isTapTarget(item) && item->isEnabled()) checkTarget(item, frame);
     }
     const QList<QQuickItem*> children = item->childItems();
     for (int i = 0; i < children.size(); ++i)
-      walk(children[i], shown, here + QLatin1Char('#') + QString::number(i));
+      walk(children[i], shown, fixed, here + QLatin1Char('#') + QString::number(i));
   }
 
   void add(const QQuickItem* item, const QRectF& frame, const char* rule, const QString& text = {}) {

@@ -120,6 +120,9 @@ TEST_F(TabletHeader, HomeAtATableOnlyUnlocksAndTheDigitalMenuAsksNothing) {
     bed.bed.server.clearRequests();
     h.homeClick(false);
     ASSERT_TRUE(bed.settleUntil([&] { return bed.nav().currentRoute() == "/start-order"; }));
+    // The unlock may still be on its way once the page has moved.
+    const std::size_t expected = unlocks;
+    EXPECT_TRUE(bed.settleUntil([&] { return bed.requestCount("GET", "/api/order/unlock") >= expected; }));
     bed.settle();
     EXPECT_EQ(bed.requestCount("GET", "/api/order/unlock"), unlocks);
     EXPECT_EQ(bed.requestCount("GET", "/api/order/" + id), 0u);
