@@ -31,7 +31,7 @@ Rectangle {
                 objectName: "customItemName"
                 width: column.width - 32 - (amount.visible ? amount.width + 8 : 0)
                 height: 48
-                placeholderText: "Optional"
+                placeholderText: I18n.tr("optional")
                 placeholderTextColor: "#BDBDBD"
                 text: dialog.controller.text
                 color: Theme.primaryDark
