@@ -73,12 +73,17 @@ QCoro::Task<> TrackingNumberPageController::confirm() {
   if (!m_number.isEmpty()) {
     OrderService* orders = m_shell->deps().orderService;
     if (!orders) co_return;
+    const std::string number = m_number.toStdString();
     try {
-      co_await orders->trackingNumber(m_number.toStdString());
+      co_await orders->trackingNumber(number);
     } catch (const std::exception&) {
       co_return;  // reported by the client; the page stays
     }
     if (!self || !self->m_shell) co_return;
+    // A refused number leaves the order as it was: the guest stays to retry.
+    const TabletShellDeps& d = self->m_shell->deps();
+    const auto held = d.currentOrder ? d.currentOrder->value() : nullptr;
+    if (!held || held->trackingNumber != number) co_return;
   }
   const TabletShellDeps& d = self->m_shell->deps();
   const auto data = d.store ? d.store->cachedData() : nullptr;

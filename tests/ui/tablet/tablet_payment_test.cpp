@@ -24,6 +24,7 @@
 #include "ui/controls/number_keys.h"
 #include "ui/tablet/cash_notice.h"
 #include "ui/tablet/payment_page.h"
+#include "ui/tablet/start_order_page.h"
 #include "ui/tablet/tracking_number_page.h"
 #include "tests/ui/tablet/tablet_test_support.h"
 
@@ -59,8 +60,19 @@ struct TabletPaymentTest : ::testing::Test {
     auto order = std::make_shared<Order>(*t.context->currentOrder()->value());
     order->totalAmount = total;
     order->subtotalAmount = total;
+    order->balanceAmount = total;
     order->orderNumber = std::move(number);
     t.context->currentOrder()->set(order);
+  }
+  // Back on the start page once its load ended (a load still on its way
+  // would bring the settings of before).
+  void backToStart() {
+    if (!t.nav().popUntil("/start-order")) t.nav().replaceAll("/start-order");
+    t.settle();
+    ASSERT_TRUE(t.settleUntil([&] {
+      auto* start = t.nav().top<tablet::StartOrderPageController>();
+      return start && !start->loading();
+    }));
   }
   void acceptCards(bool on) { t.bed.storage->setAcceptCreditCardPayment(on); }
   template <class C>
@@ -73,7 +85,7 @@ struct TabletPaymentTest : ::testing::Test {
   std::size_t failedAlerts(const QString& text) {
     std::size_t n = 0;
     for (const QVariant& d : t.dialogs().dialogs())
-      if (d.toMap().value("text").toString() == text) ++n;
+      if (d.toMap().value("message").toString() == text) ++n;
     return n;
   }
 
@@ -152,10 +164,9 @@ TEST_F(TabletPaymentTest, GreyedChoicesIgnoreTaps) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    backToStart();
     setStore({{"paymentAdjustmentType", 2}}, c.selfOrder);
     acceptCards(c.cards);
-    t.nav().replaceAll("/start-order");
-    t.settle();
     auto* page = open<PaymentPageController>("/payment");
     ASSERT_TRUE(page);
     EXPECT_EQ(page->acceptCash(), c.cash);
@@ -175,8 +186,7 @@ TEST_F(TabletPaymentTest, TheCounterRoadHoldsOrSendsOnceThenTheNoticeThenTheStar
   for (const bool direct : {false, true}) {
     SCOPED_TRACE(direct ? "sent" : "held");
     setStore({{"paymentAdjustmentType", 2}}, {{"acceptCashPmt", true}, {"directSendKitchen", direct}});
-    t.nav().replaceAll("/start-order");
-    t.settle();
+    ASSERT_FALSE(t.createOrder("stay").empty());
     t.nav().push("/menu");
     auto* page = open<PaymentPageController>("/payment");
     ASSERT_TRUE(page);
@@ -187,6 +197,8 @@ TEST_F(TabletPaymentTest, TheCounterRoadHoldsOrSendsOnceThenTheNoticeThenTheStar
     ASSERT_TRUE(page->cashPaymentClick());
     t.settle(299ms);
     EXPECT_EQ(t.dialogs().slot(), DialogService::Slot::Empty);
+    EXPECT_EQ(holds(), heldBefore);
+    t.settle(1ms);
     ASSERT_TRUE(t.settleUntil([&] { return t.topDialog() == kCash; }));
     EXPECT_EQ(t.dialogs().slot(), DialogService::Slot::Empty);  // the overlay closed
     EXPECT_EQ(holds() - heldBefore, direct ? 0u : 1u);
@@ -294,12 +306,11 @@ TEST_F(TabletPaymentTest, TheTrackingPageShowsTheStoredNumberAndConfirmsByTheSet
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    backToStart();
     setStore({{"paymentAdjustmentType", 2}}, c.selfOrder);
     TabletOrderSetting s = t.holders().tabletOrderMode.value();
     s.acceptCreditCardPayment = c.cards;
     t.holders().tabletOrderMode.set(s);
-    t.nav().replaceAll("/start-order");
-    t.settle();
     t.nav().push("/menu");
     auto* page = open<TrackingNumberPageController>("/tracking-number");
     ASSERT_TRUE(page);
@@ -330,6 +341,9 @@ TEST_F(TabletPaymentTest, TheTrackingPageShowsTheStoredNumberAndConfirmsByTheSet
 
 TEST_F(TabletPaymentTest, AnEmptyConfirmSendsNoTrackingRequestAndAStoredLongNumberShowsWhole) {
   setStore({{"paymentAdjustmentType", 2}}, {{"acceptCashPmt", true}});
+  TabletOrderSetting s = t.holders().tabletOrderMode.value();
+  s.acceptCreditCardPayment = true;
+  t.holders().tabletOrderMode.set(s);
   auto* page = open<TrackingNumberPageController>("/tracking-number");
   ASSERT_TRUE(page);
   EXPECT_EQ(page->number(), "");
