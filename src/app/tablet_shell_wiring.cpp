@@ -14,6 +14,11 @@ QCoro::Task<bool> completeSignedCard(QPointer<PaymentService> payments, std::str
   if (!payments) co_return false;
   co_return co_await payments->completeCreditCardPayment(std::move(signature));
 }
+
+QCoro::Task<bool> counterPayment(QPointer<PaymentService> payments, bool directSend, std::string orderId) {
+  if (!payments) co_return false;
+  co_return co_await payments->kioskMakeCashPayment(directSend, std::move(orderId));
+}
 }  // namespace
 
 tablet::TabletShellDeps tabletShellDeps(WindowContext& c, TimerSource* timers) {
@@ -35,7 +40,11 @@ tablet::TabletShellDeps tabletShellDeps(WindowContext& c, TimerSource* timers) {
     d.completeCardPayment = [payments = QPointer(payments)](std::string signature) {
       return completeSignedCard(payments, std::move(signature));
     };
+    d.kioskCashPayment = [payments = QPointer(payments)](bool directSend, std::string orderId) {
+      return counterPayment(payments, directSend, std::move(orderId));
+    };
   }
+  d.surchargeDiscount = c.surchargeDiscountNotifierProvider();
   d.observer = &c.routingObserver();
   d.timers = timers;
   // The same steps as the staff POS's start-up page; its end names the route.

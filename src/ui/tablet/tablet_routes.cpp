@@ -4,10 +4,12 @@
 #include "records/stored_records.h"
 #include "ui/controls/start_up_controller.h"
 #include "ui/tablet/menu_page.h"
+#include "ui/tablet/payment_page.h"
 #include "ui/tablet/settings_page.h"
 #include "ui/tablet/start_order_page.h"
 #include "ui/tablet/tablet_header.h"
 #include "ui/tablet/tablet_shell.h"
+#include "ui/tablet/tracking_number_page.h"
 
 namespace kelth::tablet {
 
@@ -48,6 +50,22 @@ ShellMaker menu() {
 ShellMaker stayTogo() {
   return [](TabletShell& shell, const QVariant&) -> std::unique_ptr<QObject> {
     auto c = std::make_unique<StayTogoPageController>();
+    c->open(shell);
+    return c;
+  };
+}
+
+ShellMaker payment() {
+  return [](TabletShell& shell, const QVariant&) -> std::unique_ptr<QObject> {
+    auto c = std::make_unique<PaymentPageController>();
+    c->open(shell);
+    return c;
+  };
+}
+
+ShellMaker trackingNumber() {
+  return [](TabletShell& shell, const QVariant&) -> std::unique_ptr<QObject> {
+    auto c = std::make_unique<TrackingNumberPageController>();
     c->open(shell);
     return c;
   };
@@ -125,7 +143,7 @@ PageRouteTable tabletRouteTable(TabletShell* shell) {
   t.add({"/start-order", tabletPage("StartOrderPage"), {}, false, true, on(shell, startOrder())});
   t.add({"/menu", tabletPage("MenuPage"), {}, false, true, on(shell, menu())});
   t.add(object("/vieworder"));
-  t.add(later("/payment"));
+  t.add({"/payment", tabletPage("PaymentPage"), {}, false, true, on(shell, payment())});
   t.add(later("/creditcard"));
   t.add(object("/signature"));
   t.add(later("/receipt"));
@@ -137,7 +155,7 @@ PageRouteTable tabletRouteTable(TabletShell* shell) {
   t.add(object("/variants"));
   t.add(object("/member-join"));
   t.add({"/settings", tabletPage("SettingsPage"), {}, false, true, on(shell, settings())});
-  t.add(later("/tracking-number"));
+  t.add({"/tracking-number", tabletPage("TrackingNumberPage"), {}, false, true, on(shell, trackingNumber())});
   t.add({PageRouteTable::kHome, tabletPage("Home"), {}, false, false, on(shell, home())});
   t.add(object(kPageObject, false));
   return t;

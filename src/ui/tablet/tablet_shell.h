@@ -44,6 +44,7 @@ class PosTerminalSettings;
 class RoutingObserver;
 class StaffService;
 class StoreData;
+class SurchargeDiscountNotifier;
 class TerminalService;
 class ThemeService;
 class TimerSource;
@@ -89,6 +90,11 @@ struct TabletShellDeps {
   // Completes the card payment that waits for its signature (the payment
   // service's); none: nothing to complete.
   std::function<QCoro::Task<bool>(std::string signature)> completeCardPayment;
+  // The counter payment (sent or held, printed, unlocked): whether the send
+  // or hold went through; none: it fails.
+  std::function<QCoro::Task<bool>(bool directSend, std::string orderId)> kioskCashPayment;
+  // The card surcharge or cash discount of the payment page; none: no amounts.
+  SurchargeDiscountNotifier* surchargeDiscount = nullptr;
   RoutingObserver* observer = nullptr;
   // None: the Qt event loop's waits.
   TimerSource* timers = nullptr;
