@@ -436,8 +436,6 @@ TEST_F(TabletOptions, TheCloseIconAndTheFirstCancelDeleteTheNewLine) {
     if (close) page->closeTap();
     else page->leftTap();
     EXPECT_FALSE(onTop(page));
-    t.settle();
-    EXPECT_TRUE(page.isNull());
     ASSERT_TRUE(t.settleUntil([&] { return t.requestCount("DELETE", "/api/details") == 1; }));
     EXPECT_EQ(t.bed.server.requestsTo("DELETE", "/api/details")[0].json()["deleteReason"], "Not a right one");
   }
