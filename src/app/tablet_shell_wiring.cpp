@@ -29,6 +29,7 @@ tablet::TabletShellDeps tabletShellDeps(WindowContext& c, TimerSource* timers) {
   d.dialogs = &c.dialogs();
   d.holders = c.holders();
   d.orderService = c.orderServiceProvider();
+  d.orderDetails = &c.orderDetailServiceProvider();
   d.currentOrder = c.currentOrder();
   d.store = c.storeData();
   if (OrderOptionServices* options = c.orderOptionServices()) d.variants = &options->variants;

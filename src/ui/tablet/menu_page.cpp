@@ -19,6 +19,7 @@
 #include "ui/controls/navigator.h"
 #include "ui/controls/options/menu_rules.h"
 #include "ui/controls/options/self_order_menu.h"
+#include "ui/tablet/options_page.h"
 #include "ui/tablet/tablet_routes.h"
 #include "ui/tablet/tablet_shell.h"
 
@@ -386,13 +387,13 @@ QCoro::Task<> MenuPageController::addItem(TabletMenuEntry entry, bool card) {
 
 void MenuPageController::openOptions(const TabletMenuEntry& entry, const std::shared_ptr<VariantGroup>& group) {
   if (!m_shell) return;
-  QVariantMap parameters{
-      {"menuItemId", qint64(entry.placed->menuItemId.value_or(0))},
-      {"variantGroupId", group && group->id ? QVariant(qint64(*group->id)) : QVariant()},
-      {"activePrices", group ? int(activePrices(*entry.placed).size()) : 0},
-      {"modificationGroups", int(m_shell->menuLists().modificationGroups.size())},
-  };
-  m_shell->navigator().push(kPageObject, QVariant::fromValue(placeholderPage(QString::fromLatin1(kOptionsPage), parameters)));
+  OptionsPageArgs args;
+  args.placed = entry.placed;
+  args.item = entry.item;
+  args.variantGroup = group;
+  if (group) args.priceList = entry.placed->prices;
+  args.modificationGroups = m_shell->menuLists().modificationGroups;
+  m_shell->navigator().push(kPageObject, QVariant::fromValue(optionsPage(*m_shell, std::move(args))));
 }
 
 }  // namespace kelth::tablet

@@ -39,6 +39,7 @@ class DialogService;
 class I18n;
 class LocalStorage;
 class Navigator;
+class OrderDetailService;
 class OrderService;
 class PosTerminalSettings;
 class RoutingObserver;
@@ -67,6 +68,8 @@ struct TabletShellDeps {
   DialogService* dialogs = nullptr;
   Holders* holders = nullptr;
   OrderService* orderService = nullptr;
+  // Replaces a line with the options page's copy; none: nothing is sent.
+  const OrderDetailService* orderDetails = nullptr;
   // The held order; the headers follow it.
   CurrentOrder* currentOrder = nullptr;
   // Writable for the menu page's one publish of the narrowed modifier groups.

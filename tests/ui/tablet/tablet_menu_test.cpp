@@ -16,6 +16,7 @@
 #include "services/store/data_service.h"
 #include "ui/controls/options/self_order_menu.h"
 #include "ui/tablet/menu_page.h"
+#include "ui/tablet/options_page.h"
 #include "ui/tablet/tablet_menu.h"
 #include "ui/tablet/tablet_routes.h"
 #include "tests/ui/tablet/tablet_menu_fixture.h"
@@ -106,7 +107,13 @@ struct TabletMenu : ::testing::Test {
   QVariantMap optionsPage() {
     auto* holder = qobject_cast<TabletPageHolder*>(t.nav().topController());
     if (!holder || holder->name() != MenuPageController::kOptionsPage) return {};
-    return holder->properties();
+    auto* options = qobject_cast<tablet::OptionsPageController*>(holder->pageController());
+    if (!options) return {};
+    const tablet::OptionsPageArgs& a = options->args();
+    return {{"menuItemId", qint64(a.placed ? a.placed->menuItemId.value_or(0) : 0)},
+            {"variantGroupId", a.variantGroup && a.variantGroup->id ? QVariant(qint64(*a.variantGroup->id)) : QVariant()},
+            {"activePrices", int(a.priceList.size())},
+            {"modificationGroups", int(a.modificationGroups.size())}};
   }
   std::shared_ptr<OrderDetail> lineOf(std::int64_t itemId) {
     const auto order = t.context->currentOrder()->value();
