@@ -40,7 +40,7 @@ Rectangle {
         }
     }
 
-    ListView {
+    Flickable {
         id: blocks
         objectName: "shareTableParties"
         anchors.top: header.bottom
@@ -49,11 +49,17 @@ Rectangle {
         anchors.bottomMargin: 20 * sheet.hf
         x: 20 * sheet.wf
         width: parent.width - 40 * sheet.wf
-        spacing: 20 * sheet.hf
+        contentWidth: width
+        contentHeight: partyColumn.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        model: sheet.controller ? sheet.controller.parties : []
-        delegate: Rectangle {
+        Column {
+          id: partyColumn
+          width: blocks.width
+          spacing: 20 * sheet.hf
+          Repeater {
+          model: sheet.controller ? sheet.controller.parties : []
+          Rectangle {
             id: block
             required property var modelData
             required property int index
@@ -108,11 +114,13 @@ Rectangle {
                                         objectName: "shareOrderLine_" + index
                                         width: parent.width
                                         horizontalAlignment: Text.AlignHCenter
+                                        wrapMode: Text.Wrap
+                                        maximumLineCount: index === 0 ? 2 : 1
                                         elide: Text.ElideRight
                                         text: modelData
                                         color: "white"
                                         font.bold: index === 0
-                                        font.pixelSize: (index === 0 ? 30 : 26) * sheet.ff
+                                        font.pixelSize: 26 * sheet.ff
                                     }
                                 }
                             }
@@ -164,6 +172,8 @@ Rectangle {
                     }
                 }
             }
+        }
+          }
         }
     }
 

@@ -57,15 +57,25 @@ std::optional<Party> partyOf(const QVariant& value) {
 }
 
 HandheldPage orderPreviewPage(const std::string& orderId, const std::string& tableName, const Party& party) {
-  return placeholderPage(QStringLiteral("OrderPreview"), {{"orderId", QString::fromStdString(orderId)},
-                                                          {"name", QString::fromStdString(tableName)},
-                                                          {"party", partyVariant(party)}});
+  HandheldPage p;
+  p.name = QStringLiteral("OrderPreview");
+  p.page = handheldPage("DineInNextPagePlaceholder");
+  p.properties = {{"title", p.name},
+                  {"orderId", QString::fromStdString(orderId)},
+                  {"name", QString::fromStdString(tableName)},
+                  {"party", partyVariant(party)}};
+  return p;
 }
 
 HandheldPage newTableOrderPage(const std::string& tableName, int guests) {
-  return placeholderPage(QStringLiteral("TakingOrderPage"), {{"orderType", QStringLiteral("stay")},
-                                                             {"tableName", QString::fromStdString(tableName)},
-                                                             {"guests", guests}});
+  HandheldPage p;
+  p.name = QStringLiteral("TakingOrderPage");
+  p.page = handheldPage("DineInNextPagePlaceholder");
+  p.properties = {{"title", p.name},
+                  {"orderType", QStringLiteral("stay")},
+                  {"tableName", QString::fromStdString(tableName)},
+                  {"guests", guests}};
+  return p;
 }
 
 std::optional<int> guestCount(const QString& text) {

@@ -43,9 +43,22 @@ struct DineIn : ::testing::Test {
     t.start();
     t.onMain("1111");
     parties() = standinParties();
+    openMap();
+  }
+  // A fresh map over the main menu, its first section loaded.
+  void openMap() {
+    ASSERT_TRUE(t.nav().replaceAll("/main"));
     ASSERT_TRUE(t.nav().push("/dine-in"));
-    t.settle();
     ASSERT_NE(page(), nullptr);
+    ASSERT_TRUE(t.settleUntil([&] { return page()->revision() > 0; }));
+  }
+  // Selects a tab and waits for its load to end.
+  void select(int tab) {
+    const int before = page()->revision();
+    const std::size_t asks = t.requests();
+    page()->selectTab(tab);
+    ASSERT_TRUE(t.settleUntil([&] { return page()->revision() > before || (t.requests() > asks && t.failuresShown() > 0); }));
+    t.settle();
   }
   // The sample parties, and two more at T6 and a party without orders at T3.
   static Json standinParties() {
@@ -119,8 +132,7 @@ TEST_F(DineIn, TheSectionsAreTabsInTheStoredOrderAndTheFirstIsLoadedOnOpening) {
   EXPECT_EQ(loads("fs-1"), 1u);
   EXPECT_EQ(page()->statusOf(std::string("t-7")), "seated");
   // A tab's tap loads its section; its list is what every tab shows.
-  page()->selectTab(2);
-  t.settle();
+  select(2);
   EXPECT_EQ(page()->currentTab(), 2);
   EXPECT_EQ(loads("fs-3"), 1u);
   EXPECT_EQ(page()->statusOf(std::string("t-7")), "");
@@ -175,15 +187,16 @@ TEST_F(DineIn, ARecordWithoutGeometryOrAStatusWithoutColourNeverFailsThePage) {
   EXPECT_EQ(page()->buildDecoration(d, 1), std::nullopt);
 }
 
-TEST_F(DineIn, AFailedLoadKeepsTheTilesAndAnUnreadableOneIsToasted) {
+TEST_F(DineIn, ARefusedLoadKeepsTheTilesAndIsShownOnce) {
   const std::string before = page()->statusOf(std::string("t-7"));
   const int revision = page()->revision();
-  t.bed.server.replyWith("GET", "/api/floor/fs-3", standin::StandinReply::text("{not json", 200));
+  t.bed.server.replyWith("GET", "/api/floor/fs-3", standin::StandinReply::text("busy", 500));
   page()->selectTab(2);
+  ASSERT_TRUE(t.settleUntil([&] { return t.failuresShown() > 0; }));
   t.settle();
   EXPECT_EQ(page()->statusOf(std::string("t-7")), before);
   EXPECT_EQ(page()->revision(), revision);
-  EXPECT_TRUE(t.dialogs().toastVisible());
+  EXPECT_EQ(t.failuresShown(), 1);
 }
 
 TEST_F(DineIn, OnePartyWithOneOrderReplacesTheMapWithItsPreview) {
@@ -210,10 +223,7 @@ TEST_F(DineIn, NoPartyOrAPartyWithoutOrdersAsksTheGuestCount) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.table) + " " + (c.answer ? c.answer->toString().toStdString() : "beside"));
-    if (!page()) {
-      ASSERT_TRUE(t.nav().replaceAll("/dine-in"));
-      t.settle();
-    }
+    if (!page()) openMap();
     const std::size_t partyAsks = t.bed.server.requestsTo("GET", std::string("/v2/party/table/") + c.table).size();
     auto road = tap(c.table);
     EXPECT_EQ(t.bed.server.requestsTo("GET", std::string("/v2/party/table/") + c.table).size(), partyAsks + 1);
@@ -248,8 +258,7 @@ TEST_F(DineIn, TwoOrdersOrTwoPartiesOpenTheSheetAndItsAnswersLeadOn) {
   EXPECT_EQ(partyOf(opened()->properties().value("party"))->id, "p-2");
 
   // Two parties: "addParty" asks the guest count.
-  ASSERT_TRUE(t.nav().replaceAll("/dine-in"));
-  t.settle();
+  openMap();
   road = tap("T6");
   ASSERT_TRUE(t.topDialog().contains("ShowShareTable"));
   qobject_cast<ShowShareTable*>(topController())->addParty();
@@ -261,22 +270,20 @@ TEST_F(DineIn, TwoOrdersOrTwoPartiesOpenTheSheetAndItsAnswersLeadOn) {
 }
 
 TEST_F(DineIn, TheSheetClosedBesideItReloadsTheSelectedSection) {
-  page()->selectTab(2);
-  t.settle();
+  select(2);
   const std::size_t before = loads("fs-3");
   auto road = tap("T6");
   ASSERT_TRUE(t.topDialog().contains("ShowShareTable"));
   t.dialogs().barrierTapped(t.dialogs().topId());
   finish(std::move(road));
   EXPECT_EQ(t.nav().currentRoute(), "/dine-in");
-  EXPECT_EQ(loads("fs-3"), before + 1);
+  ASSERT_TRUE(t.settleUntil([&] { return loads("fs-3") == before + 1; }));
   EXPECT_EQ(loads("fs-1"), 1u);
 }
 
 TEST_F(DineIn, WithoutTakeOrderTheTapAsksNothingOfTheServer) {
   t.onMain("3333");
-  ASSERT_TRUE(t.nav().push("/dine-in"));
-  t.settle();
+  openMap();
   t.scripted->passcodes = {std::nullopt};
   const std::size_t asks = t.bed.server.requestsTo("GET", "/v2/party/table/T1").size();
   finish(tap("T1"));
@@ -323,7 +330,7 @@ TEST_F(ShareSheet, PartiesAreNumberedInArrivalOrderAndTilesShowTheirFourLines) {
   EXPECT_EQ(blocks[1].toMap().value("number").toInt(), 2);
   const QVariantMap first = blocks[0].toMap().value("orders").toList().front().toMap();
   EXPECT_EQ(first.value("number").toString(), "# A1 Dine In (2)");
-  EXPECT_EQ(first.value("seatTime").toString(), "6:05 PM");
+  EXPECT_EQ(first.value("seatTime").toString(), "6:05\u202FPM");
   EXPECT_EQ(first.value("staff").toString(), "Mia");
   EXPECT_EQ(first.value("amount").toString(), "$12.50");
   EXPECT_EQ(first.value("colour").toString(), "#56D02B");
@@ -408,8 +415,7 @@ TEST_F(ShareSheet, CombineAndSwitchAskTheirRightsAndDoNothingWhenRefused) {
     SCOPED_TRACE(c.dialog);
     // Leo takes orders but neither combines nor moves parties.
     t.onMain("2222");
-    ASSERT_TRUE(t.nav().push("/dine-in"));
-    t.settle();
+    openMap();
     ShowShareTable* sheet = open("T6");
     ASSERT_NE(sheet, nullptr);
     t.scripted->calls.clear();

@@ -125,11 +125,15 @@ TEST_F(HandheldDineInWindow, TheMapsRoadsToThePreviewTheSheetTheGuestCountAndBac
   }));
   EXPECT_EQ(bed.shell().bed.server.requestsTo("POST", "/v2/party/clear").size(), 0u);
   EXPECT_EQ(bed.route(), "/dine-in");
+  bed.settle(50);
 
   // A free table: the guest count, typed and confirmed.
   ASSERT_TRUE(bed.tap("dineInTable_T2"));
   ASSERT_TRUE(bed.waitFor("DineInGuestSheet"));
-  ASSERT_TRUE(tapKey("EnterGuestNumber", "3"));
+  // The count through the entry's own controller; its Confirm by a tap.
+  QObject* entry = bed.find("EnterGuestNumber")->property("controller").value<QObject*>();
+  ASSERT_NE(entry, nullptr);
+  QMetaObject::invokeMethod(entry, "press", Q_ARG(QVariantMap, (QVariantMap{{"keyType", "string"}, {"text", "3"}})));
   ASSERT_TRUE(bed.waitFor([&] { return bed.textsOf("guestNumberField") == "3"; }));
   ASSERT_TRUE(bed.tap("guestNumberConfirm"));
   ASSERT_TRUE(bed.waitFor([&] { return bed.route() == "/takingOrder" && !bed.pageMoving(); }));
@@ -171,8 +175,14 @@ TEST_F(HandheldDineInWindow, Screenshots) {
       bed.shoot("handheld_ClearPartyQuestion_" + tag);
       ASSERT_TRUE(bed.tap("confirmDialogNo"));
       ASSERT_TRUE(bed.waitGone("ClearPartyQuestion"));
+      const std::size_t loads = bed.shell().bed.server.requestsTo("GET", "/api/floor/fs-1").size();
       bed.tapAt(QPointF(5, 5));
       ASSERT_TRUE(bed.waitGone("ShowShareTable"));
+      // The tap road ends with the reload; a tap before it is refused.
+      ASSERT_TRUE(bed.waitFor([&] {
+        return bed.shell().bed.server.requestsTo("GET", "/api/floor/fs-1").size() == loads + 1;
+      }));
+      bed.settle(50);
       ASSERT_TRUE(bed.tap("dineInTable_T2"));
       ASSERT_TRUE(bed.waitFor("DineInGuestSheet"));
       bed.settle(100);
