@@ -6,6 +6,7 @@
 #include "services/store/data_service.h"
 #include "ui/controls/passcode_controller.h"
 #include "ui/controls/start_up_controller.h"
+#include "ui/handheld/dine_in_page.h"
 #include "ui/handheld/handheld_shell.h"
 #include "ui/handheld/main_page_controller.h"
 #include "ui/handheld/orders_page_controller.h"
@@ -105,7 +106,7 @@ PageRouteTable handheldRouteTable(HandheldShell* shell) {
   t.add({"/passcode", QUrl("qrc:/Kelth/Controls/PasscodeWidget.qml"), {}, false, true, on(shell, passcode())});
   t.add({"/main", handheldPage("MainPage"), {}, false, true, on(shell, opened<MainPageController>())});
   t.add({"/orders", handheldPage("OrdersPage"), {}, false, true, on(shell, opened<OrdersPageController>())});
-  t.add(later("/dine-in"));
+  t.add({"/dine-in", handheldPage("DineInPage"), {}, false, true, on(shell, opened<DineInPage>())});
   t.add({"/terminal", handheldPage("TerminalPage"), {}, false, true, on(shell, opened<TerminalPageController>())});
   t.add({"/summary", handheldPage("SummaryPage"), {}, false, true, on(shell, opened<SummaryPageController>())});
   // A new page each time; what the caller hands over is not looked at.

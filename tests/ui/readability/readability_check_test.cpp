@@ -436,7 +436,7 @@ TEST(ReadabilityCheck, DISABLED_HandheldPages) {
   WindowTestBed bed(WindowTestBed::Front::Handheld);
   ASSERT_TRUE(bed.open());
   const std::vector<Page> pages = {
-      {"/passcode", {}}, {"/main", {}}, {"/orders", {}}, {"/summary", {}}, {"/terminal", {}},
+      {"/passcode", {}}, {"/main", {}}, {"/orders", {}}, {"/summary", {}}, {"/terminal", {}}, {"/dine-in", {}},
   };
   ReadabilityCheck check(bed, Scale::kHandheldSize, [&]() -> Navigator& { return bed.handheld()->navigator(); });
   const std::vector<Finding> findings = check.run(pages);
