@@ -39,7 +39,9 @@ Flickable {
                 required property int platformGlyph
                 required property var lines
                 objectName: "overviewCard_" + orderId
-                width: 165 * grid.wf
+                // Never narrower than its lines need at the readable floor, so
+                // a small window shows fewer columns rather than cut texts.
+                width: Math.max(165 * grid.wf, 12 * grid.lineFont)
                 // The card height of the settings, with the lines at a readable size.
                 height: (grid.controller.maxLines * grid.lineFont + 20 * grid.hf) * 1.4 + 24 * grid.hf
                 color: "white"
