@@ -55,7 +55,7 @@ struct TabletMemberJoinTest : ::testing::Test {
     const std::size_t before = cloudTo(kExists).size();
     t.settle(M::kPhoneVerify);
     ASSERT_TRUE(t.settleUntil([&] { return cloudTo(kExists).size() > before; }));
-    t.settle();
+    ASSERT_TRUE(t.settleUntil([&] { return !m || m->phoneExists().has_value(); }));
     ASSERT_TRUE(m);
   }
   // The main button, its action ended.

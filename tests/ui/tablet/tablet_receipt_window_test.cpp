@@ -166,7 +166,9 @@ TEST_F(TabletReceiptWindow, AnEmailReceiptStaysUnderTheThanksAndCancelReturnsToT
   ASSERT_TRUE(typeIn("receiptEntryField", "dana@example"));
   ASSERT_TRUE(bed.tap("receiptEntryDone"));
   ASSERT_TRUE(bed.waitFor([&] { return bed.textsOf("receiptEntryError") == tr("receiptEmail.emailCheck"); }));
-  ASSERT_TRUE(typeIn("receiptEntryField", ".com"));
+  ASSERT_TRUE(bed.tap("receiptEntryClear"));
+  ASSERT_TRUE(bed.waitFor([&] { return fieldText("receiptEntryField").isEmpty(); }));
+  ASSERT_TRUE(typeIn("receiptEntryField", "dana@example.com"));
   ASSERT_TRUE(bed.tap("receiptEntryDone"));
   bed.advance(300ms);
   ASSERT_TRUE(bed.waitForPage("OrderCompletePage"));
@@ -193,7 +195,9 @@ TEST_F(TabletReceiptWindow, TheMemberPageSwitchesModesSignsInAndJoinsByTaps) {
   ASSERT_TRUE(bed.waitFor([&] { return toast() == "Phone number not found"; }));
   EXPECT_EQ(bed.topPage(), "MemberJoinCreate");
 
-  // Back to join: a new member, then the menu.
+  // Back to join once the toast went: a new member, then the menu.
+  bed.advance(3100ms);
+  ASSERT_TRUE(bed.waitFor([&] { return toast().isEmpty(); }));
   ASSERT_TRUE(bed.tap("memberJoinMode"));
   ASSERT_TRUE(bed.waitFor([&] { return shown("memberFirstName"); }));
   ASSERT_TRUE(typeIn("memberFirstName", "Ana"));
