@@ -62,6 +62,8 @@ GLYPHS = {
     0xF3F9: "glass",
     # the table-side tablet's header and start page
     0xF4E0: "home", 0xF4E1: "shopping-cart", 0xF4E2: "caret-down", 0xF4E3: "caret-up",
+    # the table-side receipt entry pages
+    0xF4F0: "envelope", 0xF4F1: "mobile",
 }
 
 

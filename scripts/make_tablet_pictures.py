@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Draws the table-side tablet's start-page pictures (our own): the logo
-stand-in, the starter background and the footer glyph. Plain Python, the
-kiosk pictures' canvas.
+stand-in, the starter background, the footer glyph and the member page's
+reward card. Plain Python, the kiosk pictures' canvas.
 
     make_tablet_pictures.py <assets>
 """
@@ -38,6 +38,17 @@ def main(folder):
     glyph.triangle((40, 48), (70, 20), (70, 40), WHITE)
     glyph.triangle((40, 48), (70, 76), (70, 56), WHITE)
     png(glyph, os.path.join(folder, "images", "logo-topleft.png"))
+
+    # The member page's picture: a reward card with a star.
+    card = Canvas(400, 400, WHITE)
+    card.disc(200, 200, 190, (224, 242, 241))
+    card.round_rect(60, 110, 340, 290, 28, TEAL)
+    card.rect(60, 150, 340, 180, DARK)
+    card.disc(270, 240, 34, AMBER)
+    card.triangle((270, 196), (252, 240), (288, 240), AMBER)
+    card.rect(90, 220, 200, 234, WHITE)
+    card.rect(90, 248, 170, 262, WHITE)
+    png(card, os.path.join(folder, "images", "loyalty.png"))
 
 
 if __name__ == "__main__":

@@ -5,6 +5,8 @@
 #include "app/pos_shell_wiring.h"
 #include "app/window_context.h"
 #include "payments/notifier/payment_service.h"
+#include "printing/print_service.h"
+#include "services/print/send_e_receipt.h"
 #include "services/order/order_option_services.h"
 
 namespace kelth {
@@ -54,6 +56,15 @@ tablet::TabletShellDeps tabletShellDeps(WindowContext& c, TimerSource* timers) {
   d.terminalSettings = c.posTerminalSettingsProvider();
   d.terminalService = c.terminalServiceProvider();
   d.exit = [](int code) { QCoreApplication::exit(code); };
+  if (PrintService* print = c.printService()) {
+    d.printOrder = [print](std::shared_ptr<const Order> order) { return print->printOrder(std::move(order)); };
+  }
+  SendEReceiptDeps receipts;
+  receipts.storage = c.storage();
+  d.sendEReceipt = [sender = std::make_shared<SendEReceipt>(std::move(receipts))](
+                       std::string contact, std::string channel, std::string orderId) {
+    return sender->send(std::move(contact), std::move(channel), std::move(orderId));
+  };
   return d;
 }
 

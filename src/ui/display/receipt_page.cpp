@@ -11,6 +11,7 @@
 #include "records/order/order.h"
 #include "services/print/send_e_receipt.h"
 #include "ui/controls/dialog_service.h"
+#include "ui/controls/guest_contact.h"
 #include "ui/controls/i18n.h"
 #include "ui/controls/keyboard_state.h"
 #include "ui/controls/number_entry.h"
@@ -113,12 +114,7 @@ bool SecondaryScreenReceiptController::footerVisible() const {
   return loaded() && m_step == 1 && m_receiptType != "email" && !keyboard;
 }
 
-QString SecondaryScreenReceiptController::emailCheck(const QString& text) {
-  if (text.isEmpty()) return QStringLiteral("receiptEmail.emailNull");
-  static const QRegularExpression pattern(QString::fromLatin1(kEmailPattern));
-  if (!pattern.match(text).hasMatch()) return QStringLiteral("receiptEmail.emailCheck");
-  return {};
-}
+QString SecondaryScreenReceiptController::emailCheck(const QString& text) { return receiptEmailCheck(text); }
 
 QString SecondaryScreenReceiptController::tr(const QString& key) const {
   return m_deps.translate ? m_deps.translate(key) : key;

@@ -1,6 +1,5 @@
 #include "ui/kiosk/kiosk_receipt_pages.h"
 
-#include <QRegularExpression>
 
 #include <cctype>
 
@@ -17,6 +16,7 @@
 #include "services/order/current_order.h"
 #include "services/order/lock_service.h"
 #include "services/store/store_data.h"
+#include "ui/controls/guest_contact.h"
 #include "ui/controls/i18n.h"
 #include "ui/controls/navigator.h"
 #include "ui/controls/number_entry.h"
@@ -45,23 +45,7 @@ void homeInEnglish(KioskShell& shell) {
 
 // ---- the receipt choice
 
-QStringList kioskReceiptKinds(const SelfOrderSetting* settings) {
-  bool offered[3] = {false, false, false};  // print, text, e-mail
-  if (settings) {
-    for (const Json& entry : settings->receiptOptions) {
-      if (!entry.is_object()) continue;
-      const Json& option = entry.value("receiptOption", Json());
-      if (!option.is_number_integer()) continue;
-      const auto value = option.get<std::int64_t>();
-      if (value >= 0 && value <= 2) offered[value] = true;
-    }
-  }
-  QStringList kinds;
-  if (offered[1]) kinds << QStringLiteral("text");
-  if (offered[2]) kinds << QStringLiteral("email");
-  if (offered[0]) kinds << QStringLiteral("print");
-  return kinds;
-}
+QStringList kioskReceiptKinds(const SelfOrderSetting* settings) { return offeredReceiptKinds(settings); }
 
 ReceiptPageController::ReceiptPageController(QObject* parent) : QObject(parent) {}
 
@@ -117,11 +101,7 @@ QString TextOrEmailPageController::masked(const QString& text) {
   return QString::fromStdString(entry.text());
 }
 
-bool TextOrEmailPageController::validEmail(const QString& text) {
-  static const QRegularExpression pattern(
-      QRegularExpression::anchoredPattern(QStringLiteral(R"(\w+([-+.]\w+)*@\w+([-.]\w+)*\.\w+([-.]\w+)*)")));
-  return pattern.match(text).hasMatch();
-}
+bool TextOrEmailPageController::validEmail(const QString& text) { return emailMatches(text); }
 
 void TextOrEmailPageController::numberKey(const QVariantMap& key) {
   const VirtualNumberKey k = keyFromVariant(key);

@@ -1,10 +1,8 @@
 #include "ui/kiosk/member_join_controller.h"
 
-#include <QRegularExpression>
 
 #include "core/detached_task.h"
 #include "core/http/log_service.h"
-#include "core/query.h"
 #include "core/settings/local_storage.h"
 #include "records/catalog/data.h"
 #include "records/customer/customer.h"
@@ -14,11 +12,13 @@
 #include "services/cloud/cloud_address.h"
 #include "services/cloud/cloud_service.h"
 #include "services/cloud/cloud_support.h"
+#include "services/cloud/self_order_members.h"
 #include "services/holders/holders.h"
 #include "services/order/order_service.h"
 #include "services/store/store_data.h"
 #include "ui/controls/debouncer.h"
 #include "ui/controls/dialog_service.h"
+#include "ui/controls/guest_contact.h"
 #include "ui/controls/i18n.h"
 #include "ui/controls/navigator.h"
 #include "ui/kiosk/kiosk_shell.h"
@@ -26,9 +26,6 @@
 namespace kelth {
 
 namespace {
-
-constexpr const char* kSignInOp = "selfOrderSignIn";
-constexpr const char* kSignUpOp = "selfOrderSignUp";
 
 std::string text(const QString& s) { return s.toStdString(); }
 
@@ -78,26 +75,9 @@ QString MemberJoinController::toggleKey() const {
 }
 QString MemberJoinController::actionKey() const { return m_signUp ? "kiosk.memberJoinCreate.joinNow" : "confirm"; }
 
-QString MemberJoinController::formatTypedPhone(const QString& typed) {
-  // The filter lets "-" and "," through; the mask then keeps only digits at
-  // its digit places and puts its own separators between them.
-  QString digits;
-  for (const QChar c : typed) {
-    if (c >= '0' && c <= '9') digits += c;
-    if (digits.size() == 10) break;
-  }
-  QString out;
-  for (int i = 0; i < digits.size(); ++i) {
-    if (i == 3 || i == 6) out += '-';
-    out += digits[i];
-  }
-  return out;
-}
+QString MemberJoinController::formatTypedPhone(const QString& typed) { return maskedPhone(typed); }
 
-bool MemberJoinController::emailMatches(const QString& email) {
-  static const QRegularExpression pattern(QStringLiteral(R"(^\w+([-+.]\w+)*@\w+([-.]\w+)*\.\w+([-.]\w+)*$)"));
-  return pattern.match(email).hasMatch();
-}
+bool MemberJoinController::emailMatches(const QString& email) { return kelth::emailMatches(email); }
 
 void MemberJoinController::numberClick(const QVariantMap& key) {
   const QString type = key.value("keyType").toString();
@@ -216,35 +196,22 @@ QCoro::Task<> MemberJoinController::signIn() {
   const HttpEnvironmentPtr env = m_shell->deps().env;
   DialogService* dialogs = m_shell->deps().dialogs;
   if (dialogs) dialogs->showBusy();
-  std::optional<HttpReply> reply;
+  std::optional<SelfOrderSignInAnswer> answer;
   try {
-    if (!env) throw std::runtime_error("no environment");
-    const std::string company = cloud::storedKey(*env, LocalStorage::kCompanyId, kSignInOp);
-    auto client = cloud::client(env, kSignInOp, host(), {{"company_id", company}}, AcceptRule::Success2xx,
-                                cloud::Intercepted::No);
-    HttpRequest r = cloud::request(HttpMethod::Get, "/api/v1/customers/self-order",
-                                   Query().add("phoneNumber", phone).toString());
-    r.logPath = "/api/v1/customers/self-order";
-    reply = co_await client->send(std::move(r));
+    answer = co_await SelfOrderMembers(env, host()).signIn(phone);
   } catch (const std::exception&) {
   }
   if (!self) co_return;
   if (dialogs) dialogs->dismissBusy();
-  if (!reply) {
+  if (!answer) {
     showNotice();
     co_return;
   }
-  if (cloud::codeText(*reply) != std::optional<std::string>("0")) {
-    showToast(QString::fromStdString(cloud::messageOf(*reply).value_or("")));
+  if (!answer->accepted) {
+    showToast(QString::fromStdString(answer->message));
     co_return;
   }
-  const Json* data = cloud::dataMember(*reply);
-  const Json* record = nullptr;
-  if (data && data->is_object()) {
-    const auto it = data->find("data");
-    if (it != data->end() && it->is_object()) record = &*it;
-  }
-  std::optional<Customer> customer = record ? cloud::readAs<Customer>(*record) : std::nullopt;
+  const std::optional<Customer>& customer = answer->customer;
   log("customer phone number validate: " + (customer && customer->id ? *customer->id : std::string("null")));
   if (!customer) {
     showToast(QString::fromLatin1(kNotFound));
@@ -275,39 +242,26 @@ QCoro::Task<> MemberJoinController::signUp() {
   log("create customer");
   DialogService* dialogs = m_shell->deps().dialogs;
   if (dialogs) dialogs->showBusy();
-  std::optional<HttpReply> reply;
+  std::optional<SelfOrderJoinAnswer> answer;
   try {
-    auto client = cloud::client(env, kSignUpOp, host(), {{"device_type", "SelfOrder"}}, AcceptRule::Success2xx,
-                                cloud::Intercepted::No);
-    Json body = Json::object();
-    body["companyID"] = env->storage ? env->storage->companyId() : std::string();
-    body["branchID"] = env->storage ? env->storage->branchId() : std::string();
-    body["FName"] = text(m_first);
-    body["LName"] = text(m_last);
-    body["Email"] = text(m_email);
-    body["Phone"] = phone;
-    body["enableReward"] = true;
-    reply = co_await client->send(cloud::request(HttpMethod::Post, "/api/v1/customers/register-self-order", {}, body));
+    answer = co_await SelfOrderMembers(env, host()).signUp({text(m_first), text(m_last), text(m_email), phone});
   } catch (const std::exception&) {
   }
   if (!self) co_return;
-  std::optional<Member> member;
-  if (reply && cloud::codeText(*reply) == std::optional<std::string>("0")) {
-    if (const Json* data = cloud::dataMember(*reply)) member = cloud::readAs<Member>(*data);
-  }
-  if (!reply || (cloud::codeText(*reply) == std::optional<std::string>("0") && !member)) {
+  if (!answer || (answer->accepted && !answer->member)) {
     if (dialogs) dialogs->dismissBusy();
     showNotice();
     co_return;
   }
-  if (!member) {
+  if (!answer->member) {
     if (dialogs) dialogs->dismissBusy();
-    showToast(QString::fromStdString(cloud::messageOf(*reply).value_or("")));
+    showToast(QString::fromStdString(answer->message));
     co_return;
   }
-  if (Holders* holders = m_shell->deps().holders) holders->member.set(*member);
-  const std::string name = member->fName.value_or("") + " " + member->lName.value_or("");
-  const bool went = co_await createOrderAndGo(member->customerID.value_or(""), name, member->phone.value_or(""));
+  const Member member = *answer->member;
+  if (Holders* holders = m_shell->deps().holders) holders->member.set(member);
+  const std::string name = member.fName.value_or("") + " " + member.lName.value_or("");
+  const bool went = co_await createOrderAndGo(member.customerID.value_or(""), name, member.phone.value_or(""));
   if (!self) co_return;
   // The menu was pushed over this page; the overlay goes either way.
   (void)went;

@@ -30,6 +30,7 @@
 #include "ui/controls/number_entry.h"
 #include "ui/controls/number_input_controller.h"
 #include "ui/controls/passcode_controller.h"
+#include "ui/tablet/member_join_page.h"
 #include "ui/tablet/settings_page.h"
 #include "ui/tablet/tables_thumbnail_page.h"
 #include "ui/tablet/tablet_routes.h"
@@ -245,8 +246,7 @@ QCoro::Task<> StartOrderPageController::start() {
     }
     if (rewards) {
       shell.navigator().push("/member-join",
-                             QVariant::fromValue(placeholderPage(QStringLiteral("MemberJoinPage"),
-                                                                 {{"orderType", QStringLiteral("to go")}})));
+                             QVariant::fromValue(MemberJoinCreateController::page(shell, QStringLiteral("to go"))));
       co_return;
     }
     if (!deps.orderService) co_return;

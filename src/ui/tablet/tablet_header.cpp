@@ -26,6 +26,7 @@
 #include "ui/controls/dialog_service.h"
 #include "ui/controls/i18n.h"
 #include "ui/controls/navigator.h"
+#include "ui/tablet/member_join_page.h"
 #include "ui/tablet/tablet_routes.h"
 #include "ui/tablet/tablet_shell.h"
 
@@ -368,9 +369,8 @@ QCoro::Task<> StayTogoPageController::orderTypeClick(std::string orderType) {
   const auto data = headerData(&shell);
   // Missing settings count as rewards off.
   if (data && data->selfOrderSetting && data->selfOrderSetting->enableRewards.value_or(false)) {
-    shell.navigator().push(kPageObject, QVariant::fromValue(placeholderPage(
-                                            QStringLiteral("MemberJoinCreate"),
-                                            {{"orderType", QString::fromStdString(orderType)}})));
+    shell.navigator().push(kPageObject, QVariant::fromValue(MemberJoinCreateController::page(
+                                            shell, QString::fromStdString(orderType))));
     co_return;
   }
   OrderService* orders = shell.deps().orderService;

@@ -5,6 +5,7 @@
 #include "ui/controls/start_up_controller.h"
 #include "ui/tablet/menu_page.h"
 #include "ui/tablet/payment_page.h"
+#include "ui/tablet/receipt_pages.h"
 #include "ui/tablet/settings_page.h"
 #include "ui/tablet/start_order_page.h"
 #include "ui/tablet/tablet_header.h"
@@ -78,6 +79,20 @@ ShellMaker settings() {
   };
 }
 
+ShellMaker receipt() {
+  return [](TabletShell& shell, const QVariant&) -> std::unique_ptr<QObject> {
+    auto c = std::make_unique<ReceiptPageController>();
+    c->open(shell);
+    return c;
+  };
+}
+
+ShellMaker receiptEntry(const char* channel) {
+  return [channel](TabletShell& shell, const QVariant&) -> std::unique_ptr<QObject> {
+    return std::make_unique<ReceiptEntryController>(shell, QString::fromLatin1(channel));
+  };
+}
+
 ShellMaker home() {
   return [](TabletShell& shell, const QVariant&) -> std::unique_ptr<QObject> {
     auto c = std::make_unique<HomeController>();
@@ -146,9 +161,9 @@ PageRouteTable tabletRouteTable(TabletShell* shell) {
   t.add({"/payment", tabletPage("PaymentPage"), {}, false, true, on(shell, payment())});
   t.add(later("/creditcard"));
   t.add(object("/signature"));
-  t.add(later("/receipt"));
-  t.add(later("/receiptemail"));
-  t.add(later("/receipttext"));
+  t.add({"/receipt", tabletPage("ReceiptPage"), {}, false, true, on(shell, receipt())});
+  t.add({"/receiptemail", tabletPage("ReceiptEmailPage"), {}, false, true, on(shell, receiptEntry("email"))});
+  t.add({"/receipttext", tabletPage("ReceiptTextPage"), {}, false, true, on(shell, receiptEntry("text"))});
   t.add({"/stay-togo", tabletPage("StayTogoPage"), {}, false, true, on(shell, stayTogo())});
   t.add(object("/order-complete"));
   t.add(object("/modifications"));

@@ -6,8 +6,9 @@
 // "/modifications", "/variants", "/member-join"), handed over as a
 // TabletPage argument, and refuse anything else; `kPageObject` shows one
 // without a route name (the options page, the member join page, the
-// settings). Any other name, "/" included, shows Home. Pages of later work
-// show their route's name.
+// settings). "/order-complete" shows the thank-you page the receipt pages
+// build, "/member-join" the member page its pusher builds. Any other name,
+// "/" included, shows Home. Pages of later work show their route's name.
 
 #include <QMetaType>
 #include <QObject>

@@ -54,6 +54,7 @@ class UdpEventManager;
 class VariantService;
 class Debouncer;
 struct Holders;
+struct Order;
 
 namespace tablet {
 
@@ -115,6 +116,14 @@ struct TabletShellDeps {
   // Ends the application process with its code (the settings' exit); none:
   // the exit does nothing.
   std::function<void(int code)> exit;
+  // The receipt of a paid order; none: nothing printed.
+  std::function<QCoro::Task<>(std::shared_ptr<const Order> order)> printOrder;
+  // The receipt link by text message ("text") or e-mail ("email"), the
+  // e-receipt sender's; none: nothing sent.
+  std::function<QCoro::Task<>(std::string contact, std::string channel, std::string orderId)> sendEReceipt;
+  // The cloud of the member requests ("https://host", no trailing slash);
+  // empty: the build flavour's back office.
+  std::string cloudHost;
 };
 
 class TabletShell : public QObject {

@@ -1,10 +1,10 @@
-#include "ui/display/tinted_image.h"
+#include "ui/controls/tinted_image.h"
 
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
 
-namespace kelth::display {
+namespace kelth {
 
 TintedImage::TintedImage(QQuickItem* parent) : QQuickPaintedItem(parent) {
   connect(this, &TintedImage::changed, this, [this] { update(); });
@@ -28,4 +28,4 @@ void TintedImage::paint(QPainter* painter) {
   painter->drawImage(at, image);
 }
 
-}  // namespace kelth::display
+}  // namespace kelth

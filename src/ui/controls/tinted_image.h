@@ -8,7 +8,7 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
-namespace kelth::display {
+namespace kelth {
 
 class TintedImage : public QQuickPaintedItem {
   Q_OBJECT
@@ -28,4 +28,4 @@ class TintedImage : public QQuickPaintedItem {
   QColor m_color = Qt::black;
 };
 
-}  // namespace kelth::display
+}  // namespace kelth
