@@ -107,11 +107,13 @@ HandheldPage orderPreviewPage(HandheldShell& shell, OrderPreview preview) {
 
 HandheldPage takingOrderPage(const TakingOrderArgs& args) {
   // The order-taking page's own object comes with that page.
-  return placeholderPage(QStringLiteral("TakingOrderPage"),
-                         {{"orderId", QString::fromStdString(args.orderId)},
-                          {"orderType", QString::fromStdString(args.orderType)},
-                          {"tableName", QString::fromStdString(args.tableName)},
-                          {"guests", args.guests}});
+  HandheldPage p = placeholderPage(QStringLiteral("TakingOrderPage"),
+                                   {{"orderId", QString::fromStdString(args.orderId)},
+                                    {"orderType", QString::fromStdString(args.orderType)},
+                                    {"tableName", QString::fromStdString(args.tableName)},
+                                    {"guests", args.guests}});
+  p.page = handheldPage("TakingOrderPlaceholder");
+  return p;
 }
 
 OrderPreviewController::OrderPreviewController(HandheldShell& shell, OrderPreview preview, QObject* parent)
@@ -318,8 +320,12 @@ QCoro::Task<void> OrderPreviewController::act(PreviewButton button) {
     case B::discount: co_await discount(); break;
     case B::split:
       // The split page's own object comes with that page.
-      replaceWith("/split-check", QVariant::fromValue(placeholderPage(
-                                      QStringLiteral("SplitCheckPage"), {{"orderId", QString::fromStdString(order->id)}})));
+    {
+      HandheldPage split =
+          placeholderPage(QStringLiteral("SplitCheckPage"), {{"orderId", QString::fromStdString(order->id)}});
+      split.page = handheldPage("SplitCheckPlaceholder");
+      replaceWith("/split-check", QVariant::fromValue(split));
+    }
       break;
     case B::check: co_await print(); break;
     case B::pay: replaceWith("/payment"); break;
