@@ -124,18 +124,20 @@ Rectangle {
             x: 16 * page.wf
             width: parent.width - 32 * page.wf
             columns: 4
-            spacing: 12 * page.wf
+            columnSpacing: 12 * page.wf
+            rowSpacing: 12 * page.hf
             visible: page.ready
-            readonly property real cell: (width - 3 * spacing) / 4
+            readonly property real cell: (width - 3 * columnSpacing) / 4
+            readonly property real rowHeight: (lower.height - 200 * page.hf - 24 * page.hf - 2 * rowSpacing) / 3
             Repeater {
                 model: page.controller ? page.controller.buttons : []
                 Button {
                     required property string modelData
                     objectName: "previewButton_" + modelData
                     width: buttons.cell
-                    height: 118 * page.hf
+                    height: buttons.rowHeight
                     text: I18n.tr(modelData)
-                    fontSize: 24 * page.ff
+                    fontSize: 22 * page.ff
                     textColor: Theme.primary
                     backgroundColor: "white"
                     borderColor: "white"
