@@ -14,6 +14,10 @@ handheld::HandheldShellDeps handheldShellDeps(WindowContext& c, TimerSource* tim
   d.optionServices = c.orderOptionServices();
   d.lookup = &c.orderLookup();
   d.bodyDialogs = &c.bodyDialogs();
+  d.kitchen = c.kitchenServiceProvider();
+  d.parties = &c.partyServiceProvider();
+  d.partyId = &c.partyIdProvider();
+  d.print = c.printService();
   d.i18n = &c.i18n();
   d.dialogs = &c.dialogs();
   d.dialogPort = c.dialogPort();

@@ -33,10 +33,14 @@ class DataService;
 class DialogService;
 class Dialogs;
 class I18n;
+class KitchenService;
 class LocalStorage;
 class Navigator;
 class OrderLookup;
 class OrderService;
+class PartyIdHolder;
+class PartyService;
+class PrintService;
 class RoutingObserver;
 class StaffService;
 class StoreData;
@@ -71,6 +75,12 @@ struct HandheldShellDeps {
   OrderOptionServices* optionServices = nullptr;
   const OrderLookup* lookup = nullptr;
   BodyDialogs* bodyDialogs = nullptr;
+  // The order preview's actions: the kitchen send, the table's party, the
+  // party the terminal works on and the printer.
+  KitchenService* kitchen = nullptr;
+  const PartyService* parties = nullptr;
+  PartyIdHolder* partyId = nullptr;
+  PrintService* print = nullptr;
   I18n* i18n = nullptr;
   DialogService* dialogs = nullptr;
   // The port the sign-in's toast goes through, and its texts.

@@ -12,6 +12,7 @@
 #include "ui/controls/dialog_service.h"
 #include "ui/controls/navigator.h"
 #include "ui/handheld/handheld_routes.h"
+#include "ui/handheld/order_preview_controller.h"
 
 namespace kelth::handheld {
 
@@ -88,12 +89,10 @@ void OrdersPageController::refresh() { startDetached(load(), "handheld order lis
 
 void OrdersPageController::openOrder(const QString& id) {
   if (!m_shell || id.isEmpty()) return;
-  // The preview's own page comes with the order preview's work.
-  HandheldPage preview;
-  preview.name = QStringLiteral("OrderPreview");
-  preview.page = handheldPage("OrderPreviewPlaceholder");
-  preview.properties = {{"orderId", id}, {"name", QString()}};
-  m_shell->navigator().push("/order-preview", QVariant::fromValue(preview));
+  OrderPreview preview;
+  preview.orderId = id.toStdString();
+  const HandheldPage page = orderPreviewPage(*m_shell, std::move(preview));
+  m_shell->navigator().push("/order-preview", QVariant::fromValue(page));
 }
 
 void OrdersPageController::setLoading(bool loading) {
