@@ -33,6 +33,7 @@ class DataService;
 class DialogService;
 class Dialogs;
 class I18n;
+class KitchenService;
 class LocalStorage;
 class Navigator;
 class OrderLookup;
@@ -65,6 +66,8 @@ struct HandheldShellDeps {
   // The local server, for the reports.
   HttpEnvironmentPtr env;
   OrderService* orders = nullptr;
+  // The order-taking page's sends.
+  KitchenService* kitchen = nullptr;
   // The order-taking views: the current order, the line option services,
   // names of order lines and the host of their dialogs.
   CurrentOrder* currentOrder = nullptr;
