@@ -10,6 +10,7 @@ handheld::HandheldShellDeps handheldShellDeps(WindowContext& c, TimerSource* tim
   d.storage = c.storage();
   d.env = c.httpEnvironment();
   d.orders = c.orderServiceProvider();
+  d.kitchen = c.kitchenServiceProvider();
   d.currentOrder = c.currentOrder();
   d.optionServices = c.orderOptionServices();
   d.lookup = &c.orderLookup();

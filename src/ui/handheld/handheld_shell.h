@@ -69,6 +69,8 @@ struct HandheldShellDeps {
   // The local server, for the reports.
   HttpEnvironmentPtr env;
   OrderService* orders = nullptr;
+  // The order-taking page's sends.
+  KitchenService* kitchen = nullptr;
   // The order-taking views: the current order, the line option services,
   // names of order lines and the host of their dialogs.
   CurrentOrder* currentOrder = nullptr;

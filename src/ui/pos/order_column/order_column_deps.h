@@ -16,6 +16,7 @@
 
 #include "core/date_time.h"
 #include "core/http/http_environment.h"
+#include "ui/controls/order/action_panel_deps.h"
 #include "ui/pos/shell/pos_route_args.h"  // CustomerInfoEntree, shared with the route
 
 namespace kelth {
@@ -46,18 +47,7 @@ struct CustomerInfoRequest {
   std::shared_ptr<Customer> customer;  // fills the form at first; none: empty
 };
 
-// The number popup of the order-taking page: the number typed, none when
-// closed without one. `type`: "int", "money", "double".
-using AskNumber = std::function<QCoro::Task<std::optional<double>>(QString title, QString type)>;
-
-// The open-item dialog as the note editor: title key (also its label), the
-// note and amount to start with (amount -1: none); the text and amount
-// confirmed, none when closed without them.
-struct NoteEntry {
-  std::string name;
-  double amount = 0;
-};
-using AskNote = std::function<QCoro::Task<std::optional<NoteEntry>>(std::string titleKey, std::string note, double amount)>;
+// AskNumber, NoteEntry and AskNote are the shared order-taking asks.
 
 struct OrderColumnDeps {
   OrderService* orders = nullptr;
@@ -90,6 +80,9 @@ struct OrderColumnDeps {
   // One action per tap across the column: a tap on any guarded control while
   // one runs starts nothing. The column shares one among its parts.
   std::shared_ptr<FutureAction> guard;
+
+  // The shared action panel's deps, its seams filled with the POS dialogs.
+  operator ActionPanelDeps() const;
 };
 
 // `deps` with a guard of their own when none was given.

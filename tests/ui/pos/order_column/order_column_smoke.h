@@ -34,7 +34,8 @@ class OrderColumnSmoke {
   // these. `page`: the order-taking page's own, for the whole screen.
   std::optional<QVariantMap> propertiesFor(const QString& file, const QVariantMap& page = {}) {
     const QString name = file.section('/', -1).section('.', 0, 0);
-    if (!file.contains("/order_column/")) return std::nullopt;
+    // The action panel is shared; the column's own serves it.
+    if (!file.contains("/order_column/") && !file.endsWith("/TakingOrderActionPanel.qml")) return std::nullopt;
     OrderColumn& c = column();
     const auto as = [](QObject* o) { return QVariant::fromValue(o); };
     if (name == "OrderSeatPanel") return QVariantMap{{"controller", as(c.seatPanel())}};

@@ -1,4 +1,4 @@
-#include "ui/pos/order_column/action_panel_controller.h"
+#include "ui/controls/order/action_panel_controller.h"
 
 #include <QPointer>
 
@@ -18,6 +18,7 @@
 #include "records/org/pos_display_setting.h"
 #include "services/holders/holders.h"
 #include "services/order/current_order.h"
+#include "services/order/discount_service.h"
 #include "services/order/order_service.h"
 #include "services/staff/rights_gate.h"
 #include "services/staff/staff_service.h"
@@ -27,9 +28,6 @@
 #include "ui/controls/discount_surcharge_controller.h"
 #include "ui/controls/body_dialogs.h"
 #include "ui/controls/delay_send/delay_send_controller.h"
-#include "ui/pos/order_column/delete_reason_controller.h"
-#include "ui/pos/order_column/item_transfer_controller.h"
-#include "ui/pos/order_column/order_column_text.h"
 
 namespace kelth {
 
@@ -52,11 +50,17 @@ bool isOneOf(Action a, std::initializer_list<Action> list) { return std::find(li
 
 QObject* asObject(QObject* o) { return o; }
 
+std::string seatLabel(std::int64_t seat, const Translator* translator) {
+  if (!translator) return seat <= 0 ? "Share" : "Seat " + std::to_string(seat);
+  return seat <= 0 ? translator->tr("labels.share") : translator->tr("labels.seatN", {{"n", std::to_string(seat)}});
+}
+
 }  // namespace
 
-ActionPanelController::ActionPanelController(OrderColumnDeps deps, LineActions actions, ActionPanelCallbacks callbacks,
+ActionPanelController::ActionPanelController(ActionPanelDeps deps, LineActions actions, ActionPanelCallbacks callbacks,
                                              QObject* parent)
-    : QObject(parent), m_deps(withGuard(std::move(deps))), m_actions(std::move(actions)), m_callbacks(std::move(callbacks)) {
+    : QObject(parent), m_deps(std::move(deps)), m_actions(std::move(actions)), m_callbacks(std::move(callbacks)) {
+  if (!m_deps.guard) m_deps.guard = std::make_shared<FutureAction>(m_deps.alerts);
   if (!m_deps.timers) {
     m_ownTimers = std::make_unique<QtTimerSource>(this);
     m_deps.timers = m_ownTimers.get();
@@ -231,9 +235,7 @@ QCoro::Task<bool> ActionPanelController::granted(StaffPermission permission) {
 QCoro::Task<> ActionPanelController::specialRequest() {
   if (!somethingChosen()) co_return;
   if (handheld()) {
-    BodyDialog page;
-    page.body = "Pos/order_column/HandheldSpecialRequestPage.qml";
-    co_await m_deps.dialogs->open(page);
+    if (m_deps.openSpecialRequest) co_await m_deps.openSpecialRequest();
     co_return;
   }
   FlagHolder& view = m_deps.holders->toggleSpecialRequestView;
@@ -314,15 +316,11 @@ QCoro::Task<> ActionPanelController::deleteWithReason() {
   QPointer<ActionPanelController> self(this);
   Holders* h = m_deps.holders;
   OrderService* orders = m_deps.orders;
-  auto reasons = std::make_unique<DeleteReasonController>(m_deps.store);
-  BodyDialog dialog;
-  dialog.body = "Pos/order_column/DeleteReasonView.qml";
-  dialog.properties = {{"controller", QVariant::fromValue(asObject(reasons.get()))}};
-  dialog.horizontalInset = 680;
-  const std::optional<QVariant> reason = co_await m_deps.dialogs->open(dialog);
+  if (!m_deps.askDeleteReason) co_return;
+  const std::optional<std::string> reason = co_await m_deps.askDeleteReason();
   // "OK" with no reason chosen goes on with the empty reason.
   if (!self || !reason) co_return;
-  const std::string text = reason->toString().toStdString();
+  const std::string text = *reason;
   if (handheld()) {
     co_await orders->deleteItem(text);
     if (self) call(m_callbacks.onLineRemoved);
@@ -365,9 +363,10 @@ QCoro::Task<> ActionPanelController::assignSeat() {
     if (!somethingChosen()) co_return;
     QVariantList seats;
     for (const auto& seat : order->seatList)
-      if (seat) seats.push_back(QVariantMap{{"seat", qint64(seat->seat)}, {"label", QString::fromStdString(order_column::seatLabel(seat->seat, m_deps.lookup ? &m_deps.lookup->translator() : nullptr))}});
+      if (seat) seats.push_back(QVariantMap{{"seat", qint64(seat->seat)}, {"label", QString::fromStdString(seatLabel(seat->seat, m_deps.lookup ? &m_deps.lookup->translator() : nullptr))}});
+    if (m_deps.seatDialog.isEmpty()) co_return;
     BodyDialog dialog;
-    dialog.body = "Pos/order_column/AssignSeatDialog.qml";
+    dialog.body = m_deps.seatDialog;
     dialog.properties = {{"seats", seats}};
     dialog.width = 400;
     const std::optional<QVariant> seat = co_await m_deps.dialogs->open(dialog);
@@ -395,8 +394,9 @@ QCoro::Task<> ActionPanelController::discountDialog() {
     if (data->surchargeSuggestionSettingDiscount) editor->setSuggestion(*data->surchargeSuggestionSettingDiscount);
     editor->setPresets(DiscountSurchargeController::presetsOf(data->discountSetting));
   }
+  if (m_deps.discountDialog.isEmpty()) co_return;
   BodyDialog dialog;
-  dialog.body = "Pos/order_column/DiscountDialog.qml";
+  dialog.body = m_deps.discountDialog;
   dialog.properties = {{"controller", QVariant::fromValue(asObject(editor.get()))}};
   const std::optional<QVariant> closed = co_await m_deps.dialogs->open(dialog);
   if (!self || !closed || !editor->result()) co_return;
@@ -501,13 +501,25 @@ QCoro::Task<> ActionPanelController::transferItem() {
   }
   const bool ok = co_await granted(StaffPermission::transferItem);
   if (!self || !ok) co_return;
-  ItemTransferController transfer(m_deps);
-  co_await transfer.run();
+  if (m_deps.transferItems) co_await m_deps.transferItems();
 }
 
 QCoro::Task<> ActionPanelController::togo() {
   if (!somethingChosen()) co_return;
   co_await m_deps.orders->toggleTogo();
+}
+
+// Each hands back the service's own task: nothing of the lambda is touched once it runs.
+LineActions serviceLineActions(OrderService& orders, DiscountService& discounts) {
+  LineActions a;
+  a.updatePosQuantity = [&orders](std::string type) { return orders.updatePosQuantity(-1, std::move(type)); };
+  a.updatePosPrice = [&orders](double price) { return orders.updatePosPrice(price); };
+  a.deletePosItems = [&orders](std::optional<std::string> reason) { return orders.deletePosItems(std::move(reason)); };
+  a.setItemComp = [&discounts] { return discounts.setItemComp(); };
+  a.setOrderComp = [&discounts] { return discounts.setOrderComp(); };
+  a.updatePosDiscounts = [&discounts](DiscountSurcharge value) { return discounts.updatePosDiscounts(std::move(value)); };
+  a.discount = [&discounts](DiscountSurcharge value) { return discounts.discount(std::move(value)); };
+  return a;
 }
 
 }  // namespace kelth

@@ -1,6 +1,5 @@
 import QtQuick
 import Kelth.Controls
-import Kelth.Pos
 
 // The order actions: a column of icon cells on the staff POS, a strip of
 // text buttons under the subtotal on the handheld.
