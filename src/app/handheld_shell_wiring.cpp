@@ -10,6 +10,8 @@ handheld::HandheldShellDeps handheldShellDeps(WindowContext& c, TimerSource* tim
   d.storage = c.storage();
   d.env = c.httpEnvironment();
   d.orders = c.orderServiceProvider();
+  d.payments = c.paymentNotifierProvider();
+  d.orderReads = &c.orderService2();
   d.currentOrder = c.currentOrder();
   d.optionServices = c.orderOptionServices();
   d.lookup = &c.orderLookup();

@@ -37,6 +37,8 @@ class LocalStorage;
 class Navigator;
 class OrderLookup;
 class OrderService;
+class OrderService2;
+class PaymentNotifier;
 class RoutingObserver;
 class StaffService;
 class StoreData;
@@ -65,6 +67,9 @@ struct HandheldShellDeps {
   // The local server, for the reports.
   HttpEnvironmentPtr env;
   OrderService* orders = nullptr;
+  // The payment page: the payment state and plain reads of orders by id.
+  PaymentNotifier* payments = nullptr;
+  const OrderService2* orderReads = nullptr;
   // The order-taking views: the current order, the line option services,
   // names of order lines and the host of their dialogs.
   CurrentOrder* currentOrder = nullptr;
