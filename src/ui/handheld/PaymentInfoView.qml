@@ -15,7 +15,8 @@ Grid {
         model: info.cells
         delegate: PaymentInfoText {
             width: info.cellWidth
-            height: Math.max(implicitHeight, info.cellWidth / 9)
+            // Four rows fit the block's height on a wide window.
+            height: Math.max(implicitHeight, info.height > 0 ? Math.min(info.cellWidth / 9, info.height / 4) : info.cellWidth / 9)
             label: modelData.empty ? "" : I18n.tr(modelData.key)
             value: modelData.value
             isBold: modelData.bold

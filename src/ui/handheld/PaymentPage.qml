@@ -73,8 +73,8 @@ Rectangle {
             Image {
                 objectName: "paidStamp"
                 anchors.centerIn: parent
-                width: 200 * page.wf
-                height: 200 * page.wf
+                width: 200 * Math.min(page.wf, page.hf)
+                height: width
                 sourceSize.width: width
                 fillMode: Image.PreserveAspectFit
                 visible: page.controller && page.controller.paid
