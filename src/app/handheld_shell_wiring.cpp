@@ -11,11 +11,12 @@ handheld::HandheldShellDeps handheldShellDeps(WindowContext& c, TimerSource* tim
   d.env = c.httpEnvironment();
   d.orders = c.orderServiceProvider();
   d.kitchen = c.kitchenServiceProvider();
+  d.payments = c.paymentNotifierProvider();
+  d.orderReads = &c.orderService2();
   d.currentOrder = c.currentOrder();
   d.optionServices = c.orderOptionServices();
   d.lookup = &c.orderLookup();
   d.bodyDialogs = &c.bodyDialogs();
-  d.kitchen = c.kitchenServiceProvider();
   d.parties = &c.partyServiceProvider();
   d.partyId = &c.partyIdProvider();
   d.print = c.printService();

@@ -10,6 +10,7 @@
 #include "ui/handheld/handheld_shell.h"
 #include "ui/handheld/main_page_controller.h"
 #include "ui/handheld/orders_page_controller.h"
+#include "ui/handheld/payment_page_controller.h"
 #include "ui/handheld/summary_page_controller.h"
 #include "ui/handheld/terminal_page_controller.h"
 
@@ -110,7 +111,7 @@ PageRouteTable handheldRouteTable(HandheldShell* shell) {
   t.add({"/terminal", handheldPage("TerminalPage"), {}, false, true, on(shell, opened<TerminalPageController>())});
   t.add({"/summary", handheldPage("SummaryPage"), {}, false, true, on(shell, opened<SummaryPageController>())});
   // A new page each time; what the caller hands over is not looked at.
-  t.add(later("/payment"));
+  t.add({"/payment", handheldPage("PaymentPage"), {}, false, true, on(shell, opened<PaymentPageController>())});
   t.add(object("/takingOrder"));
   t.add(object("/order-preview"));
   t.add(object("/split-check"));

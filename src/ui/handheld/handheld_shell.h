@@ -41,6 +41,8 @@ class OrderService;
 class PartyIdHolder;
 class PartyService;
 class PrintService;
+class OrderService2;
+class PaymentNotifier;
 class RoutingObserver;
 class StaffService;
 class StoreData;
@@ -69,17 +71,19 @@ struct HandheldShellDeps {
   // The local server, for the reports.
   HttpEnvironmentPtr env;
   OrderService* orders = nullptr;
-  // The order-taking page's sends.
+  // The kitchen sends of the order-taking page and the order preview.
   KitchenService* kitchen = nullptr;
+  // The payment page: the payment state and plain reads of orders by id.
+  PaymentNotifier* payments = nullptr;
+  const OrderService2* orderReads = nullptr;
   // The order-taking views: the current order, the line option services,
   // names of order lines and the host of their dialogs.
   CurrentOrder* currentOrder = nullptr;
   OrderOptionServices* optionServices = nullptr;
   const OrderLookup* lookup = nullptr;
   BodyDialogs* bodyDialogs = nullptr;
-  // The order preview's actions: the kitchen send, the table's party, the
-  // party the terminal works on and the printer.
-  KitchenService* kitchen = nullptr;
+  // The order preview's actions: the table's party, the party the terminal
+  // works on and the printer.
   const PartyService* parties = nullptr;
   PartyIdHolder* partyId = nullptr;
   PrintService* print = nullptr;

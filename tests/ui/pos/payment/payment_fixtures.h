@@ -9,7 +9,7 @@
 #include <map>
 
 #include "ui/pos/payment/actions/payment_action_panel.h"
-#include "ui/pos/payment/actions/promo_tax_views.h"
+#include "ui/controls/payment/promo_tax_views.h"
 #include "ui/pos/payment/actions/tip_adjust_dialog.h"
 #include "ui/pos/payment/card_order/card_order_preview_dialog.h"
 #include "ui/pos/payment/card_order/card_payment_page.h"
@@ -46,9 +46,10 @@ struct PaymentFixtures {
   PromoCodeViewController promo{nullptr, nullptr};
   TaxExemptViewController taxExempt{nullptr};
 
-  // Initial properties of a file under :/Kelth/Pos/payment/; empty for others.
+  // Initial properties of a file under :/Kelth/Pos/payment/ (and the two views
+  // it takes from :/Kelth/Controls/payment/); empty for others.
   QVariantMap propsFor(const QString& file) {
-    if (!file.startsWith(":/Kelth/Pos/payment/")) return {};
+    if (!file.startsWith(":/Kelth/Pos/payment/") && !file.startsWith(":/Kelth/Controls/payment/")) return {};
     if (file.endsWith("/PaymentCouponWidget.qml")) return {{"entry", QVariant::fromValue(cardPayment.coupon())}};
     const std::map<QString, QObject*> controllers = {
         {"PaymentPage", &page},         {"NoticeDialog", &notice},       {"SelectionDialog", &selection},

@@ -22,7 +22,7 @@
 #include "ui/controls/body_dialogs.h"
 #include "ui/controls/discount_surcharge_controller.h"
 #include "ui/controls/i18n.h"
-#include "ui/pos/payment/actions/promo_tax_views.h"
+#include "ui/controls/payment/promo_tax_views.h"
 #include "ui/pos/payment/actions/tip_adjust_dialog.h"
 #include "ui/pos/payment/payment_dialogs.h"
 #include "ui/pos/shell/pos_shell_platform.h"
@@ -86,12 +86,12 @@ QCoro::Task<void> BodyPaymentActionDialogs::tip(TipAdjustDialogController& dialo
 }
 
 QCoro::Task<void> BodyPaymentActionDialogs::taxExempt(TaxExemptViewController& view) {
-  co_await showActionBody(m_host, "Pos/payment/TaxExemptView.qml", view, &TaxExemptViewController::closed,
+  co_await showActionBody(m_host, "Controls/payment/TaxExemptView.qml", view, &TaxExemptViewController::closed,
                           kTaxExemptWidth, true);
 }
 
 QCoro::Task<void> BodyPaymentActionDialogs::promoCode(PromoCodeViewController& view) {
-  co_await showActionBody(m_host, "Pos/payment/PromoCodeView.qml", view, &PromoCodeViewController::closed,
+  co_await showActionBody(m_host, "Controls/payment/PromoCodeView.qml", view, &PromoCodeViewController::closed,
                           kPromoCodeWidth, true);
 }
 

@@ -21,7 +21,7 @@
 #include "support/scripted_rights_gate.h"
 #include "ui/controls/discount_surcharge_controller.h"
 #include "ui/pos/payment/actions/payment_action_panel.h"
-#include "ui/pos/payment/actions/promo_tax_views.h"
+#include "ui/controls/payment/promo_tax_views.h"
 #include "ui/pos/payment/actions/tip_adjust_dialog.h"
 #include "ui/pos/payment/payment_dialogs.h"
 #include "tests/ui/pos/split_check/split_check_support.h"
@@ -215,7 +215,7 @@ TEST(PaymentActionPanel, TaxExemptionOnAnExemptCheckSendsTheEmptyIdWithoutADialo
   });
   t.press(Button::taxExempt);
   ASSERT_EQ(t.scripted.opened.size(), 1u);
-  EXPECT_EQ(t.scripted.opened[0].body, "Pos/payment/TaxExemptView.qml");
+  EXPECT_EQ(t.scripted.opened[0].body, "Controls/payment/TaxExemptView.qml");
   EXPECT_EQ(t.scripted.opened[0].width, 350);
   ASSERT_TRUE(t.settleUntil([&] { return t.posts("/api/order/tax-exempt") == 2; }));
   EXPECT_EQ(t.bed.server.requestsTo("POST", "/api/order/tax-exempt")[1].queryValue("tax_id"),
@@ -461,7 +461,7 @@ TEST(PaymentActionPanel, APromotionCodeOnAnOpenCheckOpensTheWideDialogWithoutARi
   t.press(Button::promoCode);
   EXPECT_TRUE(t.gate.permissionsAsked.empty());
   ASSERT_EQ(t.scripted.opened.size(), 1u);
-  EXPECT_EQ(t.scripted.opened[0].body, "Pos/payment/PromoCodeView.qml");
+  EXPECT_EQ(t.scripted.opened[0].body, "Controls/payment/PromoCodeView.qml");
   EXPECT_EQ(t.scripted.opened[0].width, 500);
   EXPECT_TRUE(t.bed.server.drivenRequests().empty());
 }

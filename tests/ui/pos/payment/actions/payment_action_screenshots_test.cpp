@@ -14,7 +14,7 @@
 #include "services/store/store_data.h"
 #include "ui/controls/i18n.h"
 #include "tests/ui/pos/order_column/order_column_fixture.h"
-#include "ui/pos/payment/actions/promo_tax_views.h"
+#include "ui/controls/payment/promo_tax_views.h"
 #include "ui/pos/payment/actions/tip_adjust_dialog.h"
 #include "tests/ui/support/screenshot_support.h"
 
@@ -24,6 +24,7 @@ namespace {
 using testing::ColumnBed;
 
 QUrl actionQml(const char* name) { return QUrl(QString("qrc:/Kelth/Pos/payment/%1.qml").arg(name)); }
+QUrl sharedQml(const char* name) { return QUrl(QString("qrc:/Kelth/Controls/payment/%1.qml").arg(name)); }
 
 PaymentDetail shotCard(const char* reference, const char* number, double paid, double tips) {
   PaymentDetail p;
@@ -70,11 +71,11 @@ TEST(PaymentActionScreens, TipPromotionAndTaxDialogs) {
                      "TipAdjustDialog_cash" + suffix);
       bed.bench.keep(bed.bench.shootDialog(actionQml("TipAdjustDialog"), size, testing::withController(&cardTip)),
                      "TipAdjustDialog_card" + suffix);
-      bed.bench.keep(bed.bench.shootDialog(actionQml("PromoCodeView"), size, testing::withController(&promo)),
+      bed.bench.keep(bed.bench.shootDialog(sharedQml("PromoCodeView"), size, testing::withController(&promo)),
                      "PromoCodeView" + suffix);
-      bed.bench.keep(bed.bench.shootDialog(actionQml("TaxExemptView"), size, testing::withController(&tax)),
+      bed.bench.keep(bed.bench.shootDialog(sharedQml("TaxExemptView"), size, testing::withController(&tax)),
                      "TaxExemptView" + suffix);
-      bed.bench.keep(bed.bench.shootDialog(actionQml("TaxExemptView"), size, testing::withController(&typed)),
+      bed.bench.keep(bed.bench.shootDialog(sharedQml("TaxExemptView"), size, testing::withController(&typed)),
                      "TaxExemptView_typed" + suffix);
     }
   }

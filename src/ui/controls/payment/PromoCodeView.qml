@@ -1,6 +1,5 @@
 import QtQuick
 import Kelth.Controls
-import Kelth.Pos
 
 // The promotion-code dialog: the field starts with the check's code and
 // asks the keyboard for capitals; "remove" and "confirm" start the request

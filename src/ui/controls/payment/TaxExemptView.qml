@@ -1,6 +1,5 @@
 import QtQuick
 import Kelth.Controls
-import Kelth.Pos
 
 // The tax-exempt dialog: the customer's tax id as typed; "confirm" starts
 // the exemption and closes at once.

@@ -1,4 +1,4 @@
-#include "ui/pos/payment/actions/promo_tax_views.h"
+#include "ui/controls/payment/promo_tax_views.h"
 
 #include "core/detached_task.h"
 #include "payments/notifier/payment_notifier.h"
