@@ -56,7 +56,7 @@ std::optional<Party> partyOf(const QVariant& value) {
   }
 }
 
-HandheldPage orderPreviewPage(const std::string& orderId, const std::string& tableName, const Party& party) {
+HandheldPage previewInMapPlace(const std::string& orderId, const std::string& tableName, const Party& party) {
   HandheldPage p;
   p.name = QStringLiteral("OrderPreview");
   p.page = handheldPage("DineInNextPagePlaceholder");
@@ -247,7 +247,7 @@ QCoro::Task<> DineInPage::handleTableOrderList(std::vector<Party> parties, std::
   if (!m_shell) co_return;
   if (parties.size() == 1 && parties.front().orders.size() == 1) {
     const Party& party = parties.front();
-    replaceWith("/order-preview", orderPreviewPage(party.orders.front().orderID.value_or(""), tableName, party));
+    replaceWith("/order-preview", previewInMapPlace(party.orders.front().orderID.value_or(""), tableName, party));
     co_return;
   }
   if (parties.empty() || (parties.size() == 1 && parties.front().orders.empty())) {
@@ -263,7 +263,7 @@ QCoro::Task<> DineInPage::handleTableOrderList(std::vector<Party> parties, std::
   if (answer && answer->canConvert<QVariantMap>()) {
     const QVariantMap choice = answer->toMap();
     if (const std::optional<Party> party = partyOf(choice.value("party"))) {
-      replaceWith("/order-preview", orderPreviewPage(choice.value("orderId").toString().toStdString(), tableName, *party));
+      replaceWith("/order-preview", previewInMapPlace(choice.value("orderId").toString().toStdString(), tableName, *party));
       co_return;
     }
   }

@@ -46,7 +46,7 @@ double dineInFactor(std::optional<double> sectionHeight, double available);
 
 // The pages the map opens in its place. The party goes as its wire form
 // (`partyVariant`) and reads back with `partyOf`.
-HandheldPage orderPreviewPage(const std::string& orderId, const std::string& tableName, const Party& party);
+HandheldPage previewInMapPlace(const std::string& orderId, const std::string& tableName, const Party& party);
 HandheldPage newTableOrderPage(const std::string& tableName, int guests);
 QVariantMap partyVariant(const Party& party);
 std::optional<Party> partyOf(const QVariant& value);

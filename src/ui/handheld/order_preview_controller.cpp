@@ -28,7 +28,9 @@
 #include "ui/controls/navigator.h"
 #include "ui/controls/number_input_controller.h"
 #include "ui/controls/tables/table_dialogs.h"
+#include "ui/handheld/dine_in_page.h"
 #include "ui/handheld/order_detail_view.h"
+#include "ui/handheld/taking_order_page.h"
 #include "ui/handheld/tip_adjust_view.h"
 
 namespace kelth::handheld {
@@ -46,13 +48,6 @@ std::optional<PreviewButton> buttonOf(const QString& name) {
   return std::nullopt;
 }
 
-// A guest count of at least 1, as typed.
-std::optional<int> guestCount(const QString& text) {
-  bool ok = false;
-  const int n = text.trimmed().toInt(&ok);
-  if (!ok || n < 1) return std::nullopt;
-  return n;
-}
 }  // namespace
 
 const char* previewButtonName(PreviewButton button) { return kButtonNames[int(button)]; }
@@ -102,17 +97,6 @@ HandheldPage orderPreviewPage(HandheldShell& shell, OrderPreview preview) {
     if (!shell) return nullptr;
     return std::make_unique<OrderPreviewController>(*shell, preview);
   };
-  return p;
-}
-
-HandheldPage takingOrderPage(const TakingOrderArgs& args) {
-  // The order-taking page's own object comes with that page.
-  HandheldPage p = placeholderPage(QStringLiteral("TakingOrderPage"),
-                                   {{"orderId", QString::fromStdString(args.orderId)},
-                                    {"orderType", QString::fromStdString(args.orderType)},
-                                    {"tableName", QString::fromStdString(args.tableName)},
-                                    {"guests", args.guests}});
-  p.page = handheldPage("TakingOrderPlaceholder");
   return p;
 }
 
@@ -314,7 +298,7 @@ QCoro::Task<void> OrderPreviewController::act(PreviewButton button) {
   }
   switch (button) {
     case B::load:
-      replaceWith("/takingOrder", QVariant::fromValue(takingOrderPage({order->id, "", "", 1})));
+      replaceWith("/takingOrder", QVariant::fromValue(takingOrderPage(*m_shell, {"stay", "", 1, order})));
       break;
     case B::send: co_await send(); break;
     case B::discount: co_await discount(); break;
@@ -378,7 +362,7 @@ QCoro::Task<void> OrderPreviewController::newParty() {
   const std::optional<int> n = guestCount(answer->toString());
   if (!n) co_return;
   // The previewed order stays locked: the new order is another one.
-  replaceWith("/takingOrder", QVariant::fromValue(takingOrderPage({"", "stay", m_preview.name, *n})));
+  replaceWith("/takingOrder", QVariant::fromValue(takingOrderPage(*m_shell, {"stay", m_preview.name, *n, nullptr})));
 }
 
 QCoro::Task<void> OrderPreviewController::discount() {

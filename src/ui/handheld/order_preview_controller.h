@@ -48,16 +48,6 @@ struct OrderPreview {
 // The page object of "/order-preview" for `preview`.
 HandheldPage orderPreviewPage(HandheldShell& shell, OrderPreview preview);
 
-// The order-taking page object: an order to edit (`orderId`), or a new order
-// of `orderType` at `tableName` for `guests`.
-struct TakingOrderArgs {
-  std::string orderId;
-  std::string orderType;
-  std::string tableName;
-  int guests = 1;
-};
-HandheldPage takingOrderPage(const TakingOrderArgs& args);
-
 // The buttons, in this order; each name is its label's translation key.
 enum class PreviewButton {
   load,

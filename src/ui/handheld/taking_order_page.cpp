@@ -260,7 +260,8 @@ void TakingOrderPageController::setScreenHeight(double height) {
 }
 
 QCoro::Task<std::shared_ptr<const Order>> TakingOrderPageController::initOrder() {
-  if (m_args.order) co_return m_args.order;
+  // A copy: QCoro's co_return of a plain member moves it out, and the page keeps what it was opened with.
+  if (m_args.order) co_return std::shared_ptr<const Order>(m_args.order);
   OrderService* orders = m_shell ? m_shell->deps().orders : nullptr;
   if (!orders) throw std::runtime_error("no order service");
   CreateOrderRequest request;

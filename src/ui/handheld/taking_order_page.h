@@ -158,6 +158,8 @@ class TakingOrderPageController : public QObject {
   TakingOrderPageController(HandheldShell& shell, TakingOrderArgs args, QObject* parent = nullptr);
   ~TakingOrderPageController() override;
 
+  const TakingOrderArgs& args() const { return m_args; }
+
   bool loading() const { return !m_order && m_failure.isEmpty(); }
   QString failure() const { return m_failure; }
   double orderPanelHeight() const;

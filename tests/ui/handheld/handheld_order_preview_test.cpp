@@ -25,6 +25,7 @@
 #include "ui/controls/number_keys.h"
 #include "ui/handheld/handheld_routes.h"
 #include "ui/handheld/order_preview_controller.h"
+#include "ui/handheld/taking_order_page.h"
 #include "ui/handheld/tip_adjust_view.h"
 #include "tests/ui/handheld/handheld_test_support.h"
 
@@ -461,9 +462,10 @@ TEST_F(Preview, TheOwnServerEditsWithoutFullAccessAnyOtherIsAsked) {
   auto* holder = qobject_cast<HandheldPageHolder*>(nav().topController());
   ASSERT_TRUE(holder);
   EXPECT_EQ(holder->name(), "TakingOrderPage");
-  EXPECT_EQ(holder->properties()["orderId"], "ol-101");
-  EXPECT_EQ(holder->properties()["tableName"], "");
-  EXPECT_EQ(holder->properties()["guests"], 1);
+  auto* taking = qobject_cast<TakingOrderPageController*>(holder->pageController());
+  ASSERT_TRUE(taking);
+  ASSERT_TRUE(taking->args().order);
+  EXPECT_EQ(taking->args().order->id, "ol-101");
   // Replaced, not closed: the order stays locked for the next page.
   EXPECT_EQ(nav().names(), (std::vector<std::string>{"/main", "/orders", "/takingOrder"}));
   EXPECT_EQ(asks("GET", "/api/order/unlock"), 0u);
@@ -546,10 +548,12 @@ TEST_F(Preview, ANewPartyOpensANewOrderAtTheSameTable) {
   ASSERT_TRUE(bed.settleUntil([&] { return route() == "/takingOrder"; }));
   auto* holder = qobject_cast<HandheldPageHolder*>(nav().topController());
   ASSERT_TRUE(holder);
-  EXPECT_EQ(holder->properties()["orderType"], "stay");
-  EXPECT_EQ(holder->properties()["tableName"], "5");
-  EXPECT_EQ(holder->properties()["guests"], 3);
-  EXPECT_EQ(holder->properties()["orderId"], "");
+  auto* taking = qobject_cast<TakingOrderPageController*>(holder->pageController());
+  ASSERT_TRUE(taking);
+  EXPECT_EQ(taking->args().orderType, "stay");
+  EXPECT_EQ(taking->args().tableName, "5");
+  EXPECT_EQ(taking->args().guestNumber, 3);
+  EXPECT_EQ(taking->args().order, nullptr);
   EXPECT_EQ(asks("GET", "/api/order/unlock"), 0u);
 }
 

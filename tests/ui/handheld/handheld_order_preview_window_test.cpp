@@ -29,6 +29,7 @@
 #include "ui/handheld/handheld_routes.h"
 #include "ui/handheld/handheld_shell.h"
 #include "ui/handheld/order_preview_controller.h"
+#include "ui/handheld/taking_order_page.h"
 #include "tests/ui/support/pos_shell_support.h"
 #include "tests/ui/support/window_test_bed.h"
 
@@ -36,12 +37,6 @@ namespace kelth::handheld_order_preview_window_tests {
 namespace {
 
 using testing::WindowTestBed;
-
-bool isWithin(const QQuickItem* item, const QQuickItem* root) {
-  for (const QQuickItem* p = item; p; p = p->parentItem())
-    if (p == root) return true;
-  return false;
-}
 
 struct PreviewWindow : ::testing::Test {
   void SetUp() override {
@@ -60,7 +55,7 @@ struct PreviewWindow : ::testing::Test {
   bool tapKey(const char* root, const QString& label) {
     const QQuickItem* within = bed.find(root);
     for (QQuickItem* text : bed.findAll("buttonLabel"))
-      if (text->property("text").toString() == label && isWithin(text, within)) return bed.tap(text);
+      if (text->property("text").toString() == label && testing::WindowTestBed::isWithin(text, within)) return bed.tap(text);
     return false;
   }
   bool typeKeys(const char* root, const char* keys) {
@@ -201,8 +196,10 @@ TEST_F(PreviewWindow, TheNewPartySheetAndTheStaffDialogByTaps) {
   ASSERT_TRUE(bed.waitFor([&] { return bed.route() == "/takingOrder" && !bed.pageMoving(); }));
   auto* holder = qobject_cast<handheld::HandheldPageHolder*>(nav().topController());
   ASSERT_TRUE(holder);
-  EXPECT_EQ(holder->properties()["guests"], 4);
-  EXPECT_EQ(holder->properties()["tableName"], "5");
+  auto* taking = qobject_cast<handheld::TakingOrderPageController*>(holder->pageController());
+  ASSERT_TRUE(taking);
+  EXPECT_EQ(taking->args().guestNumber, 4);
+  EXPECT_EQ(taking->args().tableName, "5");
 }
 
 TEST_F(PreviewWindow, TheVeilThenTheTakeOverByATap) {

@@ -34,19 +34,13 @@ namespace {
 
 using testing::WindowTestBed;
 
-bool isWithin(const QQuickItem* item, const QQuickItem* root) {
-  for (const QQuickItem* p = item; p; p = p->parentItem())
-    if (p == root) return true;
-  return false;
-}
-
 struct HandheldTakingOrderWindow : ::testing::Test {
   void SetUp() override { ASSERT_TRUE(bed.open()); }
   Navigator& nav() { return bed.handheld()->navigator(); }
   bool tapKey(const char* pad, const QString& label) {
     const QQuickItem* root = bed.find(pad);
     for (QQuickItem* text : bed.findAll("buttonLabel"))
-      if (text->property("text").toString() == label && isWithin(text, root)) return bed.tap(text);
+      if (text->property("text").toString() == label && testing::WindowTestBed::isWithin(text, root)) return bed.tap(text);
     return false;
   }
   void signIn(const char* pin) {
@@ -54,7 +48,7 @@ struct HandheldTakingOrderWindow : ::testing::Test {
     for (const char* c = pin; *c; ++c) ASSERT_TRUE(tapKey("PasscodeWidget", QString(QChar(*c))));
     const QQuickItem* root = bed.find("PasscodeWidget");
     for (QQuickItem* enter : bed.findAll("passcodeEnter"))
-      if (isWithin(enter, root)) ASSERT_TRUE(bed.tap(enter));
+      if (testing::WindowTestBed::isWithin(enter, root)) ASSERT_TRUE(bed.tap(enter));
     ASSERT_TRUE(bed.waitForPage("MainPage"));
   }
   std::shared_ptr<const MenuMenuItem> placed(std::int64_t item) {

@@ -161,6 +161,20 @@ QQuickItem* WindowTestBed::findIn(QQuickWindow* window, const QString& name) {
   return found.isEmpty() ? nullptr : found.back();
 }
 
+QQuickItem* WindowTestBed::below(QQuickItem* root, const QString& name, bool shownOnly) {
+  if (!root) return nullptr;
+  if (root->objectName() == name && (!shownOnly || root->isVisible())) return root;
+  for (QQuickItem* child : root->childItems())
+    if (QQuickItem* found = below(child, name, shownOnly)) return found;
+  return nullptr;
+}
+
+bool WindowTestBed::isWithin(const QQuickItem* item, const QQuickItem* root) {
+  for (const QQuickItem* p = item; p; p = p->parentItem())
+    if (p == root) return true;
+  return false;
+}
+
 QQuickWindow& WindowTestBed::window() { return *windowOf(); }
 
 QQuickWindow* WindowTestBed::windowOf() const { return d->display ? d->display->window() : d->window.get(); }

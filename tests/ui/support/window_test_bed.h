@@ -86,6 +86,11 @@ class WindowTestBed {
   CustomerDisplayWindows* displayWindows();
   // The first visible item of that objectName in another window of the bed.
   static QQuickItem* findIn(QQuickWindow* window, const QString& name);
+  // The first item of that objectName at or under `root` (only a shown one
+  // when `shownOnly`).
+  static QQuickItem* below(QQuickItem* root, const QString& name, bool shownOnly = false);
+  // Whether `item` is `root` or lies under it.
+  static bool isWithin(const QQuickItem* item, const QQuickItem* root);
 
   // The presentation display's host once `open` ran it (Front::PresentationDisplay only).
   PresentationDisplayHost* display();

@@ -32,14 +32,6 @@ using tablet::OptionsPageController;
 using tablet::TabletItemModel;
 using testing::WindowTestBed;
 
-QQuickItem* below(QQuickItem* root, const QString& name) {
-  if (!root) return nullptr;
-  if (root->objectName() == name && root->isVisible()) return root;
-  for (QQuickItem* child : root->childItems())
-    if (QQuickItem* found = below(child, name)) return found;
-  return nullptr;
-}
-
 struct TabletOptionsWindow : ::testing::Test {
   void SetUp() override {
     Json& d = bed.shell().bed.server.store().table("data");
@@ -100,7 +92,7 @@ struct TabletOptionsWindow : ::testing::Test {
     ASSERT_GE(row, 0) << name.toStdString();
     QQuickItem* tile = bed.find("foodTile_" + QString::number(row));
     ASSERT_TRUE(tile);
-    ASSERT_TRUE(bed.tap(below(tile, "addButton_0")));
+    ASSERT_TRUE(bed.tap(WindowTestBed::below(tile, "addButton_0", true)));
     bed.advance(MenuPageController::kAddQuiet);
     ASSERT_TRUE(bed.waitFor([&] { return options() != nullptr && !bed.pageMoving(); }));
     bed.advance(OptionsPageController::kFillDelay);
@@ -146,11 +138,11 @@ TEST_F(TabletOptionsWindow, ChoosingEveryStepAndAddingToTheCart) {
   // Two of the first add-on by its plus.
   QQuickItem* tile = bed.find("modifierTile_2_0");
   ASSERT_TRUE(tile);
-  ASSERT_TRUE(bed.tap(below(tile, "optionPlus")));
+  ASSERT_TRUE(bed.tap(WindowTestBed::below(tile, "optionPlus", true)));
   bed.advance(OptionsPageController::kTileQuiet);
-  ASSERT_TRUE(bed.tap(below(bed.find("modifierTile_2_0"), "optionPlus")));
+  ASSERT_TRUE(bed.tap(WindowTestBed::below(bed.find("modifierTile_2_0"), "optionPlus", true)));
   bed.advance(OptionsPageController::kTileQuiet);
-  ASSERT_TRUE(bed.waitFor([&] { return WindowTestBed::texts(below(bed.find("modifierTile_2_0"), "optionCount")) == QStringList{"2"}; }));
+  ASSERT_TRUE(bed.waitFor([&] { return WindowTestBed::texts(WindowTestBed::below(bed.find("modifierTile_2_0"), "optionCount", true)) == QStringList{"2"}; }));
   EXPECT_TRUE(bed.textsOf("optionsSubtotalRow").contains("$1,234.50"));
 
   const std::string id = lineId();
@@ -189,9 +181,9 @@ TEST_F(TabletOptionsWindow, Screenshots) {
       tapAndWait("optionsRight", OptionsPageController::kFooterQuiet);
       tapAndWait("modifierTile_1_0", OptionsPageController::kTileQuiet);
       tapAndWait("optionsRight", OptionsPageController::kFooterQuiet);
-      ASSERT_TRUE(bed.tap(below(bed.find("modifierTile_2_1"), "optionPlus")));
+      ASSERT_TRUE(bed.tap(WindowTestBed::below(bed.find("modifierTile_2_1"), "optionPlus", true)));
       bed.advance(OptionsPageController::kTileQuiet);
-      ASSERT_TRUE(bed.tap(below(bed.find("modifierTile_2_0"), "optionPlus")));
+      ASSERT_TRUE(bed.tap(WindowTestBed::below(bed.find("modifierTile_2_0"), "optionPlus", true)));
       bed.advance(OptionsPageController::kTileQuiet);
       bed.settle(300);
       bed.shoot("tablet_OptionsPageModifiers_" + tag);

@@ -34,14 +34,6 @@ namespace {
 using namespace std::chrono_literals;
 using testing::WindowTestBed;
 
-QQuickItem* below(QQuickItem* root, const QString& name) {
-  if (!root) return nullptr;
-  if (root->objectName() == name) return root;
-  for (QQuickItem* child : root->childItems())
-    if (QQuickItem* found = below(child, name)) return found;
-  return nullptr;
-}
-
 struct TabletReceiptWindow : ::testing::Test {
   void SetUp() override {
     ASSERT_NE(cloud.listen(), 0);
@@ -91,9 +83,9 @@ struct TabletReceiptWindow : ::testing::Test {
     ASSERT_TRUE(bed.waitForPage("MemberJoinCreate"));
     bed.settle(100);
   }
-  bool typeIn(const char* field, const QString& keys) { return bed.typeInto(below(bed.find(field), "inputTextFieldInput"), keys); }
+  bool typeIn(const char* field, const QString& keys) { return bed.typeInto(WindowTestBed::below(bed.find(field), "inputTextFieldInput"), keys); }
   QString fieldText(const char* field) {
-    QQuickItem* input = below(bed.find(field), "inputTextFieldInput");
+    QQuickItem* input = WindowTestBed::below(bed.find(field), "inputTextFieldInput");
     return input ? input->property("text").toString() : QString();
   }
   bool shown(const char* name) {
