@@ -17,7 +17,9 @@
 #include "ui/controls/future_action.h"
 #include "ui/controls/navigator.h"
 #include "ui/controls/number_input_controller.h"
+#include "ui/handheld/order_preview_controller.h"
 #include "ui/handheld/show_share_table.h"
+#include "ui/handheld/taking_order_page.h"
 
 namespace kelth::handheld {
 
@@ -54,28 +56,6 @@ std::optional<Party> partyOf(const QVariant& value) {
   } catch (const std::exception&) {
     return std::nullopt;
   }
-}
-
-HandheldPage previewInMapPlace(const std::string& orderId, const std::string& tableName, const Party& party) {
-  HandheldPage p;
-  p.name = QStringLiteral("OrderPreview");
-  p.page = handheldPage("DineInNextPagePlaceholder");
-  p.properties = {{"title", p.name},
-                  {"orderId", QString::fromStdString(orderId)},
-                  {"name", QString::fromStdString(tableName)},
-                  {"party", partyVariant(party)}};
-  return p;
-}
-
-HandheldPage newTableOrderPage(const std::string& tableName, int guests) {
-  HandheldPage p;
-  p.name = QStringLiteral("TakingOrderPage");
-  p.page = handheldPage("DineInNextPagePlaceholder");
-  p.properties = {{"title", p.name},
-                  {"orderType", QStringLiteral("stay")},
-                  {"tableName", QString::fromStdString(tableName)},
-                  {"guests", guests}};
-  return p;
 }
 
 std::optional<int> guestCount(const QString& text) {
@@ -247,7 +227,7 @@ QCoro::Task<> DineInPage::handleTableOrderList(std::vector<Party> parties, std::
   if (!m_shell) co_return;
   if (parties.size() == 1 && parties.front().orders.size() == 1) {
     const Party& party = parties.front();
-    replaceWith("/order-preview", previewInMapPlace(party.orders.front().orderID.value_or(""), tableName, party));
+    replaceWith("/order-preview", orderPreviewPage(*m_shell, {party.orders.front().orderID.value_or(""), tableName, party}));
     co_return;
   }
   if (parties.empty() || (parties.size() == 1 && parties.front().orders.empty())) {
@@ -263,7 +243,7 @@ QCoro::Task<> DineInPage::handleTableOrderList(std::vector<Party> parties, std::
   if (answer && answer->canConvert<QVariantMap>()) {
     const QVariantMap choice = answer->toMap();
     if (const std::optional<Party> party = partyOf(choice.value("party"))) {
-      replaceWith("/order-preview", previewInMapPlace(choice.value("orderId").toString().toStdString(), tableName, *party));
+      replaceWith("/order-preview", orderPreviewPage(*m_shell, {choice.value("orderId").toString().toStdString(), tableName, *party}));
       co_return;
     }
   }
@@ -283,7 +263,9 @@ QCoro::Task<> DineInPage::guestCountRoad(std::string tableName) {
                    [handle = opened.handle](const QString& text) { handle.close(text); });
   const std::optional<QVariant> answer = co_await opened;
   if (!self || !answer) co_return;
-  if (const std::optional<int> n = guestCount(answer->toString())) replaceWith("/takingOrder", newTableOrderPage(tableName, *n));
+  if (!m_shell) co_return;
+  if (const std::optional<int> n = guestCount(answer->toString()))
+    replaceWith("/takingOrder", takingOrderPage(*m_shell, {"stay", tableName, *n, nullptr}));
 }
 
 }  // namespace kelth::handheld

@@ -44,10 +44,8 @@ inline constexpr double kDineInReserved = 100;
 // drawn at no size or less. 1 without a usable height.
 double dineInFactor(std::optional<double> sectionHeight, double available);
 
-// The pages the map opens in its place. The party goes as its wire form
-// (`partyVariant`) and reads back with `partyOf`.
-HandheldPage previewInMapPlace(const std::string& orderId, const std::string& tableName, const Party& party);
-HandheldPage newTableOrderPage(const std::string& tableName, int guests);
+// The sheet's answer carries the party as its wire form (`partyVariant`),
+// read back with `partyOf`.
 QVariantMap partyVariant(const Party& party);
 std::optional<Party> partyOf(const QVariant& value);
 

@@ -7,14 +7,18 @@
 
 #include <QJsonDocument>
 
+#include "core/date_time.h"
 #include "records/order/party.h"
+#include "standin/sample_order_lists.h"
 #include "standin/standin_reply.h"
 #include "support/scoped_zone.h"
 #include "ui/controls/future_action.h"
 #include "ui/controls/tables/table_dialogs.h"
 #include "ui/handheld/dine_in_page.h"
 #include "ui/handheld/handheld_routes.h"
+#include "ui/handheld/order_preview_controller.h"
 #include "ui/handheld/show_share_table.h"
+#include "ui/handheld/taking_order_page.h"
 #include "tests/ui/handheld/handheld_test_support.h"
 
 namespace kelth::handheld_dine_in_tests {
@@ -42,6 +46,8 @@ struct DineIn : ::testing::Test {
   void SetUp() override {
     t.start();
     t.onMain("1111");
+    // The orders the parties hold, as the server keeps them: the preview opened in the map's place reads its order.
+    standin::seedOrderLists(t.bed.server.store(), DateTime::nowLocal());
     parties() = standinParties();
     openMap();
   }
@@ -63,10 +69,10 @@ struct DineIn : ::testing::Test {
   // The sample parties, and two more at T6 and a party without orders at T3.
   static Json standinParties() {
     Json all = Json::parse(R"([])");
-    all.push_back(party("p-1", "T1", Json::array({order("o-101", "seated")})));
-    all.push_back(party("p-2", "T4", Json::array({order("o-102", "sent"), order("o-103", "paid")})));
-    all.push_back(party("p-6a", "T6", Json::array({order("o-601", "paid")}), "2026-12-15T19:00:00.000Z"));
-    all.push_back(party("p-6b", "T6", Json::array({order("o-602", "seated", Json())}), "2026-12-15T17:00:00.000Z"));
+    all.push_back(party("p-1", "T1", Json::array({order("ol-101", "seated")})));
+    all.push_back(party("p-2", "T4", Json::array({order("ol-102", "sent"), order("ol-103", "paid")})));
+    all.push_back(party("p-6a", "T6", Json::array({order("ol-104", "paid")}), "2026-12-15T19:00:00.000Z"));
+    all.push_back(party("p-6b", "T6", Json::array({order("ol-105", "seated", Json())}), "2026-12-15T17:00:00.000Z"));
     all.push_back(party("p-3", "T3", Json::array()));
     return all;
   }
@@ -97,6 +103,15 @@ struct DineIn : ::testing::Test {
     t.settle();
   }
   HandheldPageHolder* opened() { return t.nav().top<HandheldPageHolder>(); }
+  // What the page in the map's place was opened with.
+  const OrderPreview* preview() {
+    auto* c = opened() ? qobject_cast<OrderPreviewController*>(opened()->pageController()) : nullptr;
+    return c ? &c->preview() : nullptr;
+  }
+  const TakingOrderArgs* newOrder() {
+    auto* c = opened() ? qobject_cast<TakingOrderPageController*>(opened()->pageController()) : nullptr;
+    return c ? &c->args() : nullptr;
+  }
 
   HandheldBed t;
 };
@@ -204,11 +219,11 @@ TEST_F(DineIn, OnePartyWithOneOrderReplacesTheMapWithItsPreview) {
   EXPECT_EQ(t.nav().names(), (std::vector<std::string>{"/main", "/order-preview"}));
   ASSERT_NE(opened(), nullptr);
   EXPECT_EQ(opened()->name(), "OrderPreview");
-  EXPECT_EQ(opened()->properties().value("orderId").toString(), "o-101");
-  EXPECT_EQ(opened()->properties().value("name").toString(), "T1");
-  const std::optional<Party> p = partyOf(opened()->properties().value("party"));
-  ASSERT_TRUE(p);
-  EXPECT_EQ(p->id, "p-1");
+  ASSERT_NE(preview(), nullptr);
+  EXPECT_EQ(preview()->orderId, "ol-101");
+  EXPECT_EQ(preview()->name, "T1");
+  ASSERT_TRUE(preview()->party);
+  EXPECT_EQ(preview()->party->id, "p-1");
 }
 
 TEST_F(DineIn, NoPartyOrAPartyWithoutOrdersAsksTheGuestCount) {
@@ -239,9 +254,11 @@ TEST_F(DineIn, NoPartyOrAPartyWithoutOrdersAsksTheGuestCount) {
     EXPECT_EQ(t.nav().names(), (std::vector<std::string>{"/main", "/takingOrder"}));
     ASSERT_NE(opened(), nullptr);
     EXPECT_EQ(opened()->name(), "TakingOrderPage");
-    EXPECT_EQ(opened()->properties().value("orderType").toString(), "stay");
-    EXPECT_EQ(opened()->properties().value("tableName").toString(), c.table);
-    EXPECT_EQ(opened()->properties().value("guests").toInt(), c.answer->toString().toInt());
+    ASSERT_NE(newOrder(), nullptr);
+    EXPECT_EQ(newOrder()->orderType, "stay");
+    EXPECT_EQ(newOrder()->tableName, c.table);
+    EXPECT_EQ(newOrder()->guestNumber, c.answer->toString().toInt());
+    EXPECT_EQ(newOrder()->order, nullptr);
   }
 }
 
@@ -254,8 +271,10 @@ TEST_F(DineIn, TwoOrdersOrTwoPartiesOpenTheSheetAndItsAnswersLeadOn) {
   sheet->chooseOrder(0, 1);
   finish(std::move(road));
   EXPECT_EQ(t.nav().names(), (std::vector<std::string>{"/main", "/order-preview"}));
-  EXPECT_EQ(opened()->properties().value("orderId").toString(), "o-103");
-  EXPECT_EQ(partyOf(opened()->properties().value("party"))->id, "p-2");
+  ASSERT_NE(preview(), nullptr);
+  EXPECT_EQ(preview()->orderId, "ol-103");
+  ASSERT_TRUE(preview()->party);
+  EXPECT_EQ(preview()->party->id, "p-2");
 
   // Two parties: "addParty" asks the guest count.
   openMap();
@@ -266,7 +285,8 @@ TEST_F(DineIn, TwoOrdersOrTwoPartiesOpenTheSheetAndItsAnswersLeadOn) {
   answerTop("5");
   finish(std::move(road));
   EXPECT_EQ(opened()->name(), "TakingOrderPage");
-  EXPECT_EQ(opened()->properties().value("tableName").toString(), "T6");
+  ASSERT_NE(newOrder(), nullptr);
+  EXPECT_EQ(newOrder()->tableName, "T6");
 }
 
 TEST_F(DineIn, TheSheetClosedBesideItReloadsTheSelectedSection) {

@@ -12,12 +12,15 @@
 #include <QQuickWindow>
 
 #include "app/window_context.h"
+#include "core/date_time.h"
 #include "ui/controls/dialog_service.h"
 #include "ui/controls/i18n.h"
 #include "ui/controls/navigator.h"
 #include "ui/controls/scale.h"
 #include "ui/handheld/handheld_routes.h"
 #include "ui/handheld/handheld_shell.h"
+#include "ui/handheld/taking_order_page.h"
+#include "standin/sample_order_lists.h"
 #include "tests/ui/support/pos_shell_support.h"
 #include "tests/ui/support/window_test_bed.h"
 
@@ -28,6 +31,8 @@ using testing::WindowTestBed;
 
 struct HandheldDineInWindow : ::testing::Test {
   void SetUp() override {
+    // The orders the parties hold, as the server keeps them: the preview reads its order.
+    standin::seedOrderLists(bed.shell().bed.server.store(), DateTime::nowLocal());
     Json& parties = bed.shell().bed.server.store().table("parties");
     parties = Json::array();
     const auto order = [](const char* id, const char* number, const char* status, double due) {
@@ -38,11 +43,11 @@ struct HandheldDineInWindow : ::testing::Test {
       return Json{{"id", id}, {"name", table}, {"partySize", 2}, {"tables", Json::array({table})},
                   {"tableType", "dinein"}, {"orders", std::move(orders)}};
     };
-    parties.push_back(party("p-1", "T1", Json::array({order("o-101", "A101 Dine In", "seated", 42.5)})));
-    parties.push_back(party("p-2", "T4", Json::array({order("o-102", "A102 Dine In", "sent", 88.0),
-                                                      order("o-103", "A103 Dine In", "paid", 0.0)})));
-    parties.push_back(party("p-6a", "T6", Json::array({order("o-601", "A601 Dine In", "check", 19.0)})));
-    parties.push_back(party("p-6b", "T6", Json::array({order("o-602", "A602 Dine In", "seated", 7.25)})));
+    parties.push_back(party("p-1", "T1", Json::array({order("ol-101", "A101 Dine In", "seated", 42.5)})));
+    parties.push_back(party("p-2", "T4", Json::array({order("ol-102", "A102 Dine In", "sent", 88.0),
+                                                      order("ol-103", "A103 Dine In", "paid", 0.0)})));
+    parties.push_back(party("p-6a", "T6", Json::array({order("ol-104", "A601 Dine In", "check", 19.0)})));
+    parties.push_back(party("p-6b", "T6", Json::array({order("ol-105", "A602 Dine In", "seated", 7.25)})));
     ASSERT_TRUE(bed.open());
   }
   Navigator& nav() { return bed.handheld()->navigator(); }
@@ -73,7 +78,7 @@ struct HandheldDineInWindow : ::testing::Test {
     }
     ASSERT_TRUE(bed.waitFor([&] { return bed.find("dineInTable_T1") && !bed.pageMoving(); }));
     // The live colours are in once the first load answered.
-    ASSERT_TRUE(bed.waitFor([&] { return bed.find("dineInTable_T7") && bed.find("dineInTable_T7")->property("color") != bed.find("dineInTable_T2")->property("color"); }));
+    ASSERT_TRUE(bed.waitFor([&] { return bed.find("dineInTable_T7") && bed.find("dineInTable_T7")->property("color") != bed.find("dineInTable_T5")->property("color"); }));
   }
   QString opened() {
     auto* holder = nav().top<handheld::HandheldPageHolder>();
@@ -105,7 +110,7 @@ TEST_F(HandheldDineInWindow, TheMapsRoadsToThePreviewTheSheetTheGuestCountAndBac
   ASSERT_TRUE(bed.tap("shareOrder_0_1"));
   ASSERT_TRUE(bed.waitFor([&] { return bed.route() == "/order-preview" && !bed.pageMoving(); }));
   EXPECT_FALSE(bed.find("ShowShareTable"));
-  EXPECT_EQ(nav().top<handheld::HandheldPageHolder>()->properties().value("orderId").toString(), "o-103");
+  EXPECT_EQ(nav().top<handheld::HandheldPageHolder>()->properties().value("orderId").toString(), "ol-103");
 
   // Two parties: the clear question, answered No; a tap beside the sheet closes it.
   onMap();
@@ -138,11 +143,14 @@ TEST_F(HandheldDineInWindow, TheMapsRoadsToThePreviewTheSheetTheGuestCountAndBac
   ASSERT_TRUE(bed.tap("guestNumberConfirm"));
   ASSERT_TRUE(bed.waitFor([&] { return bed.route() == "/takingOrder" && !bed.pageMoving(); }));
   EXPECT_EQ(opened(), "TakingOrderPage");
-  EXPECT_EQ(nav().top<handheld::HandheldPageHolder>()->properties().value("guests").toInt(), 3);
+  auto* taking = qobject_cast<handheld::TakingOrderPageController*>(
+      nav().top<handheld::HandheldPageHolder>()->pageController());
+  ASSERT_NE(taking, nullptr);
+  EXPECT_EQ(taking->args().guestNumber, 3);
 
-  // The close symbol answers "0": the map stays.
+  // The close symbol answers "0": the map stays (T2 now holds the new order).
   onMap();
-  ASSERT_TRUE(bed.tap("dineInTable_T2"));
+  ASSERT_TRUE(bed.tap("dineInTable_T3"));
   ASSERT_TRUE(bed.waitFor("DineInGuestSheet"));
   ASSERT_TRUE(bed.tap("guestNumberClose"));
   ASSERT_TRUE(bed.waitGone("DineInGuestSheet"));

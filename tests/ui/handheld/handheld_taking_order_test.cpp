@@ -122,9 +122,11 @@ TEST_F(HandheldTakingOrder, AnExistingOrderSendsNothingAndShowsItsLinesAtOnce) {
 }
 
 TEST_F(HandheldTakingOrder, ANewOrderForTable12With3GuestsIsPostedOnceWithTheSignedInStaff) {
-  QPointer<TakingOrderPageController> p = open(table12());
+  nav().replaceAll("/main");
+  ASSERT_TRUE(nav().push("/takingOrder", QVariant::fromValue(takingOrderPage(*bed.shell, table12()))));
+  // The header at once, the body after the answer (read before any turn of the loop can bring it).
+  QPointer<TakingOrderPageController> p = page();
   ASSERT_TRUE(p);
-  // The header at once, the body after the answer.
   EXPECT_NE(p->header(), nullptr);
   EXPECT_TRUE(p->loading());
   ASSERT_TRUE(bed.settleUntil([&] { return p && !p->loading(); }));

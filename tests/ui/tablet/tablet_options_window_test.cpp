@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStyleHints>
 
 #include "records/settings/tablet_order_setting.h"
 #include "services/holders/holders.h"
@@ -138,11 +140,18 @@ TEST_F(TabletOptionsWindow, ChoosingEveryStepAndAddingToTheCart) {
   // Two of the first add-on by its plus.
   QQuickItem* tile = bed.find("modifierTile_2_0");
   ASSERT_TRUE(tile);
-  ASSERT_TRUE(bed.tap(WindowTestBed::below(tile, "optionPlus", true)));
-  bed.advance(OptionsPageController::kTileQuiet);
-  ASSERT_TRUE(bed.tap(WindowTestBed::below(bed.find("modifierTile_2_0"), "optionPlus", true)));
-  bed.advance(OptionsPageController::kTileQuiet);
-  ASSERT_TRUE(bed.waitFor([&] { return WindowTestBed::texts(WindowTestBed::below(bed.find("modifierTile_2_0"), "optionCount", true)) == QStringList{"2"}; }));
+  const auto count = [&] { return WindowTestBed::texts(WindowTestBed::below(bed.find("modifierTile_2_0"), "optionCount", true)); };
+  // The tap is handled once the window takes its events: the quiet time goes by
+  // on the test's clock until its change shows.
+  const auto plusUntil = [&](const char* shown) {
+    if (!bed.tap(WindowTestBed::below(bed.find("modifierTile_2_0"), "optionPlus", true))) return false;
+    for (int i = 0; i < 50 && count() != QStringList{shown}; ++i) bed.advance(OptionsPageController::kTileQuiet);
+    return count() == QStringList{shown};
+  };
+  ASSERT_TRUE(plusUntil("1"));
+  // Past the double-click time: a second press at once is the window's double click.
+  bed.settle(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+  ASSERT_TRUE(plusUntil("2"));
   EXPECT_TRUE(bed.textsOf("optionsSubtotalRow").contains("$1,234.50"));
 
   const std::string id = lineId();
