@@ -88,6 +88,8 @@ TEST_F(TabletHeader, HomeInSelfOrderLeavesANotOpenOrderAndLogsIt) {
   const std::string id = guestOrder();
   (*t.storedOrder(id))["orderStatus"] = "paid";
   home();
+  // The terminal's unlock follows the way home; it may still be on its way.
+  t.settleUntil([&] { return asked().size() >= 2; });
   EXPECT_EQ(asked(), (std::vector<std::string>{"GET /api/order/" + id, "GET /api/order/unlock"}));
   EXPECT_TRUE(t.settleUntil([&] { return t.logged(std::string(TabletHeaderController::kNotVoided) + id); }));
   EXPECT_EQ(t.storedOrder(id)->value("orderStatus", ""), "paid");
