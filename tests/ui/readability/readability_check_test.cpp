@@ -24,6 +24,7 @@
 
 #include "app/window_context.h"
 #include "core/translations.h"
+#include "standin/local_store.h"
 #include "standin/sample_store_data.h"
 #include "tests/ui/support/pos_shell_support.h"
 #include "tests/ui/support/window_test_bed.h"
@@ -100,6 +101,9 @@ QSet<QString> keptAsInEnglish(const QString& language) {
 QSet<QString> serverValues() {
   QSet<QString> out;
   collectStrings(standin::sampleStoreData(), out);
+  // The terminals' names the back office gives.
+  const auto store = standin::LocalStore::sample();
+  if (const Json* terminals = store->find("terminals")) collectStrings(*terminals, out);
   return out;
 }
 
@@ -226,6 +230,8 @@ class Walk {
     const bool scrolls = item->inherits("QQuickFlickable");
     if (item->clip() || scrolls) shown = shown.intersected(frame);
     if (item->clip() && !scrolls) fixed = fixed.intersected(frame);
+    // Not even the window's edge cuts it: a swipe brings it in.
+    if (scrolls) fixed = QRectF(-1e6, -1e6, 2e6, 2e6);
     const QString here = path + QLatin1Char('/') +
                          (item->objectName().isEmpty() ? QString::fromLatin1(item->metaObject()->className())
                                                        : item->objectName());
@@ -331,8 +337,11 @@ class ReadabilityCheck {
     }
     for (const QSize size : {kSmallWindow, m_design}) {
       m_bed.window().resize(size);
-      // The platform hands the new size on through the event loop.
-      if (!m_bed.waitFor([&] { return m_bed.window().size() == size; })) {
+      // The platform hands the new size on through the event loop; the window
+      // reports it before its content is laid out at it.
+      if (!m_bed.waitFor([&] {
+            return m_bed.window().size() == size && m_bed.window().contentItem()->size() == QSizeF(size);
+          })) {
         m_findings.push_back({route, QStringLiteral("window not resized"), {}, QSizeF(size), {}});
         continue;
       }
@@ -349,7 +358,7 @@ class ReadabilityCheck {
       m_findings.insert(m_findings.end(), walk.findings.begin(), walk.findings.end());
     }
     m_bed.window().resize(kSmallWindow);
-    m_bed.waitFor([&] { return m_bed.window().size() == kSmallWindow; });
+    m_bed.waitFor([&] { return m_bed.window().contentItem()->size() == QSizeF(kSmallWindow); });
     if (!home) {
       nav.pop();
       m_bed.waitFor([&] { return !m_bed.pageMoving() && m_bed.route() != route; });
@@ -432,7 +441,7 @@ TEST(ReadabilityCheck, KioskPages) {
   expectReadable(QStringLiteral("kiosk"), check.run(pages));
 }
 
-TEST(ReadabilityCheck, DISABLED_HandheldPages) {
+TEST(ReadabilityCheck, HandheldPages) {
   WindowTestBed bed(WindowTestBed::Front::Handheld);
   ASSERT_TRUE(bed.open());
   const std::vector<Page> pages = {

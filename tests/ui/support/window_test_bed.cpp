@@ -24,6 +24,7 @@
 #include "ui/handheld/handheld_shell.h"
 #include "app/presentation_display_host.h"
 #include "app/qml_setup.h"
+#include "core/flavor_utils.h"
 #include "ui/controls/focus_keyboard.h"
 #include "ui/controls/scale.h"
 #include "ui/kiosk/kiosk_shell.h"
@@ -236,6 +237,8 @@ bool WindowTestBed::open() {
     d->tablet->attachTo(*d->engine);
   } else if (handheld) {
     s.bed.storage->setPosMode("handpos");
+    // The running terminal's version, as the app sets it; the main page shows it.
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(BuildInfo::version().data(), qsizetype(BuildInfo::version().size())));
     d->handheld = std::make_unique<handheld::HandheldShell>(handheldShellDeps(*s.context, &s.timers));
     d->handheld->attachTo(*d->engine);
   } else {
