@@ -8,13 +8,13 @@
 #include "records/customer/customer.h"
 #include "records/customer/member.h"
 #include "records/order/order.h"
-#include "records/wire/create_order_request.h"
 #include "services/cloud/cloud_address.h"
 #include "services/cloud/cloud_service.h"
 #include "services/cloud/cloud_support.h"
 #include "services/cloud/self_order_members.h"
 #include "services/holders/holders.h"
 #include "services/order/order_service.h"
+#include "services/order/self_order_start.h"
 #include "services/store/store_data.h"
 #include "ui/controls/debouncer.h"
 #include "ui/controls/dialog_service.h"
@@ -164,25 +164,12 @@ void MemberJoinController::log(std::string line) {
   if (m_shell && m_shell->deps().env) startDetached(LogService(m_shell->deps().env).info(std::move(line)), "kiosk log line");
 }
 
-QCoro::Task<bool> MemberJoinController::createOrderAndGo(std::optional<std::string> id, std::optional<std::string> name,
-                                                         std::optional<std::string> phone) {
+QCoro::Task<bool> MemberJoinController::createOrderAndGo(SelfOrderGuest guest) {
   QPointer<MemberJoinController> self(this);
   OrderService* orders = m_shell ? m_shell->deps().orderService : nullptr;
   if (!orders) co_return false;
-  CreateOrderRequest request;
-  request.orderType = text(m_orderType);
-  request.guests = "1";
-  request.deliveryFee = "0";
-  request.customerId = std::move(id);
-  request.customerName = std::move(name);
-  request.customerPhone = std::move(phone);
-  std::shared_ptr<const Order> order;
-  try {
-    // A failure was shown by the local server's client.
-    order = co_await orders->createOrder(std::move(request));
-  } catch (const std::exception&) {
-  }
-  if (!self || !self->m_shell || !order) co_return false;
+  const bool made = co_await startSelfOrder(*orders, text(m_orderType), std::move(guest));
+  if (!self || !self->m_shell || !made) co_return false;
   self->m_shell->navigator().push("/menu");
   co_return true;
 }
@@ -217,10 +204,7 @@ QCoro::Task<> MemberJoinController::signIn() {
     showToast(QString::fromLatin1(kNotFound));
     co_return;
   }
-  std::string customerPhone = phone;
-  if (!customer->phoneNumbers.empty() && customer->phoneNumbers.front() && customer->phoneNumbers.front()->phone)
-    customerPhone = *customer->phoneNumbers.front()->phone;
-  co_await createOrderAndGo(customer->id.value_or(""), customer->fName + " " + customer->lName, customerPhone);
+  co_await createOrderAndGo(selfOrderGuestOfCustomer(*customer, phone));
 }
 
 QCoro::Task<> MemberJoinController::signUp() {
@@ -260,8 +244,7 @@ QCoro::Task<> MemberJoinController::signUp() {
   }
   const Member member = *answer->member;
   if (Holders* holders = m_shell->deps().holders) holders->member.set(member);
-  const std::string name = member.fName.value_or("") + " " + member.lName.value_or("");
-  const bool went = co_await createOrderAndGo(member.customerID.value_or(""), name, member.phone.value_or(""));
+  const bool went = co_await createOrderAndGo(selfOrderGuestOfMember(member));
   if (!self) co_return;
   // The menu was pushed over this page; the overlay goes either way.
   (void)went;
@@ -271,7 +254,7 @@ QCoro::Task<> MemberJoinController::signUp() {
 QCoro::Task<> MemberJoinController::skip() {
   m_inputOpen = false;
   Q_EMIT changed();
-  co_await createOrderAndGo(std::nullopt, std::nullopt, std::nullopt);
+  co_await createOrderAndGo({});
 }
 
 }  // namespace kelth

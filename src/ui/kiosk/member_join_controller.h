@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 
+#include "services/order/self_order_start.h"
 #include "ui/controls/future_action.h"
 
 namespace kelth {
@@ -123,8 +124,7 @@ class MemberJoinController : public QObject {
   void showNotice();
   void log(std::string line);
   // Creates the order and opens "/menu"; false when the creation failed.
-  QCoro::Task<bool> createOrderAndGo(std::optional<std::string> id, std::optional<std::string> name,
-                                     std::optional<std::string> phone);
+  QCoro::Task<bool> createOrderAndGo(SelfOrderGuest guest);
   std::string host() const;
   std::string strippedPhone() const;
 

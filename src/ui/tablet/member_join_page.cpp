@@ -5,7 +5,6 @@
 #include "records/customer/customer.h"
 #include "records/customer/member.h"
 #include "records/order/order.h"
-#include "records/wire/create_order_request.h"
 #include "services/cloud/cloud_address.h"
 #include "services/cloud/cloud_service.h"
 #include "services/cloud/cloud_support.h"
@@ -174,26 +173,12 @@ void MemberJoinCreateController::log(std::string line) {
     startDetached(LogService(m_shell->deps().env).info(std::move(line)), "tablet log line");
 }
 
-QCoro::Task<bool> MemberJoinCreateController::createOrderAndGo(std::optional<std::string> id,
-                                                               std::optional<std::string> name,
-                                                               std::optional<std::string> phone) {
+QCoro::Task<bool> MemberJoinCreateController::createOrderAndGo(SelfOrderGuest guest) {
   QPointer<MemberJoinCreateController> self(this);
   OrderService* orders = m_shell ? m_shell->deps().orderService : nullptr;
   if (!orders) co_return false;
-  CreateOrderRequest request;
-  request.orderType = text(m_orderType);
-  request.guests = "1";
-  request.deliveryFee = "0";
-  request.customerId = std::move(id);
-  request.customerName = std::move(name);
-  request.customerPhone = std::move(phone);
-  std::shared_ptr<const Order> order;
-  try {
-    order = co_await orders->createOrder(std::move(request));
-  } catch (const std::exception&) {
-    // Shown by the local server's client; the page stays.
-  }
-  if (!self || !self->m_shell || !order) co_return false;
+  const bool made = co_await startSelfOrder(*orders, text(m_orderType), std::move(guest));
+  if (!self || !self->m_shell || !made) co_return false;
   self->m_shell->navigator().push("/menu");
   co_return true;
 }
@@ -223,8 +208,7 @@ QCoro::Task<> MemberJoinCreateController::join() {
   }
   const Member member = *answer->member;
   if (Holders* holders = m_shell->deps().holders) holders->member.set(member);
-  co_await createOrderAndGo(member.customerID.value_or(""),
-                            member.fName.value_or("") + " " + member.lName.value_or(""), member.phone.value_or(""));
+  co_await createOrderAndGo(selfOrderGuestOfMember(member));
   if (!self) co_return;
   if (dialogs) dialogs->dismissBusy();
 }
@@ -262,14 +246,11 @@ QCoro::Task<> MemberJoinCreateController::signIn() {
     toast(QString::fromLatin1(kNotFound));
     co_return;
   }
-  std::string customerPhone;
-  if (!customer->phoneNumbers.empty() && customer->phoneNumbers.front() && customer->phoneNumbers.front()->phone)
-    customerPhone = *customer->phoneNumbers.front()->phone;
-  co_await createOrderAndGo(customer->id.value_or(""), customer->fName + " " + customer->lName, customerPhone);
+  co_await createOrderAndGo(selfOrderGuestOfCustomer(*customer, {}));
 }
 
 QCoro::Task<> MemberJoinCreateController::skip() {
-  co_await createOrderAndGo(std::nullopt, std::nullopt, std::nullopt);
+  co_await createOrderAndGo({});
 }
 
 }  // namespace kelth::tablet

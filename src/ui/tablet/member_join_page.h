@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 
+#include "services/order/self_order_start.h"
 #include "ui/controls/debouncer.h"
 #include "ui/controls/future_action.h"
 #include "ui/tablet/tablet_routes.h"
@@ -100,8 +101,7 @@ class MemberJoinCreateController : public QObject {
   void verifyPhone();
   QCoro::Task<> checkPhone(std::string digits);
   // Creates the order and opens "/menu"; false when the order was not made.
-  QCoro::Task<bool> createOrderAndGo(std::optional<std::string> id, std::optional<std::string> name,
-                                     std::optional<std::string> phone);
+  QCoro::Task<bool> createOrderAndGo(SelfOrderGuest guest);
   void toast(const QString& text);
   void log(std::string line);
   std::string host() const;
