@@ -105,7 +105,7 @@ Rectangle {
             Grid {
                 id: keys
                 columns: 3
-                readonly property real cell: Math.min(dialog.key, (parent.width - percents.width - parent.spacing) / 3)
+                readonly property real cell: (parent.width - percents.width - parent.spacing) / 3
                 Repeater {
                     model: ["1", "2", "3", "4", "5", "6", "7", "8", "9", "00", "0", "backspace"]
                     Rectangle {

@@ -61,17 +61,19 @@ Rectangle {
             }
         }
         Item { width: 1; height: 10 * dialog.hf }
-        Row {
+        // More than two buttons go two by two, so that no label is cut.
+        Grid {
             id: buttons
             width: parent.width
             spacing: 12 * dialog.wf
+            columns: count > 2 ? 2 : Math.max(1, count)
             readonly property int count: dialog.controller ? dialog.controller.buttons.length : 1
             Repeater {
                 model: dialog.controller ? dialog.controller.buttons : []
                 Button {
                     required property string modelData
                     objectName: "complete_" + modelData
-                    width: (buttons.width - buttons.spacing * (buttons.count - 1)) / buttons.count
+                    width: (buttons.width - buttons.spacing * (buttons.columns - 1)) / buttons.columns
                     height: Math.max(DesignScale.minTapTarget, 80 * dialog.hf)
                     text: I18n.tr(modelData)
                     fontSize: 24 * dialog.ff

@@ -135,7 +135,8 @@ Rectangle {
             fontSize: 70 * view.ff
             iconSize: 40 * view.ff
             textColor: Theme.primaryDark
-            backgroundColor: "transparent"
+            backgroundColor: "white"
+            borderColor: Theme.primaryLight
             onKeyPress: (k) => view.controller.numberPadOnClicked(k)
         }
         Flickable {
