@@ -106,7 +106,8 @@ QCoro::Task<void> PaymentCompleteController::press(QString button) {
       if (locks) startDetached([](std::shared_ptr<LockService> l) -> QCoro::Task<> { co_await l->unlockOrder(); }(locks),
                                "unlock after payment");
     } else {
-      if ((button == QLatin1String("clearTable") || button == QLatin1String("done")) && parties) {
+      const bool clears = button == QLatin1String("clearTable") || button == QLatin1String("done");
+      if (clears && parties && !m_deps.tableCleared) {
         co_await parties->clearTable();
         if (!self) co_return;
       }
@@ -474,19 +475,21 @@ QCoro::Task<void> PaymentMethodViewController::showCompleteDialog(std::optional<
   std::optional<bool> autoClean;
   if (const auto data = m_deps.store ? m_deps.store->cachedData() : nullptr; data && data->posOtherSetting)
     autoClean = data->posOtherSetting->autoCleanTable;
+  bool cleared = false;
   if (autoClean == true && m_deps.parties) {
     try {
-      co_await m_deps.parties->clearTable();
+      cleared = co_await m_deps.parties->clearTable();
     } catch (const std::exception&) {
       // Shown once by the client; the dialog still offers its roads.
     }
-    if (!self) co_return;
+    if (!live(self)) co_return;
   }
   PaymentCompleteController::Deps deps;
   deps.order = state.order;
   for (const SimpleOrder& s : state.orders.value_or(std::vector<SimpleOrder>{})) deps.statuses.push_back(s.orderStatus);
   if (!state.orders && state.order) deps.statuses.push_back(state.order->orderStatus);
   deps.autoCleanTable = autoClean;
+  deps.tableCleared = cleared;
   deps.translator = m_deps.translator;
   deps.notifier = m_deps.notifier;
   deps.parties = m_deps.parties;
@@ -507,6 +510,7 @@ QCoro::Task<void> PaymentMethodViewController::showCompleteDialog(std::optional<
   const DialogHandle handle = opened.handle;
   QObject::connect(dialog.get(), &PaymentCompleteController::closed, dialog.get(), [handle] { handle.close(true); });
   m_completeShown = true;
+  m_complete = dialog.get();
   co_await opened;
 }
 

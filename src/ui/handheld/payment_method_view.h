@@ -92,6 +92,9 @@ class PaymentCompleteController : public QObject {
     std::shared_ptr<const Order> order;
     std::vector<std::string> statuses;  // of the group's invoices
     std::optional<bool> autoCleanTable;
+    // The auto clean cleared the table before the dialog: "done" does not
+    // clear it a second time (the party is gone, the request would fail).
+    bool tableCleared = false;
     std::shared_ptr<const Translator> translator;
     PaymentNotifier* notifier = nullptr;
     const PartyService* parties = nullptr;
@@ -177,8 +180,9 @@ class PaymentMethodViewController : public QObject {
   QCoro::Task<void> getPartyId(std::optional<std::string> tableName, std::string orderId);
   QCoro::Task<void> showCCReceiptOption();
   QCoro::Task<void> showCompleteDialog(std::optional<std::string> tableName, std::string orderId);
-  // Ends once the last complete dialog opened (for tests).
+  // Whether a complete dialog opened, and the one still open (for tests).
   bool completeDialogShown() const { return m_completeShown; }
+  PaymentCompleteController* completeDialog() const { return m_complete; }
 
  Q_SIGNALS:
   void changed();
@@ -205,6 +209,7 @@ class PaymentMethodViewController : public QObject {
   QPointer<QObject> m_tipHolder;  // the route of the open tip page
   QPointer<CreditCardPaymentPageController> m_tipPage;
   bool m_completeShown = false;
+  QPointer<PaymentCompleteController> m_complete;
   bool m_disposed = false;
 };
 

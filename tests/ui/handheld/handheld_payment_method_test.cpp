@@ -18,6 +18,7 @@
 #include "ui/handheld/payment_method_view.h"
 #include "ui/handheld/payment_page_controller.h"
 #include "tests/ui/handheld/handheld_test_support.h"
+#include "standin/routes/party_store.h"
 #include "tests/ui/pos/split_check/split_check_support.h"
 
 namespace kelth {
@@ -310,7 +311,8 @@ Json dueOrder(const char* id, double amount) {
 }
 
 struct MethodBed : testing::HandheldBed {
-  MethodBed() {
+  explicit MethodBed(const std::function<void(Json& data)>& editData = {}) {
+    if (editData) editData(bed.server.store().table("data"));
     storage().setCreditCardTestMode(true);
     deps.sendEReceipt = [this](std::string contact, std::string channel, std::string id) -> QCoro::Task<> {
       sent.push_back(contact + "|" + channel + "|" + id);
@@ -414,6 +416,62 @@ TEST(HandheldPaymentMethod, CashWithAnEmptyEntryPaysTheAmountDueOnceAndShowsTheC
   EXPECT_NE(std::find(kinds.begin(), kinds.end(), "loading"), kinds.end());
   // The entry stays as it was: empty.
   EXPECT_TRUE(view->amountEmpty());
+}
+
+TEST(HandheldPaymentMethod, APartialPaymentOffersPrintAndNextPaymentWhichEmptiesTheEntry) {
+  MethodBed t;
+  t.lock(dueOrder("order-1", 20));
+  auto view = t.open();
+  ASSERT_TRUE(view);
+  for (const char* k : {"1", "0", "00"}) view->typeKey(VirtualNumberKey::digit(k));
+  ASSERT_TRUE(testing::waitFor(view->tapTender(1)));
+  ASSERT_TRUE(t.settleUntil([&] { return view && view->completeDialog(); }));
+  EXPECT_EQ(t.notifier().value().order->orderStatus, "open");
+  EXPECT_EQ(view->completeDialog()->buttons(), (QStringList{"print", "nextPayment"}));
+  EXPECT_EQ(view->amountText().toStdString(), "$ 10.00");  // a payment leaves the entry as it was
+  testing::waitFor(view->completeDialog()->press("nextPayment"));
+  EXPECT_TRUE(view->amountEmpty());
+  ASSERT_TRUE(t.settleUntil([&] { return !t.topIs("PaymentCompleteDialog.qml"); }));
+  EXPECT_EQ(t.nav().currentRoute(), "/payment");
+}
+
+TEST(HandheldPaymentMethod, WithAutoCleanTheTableIsClearedBeforeTheDialogAndDoneReplacesThePage) {
+  MethodBed t([](Json& data) { data["posOtherSetting"]["autoCleanTable"] = true; });
+  const Json order = dueOrder("order-1", 20);
+  standin::seatPartyFor(t.bed.server.store(), order);
+  t.lock(order);
+  auto view = t.open();
+  ASSERT_TRUE(view);
+  t.bed.server.clearRequests();
+  ASSERT_TRUE(testing::waitFor(view->tapTender(1)));
+  ASSERT_TRUE(t.settleUntil([&] { return view && view->completeDialog(); }));
+  EXPECT_EQ(t.asked("POST", "/v2/party/clear"), 1u);
+  EXPECT_EQ(view->completeDialog()->buttons(), (QStringList{"print", "done"}));
+  const std::size_t unlocks = t.asked("GET", "/api/order/unlock");
+  view->completeDialog()->tap("done");
+  ASSERT_TRUE(t.settleUntil([&] { return t.nav().currentRoute() == "/dine-in"; }));
+  EXPECT_EQ(t.nav().names(), (std::vector<std::string>{"/main", "/dine-in"}));
+  // Cleared once: done does not clear a table the auto clean cleared.
+  EXPECT_EQ(t.asked("POST", "/v2/party/clear"), 1u);
+  EXPECT_EQ(t.asked("GET", "/api/order/unlock"), unlocks + 1);
+  EXPECT_EQ(t.dialogs().alertCount(), 0);
+}
+
+TEST(HandheldPaymentMethod, ARefusedCashTenderClosesTheOverlayAndTheNextTapPays) {
+  MethodBed t;
+  t.lock(dueOrder("order-1", 20));
+  auto view = t.open();
+  ASSERT_TRUE(view);
+  t.bed.server.clearRequests();
+  t.bed.server.replyOnce("POST", "/v2/payment/cash", standin::StandinReply::json({{"message", "no"}}, 400));
+  ASSERT_TRUE(testing::waitFor(view->tapTender(1)));
+  const auto kinds = t.scripted->kinds();
+  ASSERT_NE(std::find(kinds.begin(), kinds.end(), "loading"), kinds.end());
+  EXPECT_EQ(kinds.back(), "dismiss");
+  EXPECT_FALSE(view->completeDialogShown());
+  ASSERT_TRUE(testing::waitFor(view->tapTender(1)));
+  ASSERT_TRUE(t.settleUntil([&] { return view && view->completeDialogShown(); }));
+  EXPECT_EQ(t.asked("POST", "/v2/payment/cash"), 2u);
 }
 
 TEST(HandheldPaymentMethod, TwoQuickCashTapsGiveOneTender) {
