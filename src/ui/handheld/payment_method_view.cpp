@@ -45,6 +45,14 @@ std::string capitalisedPaymentType(std::string text) {
 
 }  // namespace
 
+std::optional<GiftCardToast> giftCardToast(std::optional<double> balance, double amount, bool paid) {
+  if (balance && MathUtils::toCents(*balance) != 0 && MathUtils::toCents(*balance) < MathUtils::toCents(amount))
+    return GiftCardToast{"Insufficient funds, Account Balance $" + plainAmount(*balance) + " is Paid.", 4000};
+  if (balance && MathUtils::toCents(*balance) == 0) return GiftCardToast{"Insufficient funds.", 4000};
+  if (!balance && !paid) return GiftCardToast{"Gift card not found", 3000};
+  return std::nullopt;
+}
+
 // ---- complete dialog
 
 PaymentCompleteController::PaymentCompleteController(Deps deps, QObject* parent)
@@ -397,13 +405,7 @@ QCoro::Task<void> PaymentMethodViewController::paymentOnClicked(int tenderTypeId
   if (!live(self) || refused) co_return;
 
   if (tenderTypeId == int(TenderTypeId::giftCard) && m_deps.inputs) {
-    const std::optional<double> balance = m_deps.inputs->giftCardBalance.value();
-    if (balance && *balance != 0 && MathUtils::toCents(*balance) < MathUtils::toCents(amount))
-      toast("Insufficient funds, Account Balance $" + plainAmount(*balance) + " is Paid.", 4000);
-    else if (balance && *balance == 0)
-      toast("Insufficient funds.", 4000);
-    else if (!balance && !ok)
-      toast("Gift card not found", 3000);
+    if (const auto t = giftCardToast(m_deps.inputs->giftCardBalance.value(), amount, ok)) toast(t->text, t->ms);
   }
   if (card) {
     if (!ok) {

@@ -54,6 +54,15 @@ namespace kelth::handheld {
 
 class SystemOverlays;
 
+// The toast after a gift-card payment, from the balance the payment found;
+// none when there is nothing to tell.
+struct GiftCardToast {
+  std::string text;
+  int ms = 0;
+  bool operator==(const GiftCardToast&) const = default;
+};
+std::optional<GiftCardToast> giftCardToast(std::optional<double> balance, double amount, bool paid);
+
 struct PaymentMethodViewDeps {
   PaymentNotifier* notifier = nullptr;  // none: nothing shows, nothing pays
   RightsGate* gate = nullptr;           // none: every tender is refused

@@ -299,6 +299,27 @@ TEST(HandheldPaymentComplete, ButtonsFollowTheInvoicesAndTheAutoCleanSetting) {
   EXPECT_EQ(PaymentCompleteController(d).paymentTypeText().toStdString(), "Cash");
 }
 
+TEST(HandheldGiftCardToast, TheBalanceTheGiftCardPaymentFound) {
+  using handheld::GiftCardToast;
+  struct Case {
+    std::optional<double> balance;
+    double amount;
+    bool paid;
+    std::optional<GiftCardToast> toast;
+  };
+  const std::vector<Case> cases = {
+      {12.5, 20, true, GiftCardToast{"Insufficient funds, Account Balance $12.5 is Paid.", 4000}},
+      {10.0, 20, true, GiftCardToast{"Insufficient funds, Account Balance $10.0 is Paid.", 4000}},
+      {0.0, 20, false, GiftCardToast{"Insufficient funds.", 4000}},
+      {std::nullopt, 20, false, GiftCardToast{"Gift card not found", 3000}},
+      {std::nullopt, 20, true, std::nullopt},
+      {30.0, 20, true, std::nullopt},
+      {20.0, 20, true, std::nullopt},  // exactly enough
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(handheld::giftCardToast(c.balance, c.amount, c.paid), c.toast) << c.balance.value_or(-1) << " " << c.paid;
+}
+
 // ---- against the stand-in
 
 Json dueOrder(const char* id, double amount) {
