@@ -40,7 +40,7 @@ Rectangle {
             height: Math.max(DesignScale.minTapTarget, 90 * dialog.hf)
             fontSize: 30 * dialog.ff
             autofocus: true
-            inputMethodHints: Qt.ImhNoPredictiveText
+            inputMethodHints: Qt.ImhNone  // sentences start with a capital
         }
         Button {
             objectName: "giftCardConfirm"
