@@ -439,6 +439,20 @@ TEST(HandheldPaymentMethod, CashWithAnEmptyEntryPaysTheAmountDueOnceAndShowsTheC
   EXPECT_TRUE(view->amountEmpty());
 }
 
+TEST(HandheldPaymentMethod, AZeroEntryPaysTheAmountDueToo) {
+  MethodBed t;
+  t.lock(dueOrder("order-1", 20));
+  auto view = t.open();
+  ASSERT_TRUE(view);
+  view->typeKey(VirtualNumberKey::digit("0"));
+  EXPECT_EQ(view->amountText().toStdString(), "$ 0.00");
+  const double due = t.notifier().getAmountDue();
+  t.bed.server.clearRequests();
+  ASSERT_TRUE(testing::waitFor(view->tapTender(1)));
+  ASSERT_EQ(t.asked("POST", "/v2/payment/cash"), 1u);
+  EXPECT_DOUBLE_EQ(std::stod(t.bed.server.requestsTo("POST", "/v2/payment/cash")[0].queryValue("paid_amount").value_or("0")), due);
+}
+
 TEST(HandheldPaymentMethod, APartialPaymentOffersPrintAndNextPaymentWhichEmptiesTheEntry) {
   MethodBed t;
   t.lock(dueOrder("order-1", 20));
