@@ -2,6 +2,7 @@
 
 #include "app/pos_shell_wiring.h"
 #include "app/window_context.h"
+#include "services/print/send_e_receipt.h"
 
 namespace kelth {
 
@@ -13,6 +14,15 @@ handheld::HandheldShellDeps handheldShellDeps(WindowContext& c, TimerSource* tim
   d.kitchen = c.kitchenServiceProvider();
   d.payments = c.paymentNotifierProvider();
   d.orderReads = &c.orderService2();
+  d.cardPayments = c.paymentServiceProvider();
+  d.tenderInputs = c.tenderInputs();
+  d.surchargeDiscount = c.surchargeDiscountNotifierProvider();
+  SendEReceiptDeps receipts;
+  receipts.storage = c.storage();
+  d.sendEReceipt = [sender = std::make_shared<SendEReceipt>(std::move(receipts))](
+                       std::string contact, std::string channel, std::string orderId) {
+    return sender->send(std::move(contact), std::move(channel), std::move(orderId));
+  };
   d.currentOrder = c.currentOrder();
   d.optionServices = c.orderOptionServices();
   d.lookup = &c.orderLookup();

@@ -3,7 +3,7 @@ import Kelth.Controls
 import Kelth.Handheld
 
 // "/payment": the app bar with the invoice's number, then the action panel
-// under the paid stamp and the payment method's place; a spinner until the
+// under the paid stamp and the payment method view; a spinner until the
 // payment state has an order.
 Rectangle {
     id: page
@@ -88,12 +88,16 @@ Rectangle {
             height: 4 * page.hf
             color: "#bdbdbd"
         }
-        // The payment method view's place.
         Item {
             objectName: "paymentMethodPlace"
             anchors.top: divider.bottom
             anchors.bottom: parent.bottom
             width: parent.width
+            Loader {
+                anchors.fill: parent
+                active: body.visible
+                sourceComponent: PaymentMethodView { controller: page.controller ? page.controller.methodView : null }
+            }
         }
     }
 }

@@ -115,6 +115,10 @@ PageRouteTable handheldRouteTable(HandheldShell* shell) {
   t.add(object("/takingOrder"));
   t.add(object("/order-preview"));
   t.add(object("/split-check"));
+  // The guest's tip page of a card sale, pushed without a name.
+  PageRoute tipPage = object("/credit-card-payment");
+  tipPage.named = false;
+  t.add(std::move(tipPage));
   t.add({"/start-up", QUrl("qrc:/Kelth/Controls/StartUpPage.qml"), {}, false, true, on(shell, startUp())});
   return t;
 }

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <QCoroTask>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -43,6 +45,9 @@ class PartyService;
 class PrintService;
 class OrderService2;
 class PaymentNotifier;
+class PaymentService;
+class SurchargeDiscountNotifier;
+struct TenderInputs;
 class RoutingObserver;
 class StaffService;
 class StoreData;
@@ -76,6 +81,12 @@ struct HandheldShellDeps {
   // The payment page: the payment state and plain reads of orders by id.
   PaymentNotifier* payments = nullptr;
   const OrderService2* orderReads = nullptr;
+  // The payment method view: the card answers, the gift card's number and
+  // balance, the cash discount and the receipts by text or e-mail.
+  PaymentService* cardPayments = nullptr;
+  TenderInputs* tenderInputs = nullptr;
+  SurchargeDiscountNotifier* surchargeDiscount = nullptr;
+  std::function<QCoro::Task<>(std::string contact, std::string channel, std::string orderId)> sendEReceipt;
   // The order-taking views: the current order, the line option services,
   // names of order lines and the host of their dialogs.
   CurrentOrder* currentOrder = nullptr;

@@ -15,7 +15,10 @@ namespace kelth::handheld {
 
 PaymentPageController::PaymentPageController(QObject* parent) : QObject(parent) {}
 
-PaymentPageController::~PaymentPageController() { m_panel.reset(); }
+PaymentPageController::~PaymentPageController() {
+  m_methodView.reset();
+  m_panel.reset();
+}
 
 void PaymentPageController::open(HandheldShell& shell) {
   m_shell = &shell;
@@ -35,6 +38,28 @@ void PaymentPageController::open(HandheldShell& shell) {
   p.translator = d.translator;
   p.overlays = &m_overlays;
   m_panel = std::make_unique<PaymentActionPanelController>(std::move(p), &m_carousel);
+  PaymentMethodViewDeps m;
+  m.notifier = d.payments;
+  m.gate = d.staff;
+  m.orders = d.orders;
+  m.parties = d.parties;
+  m.partyId = d.partyId;
+  m.cards = d.cardPayments;
+  m.inputs = d.tenderInputs;
+  m.surcharge = d.surchargeDiscount;
+  m.store = d.store;
+  m.port = d.dialogPort;
+  m.dialogs = d.bodyDialogs;
+  m.translator = d.translator;
+  m.overlays = &m_overlays;
+  m.locks = m_locks;
+  m.navigator = &shell.navigator();
+  m.timers = &shell.timers();
+  m.onNextPayment = [self = QPointer(this)] {
+    if (self) self->nextPayment();
+  };
+  m.sendEReceipt = d.sendEReceipt;
+  m_methodView = std::make_unique<PaymentMethodViewController>(std::move(m));
   if (m_notifier) connect(m_notifier, &Holder::changed, this, &PaymentPageController::paymentsChanged);
   // The route under the page is known once the push that made it is done.
   shell.afterFrame([self = QPointer(this)] {

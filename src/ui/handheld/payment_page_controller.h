@@ -23,6 +23,7 @@
 #include "ui/handheld/handheld_shell.h"
 #include "ui/handheld/page_carousel.h"
 #include "ui/handheld/payment_action_panel.h"
+#include "ui/handheld/payment_method_view.h"
 
 namespace kelth {
 class LockService;
@@ -39,6 +40,7 @@ class PaymentPageController : public QObject {
   Q_PROPERTY(QString title READ title NOTIFY paymentsChanged)
   Q_PROPERTY(bool paid READ paid NOTIFY paymentsChanged)
   Q_PROPERTY(kelth::handheld::PaymentActionPanelController* panel READ panel CONSTANT)
+  Q_PROPERTY(kelth::handheld::PaymentMethodViewController* methodView READ methodView CONSTANT)
 
  public:
   static constexpr int kNextPaymentMs = 500;
@@ -54,6 +56,7 @@ class PaymentPageController : public QObject {
   QString title() const;
   bool paid() const;
   PaymentActionPanelController* panel() const { return m_panel.get(); }
+  PaymentMethodViewController* methodView() const { return m_methodView.get(); }
   PageCarouselController& carousel() { return m_carousel; }
   // The route under the page, as taken when it opened.
   std::optional<std::string> previousRoute();
@@ -79,6 +82,7 @@ class PaymentPageController : public QObject {
   std::unique_ptr<BodyPaymentPanelDialogs> m_dialogs;
   SystemOverlays m_overlays;
   std::unique_ptr<PaymentActionPanelController> m_panel;
+  std::unique_ptr<PaymentMethodViewController> m_methodView;
   std::optional<std::string> m_previousRoute;
   bool m_previousTaken = false;
   bool m_loaded = false;

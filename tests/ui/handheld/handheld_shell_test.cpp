@@ -30,16 +30,19 @@ TEST(HandheldRouteTable, NamedAndGeneratedRoutesAndTheRestShowHome) {
   const PageRouteTable table = handheld::handheldRouteTable(nullptr);
   const std::vector<std::string> names = {"/",        "/passcode",    "/main",          "/orders",
                                           "/dine-in", "/terminal",    "/summary",       "/payment",
-                                          "/takingOrder", "/order-preview", "/split-check", "/start-up"};
+                                          "/takingOrder", "/order-preview", "/split-check", "/start-up",
+                                          "/credit-card-payment"};
   ASSERT_EQ(table.routes().size(), names.size());
   for (const std::string& name : names) EXPECT_EQ(table.find(name).name, name);
   for (const char* unknown : {"/nowhere", "/Main", "", "/main/", "/start-order"})
     EXPECT_EQ(table.find(unknown).name, "/") << unknown;
-  const std::vector<std::string> objects = {"/takingOrder", "/order-preview", "/split-check"};
+  const std::vector<std::string> objects = {"/takingOrder", "/order-preview", "/split-check", "/credit-card-payment"};
   for (const PageRoute& r : table.routes()) {
     const bool object = std::find(objects.begin(), objects.end(), r.name) != objects.end();
     EXPECT_EQ(r.argument == argumentOf<HandheldPage>(), object) << r.name;
     EXPECT_EQ(r.argumentRequired, object) << r.name;
+    // Only the guest's tip page is pushed without a name.
+    EXPECT_EQ(r.named, r.name != "/credit-card-payment") << r.name;
   }
 }
 
