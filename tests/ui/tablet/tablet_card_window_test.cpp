@@ -265,5 +265,37 @@ TEST_F(TabletCardWindow, Screenshots) {
   noWarnings();
 }
 
+TEST_F(TabletCardWindow, PercentTilesScreenshots) {
+  Json& d = bed.shell().bed.server.store().table("data");
+  d["tipsSetting"]["tip1Perc"] = 12.5;
+  d["tipsSetting"]["tip2Perc"] = 15;
+  d["tipsSetting"]["tip3Perc"] = 18;
+  d["tipsSetting"]["tip4Perc"] = 20;
+  toMenu();
+  // Above the threshold: the percentages of the order.
+  d["tipsSetting"]["tipsThreshold"] = 1;
+  nav().replaceAll("/start-order");
+  ASSERT_TRUE(bed.waitFor([&] { return bed.route() == "/start-order" && !bed.pageMoving(); }));
+  ASSERT_TRUE(bed.waitFor("startButton"));
+  nav().replaceAll("/menu");
+  ASSERT_TRUE(bed.waitFor([&] { return bed.route() == "/menu" && !bed.pageMoving(); }));
+  for (const char* language : {"en_US", "zh-Hant"}) {
+    for (const QSize size : {Scale::kStaffPosSize, QSize(1024, 768)}) {
+      const QString tag = QString("%1_%2x%3").arg(language).arg(size.width()).arg(size.height());
+      bed.shell().context->i18n().load(language);
+      bed.window().resize(size);
+      toCardPage();
+      ASSERT_TRUE(bed.waitFor([&] { return bed.textsOf("tipTile_0Percent") == "13%"; }));
+      ASSERT_TRUE(bed.tap("tipTile_2"));
+      bed.settle(200);
+      bed.shoot("tablet_CreditCardPercent_" + tag);
+      nav().pop();
+      nav().pop();
+      ASSERT_TRUE(bed.waitFor([&] { return bed.route() == "/menu" && !bed.pageMoving(); }));
+    }
+  }
+  noWarnings();
+}
+
 }  // namespace
 }  // namespace kelth::tablet_card_window_tests
