@@ -17,6 +17,11 @@ QCoro::Task<bool> completeSignedCard(QPointer<PaymentService> payments, std::str
   co_return co_await payments->completeCreditCardPayment(std::move(signature));
 }
 
+QCoro::Task<PaymentProcessResult> chargeGuestCard(QPointer<PaymentService> payments, std::optional<double> tip) {
+  if (!payments) co_return PaymentProcessResult{};
+  co_return co_await payments->makeCreditCardPayment(tip);
+}
+
 QCoro::Task<bool> counterPayment(QPointer<PaymentService> payments, bool directSend, std::string orderId) {
   if (!payments) co_return false;
   co_return co_await payments->kioskMakeCashPayment(directSend, std::move(orderId));
@@ -42,6 +47,9 @@ tablet::TabletShellDeps tabletShellDeps(WindowContext& c, TimerSource* timers) {
   if (PaymentService* payments = c.paymentServiceProvider()) {
     d.completeCardPayment = [payments = QPointer(payments)](std::string signature) {
       return completeSignedCard(payments, std::move(signature));
+    };
+    d.makeCardPayment = [payments = QPointer(payments)](std::optional<double> tip) {
+      return chargeGuestCard(payments, tip);
     };
     d.kioskCashPayment = [payments = QPointer(payments)](bool directSend, std::string orderId) {
       return counterPayment(payments, directSend, std::move(orderId));

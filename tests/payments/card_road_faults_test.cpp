@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "payments/notifier/tender_inputs.h"
 #include "payments/payment_notifier_test_support.h"
 #include "payments/tenders/other_tenders.h"
@@ -89,6 +91,41 @@ TEST_F(TabletSale, TheSignaturePagesDoneAndItsIdleTimerPostOnce) {
   EXPECT_FALSE(runTask(t.payments.makeCreditCardPayment(0.0)).isSuccess);
   runTask(std::move(charge));
   EXPECT_EQ(t.cards.pax.frames().size(), 2u);
+}
+
+// A guest road's approval the server did not record: one reconciliation line
+// naming the order and the card's last four digits only; the staff alert
+// only where staff stand at the terminal.
+TEST(GuestCardApprovalKept, TheLineNamesTheOrderAndOnlyStaffModesShowTheAlert) {
+  struct Case {
+    const char* mode;
+    bool alert;
+  };
+  for (const Case& c : {Case{"tablet_order", false}, Case{"kiosk", false}, Case{"pos", true}}) {
+    SCOPED_TRACE(c.mode);
+    testing::PaymentBed t;
+    t.storage().setPosMode(c.mode);
+    const std::string orderId = t.openOrder(20);
+    ASSERT_TRUE(runTask(t.payments.makeCreditCardPayment(0.0)).isSuccess);
+    t.server().replyOnce("POST", "/v2/payment/credit-card", StandinReply::text("database is down", 500));
+    EXPECT_FALSE(runTask(t.payments.completeCreditCardPayment("")));
+    ASSERT_NE(t.payments.pendingApprovals().find(orderId), nullptr);
+    ASSERT_TRUE(t.cards.logged("error", "card approval pending: order " + orderId + ", reference "));
+    std::size_t lines = 0;
+    for (const std::string& line : t.cards.logLines("error")) {
+      if (line.find("card approval pending") == std::string::npos) continue;
+      ++lines;
+      EXPECT_EQ(line.find("KELTH TEST"), std::string::npos) << line;
+    }
+    EXPECT_EQ(lines, 1u);
+    const std::vector<std::string> shown = failedAlerts(*t.dialogs);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), PaymentService::kApprovedNotRecorded), c.alert ? 1 : 0);
+    // The next attempt posts the kept approval: no second sale.
+    ASSERT_TRUE(runTask(t.payments.makeCreditCardPayment(0.0)).isSuccess);
+    EXPECT_TRUE(runTask(t.payments.completeCreditCardPayment("")));
+    EXPECT_EQ(t.cards.pax.transactions().size(), 1u);
+    EXPECT_EQ(t.payments.pendingApprovals().size(), 0u);
+  }
 }
 
 TEST(TerminalRepinTest, TheNewCertificateIsTrustedOnlyWhenAskedForAndAllowed) {

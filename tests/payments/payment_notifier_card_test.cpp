@@ -175,7 +175,8 @@ TEST_F(StaffSale, AnApprovalTheServerDidNotRecordIsPostedNextTimeWithoutCharging
   EXPECT_EQ(alerts().back(), PaymentService::kApprovedNotRecorded);
   ASSERT_NE(t.payments.pendingApprovals().find(orderId), nullptr);
   EXPECT_EQ(t.payments.pendingApprovals().size(), 1u);
-  EXPECT_TRUE(t.cards.logged("error", "card approval pending: reference " + reference + ", amount 30.0, card "));
+  EXPECT_TRUE(t.cards.logged("error", "card approval pending: order " + orderId + ", reference " + reference +
+                                          ", amount 30.0, card "));
   for (const auto& line : t.cards.logLines("error")) EXPECT_EQ(line.find("KELTH TEST"), std::string::npos) << line;
   // Nothing of it is on disk.
   QFile settings(t.storage().store().filePath());

@@ -268,13 +268,14 @@ QCoro::Task<PaymentService::RecordOutcome> PaymentService::recordCreditCardTrans
     // The card was charged: keep the approval so the next card tender
     // records it instead of charging again (the same reference, which the
     // server records once).
-    logError("card approval pending: reference " + record.ecrRefNum.value_or("null") + ", amount " +
-             plainAmount(record.totalAmount) + ", card " + lastFourOf(record.cardNum) + ", terminal " +
+    logError("card approval pending: order " + orderId + ", reference " + record.ecrRefNum.value_or("null") +
+             ", amount " + plainAmount(record.totalAmount) + ", card " + lastFourOf(record.cardNum) + ", terminal " +
              record.creditTerminalType.value_or("null"));
     m_pending.keep(orderId, PendingApproval{answer, std::move(record)});
-    // Worded for staff: the kiosk's guest sees the page's own box instead,
+    // Worded for staff: the guest front ends show their own dialog instead,
     // and the log line above lets the cashier reconcile it.
-    if (m_deps.dialogs && posMode() != "kiosk")
+    const std::string mode = posMode();
+    if (m_deps.dialogs && mode != "kiosk" && mode != "tablet_order")
       m_deps.dialogs->showFailedAlert(text(kApprovedNotRecordedKey, kApprovedNotRecorded));
     co_return RecordOutcome::Kept;
   }

@@ -3,14 +3,13 @@
 #include <QCoreApplication>
 #include <QQmlEngine>
 
-#include <QCoroSignal>
-
 #include "core/event/timer_source.h"
 #include "core/math_utils.h"
 #include "records/catalog/data.h"
 #include "services/store/store_data.h"
 #include "ui/controls/engine_singleton.h"
 #include "ui/controls/navigator.h"
+#include "ui/controls/payment/card_completion.h"
 #include "ui/kiosk/kiosk_banners.h"
 #include "ui/kiosk/kiosk_idle.h"
 #include "ui/kiosk/kiosk_routes.h"
@@ -35,6 +34,7 @@ KioskShell::KioskShell(KioskShellDeps deps, QObject* parent) : QObject(parent), 
   }
   m_navigator = std::make_unique<Navigator>(kioskRouteTable(this), m_deps.observer);
   m_idle = std::make_unique<KioskIdle>(*this);
+  m_completion = std::make_unique<CardCompletion>();
   if (m_deps.store) connect(m_deps.store.get(), &StoreData::cachedDataChanged, this, &KioskShell::readBanners);
   readBanners();
 }
@@ -78,24 +78,7 @@ QString KioskShell::money(double amount) const {
 }
 
 QCoro::Task<bool> KioskShell::completeCardPayment(std::string signature) {
-  QPointer<KioskShell> self(this);
-  if (m_completing) co_return co_await qCoro(this, &KioskShell::cardCompleted);
-  if (!m_deps.completeCardPayment) co_return false;
-  m_completing = true;
-  bool done = false;
-  try {
-    done = co_await m_deps.completeCardPayment(std::move(signature));
-  } catch (...) {
-    if (self) {
-      m_completing = false;
-      Q_EMIT cardCompleted(false);
-    }
-    throw;
-  }
-  if (!self) co_return done;
-  m_completing = false;
-  Q_EMIT cardCompleted(done);
-  co_return done;
+  co_return co_await m_completion->complete(m_deps.completeCardPayment, std::move(signature));
 }
 
 void KioskShell::afterFrame(std::function<void()> run) {

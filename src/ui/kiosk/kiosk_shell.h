@@ -26,6 +26,7 @@ class QQmlEngine;
 
 namespace kelth {
 
+class CardCompletion;
 class ComboService;
 class CurrentOrder;
 class DataService;
@@ -157,7 +158,6 @@ class KioskShell : public QObject {
 
  Q_SIGNALS:
   void bannersChanged();
-  void cardCompleted(bool done);
 
  private:
   Navigator* navigatorObject() const { return m_navigator.get(); }
@@ -169,7 +169,7 @@ class KioskShell : public QObject {
   std::unique_ptr<KioskIdle> m_idle;
   std::unique_ptr<TouchWatcher> m_touches;
   bool m_started = false;
-  bool m_completing = false;
+  std::unique_ptr<CardCompletion> m_completion;
   int m_bannerHeight = 0;
   QStringList m_top;
   QStringList m_bottom;

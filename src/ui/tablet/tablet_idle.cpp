@@ -128,7 +128,7 @@ QCoro::Task<> TabletIdle::handleInactivity() {
   if (at == "/signature") {
     if (deps.completeCardPayment) {
       try {
-        co_await deps.completeCardPayment("");
+        co_await m_shell.completeCardPayment("");
       } catch (const std::exception&) {
         // That operation's own business; the tablet returns all the same.
       }

@@ -3,6 +3,7 @@
 #include "records/org/branch.h"
 #include "records/stored_records.h"
 #include "ui/controls/start_up_controller.h"
+#include "ui/tablet/credit_card_page.h"
 #include "ui/tablet/menu_page.h"
 #include "ui/tablet/payment_page.h"
 #include "ui/tablet/receipt_pages.h"
@@ -59,6 +60,14 @@ ShellMaker stayTogo() {
 ShellMaker payment() {
   return [](TabletShell& shell, const QVariant&) -> std::unique_ptr<QObject> {
     auto c = std::make_unique<PaymentPageController>();
+    c->open(shell);
+    return c;
+  };
+}
+
+ShellMaker creditCard() {
+  return [](TabletShell& shell, const QVariant&) -> std::unique_ptr<QObject> {
+    auto c = std::make_unique<CreditCardPageController>();
     c->open(shell);
     return c;
   };
@@ -121,7 +130,7 @@ PageRoute object(const char* name, bool named = true) {
 }
 
 // A page of later work: the placeholder with the route's name.
-PageRoute later(const char* name) {
+[[maybe_unused]] PageRoute later(const char* name) {
   PageRoute r{name, kPlaceholder, {}, false, true, none};
   r.placeholder = true;
   return r;
@@ -159,7 +168,7 @@ PageRouteTable tabletRouteTable(TabletShell* shell) {
   t.add({"/menu", tabletPage("MenuPage"), {}, false, true, on(shell, menu())});
   t.add(object("/vieworder"));
   t.add({"/payment", tabletPage("PaymentPage"), {}, false, true, on(shell, payment())});
-  t.add(later("/creditcard"));
+  t.add({"/creditcard", tabletPage("CreditCardPage"), {}, false, true, on(shell, creditCard())});
   t.add(object("/signature"));
   t.add({"/receipt", tabletPage("ReceiptPage"), {}, false, true, on(shell, receipt())});
   t.add({"/receiptemail", tabletPage("ReceiptEmailPage"), {}, false, true, on(shell, receiptEntry("email"))});

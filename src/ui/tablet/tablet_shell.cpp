@@ -14,6 +14,7 @@
 #include "ui/controls/dialog_service.h"
 #include "ui/controls/engine_singleton.h"
 #include "ui/controls/navigator.h"
+#include "ui/controls/payment/card_completion.h"
 #include "ui/controls/touch_watcher.h"
 #include "ui/tablet/tablet_idle.h"
 #include "ui/tablet/tablet_menu.h"
@@ -42,6 +43,7 @@ TabletShell::TabletShell(TabletShellDeps deps, QObject* parent) : QObject(parent
   m_theme = std::make_unique<TabletTheme>(m_deps.themeService);
   m_menuLists = std::make_unique<TabletMenuLists>();
   m_debouncer = std::make_unique<Debouncer>(*m_deps.timers);
+  m_completion = std::make_unique<CardCompletion>();
 }
 
 TabletShell::~TabletShell() {
@@ -87,6 +89,10 @@ void TabletShell::start() {
 
 void TabletShell::goHome() {
   m_navigator->replaceAll(PageRouteTable::kHome);
+}
+
+QCoro::Task<bool> TabletShell::completeCardPayment(std::string signature) {
+  co_return co_await m_completion->complete(m_deps.completeCardPayment, std::move(signature));
 }
 
 void TabletShell::afterFrame(std::function<void()> run) {

@@ -24,6 +24,7 @@
 
 #include "core/date_time.h"
 #include "core/http/http_environment.h"
+#include "records/wire/payment_result.h"
 #include "ui/controls/body_dialogs.h"
 #include "ui/controls/start_up_controller.h"
 
@@ -32,6 +33,7 @@ class QQmlEngine;
 
 namespace kelth {
 
+class CardCompletion;
 class CurrentOrder;
 class DataService;
 class DeviceSettingService;
@@ -94,6 +96,9 @@ struct TabletShellDeps {
   // Completes the card payment that waits for its signature (the payment
   // service's); none: nothing to complete.
   std::function<QCoro::Task<bool>(std::string signature)> completeCardPayment;
+  // The card charge of the held order with the guest's tip (none: the
+  // order's own); none: it fails.
+  std::function<QCoro::Task<PaymentProcessResult>(std::optional<double> tip)> makeCardPayment;
   // The counter payment (sent or held, printed, unlocked): whether the send
   // or hold went through; none: it fails.
   std::function<QCoro::Task<bool>(bool directSend, std::string orderId)> kioskCashPayment;
@@ -153,6 +158,11 @@ class TabletShell : public QObject {
   // "/" alone on the stack (every road back to the start).
   Q_INVOKABLE void goHome();
 
+  // The one completion of the approved card charge: a call while one runs
+  // (the signature's done and the idle return) waits for its answer
+  // instead of recording the transaction a second time.
+  QCoro::Task<bool> completeCardPayment(std::string signature);
+
   // The event handlers (their identity is the shell's and the method's).
   void updateOrder(const std::string& text);
   void showClosedOrder();
@@ -198,6 +208,7 @@ class TabletShell : public QObject {
   std::unique_ptr<TouchWatcher> m_touches;
   std::unique_ptr<TabletMenuLists> m_menuLists;
   std::unique_ptr<Debouncer> m_debouncer;
+  std::unique_ptr<CardCompletion> m_completion;
   std::optional<std::string> m_currentRoute;
   bool m_started = false;
   bool m_registered = false;
