@@ -55,7 +55,7 @@ Rectangle {
         }
         KelthText {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Add a tip?"
+            text: I18n.tr("handpos.card.addTipQuestion")
             font.pixelSize: 40 * page.ff
         }
         Row {
@@ -121,7 +121,7 @@ Rectangle {
             color: on ? Theme.primary : "#EEEEEE"
             KelthText {
                 anchors.centerIn: parent
-                text: "Skip"
+                text: I18n.tr("kiosk.sugar.skip")
                 color: parent.on ? "white" : Theme.primary
                 font.bold: true
                 font.pixelSize: 34 * page.ff
@@ -133,7 +133,7 @@ Rectangle {
             visible: !!(page.controller && page.controller.proceedVisible)
             width: parent.width
             height: page.tileHeight
-            text: "Proceed to Payment"
+            text: I18n.tr("handpos.card.proceedToPayment")
             fontSize: 34 * page.ff
             bold: true
             backgroundColor: Theme.primaryDark

@@ -22,7 +22,7 @@ Rectangle {
         spacing: 36 * page.hf
         KelthText {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Payment Approved"
+            text: I18n.tr("handpos.card.paymentApproved")
             font.bold: true
             font.pixelSize: 48 * page.ff
         }
@@ -44,7 +44,7 @@ Rectangle {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: "How do you want to receive your receipt?"
+            text: I18n.tr("handpos.card.receiptQuestion")
             font.pixelSize: 32 * page.ff
         }
         Grid {

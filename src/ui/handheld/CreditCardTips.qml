@@ -30,7 +30,7 @@ Rectangle {
             color: Theme.primary
             KelthText {
                 anchors.centerIn: parent
-                text: "Add Tips"
+                text: I18n.tr("cardOrderPayment.addTips")
                 color: "white"
                 font.bold: true
                 font.pixelSize: 34 * dialog.ff
@@ -51,7 +51,7 @@ Rectangle {
             width: parent.width - 60 * dialog.wf
             KelthText {
                 width: parent.width / 2
-                text: "Amount"
+                text: I18n.tr("labels.amount")
                 font.pixelSize: 30 * dialog.ff
             }
             KelthText {
@@ -139,7 +139,7 @@ Rectangle {
             x: 30 * dialog.wf
             width: parent.width - 60 * dialog.wf
             height: Math.max(DesignScale.minTapTarget, 90 * dialog.hf)
-            text: "Add"
+            text: I18n.tr("cardOrderPage.add")
             fontSize: 32 * dialog.ff
             noBorder: true
             onPressed: dialog.controller.add()

@@ -162,7 +162,7 @@ Rectangle {
                     content: Column {
                         KelthText {
                             anchors.horizontalCenter: parent.horizontalCenter
-                            text: "Cash Discount"
+                            text: I18n.tr("cashDiscount")
                             color: "white"
                             font.pixelSize: 20 * view.ff
                         }

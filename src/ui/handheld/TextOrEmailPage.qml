@@ -75,7 +75,7 @@ Rectangle {
                 objectName: "receiptContactBack"
                 width: (parent.width - parent.spacing) / 2
                 height: Math.max(DesignScale.minTapTarget, 90 * page.hf)
-                text: "Back"
+                text: I18n.tr("back")
                 textColor: "black"
                 fontSize: 30 * page.ff
                 backgroundColor: "white"
@@ -86,7 +86,7 @@ Rectangle {
                 objectName: "receiptContactConfirm"
                 width: (parent.width - parent.spacing) / 2
                 height: Math.max(DesignScale.minTapTarget, 90 * page.hf)
-                text: "Confirm"
+                text: I18n.tr("confirm")
                 fontSize: 30 * page.ff
                 backgroundColor: Theme.primaryDark
                 noBorder: true

@@ -68,6 +68,10 @@ void CreditCardTipsController::pressKey(const QString& key) {
 void CreditCardTipsController::add() { Q_EMIT added(m_value); }
 void CreditCardTipsController::cancel() { Q_EMIT cancelled(); }
 
+QString cardRoadText(const std::shared_ptr<const Translator>& translator, const char* key, const char* english) {
+  return translator ? QString::fromStdString(translator->tr(key)) : QString::fromUtf8(english);
+}
+
 // ---- tip page
 
 CreditCardPaymentPageController::CreditCardPaymentPageController(Deps deps, QObject* parent)
@@ -80,7 +84,7 @@ CreditCardPaymentPageController::CreditCardPaymentPageController(Deps deps, QObj
 QString CreditCardPaymentPageController::amountText() const { return tipMoney(m_deps.amount); }
 
 QString CreditCardPaymentPageController::tipText() const {
-  return QStringLiteral("TIP ") + tipMoney(m_tip.value_or(0.0));
+  return cardRoadText(m_deps.translator, "handpos.card.tip", "TIP ") + tipMoney(m_tip.value_or(0.0));
 }
 
 QVariantList CreditCardPaymentPageController::tiles() const {
@@ -96,7 +100,7 @@ QVariantList CreditCardPaymentPageController::tiles() const {
 }
 
 QString CreditCardPaymentPageController::customText() const {
-  return m_customSelected && m_tip ? tipMoney(*m_tip) : QStringLiteral("Custom");
+  return m_customSelected && m_tip ? tipMoney(*m_tip) : cardRoadText(m_deps.translator, "dtw.custom", "Custom");
 }
 
 void CreditCardPaymentPageController::pickTile(int index) {
@@ -195,12 +199,12 @@ void TextOrEmailPageController::backSpaceClick() {
 
 QString TextOrEmailPageController::check() const {
   if (m_channel == QLatin1String("text")) {
-    if (m_phone.isEmpty()) return QStringLiteral("Please input your cell phone number");
-    if (m_phone.size() < 12) return QStringLiteral("Please validate your cell phone number");
+    if (m_phone.isEmpty()) return cardRoadText(m_deps.translator, "handpos.receipt.inputPhone", "Please input your cell phone number");
+    if (m_phone.size() < 12) return cardRoadText(m_deps.translator, "handpos.receipt.checkPhone", "Please validate your cell phone number");
     return {};
   }
-  if (m_email.isEmpty()) return QStringLiteral("Please input email");
-  if (!emailMatches(m_email)) return QStringLiteral("Please validate email");
+  if (m_email.isEmpty()) return cardRoadText(m_deps.translator, "handpos.receipt.inputEmail", "Please input email");
+  if (!emailMatches(m_email)) return cardRoadText(m_deps.translator, "handpos.receipt.checkEmail", "Please validate email");
   return {};
 }
 

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "core/translations.h"
 #include "payments/notifier/surcharge_discount.h"
 #include "ui/controls/body_dialogs.h"
 #include "ui/controls/debouncer.h"
@@ -36,6 +37,9 @@ class TimerSource;
 namespace kelth::handheld {
 
 class SystemOverlays;
+
+// A fixed text of the card road in the window's language; English without a translator.
+QString cardRoadText(const std::shared_ptr<const Translator>& translator, const char* key, const char* english);
 
 // The custom tip keypad. The value is typed in whole cents from the right;
 // backspace drops the last cent digit (1.29 gives 0.12). A percentage tile
@@ -99,6 +103,7 @@ class CreditCardPaymentPageController : public QObject {
     double amount = 0;
     double subtotal = 0;  // the custom keypad's percentages
     std::vector<TipSuggestion> suggestions;
+    std::shared_ptr<const Translator> translator;  // none: the English texts
     std::function<void(double tip)> onConfirm;
     std::function<void()> onBack;  // closes the page
     TimerSource* timers = nullptr;
@@ -161,6 +166,7 @@ class TextOrEmailPageController : public QObject {
   struct Deps {
     Send send;                                // none: nothing is sent
     std::function<std::string()> orderId;     // the current order's, at the tap
+    std::shared_ptr<const Translator> translator;  // none: the English texts
     SystemOverlays* overlays = nullptr;
   };
 

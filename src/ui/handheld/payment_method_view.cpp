@@ -75,7 +75,7 @@ QString PaymentCompleteController::trKey(const char* key) const {
 }
 
 QString PaymentCompleteController::paymentTypeText() const {
-  if (!m_deps.order || m_deps.order->paymentList.empty()) return QStringLiteral("Free");
+  if (!m_deps.order || m_deps.order->paymentList.empty()) return cardRoadText(m_deps.translator, "labels.free", "Free");
   return QString::fromStdString(capitalisedPaymentType(m_deps.order->paymentList.back().paymentType));
 }
 
@@ -323,6 +323,7 @@ void PaymentMethodViewController::openTipPage() {
   CreditCardPaymentPageController::Deps page;
   page.amount = o ? o->totalAmount : 0.0;
   page.subtotal = o ? o->subtotalAmount : 0.0;
+  page.translator = m_deps.translator;
   try {
     const auto data = m_deps.store ? m_deps.store->cachedData() : nullptr;
     if (data && m_deps.store) page.suggestions = tipSuggestions(o ? *o : Order{}, requiredTipsSetting(*m_deps.store));
@@ -453,6 +454,7 @@ QCoro::Task<void> PaymentMethodViewController::showCCReceiptOption() {
   deps.dialogs = m_deps.dialogs;
   deps.textOrEmail.send = m_deps.sendEReceipt;
   deps.textOrEmail.overlays = m_deps.overlays;
+  deps.textOrEmail.translator = m_deps.translator;
   deps.textOrEmail.orderId = [notifier = QPointer<PaymentNotifier>(m_deps.notifier)] {
     return notifier && notifier->value().order ? notifier->value().order->id : std::string();
   };
