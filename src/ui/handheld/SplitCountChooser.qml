@@ -8,7 +8,7 @@ NumberPicker {
     objectName: "SplitCountChooser"
     signal done(var value)
     implicitWidth: 660 * DesignScale.widthFactor
-    gridHeight: 760 * DesignScale.heightFactor
+    gridHeight: 640 * DesignScale.heightFactor
     buttonHeight: 110 * DesignScale.heightFactor
     numberSize: 40 * DesignScale.fontFactor
     Connections {

@@ -34,7 +34,8 @@ Item {
                 KelthText {
                     width: parent.width
                     horizontalAlignment: Text.AlignRight
-                    elide: Text.ElideRight
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 12
                     text: I18n.tr("balance")
                     font.pixelSize: 22 * view.ff
                     color: "#616161"
@@ -60,7 +61,8 @@ Item {
                 KelthText {
                     width: parent.width
                     horizontalAlignment: Text.AlignRight
-                    elide: Text.ElideRight
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 12
                     text: I18n.tr("splitByAmount")
                     font.pixelSize: 22 * view.ff
                     color: "#616161"
@@ -93,7 +95,8 @@ Item {
                 KelthText {
                     width: parent.width
                     horizontalAlignment: Text.AlignRight
-                    elide: Text.ElideRight
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 12
                     text: I18n.tr("amountRemaining")
                     font.pixelSize: 22 * view.ff
                     color: "#616161"
@@ -152,7 +155,7 @@ Item {
                         required property var modelData
                         objectName: "splitCustomTile_" + index
                         width: tiles.tile
-                        height: tiles.tile * 0.85
+                        height: Math.max(Math.min(tiles.tile * 0.85, 220 * view.hf), 90)
                         Rectangle {
                             anchors.fill: parent
                             anchors.topMargin: 14 * view.hf

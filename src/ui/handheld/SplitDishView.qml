@@ -112,7 +112,9 @@ Item {
         Flickable {
             anchors.top: originalBand.bottom
             anchors.bottom: parent.bottom
-            width: parent.width
+            anchors.bottomMargin: 1
+            x: 1
+            width: parent.width - 2
             contentHeight: seats.height
             clip: true
             Column {
@@ -166,7 +168,9 @@ Item {
         Flickable {
             anchors.top: checkBand.bottom
             anchors.bottom: parent.bottom
-            width: parent.width
+            anchors.bottomMargin: 1
+            x: 1
+            width: parent.width - 2
             contentHeight: Math.max(height, checkLines.height)
             clip: true
             TapArea {

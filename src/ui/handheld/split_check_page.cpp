@@ -80,6 +80,8 @@ void SplitCheckPageController::dropView() {
   m_view = nullptr;
   if (!old) return;
   old->disconnect(this);
+  // It stops listening now, not when it is deleted: a confirm is heard only by the shown view.
+  for (SplitConfirmSignal* s : m_signals) s->disconnect(old);
   if (auto* dish = qobject_cast<SplitDishViewController*>(old)) dish->close();
   // QML may still draw it for a frame.
   old->deleteLater();
@@ -134,17 +136,25 @@ void SplitCheckPageController::cancel() {
   if (m_left || !m_shell) return;
   m_left = true;
   const std::shared_ptr<const SplitCheckServices> services = m_services;
-  const bool dishShown = m_tab == dish;
-  // The by-dish view's own merge goes out as it is dropped.
+  // The by-dish view leaves its merge to the one below, so that it reaches
+  // the server before the unlock ends the current order.
+  if (auto* dish = qobject_cast<SplitDishViewController*>(m_view)) dish->close(false);
   dropView();
   m_shell->navigator().replaceTop("/dine-in");
   if (!services) return;
-  if (!dishShown && services->merge)
-    startDetached(services->merge->mergeItems(), "split check: merge on cancel");
-  if (services->locks)
-    startDetached([](std::shared_ptr<const SplitCheckServices> s) -> QCoro::Task<> { co_await s->locks->unlockOrder(); }(
-                      services),
-                  "split check: unlock on cancel");
+  startDetached(
+      [](std::shared_ptr<const SplitCheckServices> s) -> QCoro::Task<> {
+        // Not awaited by the page; the merge goes before the unlock.
+        if (s->merge) {
+          try {
+            co_await s->merge->mergeItems();
+          } catch (const std::exception&) {
+            // Shown by the client; the order is still unlocked.
+          }
+        }
+        if (s->locks) co_await s->locks->unlockOrder();
+      }(services),
+      "split check: merge and unlock on cancel");
 }
 
 void printGroupWhenLoaded(PaymentNotifier& notifier, TimerSource& timers, std::chrono::milliseconds wait) {

@@ -87,10 +87,10 @@ QCoro::Task<bool> SplitDishViewController::startSplitItem() {
 
 QCoro::Task<bool> SplitDishViewController::confirmSplitOnClicked() { co_return co_await startSplitItem(); }
 
-void SplitDishViewController::close() {
+void SplitDishViewController::close(bool merge) {
   if (m_closed) return;
   m_closed = true;
-  if (m_services && m_services->merge) startDetached(m_services->merge->mergeItems(), "split by dish: merge");
+  if (merge && m_services && m_services->merge) startDetached(m_services->merge->mergeItems(), "split by dish: merge");
 }
 
 QVariantMap SplitDishViewController::row(const OrderDetail& line, bool inCheck) const {

@@ -61,8 +61,9 @@ class SplitDishViewController : public SplitViewBase {
   int countSplit(const std::string& lineId) const { return m_book.countSplit(lineId); }
   QCoro::Task<bool> startSplitItem();
   QCoro::Task<bool> confirmSplitOnClicked() override;
-  // The view goes: the merge, not awaited, once.
-  void close();
+  // The view goes: the merge, not awaited, unless `merge` is false (its
+  // owner asks it); once.
+  void close(bool merge = true);
 
  Q_SIGNALS:
   void changed();

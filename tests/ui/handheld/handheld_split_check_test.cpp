@@ -38,6 +38,7 @@ const char* const kHhItem = "/v2/order/split/item";
 const char* const kHhCustom = "/v2/order/split/custom";
 const char* const kHhMerge = "/v2/order/merge-items";
 const char* const kHhUnmerge = "/v2/order/unmerge-items";
+const char* const kHhPrinted = "/v2/order/print";
 
 // An order of 10.00 for `guests`: a soup of 6.00 and a coke of 4.00 on seat 0.
 Json hhTenDollarOrder(std::int64_t guests) {
@@ -140,16 +141,28 @@ TEST(HandheldSplitCheck, ATabChangeAsksTheMergeUnlessToByDishAndOnlyWhenGrouping
     t.settle();
     ASSERT_TRUE(t.view<SplitCustomViewController>(page));
     // Asked although nothing was unmerged; sent only when the store groups.
+    t.settleUntil([&] { return t.posts(kHhMerge) > 1; }, 500);
     EXPECT_EQ(t.posts(kHhMerge), grouping ? 1u : 0u);
     // To by dish: the unmerge, no merge; leaving it: its own merge and the page's.
     page->selectTab(SplitCheckPageController::dish);
     ASSERT_TRUE(t.settleUntil([&] { return t.posts(kHhUnmerge) == 1; }));
+    t.settleUntil([&] { return t.posts(kHhMerge) > 1; }, 300);
     EXPECT_EQ(t.posts(kHhMerge), grouping ? 1u : 0u);
     page->selectTab(SplitCheckPageController::evenly);
-    t.settle();
-    ASSERT_TRUE(t.settleUntil([&] { return t.posts(kHhMerge) == (grouping ? 3u : 0u); }));
+    t.settleUntil([&] { return t.posts(kHhMerge) > 3; }, 500);
+    EXPECT_EQ(t.posts(kHhMerge), grouping ? 3u : 0u);
     EXPECT_TRUE(t.view<SplitEvenlyViewController>(page));
   }
+}
+
+TEST(HandheldSplitCheck, AConfirmRightAfterATabChangeIsHeardOnlyByTheShownView) {
+  HhSplitBed t;
+  auto page = t.open(hhTenDollarOrder(4));
+  page->selectTab(SplitCheckPageController::custom);
+  page->confirm();  // the even view, still to be deleted, would split by 4
+  t.settle();
+  EXPECT_EQ(t.posts(kHhEvenly), 0u);
+  EXPECT_EQ(t.toast(), t.tr("splitNoAmounts"));
 }
 
 TEST(HandheldSplitCheck, CancelFromEveryTabOpensTheMapThenMergesThenUnlocks) {
@@ -160,6 +173,8 @@ TEST(HandheldSplitCheck, CancelFromEveryTabOpensTheMapThenMergesThenUnlocks) {
     auto page = t.open(hhTenDollarOrder(2));
     if (tab == SplitCheckPageController::dish) t.dishReady(page);
     else page->selectTab(tab);
+    // The tab change's merge has arrived.
+    ASSERT_TRUE(t.settleUntil([&] { return t.posts(kHhMerge) == (tab == SplitCheckPageController::custom ? 1u : 0u); }));
     t.settle();
     t.bed.server.clearRequests();
     page->cancel();
@@ -187,7 +202,7 @@ TEST(HandheldSplitCheck, ASecondConfirmWhileTheSplitRunsSendsNothing) {
   EXPECT_EQ(t.posts(kHhEvenly), 1u);
   // The refused print asked nothing either.
   t.settleUntil([&] { return false; }, 1500);
-  EXPECT_EQ(t.bed.printServer.requests().size(), 0u);
+  EXPECT_EQ(t.posts(kHhPrinted), 0u);
 }
 
 TEST(HandheldSplitCheck, ConfirmAndPrintPrintsTheNewGroupOnlyAfterTheSplitOneSecondApart) {
@@ -198,7 +213,7 @@ TEST(HandheldSplitCheck, ConfirmAndPrintPrintsTheNewGroupOnlyAfterTheSplitOneSec
   ASSERT_TRUE(t.settleUntil([&] { return t.bed.server.heldRequests() == 1; }));
   // Nothing is printed while the split has not answered.
   t.settleUntil([&] { return false; }, 1500);
-  EXPECT_EQ(t.bed.printServer.requests().size(), 0u);
+  EXPECT_EQ(t.posts(kHhPrinted), 0u);
   t.bed.server.releaseHeldRequests();
   ASSERT_TRUE(t.settleUntil([&] { return t.nav().currentRoute() == "/payment"; }));
   auto* payment = t.nav().top<handheld::PaymentPageController>();
@@ -225,7 +240,10 @@ TEST(HandheldSplitCheck, ConfirmAndPrintPrintsTheNewGroupOnlyAfterTheSplitOneSec
   ASSERT_EQ(group().size(), 3u);
   EXPECT_GE(fetched[1] - fetched[0], 800);
   EXPECT_GE(fetched[2] - fetched[1], 800);
-  EXPECT_TRUE(t.settleUntil([&] { return t.bed.printServer.requests().size() >= 3; }));
+  ASSERT_TRUE(t.settleUntil([&] { return t.posts(kHhPrinted) == 3; }));
+  std::vector<std::string> printed;
+  for (const Json& b : t.bodies(kHhPrinted)) printed.push_back(b["orderID"].get<std::string>());
+  EXPECT_EQ(printed, group());
 }
 
 TEST(HandheldSplitEvenly, FourGuestsGiveFourQuarterPreviewsWithUndividedOptions) {

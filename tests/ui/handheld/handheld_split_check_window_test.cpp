@@ -94,7 +94,7 @@ struct SplitWindow : ::testing::Test {
 
 TEST_F(SplitWindow, EvenlyByAPickedCountIntoThePayment) {
   openSplit("5", "3");
-  ASSERT_TRUE(bed.waitFor("splitPreview_2"));
+  ASSERT_TRUE(bed.waitFor("splitPreview_1"));
   EXPECT_EQ(bed.textsOf("splitCount"), "3");
   ASSERT_TRUE(bed.tap("splitCountBox"));
   ASSERT_TRUE(bed.waitFor("SplitCountChooser"));
