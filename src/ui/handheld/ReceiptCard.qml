@@ -156,14 +156,14 @@ Rectangle {
         height: width
         sourceSize.width: width
         fillMode: Image.PreserveAspectFit
-        visible: card.pageData && card.pageData.stamp === "paid"
+        visible: !!card.pageData && card.pageData.stamp === "paid"
         source: visible ? "qrc:/assets/images/paid.png" : ""
     }
     // No picture of a void stamp ships: the word, boxed and turned.
     Rectangle {
         objectName: "invoiceVoidStamp"
         anchors.centerIn: lines
-        visible: card.pageData && card.pageData.stamp === "void"
+        visible: !!card.pageData && card.pageData.stamp === "void"
         width: voidText.implicitWidth + 30 * card.wf
         height: voidText.implicitHeight + 16 * card.hf
         rotation: -20

@@ -119,7 +119,7 @@ Item {
                 anchors.bottom: parent.bottom
                 KelthIcon {
                     anchors.centerIn: parent
-                    codePoint: 0xF0FE  // plus-square
+                    codePoint: 0xF2BC  // plus-circle
                     color: Theme.primary
                     font.pixelSize: 72 * view.ff
                 }
@@ -198,7 +198,7 @@ Item {
                         KelthIcon {
                             anchors.top: parent.top
                             anchors.right: parent.right
-                            codePoint: 0xF056  // minus-circle
+                            codePoint: 0xF2C2  // minus-circle
                             color: "#D32F2F"
                             font.pixelSize: 34 * view.ff
                         }

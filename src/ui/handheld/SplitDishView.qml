@@ -215,7 +215,7 @@ Item {
             spacing: 8 * view.hf
             KelthIcon {
                 anchors.horizontalCenter: parent.horizontalCenter
-                codePoint: 0xF067  // plus
+                codePoint: 0xF3CE  // plus
                 color: Theme.primary
                 font.pixelSize: 60 * view.ff
             }
