@@ -184,6 +184,13 @@ TEST(HandheldSplitCheck, CancelFromEveryTabOpensTheMapThenMergesThenUnlocks) {
     EXPECT_EQ(t.among({kHhMerge, "/api/order/unlock"}), (std::vector<std::string>{kHhMerge, "/api/order/unlock"}));
     EXPECT_EQ(t.posts(kHhEvenly) + t.posts(kHhItem) + t.posts(kHhCustom), 0u);
   }
+  // Without grouping only the unlock goes.
+  HhSplitBed t;
+  auto page = t.open(hhTenDollarOrder(2));
+  page->cancel();
+  ASSERT_TRUE(t.settleUntil([&] { return !t.among({"/api/order/unlock"}).empty(); }));
+  t.settle();
+  EXPECT_EQ(t.among({kHhMerge, "/api/order/unlock"}), std::vector<std::string>{"/api/order/unlock"});
 }
 
 TEST(HandheldSplitCheck, ASecondConfirmWhileTheSplitRunsSendsNothing) {
