@@ -8,6 +8,10 @@ Rectangle {
     objectName: "NumberPicker"
     property NumberPickerController controller: NumberPickerController {}
     property string title
+    // The page grid's height, the prev/next buttons' height, the numbers' size.
+    property real gridHeight: 1000 * hf
+    property real buttonHeight: 150 * hf
+    property real numberSize: 50 * ff
     readonly property real ff: DesignScale.fontFactor
     readonly property real hf: DesignScale.heightFactor
     implicitWidth: 800 * DesignScale.widthFactor
@@ -31,7 +35,7 @@ Rectangle {
         Item { width: 1; height: 40 * picker.ff }
         Item {
             width: parent.width
-            height: 1000 * picker.hf
+            height: picker.gridHeight
             clip: true
             Row {
                 property real step: picker.controller.page
@@ -51,10 +55,10 @@ Rectangle {
                             Button {
                                 required property int modelData
                                 width: parent.cell
-                                height: Math.min(parent.cell * 0.9, (1000 * picker.hf - 2 * parent.padding - 3 * parent.spacing) / 4)
+                                height: Math.min(parent.cell * 0.9, (picker.gridHeight - 2 * parent.padding - 3 * parent.spacing) / 4)
                                 text: String(modelData)
                                 bold: true
-                                fontSize: 50 * picker.ff
+                                fontSize: picker.numberSize
                                 textColor: Theme.primary
                                 backgroundColor: Theme.primaryLight
                                 borderColor: Theme.primary
@@ -73,7 +77,7 @@ Rectangle {
                 Button {
                     required property int index
                     width: picker.width / 2
-                    height: 150 * picker.hf
+                    height: picker.buttonHeight
                     margin: 10 * picker.ff
                     noBorder: true
                     text: I18n.tr(index === 0 ? "prev" : "next")

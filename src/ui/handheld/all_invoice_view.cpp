@@ -43,31 +43,47 @@ QVariantMap cardLine(const OrderDetail& line, const OrderLookup* lookup, std::in
           {"amount", qs(MathUtils::currencyFormat(line.subtotalAmount))}};
 }
 
-}  // namespace
+// One of `count` even checks: every line's quantity "1" and its amount
+// divided, its requests then its modifiers as they stand.
+QVariantMap evenShareLine(const OrderDetail& line, int count, const OrderLookup* lookup, std::int64_t lang) {
+  auto modifierName = [&](std::int64_t id) { return lookup ? lookup->getModifierName(id, lang) : std::string(); };
+  std::string name = (lookup ? lookup->getItemName(line.menuItemID, lang) : std::string()) + " ";
+  if (line.variantName && !line.variantName->empty())
+    name += "(" + (lookup ? lookup->getVariantName(line.variantID.value_or(0), lang) : *line.variantName) + ")";
+  QVariantList rows;
+  for (const auto& r : line.specialRequestList)
+    rows << cardRow(r.prefix + " " + modifierName(r.requestID) +
+                    amountAndQuantityEnding(r.totalAmount.value_or(0), r.quantity));
+  for (const auto& m : line.modifierList)
+    rows << cardRow(modifierName(m.modifierItemID) + amountAndQuantityEnding(m.totalAmount, m.quantity));
+  return {{"quantity", QStringLiteral("1")},
+          {"name", qs(name)},
+          {"rows", rows},
+          {"amount", qs(MathUtils::currencyFormat(line.subtotalAmount / count))}};
+}
 
-QVariantMap invoiceCard(const Order& order, const OrderLookup* lookup, std::int64_t language,
-                        const std::function<std::string(const char*)>& tr) {
-  const bool split = order.orderGroupID && !order.orderGroupID->empty();
-  const std::string number =
-      split ? order.orderGroupParent.value_or("") + " - " +
-                  (order.orderGroupSequenceNumber ? std::to_string(*order.orderGroupSequenceNumber) : std::string())
-            : order.orderNumber;
+QVariantList cardSeats(const Order& order, const std::function<std::string(const char*)>& tr, bool keepEmptySeats,
+                       const std::function<QVariantMap(const OrderDetail&)>& lineOf) {
   QVariantList seats;
   const bool headings = order.seatList.size() > 1;
   for (const auto& seat : order.seatList) {
     if (!seat) continue;
     QVariantList lines;
     for (const auto& line : seat->detailsList)
-      if (line && !line->deletedBy) lines << cardLine(*line, lookup, language, tr);
-    if (lines.isEmpty()) continue;
+      if (line && !line->deletedBy) lines << lineOf(*line);
+    if (lines.isEmpty() && !(keepEmptySeats && headings)) continue;
     QVariantMap block{{"lines", lines}, {"heading", headings}, {"shared", seat->seat == 0}};
     if (headings) block["label"] = qs(seat->seat == 0 ? tr("Share") : tr("Seat") + " " + std::to_string(seat->seat));
     seats << block;
   }
-  PaymentInfoView amounts = PaymentInfoView::of(order);
+  return seats;
+}
+
+QVariantMap cardFrame(const Order& order, const std::string& number, const char* stamp, QVariantList seats,
+                      const PaymentInfoView& figures, const std::function<std::string(const char*)>& tr) {
+  PaymentInfoView amounts = figures;
   amounts.lightText = true;
   amounts.fontSize = 18;
-  const char* stamp = order.orderStatus == "paid" ? "paid" : order.orderStatus == "void" ? "void" : "";
   return {{"id", qs(order.id)},
           {"number", qs(tr("orderNum") + ": " + number)},
           {"table", qs(tr("table") + order.tableName.value_or(""))},
@@ -77,6 +93,30 @@ QVariantMap invoiceCard(const Order& order, const OrderLookup* lookup, std::int6
           {"stamp", QString::fromLatin1(stamp)},
           {"seats", seats},
           {"amounts", amounts.cells()}};
+}
+
+}  // namespace
+
+QVariantMap invoiceCard(const Order& order, const OrderLookup* lookup, std::int64_t language,
+                        const std::function<std::string(const char*)>& tr) {
+  const bool split = order.orderGroupID && !order.orderGroupID->empty();
+  const std::string number =
+      split ? order.orderGroupParent.value_or("") + " - " +
+                  (order.orderGroupSequenceNumber ? std::to_string(*order.orderGroupSequenceNumber) : std::string())
+            : order.orderNumber;
+  QVariantList seats =
+      cardSeats(order, tr, false, [&](const OrderDetail& line) { return cardLine(line, lookup, language, tr); });
+  const char* stamp = order.orderStatus == "paid" ? "paid" : order.orderStatus == "void" ? "void" : "";
+  return cardFrame(order, number, stamp, std::move(seats), PaymentInfoView::of(order), tr);
+}
+
+QVariantMap evenShareCard(const Order& order, int count, const OrderLookup* lookup, std::int64_t language,
+                          const std::function<std::string(const char*)>& tr) {
+  if (count < 1) return {};
+  QVariantList seats =
+      cardSeats(order, tr, true, [&](const OrderDetail& line) { return evenShareLine(line, count, lookup, language); });
+  const char* stamp = order.orderStatus == "paid" ? "paid" : "";
+  return cardFrame(order, order.orderNumber, stamp, std::move(seats), PaymentInfoView::of(order).sharedBy(count), tr);
 }
 
 AllInvoiceViewController::AllInvoiceViewController(AllInvoiceDeps deps, QObject* parent)

@@ -41,6 +41,12 @@ struct AllInvoiceDeps {
 // What a receipt card shows of `order`.
 QVariantMap invoiceCard(const Order& order, const OrderLookup* lookup, std::int64_t language,
                         const std::function<std::string(const char*)>& tr);
+// The same card for one of `count` even checks of `order`: each line's
+// quantity "1" and its amount divided by `count`, its requests and modifiers
+// undivided, every total divided; a seat band for each seat of an order with
+// several. Empty for a count below 1.
+QVariantMap evenShareCard(const Order& order, int count, const OrderLookup* lookup, std::int64_t language,
+                          const std::function<std::string(const char*)>& tr);
 
 class AllInvoiceViewController : public QObject {
   Q_OBJECT

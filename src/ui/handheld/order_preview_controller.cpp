@@ -32,6 +32,7 @@
 #include "ui/handheld/order_detail_view.h"
 #include "ui/handheld/taking_order_page.h"
 #include "ui/handheld/tip_adjust_view.h"
+#include "ui/handheld/split_check_page.h"
 
 namespace kelth::handheld {
 
@@ -302,15 +303,7 @@ QCoro::Task<void> OrderPreviewController::act(PreviewButton button) {
       break;
     case B::send: co_await send(); break;
     case B::discount: co_await discount(); break;
-    case B::split:
-      // The split page's own object comes with that page.
-    {
-      HandheldPage split =
-          placeholderPage(QStringLiteral("SplitCheckPage"), {{"orderId", QString::fromStdString(order->id)}});
-      split.page = handheldPage("SplitCheckPlaceholder");
-      replaceWith("/split-check", QVariant::fromValue(split));
-    }
-      break;
+    case B::split: replaceWith("/split-check", QVariant::fromValue(splitCheckPage(*m_shell, order))); break;
     case B::check: co_await print(); break;
     case B::pay: replaceWith("/payment"); break;
     case B::shareTable: co_await newParty(); break;

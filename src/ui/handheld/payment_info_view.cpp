@@ -35,6 +35,14 @@ PaymentInfoView PaymentInfoView::of(const Order& order) {
   return v;
 }
 
+PaymentInfoView PaymentInfoView::sharedBy(int count) const {
+  PaymentInfoView v = *this;
+  const double n = count < 1 ? 1.0 : double(count);
+  for (double* f : {&v.discount, &v.surcharge, &v.serviceFee, &v.tax, &v.subTotal, &v.tip, &v.balance, &v.total})
+    *f /= n;
+  return v;
+}
+
 QVariantList PaymentInfoView::cells() const {
   const char* plain = lightText ? "light" : "plain";
   const double small = plainSize();

@@ -31,6 +31,8 @@ struct PaymentInfoView {
   static PaymentInfoView totalOnly(double total);
   // An invoice's figures as its receipt card shows them.
   static PaymentInfoView of(const Order& order);
+  // Every figure divided by `count` (1 or more).
+  PaymentInfoView sharedBy(int count) const;
 
   // The plain rows' size and the emphasised rows' size, in font units.
   double plainSize() const { return fontSize.value_or(14); }

@@ -21,11 +21,7 @@ namespace kelth {
 
 namespace {
 
-std::string lineId(const SplitDishController::Line& line) { return line ? line->id.value_or("") : std::string(); }
-
-bool holds(const std::vector<SplitDishController::Line>& lines, const std::string& id) {
-  return std::any_of(lines.begin(), lines.end(), [&](const auto& l) { return lineId(l) == id; });
-}
+std::string lineId(const SplitDishController::Line& line) { return DishSplitChecks::idOf(line); }
 
 // Names joined, shortened past the short form's length, every bracket taken out.
 QString dishSmallLine(const std::vector<std::string>& names) {
@@ -51,83 +47,34 @@ QCoro::Task<> SplitDishController::onInit() {
   newCheck();
 }
 
-int SplitDishController::countSplit(const std::string& id) const {
-  return int(std::count_if(m_placements.begin(), m_placements.end(), [&](const Line& l) { return lineId(l) == id; }));
-}
+int SplitDishController::countSplit(const std::string& id) const { return m_book.countSplit(id); }
 
 void SplitDishController::newCheck() {
   if (!m_source) return;
-  m_checks.push_back({QString::number(m_checks.size() + 1), {}});
+  m_book.addCheck();
   Q_EMIT changed();
 }
 
 void SplitDishController::originalItemOnClicked(const QString& id) {
   if (!m_source) return;
-  const std::string key = id.toStdString();
-  const auto at = std::find_if(m_selection.begin(), m_selection.end(), [&](const Line& l) { return lineId(l) == key; });
-  if (at != m_selection.end()) {
-    m_selection.erase(at);
-  } else {
-    for (const auto& seat : m_source->seatList) {
-      if (!seat) continue;
-      for (const auto& line : seat->detailsList) {
-        if (line && !line->deletedBy && !line->breakLine && lineId(line) == key) {
-          m_selection.push_back(line);
-          Q_EMIT changed();
-          return;
-        }
-      }
-    }
-    return;
-  }
-  Q_EMIT changed();
-}
-
-SplitDishController::Check* SplitDishController::checkNumbered(const QString& number) {
-  const auto at = std::find_if(m_checks.begin(), m_checks.end(), [&](const Check& c) { return c.number == number; });
-  return at == m_checks.end() ? nullptr : &*at;
+  if (m_book.toggle(*m_source, id.toStdString())) Q_EMIT changed();
 }
 
 void SplitDishController::splitItemClicked(const QString& number) {
-  if (m_selection.empty()) return;
-  Check* check = checkNumbered(number);
-  if (!check) return;
-  for (const Line& line : m_selection) {
-    // A line is held at most once per check.
-    if (holds(check->lines, lineId(line))) continue;
-    check->lines.push_back(line);
-    m_placements.push_back(line);
-  }
-  m_selection.clear();
-  Q_EMIT changed();
-}
-
-void SplitDishController::dropPlacement(const std::string& id) {
-  const auto at = std::find_if(m_placements.begin(), m_placements.end(), [&](const Line& l) { return lineId(l) == id; });
-  if (at != m_placements.end()) m_placements.erase(at);
+  if (m_book.selection().empty()) return;
+  if (m_book.place(number)) Q_EMIT changed();
 }
 
 void SplitDishController::removeSplitItemOnClicked(const QString& number, const QString& id) {
-  Check* check = checkNumbered(number);
-  if (!check) return;
-  const std::string key = id.toStdString();
-  dropPlacement(key);
-  std::erase_if(check->lines, [&](const Line& l) { return lineId(l) == key; });
-  m_selection.clear();
-  Q_EMIT changed();
+  if (m_book.remove(number, id.toStdString())) Q_EMIT changed();
 }
 
 void SplitDishController::deleteSplitedInvoice(int position) {
-  if (position < 0 || position >= int(m_checks.size())) return;
-  for (const Line& line : m_checks[std::size_t(position)].lines) dropPlacement(lineId(line));
-  m_checks.erase(m_checks.begin() + position);
-  for (std::size_t i = 0; i < m_checks.size(); ++i) m_checks[i].number = QString::number(i + 1);
-  m_selection.clear();
-  Q_EMIT changed();
+  if (m_book.dropCheck(position)) Q_EMIT changed();
 }
 
 void SplitDishController::scrollTo(int position) {
-  if (position < 0 || position >= int(m_checks.size())) return;
+  if (position < 0 || position >= int(m_book.checks().size())) return;
   m_stripPosition = position;
   Q_EMIT scrollRequested(kCheckWidth * position);
 }
@@ -140,7 +87,7 @@ std::vector<SplitDishController::Line> SplitDishController::remainingLines() con
     for (const auto& line : seat->detailsList) {
       // A deleted line inside a new check would split what the order no longer has.
       if (!line || line->breakLine || line->deletedBy) continue;
-      if (!holds(m_placements, lineId(line))) out.push_back(line);
+      if (m_book.countSplit(lineId(line)) == 0) out.push_back(line);
     }
   }
   return out;
@@ -150,27 +97,22 @@ QCoro::Task<bool> SplitDishController::splitItemRemainder() {
   const QPointer<SplitDishController> self(this);
   std::vector<Line> remaining = remainingLines();
   if (remaining.empty()) co_return true;
-  m_selection = std::move(remaining);
+  m_book.clearSelection();
+  for (const Line& line : remaining) m_book.toggle(*m_source, lineId(line));
   Q_EMIT changed();
   const std::string question = m_deps.translator ? m_deps.translator->tr("splitRemainingItems") : "splitRemainingItems";
   const auto ask = m_deps.confirmAlert;
   const std::optional<bool> yes = ask ? co_await ask(question) : std::nullopt;
   if (!self || m_left || yes != true) co_return false;
   newCheck();
-  splitItemClicked(m_checks.back().number);
+  splitItemClicked(m_book.checks().back().number);
   co_return true;
 }
 
 QCoro::Task<bool> SplitDishController::startSplitItem() {
   const QPointer<SplitDishController> self(this);
   if (!co_await splitItemRemainder() || !self) co_return false;
-  std::vector<std::vector<std::string>> splits;
-  for (const Check& check : m_checks) {
-    if (check.lines.empty()) continue;
-    std::vector<std::string> ids;
-    for (const Line& line : check.lines) ids.push_back(lineId(line));
-    splits.push_back(std::move(ids));
-  }
+  std::vector<std::vector<std::string>> splits = m_book.splits(true);
   if (!m_deps.splits) throw std::logic_error("no split service");
   co_return co_await m_deps.splits->itemSplit(std::move(splits));
 }
@@ -228,7 +170,7 @@ QVariantList SplitDishController::groups() const {
                             {"name", name},
                             {"options", block},
                             {"amount", QString::fromStdString(MathUtils::currencyFormat(line->subtotalAmount))},
-                            {"selected", holds(m_selection, id)}};
+                            {"selected", m_book.isSelected(id)}};
       }
     }
     out << QVariant(rows);
@@ -240,7 +182,7 @@ QVariantList SplitDishController::checks() const {
   QVariantList out;
   const QString heading =
       QString::fromStdString(m_deps.translator ? m_deps.translator->tr("orderNum") : std::string("orderNum"));
-  for (const Check& check : m_checks) {
+  for (const Check& check : m_book.checks()) {
     QVariantList lines;
     for (const Line& line : check.lines) {
       if (!line || line->deletedBy || !m_deps.lookup) continue;

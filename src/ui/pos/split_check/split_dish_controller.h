@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/controls/split/dish_split_checks.h"
 #include "ui/pos/split_check/split_views.h"
 
 namespace kelth {
@@ -33,11 +34,8 @@ class SplitDishController : public SplitView {
   Q_PROPERTY(int stripPosition READ stripPosition NOTIFY scrollRequested)
 
  public:
-  using Line = std::shared_ptr<const OrderDetail>;
-  struct Check {
-    QString number;
-    std::vector<Line> lines;
-  };
+  using Line = DishSplitChecks::Line;
+  using Check = DishSplitChecks::Check;
   // A check column's width in design units; the strip scrolls by it.
   static constexpr int kCheckWidth = 500;
 
@@ -49,8 +47,8 @@ class SplitDishController : public SplitView {
   QVariantList checks() const;
   int stripPosition() const { return m_stripPosition; }
 
-  const std::vector<Check>& checkList() const { return m_checks; }
-  const std::vector<Line>& selection() const { return m_selection; }
+  const std::vector<Check>& checkList() const { return m_book.checks(); }
+  const std::vector<Line>& selection() const { return m_book.selection(); }
   // How many checks hold the line.
   int countSplit(const std::string& lineId) const;
   // "Split: n" in the language.
@@ -84,14 +82,10 @@ class SplitDishController : public SplitView {
   void scrollRequested(int offset);
 
  private:
-  Check* checkNumbered(const QString& number);
-  void dropPlacement(const std::string& lineId);
   QStringList nameBlock(const OrderDetail& line) const;
 
   std::shared_ptr<const Order> m_source;
-  std::vector<Check> m_checks;
-  std::vector<Line> m_selection;
-  std::vector<Line> m_placements;
+  DishSplitChecks m_book;
   int m_stripPosition = 0;
   bool m_left = false;
 };
