@@ -5,7 +5,7 @@
 // request sheet, whose item, plus and "Done" are tapped, the toggle is tapped
 // twice and send shows the notice and ends on the tables. Screenshots of the
 // page at three extents, the sheet and the notice at the design size and at
-// 1024x768, in English and Chinese.
+// 1024x768, in English, Mexican Spanish and Chinese.
 
 #include <gtest/gtest.h>
 
@@ -75,6 +75,10 @@ struct HandheldTakingOrderWindow : ::testing::Test {
       if (item->isVisible()) return item;
     return nullptr;
   }
+  // The tap area of the line drawn in that row of the list.
+  QQuickItem* lineTapOf(int row) {
+    return WindowTestBed::below(bed.find(QString("orderRow_%1").arg(row)), "lineTap", true);
+  }
   QString topDialog() {
     const QVariantList all = bed.shell().context->dialogs().dialogs();
     return all.isEmpty() ? QString() : all.back().toMap().value("url").toString();
@@ -82,16 +86,33 @@ struct HandheldTakingOrderWindow : ::testing::Test {
   WindowTestBed bed{WindowTestBed::Front::Handheld};
 };
 
-// Off until a tap on a line in the window selects it (it does not yet: the tap is not diagnosed).
-TEST_F(HandheldTakingOrderWindow, DISABLED_ALineGetsASpecialRequestByTapsAndSendEndsOnTheTables) {
+// An add selects the line it added, and a tap on a selected line clears the
+// selection: the tap goes to the line the last add did not select. Rows: the
+// shared seat's bar, its two lines, the bar of seat 1.
+TEST_F(HandheldTakingOrderWindow, ALineGetsASpecialRequestByTapsAndSendEndsOnTheTables) {
   signIn("1111");
   openPage();
   OrderService& orders = *bed.shell().context->orderServiceProvider();
   ASSERT_TRUE(testing::runTask(orders.addItem(placed(1001))));
-  ASSERT_TRUE(bed.waitFor([&] { return visible("lineTap") != nullptr; }));
-  ASSERT_TRUE(bed.tap(visible("lineTap")));
+  ASSERT_TRUE(testing::runTask(orders.addItem(placed(1002))));
   Holders& holders = *bed.shell().context->holders();
-  ASSERT_TRUE(bed.waitFor([&] { return !holders.selectedOrderDetails.value().empty(); }));
+  auto selectedItem = [&] {
+    const auto& lines = holders.selectedOrderDetails.value();
+    return lines.size() == 1 ? lines.front()->menuItemID : std::int64_t(0);
+  };
+  ASSERT_EQ(selectedItem(), 1002);
+  ASSERT_TRUE(bed.waitFor([&] { return lineTapOf(1) != nullptr && lineTapOf(2) != nullptr; }));
+  ASSERT_TRUE(bed.tap(lineTapOf(1)));
+  ASSERT_TRUE(bed.waitFor([&] { return selectedItem() == 1001; }));
+  // The rows show it.
+  ASSERT_TRUE(bed.waitFor([&] {
+    return bed.find("orderRow_1")->property("selected").toBool() && !bed.find("orderRow_2")->property("selected").toBool();
+  }));
+  // A second tap on it clears the choice, a third chooses it again.
+  ASSERT_TRUE(bed.tap(lineTapOf(1)));
+  ASSERT_TRUE(bed.waitFor([&] { return holders.selectedOrderDetails.value().empty(); }));
+  ASSERT_TRUE(bed.tap(lineTapOf(1)));
+  ASSERT_TRUE(bed.waitFor([&] { return selectedItem() == 1001; }));
 
   // The panel's button opens the sheet through its seam.
   ASSERT_TRUE(bed.tap("action_specialRequest"));
@@ -138,11 +159,10 @@ TEST_F(HandheldTakingOrderWindow, HoldAndBackByTapsLeaveForTheTables) {
   EXPECT_TRUE(bed.warnings().isEmpty()) << bed.warnings().join("\n").toStdString();
 }
 
-// Off with the test above: it selects a line by a tap the same way.
-TEST_F(HandheldTakingOrderWindow, DISABLED_Screenshots) {
+TEST_F(HandheldTakingOrderWindow, Screenshots) {
   signIn("1111");
   OrderService& orders = *bed.shell().context->orderServiceProvider();
-  for (const char* language : {"en_US", "zh-Hans"}) {
+  for (const char* language : {"en_US", "es-MX", "zh-Hans"}) {
     for (const QSize size : {Scale::kHandheldSize, QSize(1024, 768)}) {
       const QString tag = QString("%1_%2x%3").arg(language).arg(size.width()).arg(size.height());
       bed.shell().context->i18n().load(language);
@@ -153,13 +173,21 @@ TEST_F(HandheldTakingOrderWindow, DISABLED_Screenshots) {
       ASSERT_TRUE(testing::runTask(orders.addItem(placed(1002))));
       for (const double extent : {0.495, 0.7, 0.11}) {
         page()->sheet()->dragTo(extent);
+        // The action strip follows at once, before any frame: a tap right
+        // after a drag lands on what is drawn there.
+        const double strip = WindowTestBed::frameOf(bed.find("TakingOrderActionPanel")).bottom();
+        EXPECT_NEAR(strip, WindowTestBed::frameOf(bed.find("menuSheet")).top(), 0.01 * size.height()) << extent;
         bed.settle(150);
         bed.shoot(QString("handheld_TakingOrderPage_%1_%2").arg(int(extent * 1000)).arg(tag));
       }
       page()->sheet()->dragTo(0.495);
-      ASSERT_TRUE(bed.waitFor([&] { return visible("lineTap") != nullptr; }));
-      ASSERT_TRUE(bed.tap(visible("lineTap")));
-      bed.settle(100);
+      // The first line: the add chose the second.
+      ASSERT_TRUE(bed.waitFor([&] { return lineTapOf(1) != nullptr; }));
+      ASSERT_TRUE(bed.tap(lineTapOf(1)));
+      ASSERT_TRUE(bed.waitFor([&] {
+        const auto& lines = bed.shell().context->holders()->selectedOrderDetails.value();
+        return lines.size() == 1 && lines.front()->menuItemID == 1001;
+      }));
       ASSERT_TRUE(bed.tap("action_specialRequest"));
       ASSERT_TRUE(bed.waitFor("specialRequestItem_0"));
       ASSERT_TRUE(bed.tap("specialRequestItem_0"));
