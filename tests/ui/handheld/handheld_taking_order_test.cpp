@@ -276,11 +276,14 @@ TEST_F(HandheldTakingOrder, AMultiSelectSendShowsTheNoticeForASecondAndKeepsTheP
 TEST_F(HandheldTakingOrder, ASingleSelectSendShowsTheSequenceNumberThenGoesToTheTables) {
   QPointer<TakingOrderPageController> p = ready(table12());
   ASSERT_TRUE(p);
+  // The number the server keeps for the order, which its send answer carries.
+  bed.bed.server.store().table("orders")[bed.context->currentOrder()->value()->id]["sequenceNumber"] = 42;
   add(1001);
   p->header()->tap("send");
   ASSERT_TRUE(bed.settleUntil([&] { return topDialog().contains("OrderSentNotice"); }));
   const auto sequence = bed.context->currentOrder()->value()->sequenceNumber;
   EXPECT_EQ(topProperties().value("sequenceNumber"), sequence ? QVariant(qint64(*sequence)) : QVariant());
+  EXPECT_EQ(topProperties().value("sequenceNumber"), QVariant(qint64(42)));
   EXPECT_EQ(nav().currentRoute(), "/takingOrder");
   bed.settle(std::chrono::milliseconds(1000));
   ASSERT_TRUE(bed.settleUntil([&] { return nav().currentRoute() == "/dine-in"; }));

@@ -169,6 +169,9 @@ TEST_F(HandheldTakingOrderWindow, Screenshots) {
       bed.window().resize(size);
       bed.settle(100);
       openPage();
+      // The day's number the server gives the order, for the notice to show.
+      const std::string id = bed.shell().context->currentOrder()->value()->id;
+      bed.shell().bed.server.store().table("orders")[id]["sequenceNumber"] = 42;
       ASSERT_TRUE(testing::runTask(orders.addItem(placed(1001))));
       ASSERT_TRUE(testing::runTask(orders.addItem(placed(1002))));
       for (const double extent : {0.495, 0.7, 0.11}) {
@@ -199,6 +202,10 @@ TEST_F(HandheldTakingOrderWindow, Screenshots) {
       ASSERT_TRUE(bed.tap("headerAction_send"));
       ASSERT_TRUE(bed.waitFor("OrderSentNotice"));
       bed.settle(150);
+      ASSERT_TRUE(bed.waitFor([&] {
+        QQuickItem* number = bed.find("sentSequenceNumber");
+        return number && number->property("text").toString() == "42" && number->height() > 0;
+      }));
       bed.shoot("handheld_OrderSentNotice_" + tag);
       bed.advance(std::chrono::milliseconds(1000));
       ASSERT_TRUE(bed.waitFor([&] { return bed.route() == "/dine-in" && !bed.pageMoving(); }));
