@@ -146,6 +146,56 @@ TEST_F(HandheldTakingOrderWindow, ALineGetsASpecialRequestByTapsAndSendEndsOnThe
   EXPECT_TRUE(bed.warnings().isEmpty()) << bed.warnings().join("\n").toStdString();
 }
 
+// The strip scrolls to the button, as a swipe would.
+TEST_F(HandheldTakingOrderWindow, TheStripsSeatAndDiscountButtonsOpenTheirDialogsInTheWindow) {
+  signIn("1111");
+  openPage();
+  OrderService& orders = *bed.shell().context->orderServiceProvider();
+  ASSERT_TRUE(testing::runTask(orders.addItem(placed(1001))));
+  ASSERT_TRUE(testing::runTask(orders.addItem(placed(1002))));
+  ASSERT_TRUE(bed.waitFor([&] { return lineTapOf(1) != nullptr; }));
+  ASSERT_TRUE(bed.tap(lineTapOf(1)));
+  Holders& holders = *bed.shell().context->holders();
+  ASSERT_TRUE(bed.waitFor([&] {
+    const auto& lines = holders.selectedOrderDetails.value();
+    return lines.size() == 1 && lines.front()->menuItemID == 1001;
+  }));
+  const std::string first = holders.selectedOrderDetails.value().front()->id.value_or("");
+  auto reveal = [&](int index) {
+    QQuickItem* strip = bed.find("actionStrip");
+    QMetaObject::invokeMethod(strip, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 4 /* Contain */));
+    bed.settle(50);
+  };
+
+  reveal(5);
+  ASSERT_TRUE(bed.tap("action_assignSeat"));
+  ASSERT_TRUE(bed.waitFor("AssignSeatDialog"));
+  ASSERT_TRUE(bed.waitFor("assignSeat_1"));
+  ASSERT_TRUE(bed.tap("assignSeat_1"));
+  ASSERT_TRUE(bed.waitGone("AssignSeatDialog"));
+  ASSERT_TRUE(bed.waitFor([&] {
+    const auto order = bed.shell().context->currentOrder()->value();
+    if (!order || order->seatList.size() < 2) return false;
+    for (const auto& line : order->seatList[1]->detailsList)
+      if (line && line->id == first) return true;
+    return false;
+  }));
+
+  reveal(6);
+  ASSERT_TRUE(bed.tap("action_discount"));
+  ASSERT_TRUE(bed.waitFor("HandheldDiscountDialog"));
+  bed.settle(150);
+  bed.shoot("handheld_TakingOrderDiscount_en_US_720x1280");
+  // A tap beside it closes it with nothing changed.
+  bed.tapAt(QPointF(bed.window().width() / 2, 4));
+  ASSERT_TRUE(bed.waitGone("HandheldDiscountDialog"));
+  const auto order = bed.shell().context->currentOrder()->value();
+  for (const auto& seat : order->seatList)
+    for (const auto& line : seat->detailsList) EXPECT_TRUE(line->discountList.empty());
+  EXPECT_EQ(bed.route(), "/takingOrder");
+  EXPECT_TRUE(bed.warnings().isEmpty()) << bed.warnings().join("\n").toStdString();
+}
+
 TEST_F(HandheldTakingOrderWindow, HoldAndBackByTapsLeaveForTheTables) {
   signIn("1111");
   for (const char* control : {"headerAction_hold", "takingOrderBack"}) {

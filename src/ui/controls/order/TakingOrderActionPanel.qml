@@ -87,6 +87,7 @@ Rectangle {
             font.pixelSize: 30 * panel.ff
         }
         ListView {
+            objectName: "actionStrip"
             width: parent.width
             height: panel.stripButtonHeight
             orientation: ListView.Horizontal
