@@ -57,6 +57,28 @@ Rectangle {
         }
     }
 
+    // A grid cell's name: on two lines when one is too short ("Special
+    // Requests"), smaller only when two are not enough. The cell is the
+    // loader's parent's parent: the button's face.
+    Component {
+        id: cellLabel
+        Controls.KelthText {
+            readonly property Item cell: parent ? parent.parent : null
+            width: cell ? cell.width - 8 : 0
+            height: cell ? cell.height - 4 : 0
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 12
+            lineHeight: 0.9
+            text: cell ? cell.parent.text : ""
+            color: cell ? cell.parent.textColor : "black"
+            font.pixelSize: page.fs
+        }
+    }
+
     Flickable {
         anchors.top: bar.bottom
         anchors.bottom: parent.bottom
@@ -147,6 +169,7 @@ Rectangle {
                         textColor: "white"
                         fontSize: page.fs
                         text: modelData.name
+                        content: cellLabel
                         onPressed: page.controller.tapPrefix(index)
                     }
                 }
@@ -170,6 +193,7 @@ Rectangle {
                         textColor: modelData.chosen ? "white" : tint
                         fontSize: page.fs
                         text: modelData.name
+                        content: cellLabel
                         onPressed: page.controller.tapGroup(index)
                     }
                 }
@@ -192,6 +216,7 @@ Rectangle {
                         textColor: modelData.highlighted ? "white" : "#212121"
                         fontSize: page.fs
                         text: modelData.name
+                        content: cellLabel
                         onPressed: page.controller.tapItem(index)
                     }
                 }

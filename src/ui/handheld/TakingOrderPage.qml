@@ -52,7 +52,10 @@ Rectangle {
             font.pixelSize: 26 * page.ff
         }
 
-        Column {
+        // Placed by bindings, not by a positioner: a positioner lays out at
+        // the next frame, so right after a drag the action strip would still
+        // sit where the sheet now is.
+        Item {
             id: orderPanel
             objectName: "orderPanel"
             visible: page.controller.lines !== null
@@ -60,6 +63,7 @@ Rectangle {
             height: page.controller.orderPanelHeight
             clip: true
             Loader {
+                id: lineList
                 width: parent.width
                 height: Math.max(0, orderPanel.height - actions.height)
                 active: page.controller.lines !== null
@@ -67,6 +71,7 @@ Rectangle {
             }
             Loader {
                 id: actions
+                y: lineList.height
                 width: parent.width
                 height: item ? item.implicitHeight : 0
                 active: page.controller.actionPanel !== null

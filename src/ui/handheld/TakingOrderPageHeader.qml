@@ -41,6 +41,7 @@ Rectangle {
                 width: bar.width * modelData.share + bar.width * 0.0425
                 height: bar.height
                 Button {
+                    id: action
                     objectName: "headerAction_" + modelData.action
                     anchors.verticalCenter: parent.verticalCenter
                     width: bar.width * modelData.share
@@ -48,11 +49,28 @@ Rectangle {
                     padding: 0
                     backgroundColor: "white"
                     borderColor: "white"
-                    textColor: Theme.primary
+                    textColor: Theme.primaryDark
                     opacity: modelData.action === "pay" && bar.controller.multiSelect ? 0.5 : 1
                     fontSize: bar.size
                     text: modelData.action === "multiSelect" ? bar.controller.multiSelectLabel
                                                              : I18n.tr(modelData.action)
+                    // A long label ("Selección múltiple") takes two lines at its size
+                    // rather than losing its end; only what still does not fit shrinks.
+                    content: KelthText {
+                        objectName: "headerActionLabel"
+                        width: action.width - 8
+                        height: action.height - 4
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: 2
+                        fontSizeMode: Text.Fit
+                        minimumPixelSize: 12
+                        lineHeight: 0.9
+                        text: action.text
+                        color: action.textColor
+                        font.pixelSize: action.fontSize
+                    }
                     onPressed: bar.controller.tap(modelData.action)
                 }
             }

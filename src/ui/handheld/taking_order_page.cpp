@@ -329,6 +329,10 @@ ActionPanelDeps TakingOrderPageController::panelDeps() {
     }(asks, texts, std::move(titleKey), std::move(note), amount);
   };
   d.openSpecialRequest = [shell = m_shell, dialogs = &m_dialogs] { return openSpecialRequestPage(shell, dialogs); };
+  d.discountDialog = QStringLiteral("Handheld/HandheldDiscountDialog.qml");
+  d.seatDialog = QStringLiteral("Controls/order/AssignSeatDialog.qml");
+  // The handheld has no void-reason or item-transfer page: a sent line's
+  // delete and the transfer stop after their right, with nothing sent.
   return d;
 }
 

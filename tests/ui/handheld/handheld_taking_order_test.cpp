@@ -14,7 +14,9 @@
 #include "services/order/current_order.h"
 #include "services/order/order_service.h"
 #include "services/store/store_data.h"
+#include "ui/controls/discount_surcharge_controller.h"
 #include "ui/controls/i18n.h"
+#include "ui/controls/number_keys.h"
 #include "ui/handheld/special_request_page.h"
 #include "ui/handheld/taking_order_page.h"
 #include "tests/ui/handheld/handheld_test_support.h"
@@ -274,11 +276,14 @@ TEST_F(HandheldTakingOrder, AMultiSelectSendShowsTheNoticeForASecondAndKeepsTheP
 TEST_F(HandheldTakingOrder, ASingleSelectSendShowsTheSequenceNumberThenGoesToTheTables) {
   QPointer<TakingOrderPageController> p = ready(table12());
   ASSERT_TRUE(p);
+  // The number the server keeps for the order, which its send answer carries.
+  bed.bed.server.store().table("orders")[bed.context->currentOrder()->value()->id]["sequenceNumber"] = 42;
   add(1001);
   p->header()->tap("send");
   ASSERT_TRUE(bed.settleUntil([&] { return topDialog().contains("OrderSentNotice"); }));
   const auto sequence = bed.context->currentOrder()->value()->sequenceNumber;
   EXPECT_EQ(topProperties().value("sequenceNumber"), sequence ? QVariant(qint64(*sequence)) : QVariant());
+  EXPECT_EQ(topProperties().value("sequenceNumber"), QVariant(qint64(42)));
   EXPECT_EQ(nav().currentRoute(), "/takingOrder");
   bed.settle(std::chrono::milliseconds(1000));
   ASSERT_TRUE(bed.settleUntil([&] { return nav().currentRoute() == "/dine-in"; }));
@@ -330,6 +335,50 @@ TEST_F(HandheldTakingOrder, AnEmptyComboSectionListOpensNoSheet) {
   p->showComboSections({});
   bed.settle();
   EXPECT_TRUE(topDialog().isEmpty());
+}
+
+// The panel's discount opens the handheld's editor for the chosen line; with
+// two seats its seat choice lists both and moves the line to the one chosen.
+TEST_F(HandheldTakingOrder, ThePanelsDiscountAndSeatChoiceOpenInTheHandheldsDialogs) {
+  QPointer<TakingOrderPageController> p = ready(table12());
+  ASSERT_TRUE(p);
+  add(1001);
+  add(1002);
+  const std::string first = lines().front()->id.value_or("");
+  bed.holders().selectedOrderDetails.set({lines().front()});
+  ActionPanelController& panel = *p->actionPanel();
+
+  panel.tap("discount");
+  ASSERT_TRUE(bed.settleUntil([&] { return topDialog().contains("Handheld/HandheldDiscountDialog.qml"); }));
+  auto* editor = qobject_cast<DiscountSurchargeController*>(topProperties()["controller"].value<QObject*>());
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(editor->kind(), "itemDiscount");
+  for (const char* k : {"5", "0", "0"}) editor->press(KeyPads::digitKey(k));
+  editor->confirm();
+  bed.dialogs().answer(bed.dialogs().topId(), QVariantMap{});
+  auto lineOf = [&](const std::string& id) -> std::shared_ptr<OrderDetail> {
+    for (const auto& line : lines())
+      if (line->id == id) return line;
+    return nullptr;
+  };
+  ASSERT_TRUE(bed.settleUntil([&] { return lineOf(first) && !lineOf(first)->discountList.empty(); }));
+  EXPECT_TRUE(lines().back()->discountList.empty());
+  ASSERT_TRUE(bed.settleUntil([&] { return topDialog().isEmpty(); }));
+
+  bed.holders().selectedOrderDetails.set({lineOf(first)});
+  panel.tap("assignSeat");
+  ASSERT_TRUE(bed.settleUntil([&] { return topDialog().contains("Controls/order/AssignSeatDialog.qml"); }));
+  QStringList seats;
+  for (const QVariant& seat : topProperties()["seats"].toList()) seats << seat.toMap().value("label").toString();
+  EXPECT_EQ(seats, (QStringList{"Share", "Seat 1"}));
+  bed.dialogs().answer(bed.dialogs().topId(), qint64(1));
+  ASSERT_TRUE(bed.settleUntil([&] {
+    const auto order = bed.context->currentOrder()->value();
+    if (!order || order->seatList.size() < 2) return false;
+    for (const auto& line : order->seatList[1]->detailsList)
+      if (line && line->id == first) return true;
+    return false;
+  }));
 }
 
 // --- the special request page ---

@@ -5,7 +5,7 @@
 // request sheet, whose item, plus and "Done" are tapped, the toggle is tapped
 // twice and send shows the notice and ends on the tables. Screenshots of the
 // page at three extents, the sheet and the notice at the design size and at
-// 1024x768, in English and Chinese.
+// 1024x768, in English, Mexican Spanish and Chinese.
 
 #include <gtest/gtest.h>
 
@@ -75,6 +75,10 @@ struct HandheldTakingOrderWindow : ::testing::Test {
       if (item->isVisible()) return item;
     return nullptr;
   }
+  // The tap area of the line drawn in that row of the list.
+  QQuickItem* lineTapOf(int row) {
+    return WindowTestBed::below(bed.find(QString("orderRow_%1").arg(row)), "lineTap", true);
+  }
   QString topDialog() {
     const QVariantList all = bed.shell().context->dialogs().dialogs();
     return all.isEmpty() ? QString() : all.back().toMap().value("url").toString();
@@ -82,16 +86,33 @@ struct HandheldTakingOrderWindow : ::testing::Test {
   WindowTestBed bed{WindowTestBed::Front::Handheld};
 };
 
-// Off until a tap on a line in the window selects it (it does not yet: the tap is not diagnosed).
-TEST_F(HandheldTakingOrderWindow, DISABLED_ALineGetsASpecialRequestByTapsAndSendEndsOnTheTables) {
+// An add selects the line it added, and a tap on a selected line clears the
+// selection: the tap goes to the line the last add did not select. Rows: the
+// shared seat's bar, its two lines, the bar of seat 1.
+TEST_F(HandheldTakingOrderWindow, ALineGetsASpecialRequestByTapsAndSendEndsOnTheTables) {
   signIn("1111");
   openPage();
   OrderService& orders = *bed.shell().context->orderServiceProvider();
   ASSERT_TRUE(testing::runTask(orders.addItem(placed(1001))));
-  ASSERT_TRUE(bed.waitFor([&] { return visible("lineTap") != nullptr; }));
-  ASSERT_TRUE(bed.tap(visible("lineTap")));
+  ASSERT_TRUE(testing::runTask(orders.addItem(placed(1002))));
   Holders& holders = *bed.shell().context->holders();
-  ASSERT_TRUE(bed.waitFor([&] { return !holders.selectedOrderDetails.value().empty(); }));
+  auto selectedItem = [&] {
+    const auto& lines = holders.selectedOrderDetails.value();
+    return lines.size() == 1 ? lines.front()->menuItemID : std::int64_t(0);
+  };
+  ASSERT_EQ(selectedItem(), 1002);
+  ASSERT_TRUE(bed.waitFor([&] { return lineTapOf(1) != nullptr && lineTapOf(2) != nullptr; }));
+  ASSERT_TRUE(bed.tap(lineTapOf(1)));
+  ASSERT_TRUE(bed.waitFor([&] { return selectedItem() == 1001; }));
+  // The rows show it.
+  ASSERT_TRUE(bed.waitFor([&] {
+    return bed.find("orderRow_1")->property("selected").toBool() && !bed.find("orderRow_2")->property("selected").toBool();
+  }));
+  // A second tap on it clears the choice, a third chooses it again.
+  ASSERT_TRUE(bed.tap(lineTapOf(1)));
+  ASSERT_TRUE(bed.waitFor([&] { return holders.selectedOrderDetails.value().empty(); }));
+  ASSERT_TRUE(bed.tap(lineTapOf(1)));
+  ASSERT_TRUE(bed.waitFor([&] { return selectedItem() == 1001; }));
 
   // The panel's button opens the sheet through its seam.
   ASSERT_TRUE(bed.tap("action_specialRequest"));
@@ -125,6 +146,56 @@ TEST_F(HandheldTakingOrderWindow, DISABLED_ALineGetsASpecialRequestByTapsAndSend
   EXPECT_TRUE(bed.warnings().isEmpty()) << bed.warnings().join("\n").toStdString();
 }
 
+// The strip scrolls to the button, as a swipe would.
+TEST_F(HandheldTakingOrderWindow, TheStripsSeatAndDiscountButtonsOpenTheirDialogsInTheWindow) {
+  signIn("1111");
+  openPage();
+  OrderService& orders = *bed.shell().context->orderServiceProvider();
+  ASSERT_TRUE(testing::runTask(orders.addItem(placed(1001))));
+  ASSERT_TRUE(testing::runTask(orders.addItem(placed(1002))));
+  ASSERT_TRUE(bed.waitFor([&] { return lineTapOf(1) != nullptr; }));
+  ASSERT_TRUE(bed.tap(lineTapOf(1)));
+  Holders& holders = *bed.shell().context->holders();
+  ASSERT_TRUE(bed.waitFor([&] {
+    const auto& lines = holders.selectedOrderDetails.value();
+    return lines.size() == 1 && lines.front()->menuItemID == 1001;
+  }));
+  const std::string first = holders.selectedOrderDetails.value().front()->id.value_or("");
+  auto reveal = [&](int index) {
+    QQuickItem* strip = bed.find("actionStrip");
+    QMetaObject::invokeMethod(strip, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 4 /* Contain */));
+    bed.settle(50);
+  };
+
+  reveal(5);
+  ASSERT_TRUE(bed.tap("action_assignSeat"));
+  ASSERT_TRUE(bed.waitFor("AssignSeatDialog"));
+  ASSERT_TRUE(bed.waitFor("assignSeat_1"));
+  ASSERT_TRUE(bed.tap("assignSeat_1"));
+  ASSERT_TRUE(bed.waitGone("AssignSeatDialog"));
+  ASSERT_TRUE(bed.waitFor([&] {
+    const auto order = bed.shell().context->currentOrder()->value();
+    if (!order || order->seatList.size() < 2) return false;
+    for (const auto& line : order->seatList[1]->detailsList)
+      if (line && line->id == first) return true;
+    return false;
+  }));
+
+  reveal(6);
+  ASSERT_TRUE(bed.tap("action_discount"));
+  ASSERT_TRUE(bed.waitFor("HandheldDiscountDialog"));
+  bed.settle(150);
+  bed.shoot("handheld_TakingOrderDiscount_en_US_720x1280");
+  // A tap beside it closes it with nothing changed.
+  bed.tapAt(QPointF(bed.window().width() / 2, 4));
+  ASSERT_TRUE(bed.waitGone("HandheldDiscountDialog"));
+  const auto order = bed.shell().context->currentOrder()->value();
+  for (const auto& seat : order->seatList)
+    for (const auto& line : seat->detailsList) EXPECT_TRUE(line->discountList.empty());
+  EXPECT_EQ(bed.route(), "/takingOrder");
+  EXPECT_TRUE(bed.warnings().isEmpty()) << bed.warnings().join("\n").toStdString();
+}
+
 TEST_F(HandheldTakingOrderWindow, HoldAndBackByTapsLeaveForTheTables) {
   signIn("1111");
   for (const char* control : {"headerAction_hold", "takingOrderBack"}) {
@@ -138,28 +209,38 @@ TEST_F(HandheldTakingOrderWindow, HoldAndBackByTapsLeaveForTheTables) {
   EXPECT_TRUE(bed.warnings().isEmpty()) << bed.warnings().join("\n").toStdString();
 }
 
-// Off with the test above: it selects a line by a tap the same way.
-TEST_F(HandheldTakingOrderWindow, DISABLED_Screenshots) {
+TEST_F(HandheldTakingOrderWindow, Screenshots) {
   signIn("1111");
   OrderService& orders = *bed.shell().context->orderServiceProvider();
-  for (const char* language : {"en_US", "zh-Hans"}) {
+  for (const char* language : {"en_US", "es-MX", "zh-Hans"}) {
     for (const QSize size : {Scale::kHandheldSize, QSize(1024, 768)}) {
       const QString tag = QString("%1_%2x%3").arg(language).arg(size.width()).arg(size.height());
       bed.shell().context->i18n().load(language);
       bed.window().resize(size);
       bed.settle(100);
       openPage();
+      // The day's number the server gives the order, for the notice to show.
+      const std::string id = bed.shell().context->currentOrder()->value()->id;
+      bed.shell().bed.server.store().table("orders")[id]["sequenceNumber"] = 42;
       ASSERT_TRUE(testing::runTask(orders.addItem(placed(1001))));
       ASSERT_TRUE(testing::runTask(orders.addItem(placed(1002))));
       for (const double extent : {0.495, 0.7, 0.11}) {
         page()->sheet()->dragTo(extent);
+        // The action strip follows at once, before any frame: a tap right
+        // after a drag lands on what is drawn there.
+        const double strip = WindowTestBed::frameOf(bed.find("TakingOrderActionPanel")).bottom();
+        EXPECT_NEAR(strip, WindowTestBed::frameOf(bed.find("menuSheet")).top(), 0.01 * size.height()) << extent;
         bed.settle(150);
         bed.shoot(QString("handheld_TakingOrderPage_%1_%2").arg(int(extent * 1000)).arg(tag));
       }
       page()->sheet()->dragTo(0.495);
-      ASSERT_TRUE(bed.waitFor([&] { return visible("lineTap") != nullptr; }));
-      ASSERT_TRUE(bed.tap(visible("lineTap")));
-      bed.settle(100);
+      // The first line: the add chose the second.
+      ASSERT_TRUE(bed.waitFor([&] { return lineTapOf(1) != nullptr; }));
+      ASSERT_TRUE(bed.tap(lineTapOf(1)));
+      ASSERT_TRUE(bed.waitFor([&] {
+        const auto& lines = bed.shell().context->holders()->selectedOrderDetails.value();
+        return lines.size() == 1 && lines.front()->menuItemID == 1001;
+      }));
       ASSERT_TRUE(bed.tap("action_specialRequest"));
       ASSERT_TRUE(bed.waitFor("specialRequestItem_0"));
       ASSERT_TRUE(bed.tap("specialRequestItem_0"));
@@ -171,6 +252,10 @@ TEST_F(HandheldTakingOrderWindow, DISABLED_Screenshots) {
       ASSERT_TRUE(bed.tap("headerAction_send"));
       ASSERT_TRUE(bed.waitFor("OrderSentNotice"));
       bed.settle(150);
+      ASSERT_TRUE(bed.waitFor([&] {
+        QQuickItem* number = bed.find("sentSequenceNumber");
+        return number && number->property("text").toString() == "42" && number->height() > 0;
+      }));
       bed.shoot("handheld_OrderSentNotice_" + tag);
       bed.advance(std::chrono::milliseconds(1000));
       ASSERT_TRUE(bed.waitFor([&] { return bed.route() == "/dine-in" && !bed.pageMoving(); }));

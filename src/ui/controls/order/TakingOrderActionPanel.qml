@@ -11,7 +11,9 @@ Rectangle {
     // On the staff POS the column never gets narrower than its design width,
     // so that its readable labels fit.
     implicitWidth: controller.handheld ? 720 : Math.max(70 * ff, 70)
-    implicitHeight: controller.handheld ? 140 * ff : 800
+    // The handheld's strip: the subtotal over a row of buttons never lower than a finger.
+    readonly property real stripButtonHeight: Math.max(44, 60 * ff)
+    implicitHeight: controller.handheld ? Math.max(140 * ff, 80 * ff + stripButtonHeight) : 800
     color: controller.handheld ? "#EEEEEE" : Qt.lighter(Theme.primaryLight, 1.05)
     border.color: "#BDBDBD"
 
@@ -85,8 +87,9 @@ Rectangle {
             font.pixelSize: 30 * panel.ff
         }
         ListView {
+            objectName: "actionStrip"
             width: parent.width
-            height: 60 * panel.ff
+            height: panel.stripButtonHeight
             orientation: ListView.Horizontal
             spacing: 10
             clip: true
@@ -94,8 +97,9 @@ Rectangle {
             delegate: Button {
                 required property var modelData
                 objectName: "action_" + modelData.action
-                width: 150 * panel.ff
-                height: 60 * panel.ff
+                // As wide as the label needs: the row scrolls.
+                width: Math.max(150 * panel.ff, implicitWidth)
+                height: panel.stripButtonHeight
                 backgroundColor: "white"
                 borderColor: Theme.primaryDark
                 textColor: Theme.primaryDark

@@ -50,7 +50,7 @@ OrderColumnDeps::operator ActionPanelDeps() const {
   d.askDeleteReason = [dialogs = dialogs, store = store] { return deleteReason(dialogs, store); };
   d.transferItems = [column = own] { return transfer(column); };
   d.discountDialog = QStringLiteral("Pos/order_column/DiscountDialog.qml");
-  d.seatDialog = QStringLiteral("Pos/order_column/AssignSeatDialog.qml");
+  d.seatDialog = QStringLiteral("Controls/order/AssignSeatDialog.qml");
   return d;
 }
 

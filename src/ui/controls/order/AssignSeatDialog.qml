@@ -1,6 +1,5 @@
 import QtQuick
 import Kelth.Controls
-import Kelth.Pos
 
 // "Assign item to": one button per seat; a tap closes with its number.
 Rectangle {
