@@ -16,6 +16,7 @@
 #include "services/order/current_order.h"
 #include "services/store/store_data.h"
 #include "ui/controls/debouncer.h"
+#include "ui/controls/dialog_service.h"
 #include "ui/controls/i18n.h"
 #include "ui/controls/navigator.h"
 #include "ui/tablet/cash_notice.h"
