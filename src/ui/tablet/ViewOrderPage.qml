@@ -82,7 +82,7 @@ Rectangle {
             width: parent.width * 0.4
             height: 120 * page.hf
             ViewOrderPagePromoCodeInput {
-                visible: page.controller && page.controller.promoAvailable
+                visible: !!page.controller && page.controller.promoAvailable
                 controller: page.controller
             }
         }
@@ -134,7 +134,7 @@ Rectangle {
 
             Button {
                 objectName: "viewOrderAction"
-                visible: page.controller && page.controller.actionKey.length > 0
+                visible: !!page.controller && page.controller.actionKey.length > 0
                 anchors.right: parent.right
                 width: Math.max(420 * page.wf, implicitWidth)
                 height: 110 * page.hf

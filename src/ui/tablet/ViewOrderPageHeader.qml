@@ -25,7 +25,7 @@ Rectangle {
 
     Row {
         objectName: "viewOrderTitle"
-        visible: bar.controller && bar.controller.selfOrder
+        visible: !!bar.controller && bar.controller.selfOrder
         anchors.centerIn: parent
         spacing: 20 * bar.u
         Image {
@@ -46,7 +46,7 @@ Rectangle {
     }
 
     ViewOrderPageHeaderSegmentedButton {
-        visible: bar.controller && !bar.controller.selfOrder
+        visible: !!bar.controller && !bar.controller.selfOrder
         anchors.centerIn: parent
         segment: bar.controller ? bar.controller.segment : "cart"
         cartCount: bar.controller ? bar.controller.cartCount : 0

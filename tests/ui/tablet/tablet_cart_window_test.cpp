@@ -140,6 +140,8 @@ TEST_F(TabletCartWindow, RowsChangeByTheirControlsAndTheCommentCard) {
   ASSERT_TRUE(bed.tap("commentSave"));
   ASSERT_TRUE(bed.waitGone("ViewOrderPageComment"));
   ASSERT_TRUE(bed.waitFor([&] { return rowTexts(0, "itemInfoNote") == QStringList{"No onions"}; }));
+  bed.settle(300);
+  bed.shoot("tablet_ViewOrderPageNote_en_US_2048x1536");
 
   // The order segment shows nothing sent yet; the cart segment comes back.
   ASSERT_TRUE(bed.tap("viewOrderSegment_order"));
@@ -211,7 +213,11 @@ TEST_F(TabletCartWindow, TheGuestsCounterRoadEndsAtTheStartAlone) {
   data["selfOrderSetting"]["tableTrackerMode"] = false;
   bed.shell().loadStore();
   openCart("selfOrder", 1);
-  EXPECT_TRUE(bed.find("viewOrderTitle"));
+  // The title alone: no segments in self ordering.
+  ASSERT_TRUE(bed.find("viewOrderTitle"));
+  EXPECT_FALSE(bed.find("viewOrderSegment_cart"));
+  bed.settle(300);
+  bed.shoot("tablet_ViewOrderPageSelfOrder_en_US_2048x1536");
   ASSERT_TRUE(bed.tap("viewOrderAction"));
   ASSERT_TRUE(bed.waitFor("Cash"));
   ASSERT_TRUE(bed.tap("cashOk"));
