@@ -246,6 +246,9 @@ struct TabletCartTest : ::testing::Test {
     t.dialogs().answer(t.dialogs().topId(), value);
     t.settle();
   }
+  std::shared_ptr<OrderDetail> firstSeatLineAt(int row) {
+    return t.context->currentOrder()->value()->seatList.front()->detailsList[std::size_t(row)];
+  }
   std::string firstLineId() {
     const auto order = t.context->currentOrder()->value();
     return order->seatList.front()->detailsList.front()->id.value_or("");
@@ -623,28 +626,38 @@ TEST_F(TabletCartTest, AnEmptyCommentClearsTheNoteAndTheCloseSavesNothing) {
 
 TEST_F(TabletCartTest, TheEditWaitsForTheLastTapAndOpensTheOptionsPageInEditMode) {
   setMode("useTableSide");
-  orderWith(1);
+  orderWith(2);
   auto* page = open();
   ASSERT_TRUE(page);
+  // The sample's first item has options; the second has none.
+  ASSERT_TRUE(page->cartLines()[0].toMap().value("editable").toBool());
+  ASSERT_FALSE(page->cartLines()[1].toMap().value("editable").toBool());
+  const auto lineAt = [&](int row) { return firstSeatLineAt(row); };
   const int depth = t.nav().depth();
+
+  // A line without options: it becomes the selected item, and that is all.
+  page->onEdit(1);
+  t.settle(300ms);
+  EXPECT_EQ(t.nav().depth(), depth);
+  ASSERT_TRUE(t.holders().selectedMenuItem.value());
+  EXPECT_EQ(t.holders().selectedMenuItem.value()->menuItemId, lineAt(1)->menuItemID);
+
+  // Of two taps 200 ms apart only the second edits, 300 ms after it.
   page->onEdit(0);
   t.settle(200ms);
   page->onEdit(0);
   t.settle(299ms);
   EXPECT_EQ(t.nav().depth(), depth);
   t.settle(1ms);
-  const bool editable = page->cartLines()[0].toMap().value("editable").toBool();
-  EXPECT_TRUE(t.holders().selectedMenuItem.value() != nullptr);
-  if (editable) {
-    ASSERT_EQ(t.nav().depth(), depth + 1);
-    auto* holder = t.nav().top<tablet::TabletPageHolder>();
-    ASSERT_TRUE(holder);
-    auto* options = qobject_cast<tablet::OptionsPageController*>(holder->pageController());
-    ASSERT_TRUE(options);
-    EXPECT_TRUE(options->editMode());
-  } else {
-    EXPECT_EQ(t.nav().depth(), depth);
-  }
+  ASSERT_EQ(t.nav().depth(), depth + 1);
+  auto* holder = t.nav().top<tablet::TabletPageHolder>();
+  ASSERT_TRUE(holder);
+  auto* options = qobject_cast<tablet::OptionsPageController*>(holder->pageController());
+  ASSERT_TRUE(options);
+  EXPECT_TRUE(options->editMode());
+  ASSERT_EQ(t.holders().selectedOrderDetails.value().size(), 1u);
+  EXPECT_EQ(t.holders().selectedOrderDetails.value()[0]->id, lineAt(0)->id);
+  EXPECT_EQ(t.holders().selectedMenuItem.value()->menuItemId, lineAt(0)->menuItemID);
 }
 
 TEST_F(TabletCartTest, SentRowsShowPlainMoneyAndTheCartGroupedMoney) {
