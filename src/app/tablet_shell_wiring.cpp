@@ -39,7 +39,11 @@ tablet::TabletShellDeps tabletShellDeps(WindowContext& c, TimerSource* timers) {
   d.orderDetails = &c.orderDetailServiceProvider();
   d.currentOrder = c.currentOrder();
   d.store = c.storeData();
-  if (OrderOptionServices* options = c.orderOptionServices()) d.variants = &options->variants;
+  if (OrderOptionServices* options = c.orderOptionServices()) {
+    d.variants = &options->variants;
+    d.promotions = &options->promotions;
+  }
+  d.kitchen = c.kitchenServiceProvider();
   d.dataService = c.dataService();
   d.staffService = c.staffServiceProvider();
   d.events = c.eventManager();

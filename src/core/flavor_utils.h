@@ -20,6 +20,8 @@ struct BuildInfo {
   static std::string_view backOfficeWebUrlUat();
   static std::string_view backOfficeWebUrlProd();
   static std::string_view helpCentreUrl();
+  // Empty unless the build names one.
+  static std::string_view onlineOrderBaseUrl();
 };
 
 class FlavorUtils {

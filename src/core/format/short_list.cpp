@@ -23,6 +23,11 @@ std::string joinedNames(const std::vector<std::string>& names) { return joined(n
 
 }  // namespace
 
+std::string countedLabel(std::string name, long long quantity) {
+  if (quantity >= 2) name += "* " + std::to_string(quantity);
+  return name;
+}
+
 std::string countedShortList(const std::vector<std::string>& names) {
   constexpr std::size_t kLimit = 80;
   constexpr std::size_t kLongListLimit = 75;
@@ -77,21 +82,32 @@ std::string countedShortList(const std::vector<std::string>& names) {
   return out + ", " + joinedNames(last);
 }
 
-// Past the length, as many of the front labels stay as still fit, never fewer
-// than three, and the last two always.
-std::string shortListText(const std::vector<std::string>& labels) {
-  std::string full = "(" + joined(labels.begin(), labels.end()) + ")";
+namespace {
+// Past `limit` characters, as many of the front labels stay as still fit,
+// never fewer than three, and the last two always.
+std::string middleShortened(const std::vector<std::string>& labels, std::size_t limit) {
+  std::string full = joined(labels.begin(), labels.end());
   constexpr std::size_t kHead = 3;
   constexpr std::size_t kTail = 2;
-  if (codePoints(full) <= kShortListLength || labels.size() <= kHead + kTail) return full;
+  if (codePoints(full) <= limit || labels.size() <= kHead + kTail) return full;
   const auto tailStart = labels.end() - kTail;
   const std::string tail = joined(tailStart, labels.end());
   const auto textWith = [&](std::size_t head) {
-    return "(" + joined(labels.begin(), labels.begin() + long(head)) + ", ..., " + tail + ")";
+    return joined(labels.begin(), labels.begin() + long(head)) + ", ..., " + tail;
   };
   std::size_t head = kHead;
-  while (labels.begin() + long(head + 1) < tailStart && codePoints(textWith(head + 1)) <= kShortListLength) ++head;
+  while (labels.begin() + long(head + 1) < tailStart && codePoints(textWith(head + 1)) <= limit) ++head;
   return textWith(head);
+}
+}  // namespace
+
+// The brackets count toward the length.
+std::string shortListText(const std::vector<std::string>& labels) {
+  return "(" + middleShortened(labels, kShortListLength - 2) + ")";
+}
+
+std::string shortJoinedList(const std::vector<std::string>& labels) {
+  return middleShortened(labels, kShortListLength);
 }
 
 }  // namespace kelth

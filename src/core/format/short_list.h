@@ -11,6 +11,12 @@ namespace kelth {
 // labels give way to "...", the first three and the last two always staying.
 inline constexpr std::size_t kShortListLength = 80;
 std::string shortListText(const std::vector<std::string>& labels);
+// The same shortening without the brackets, on the labels joined by ", "
+// (the table-side cart's modifier text).
+std::string shortJoinedList(const std::vector<std::string>& labels);
+
+// A label with its count: "Name* 2" from 2 on, the plain name below.
+std::string countedLabel(std::string name, long long quantity);
 
 // The kiosk cart's form of a line's modifier names, joined by ", " without
 // enclosing: each name counts its length plus 2 and "..." counts 5. Front

@@ -2,6 +2,7 @@
 
 #include <QLoggingCategory>
 
+#include "core/flavor_utils.h"
 #include "core/http/request_error.h"
 #include "services/cloud/cloud_address.h"
 #include "services/cloud/cloud_support.h"
@@ -25,6 +26,8 @@ std::string stored(const HttpEnvironment& env, const char* key) {
 std::string onlineOrderBaseUrl() {
   const QString over = qEnvironmentVariable("KELTH_ONLINE_ORDER_BASE_URL").trimmed();
   if (!over.isEmpty()) return over.toStdString();
+  const std::string built(BuildInfo::onlineOrderBaseUrl());
+  if (!built.empty()) return built;
   return cloudServiceBaseUrl();
 }
 

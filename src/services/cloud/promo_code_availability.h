@@ -13,8 +13,9 @@
 
 namespace kelth {
 
-// The online-order service: KELTH_ONLINE_ORDER_BASE_URL when set, else the
-// cloud service's address.
+// The online-order service: KELTH_ONLINE_ORDER_BASE_URL when set at run time,
+// else the build's (the option of the same name), else the cloud service's
+// address, so the kiosk and the tablet ask the same host.
 std::string onlineOrderBaseUrl();
 
 // GET <host>/online-order/promotion/codeAvailable/<companyId>/<branchId> with

@@ -44,11 +44,6 @@ QStringList cartTexts(const std::vector<std::string>& list) {
   return out;
 }
 
-std::string cartWithQuantity(std::string name, std::int64_t quantity) {
-  if (quantity >= 2) name += "* " + std::to_string(quantity);
-  return name;
-}
-
 std::string cartItemName(const MenuTables* tables, std::int64_t id, std::int64_t language) {
   return tables ? ItemNameUtil::getItemName(*tables, id, language) : std::string();
 }
@@ -84,12 +79,12 @@ CartLineText cartLineText(const OrderDetail& line, const MenuTables* tables, std
   if (!line.modifierList.empty()) {
     std::vector<std::string> names;
     for (const auto& m : line.modifierList)
-      names.push_back(cartWithQuantity(tables ? ItemNameUtil::getModifierName(*tables, m.modifierItemID, language) : "",
+      names.push_back(countedLabel(tables ? ItemNameUtil::getModifierName(*tables, m.modifierItemID, language) : "",
                                    m.quantity));
     t.modifiers = countedShortList(names);
     std::erase_if(t.modifiers, [](char c) { return c == '(' || c == ')'; });
   }
-  for (const auto& c : line.comboDetailsList) t.combos.push_back(cartWithQuantity(cartItemName(tables, c.menuItemID, language), c.quantity));
+  for (const auto& c : line.comboDetailsList) t.combos.push_back(countedLabel(cartItemName(tables, c.menuItemID, language), c.quantity));
   t.note = line.note.value_or("");
   t.price = MathUtils::currencyFormat(line.subtotalAmount);
   if (!line.promotionList.empty() && line.promotionList.front().amount > 0) {

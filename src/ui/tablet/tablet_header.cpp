@@ -29,6 +29,7 @@
 #include "ui/tablet/member_join_page.h"
 #include "ui/tablet/tablet_routes.h"
 #include "ui/tablet/tablet_shell.h"
+#include "ui/tablet/view_order_page.h"
 
 namespace kelth::tablet {
 
@@ -338,14 +339,12 @@ QCoro::Task<> TabletHeaderController::callService() {
 
 void TabletHeaderController::cartClick() {
   if (m_shell)
-    m_shell->navigator().push("/vieworder", QVariant::fromValue(placeholderPage(QStringLiteral("ViewOrderPage"),
-                                                                                {{"segment", QStringLiteral("cart")}})));
+    m_shell->navigator().push("/vieworder", QVariant::fromValue(viewOrderPage(*m_shell, QStringLiteral("cart"))));
 }
 
 void TabletHeaderController::orderClick() {
   if (m_shell)
-    m_shell->navigator().push("/vieworder", QVariant::fromValue(placeholderPage(QStringLiteral("ViewOrderPage"),
-                                                                                {{"segment", QStringLiteral("order")}})));
+    m_shell->navigator().push("/vieworder", QVariant::fromValue(viewOrderPage(*m_shell, QStringLiteral("order"))));
 }
 
 // ---- stay or to go ---------------------------------------------------------

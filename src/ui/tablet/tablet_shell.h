@@ -39,11 +39,13 @@ class DataService;
 class DeviceSettingService;
 class DialogService;
 class I18n;
+class KitchenService;
 class LocalStorage;
 class Navigator;
 class OrderDetailService;
 class OrderService;
 class PosTerminalSettings;
+class PromotionService;
 class RoutingObserver;
 class StaffService;
 class StoreData;
@@ -129,6 +131,12 @@ struct TabletShellDeps {
   // The cloud of the member requests ("https://host", no trailing slash);
   // empty: the build flavour's back office.
   std::string cloudHost;
+  // The cart's kitchen send and promotion code; none: nothing sent.
+  KitchenService* kitchen = nullptr;
+  PromotionService* promotions = nullptr;
+  // The online-order service the cart asks for promotion codes; empty:
+  // onlineOrderBaseUrl(), the kiosk's.
+  std::string onlineOrderHost;
 };
 
 class TabletShell : public QObject {

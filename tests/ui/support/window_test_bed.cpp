@@ -233,6 +233,7 @@ bool WindowTestBed::open() {
     tablet::TabletShellDeps deps = tabletShellDeps(*s.context, &s.timers);
     // Nothing beyond loopback: the branch logos from the bed's picture stand-in.
     deps.logoBaseUrl = "http://127.0.0.1:" + std::to_string(d->images.port);
+    if (qEnvironmentVariableIsEmpty("KELTH_ONLINE_ORDER_BASE_URL")) deps.onlineOrderHost = "http://127.0.0.1:1";
     d->tablet = std::make_unique<tablet::TabletShell>(std::move(deps));
     d->tablet->attachTo(*d->engine);
   } else if (handheld) {

@@ -57,6 +57,8 @@ class TabletBed {
     // The branch logos from the picture stand-in; the access code's clock virtual.
     deps.logoBaseUrl = "http://127.0.0.1:" + std::to_string(images.port);
     deps.clockMs = [this] { return nowMs; };
+    // Nothing beyond loopback: a closed port unless a test names the cloud stand-in.
+    deps.onlineOrderHost = "http://127.0.0.1:1";
     bed.storage->setEnableLocalServer(true);
   }
   ~TabletBed() {
