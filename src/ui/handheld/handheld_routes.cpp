@@ -69,12 +69,6 @@ PageRoute object(const char* name) {
           }};
 }
 
-// A page of later work: the placeholder with the route's name.
-PageRoute later(const char* name) {
-  PageRoute r{name, kPlaceholder, {}, false, true, {}};
-  r.placeholder = true;
-  return r;
-}
 }  // namespace
 
 HandheldPageHolder::HandheldPageHolder(const HandheldPage& page, QObject* parent)

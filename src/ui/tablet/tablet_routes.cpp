@@ -118,7 +118,6 @@ PageRoute::ControllerMaker on(TabletShell* shell, ShellMaker maker) {
 }
 
 // Every route has a maker: the shell learns each route the table builds from it.
-std::unique_ptr<QObject> none(const QVariant&) { return nullptr; }
 
 // A route that shows the page object its caller built.
 PageRoute object(const char* name, bool named = true) {
@@ -129,12 +128,6 @@ PageRoute object(const char* name, bool named = true) {
   return r;
 }
 
-// A page of later work: the placeholder with the route's name.
-[[maybe_unused]] PageRoute later(const char* name) {
-  PageRoute r{name, kPlaceholder, {}, false, true, none};
-  r.placeholder = true;
-  return r;
-}
 }  // namespace
 
 TabletPageHolder::TabletPageHolder(const TabletPage& page, QObject* parent)
