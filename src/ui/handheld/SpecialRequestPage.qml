@@ -40,7 +40,7 @@ Rectangle {
                 borderColor: "white"
                 textColor: Controls.Theme.primary
                 fontSize: page.fs
-                text: "Price Override"
+                text: Controls.I18n.tr("priceOverride")
                 onPressed: page.controller.tapPriceOverride()
             }
             Controls.Button {
@@ -51,7 +51,7 @@ Rectangle {
                 borderColor: "white"
                 textColor: Controls.Theme.primary
                 fontSize: page.fs
-                text: "Done"
+                text: Controls.I18n.tr("done")
                 onPressed: page.done(undefined)
             }
         }
