@@ -80,6 +80,10 @@ int main(int argc, char** argv) {
     QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
   }
+  // No test asks for a name off this machine: a cloud address a test does not
+  // set itself is a closed loopback port, which refuses at once.
+  for (const char* address : {"KELTH_CLOUD_BASE_URL", "KELTH_BACKOFFICE_BASE_URL"})
+    if (qEnvironmentVariableIsEmpty(address)) qputenv(address, "http://127.0.0.1:9");
   kelth::testing::beforeApplication();
   QGuiApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);

@@ -553,6 +553,7 @@ TEST_F(KioskWindow, TheMemberScreenSignsInWithThePad) {
   standin::CloudStandin cloud;
   ASSERT_NE(cloud.listen(), 0);
   cloud.seedSample();
+  const QByteArray cloudBefore = qgetenv("KELTH_BACKOFFICE_BASE_URL");
   qputenv("KELTH_BACKOFFICE_BASE_URL", cloud.baseUrl().toUtf8());
   storage().setCompanyId("c-1001");
   data()["selfOrderSetting"]["showStayToGo"] = false;
@@ -622,7 +623,7 @@ TEST_F(KioskWindow, TheMemberScreenSignsInWithThePad) {
   const auto orders = bed.shell().bed.server.requestsTo("POST", "/api/order");
   ASSERT_EQ(orders.size(), 1u);
   EXPECT_EQ(orders[0].queryValue("customer_id"), "cu-sample-2");
-  qunsetenv("KELTH_BACKOFFICE_BASE_URL");
+  qputenv("KELTH_BACKOFFICE_BASE_URL", cloudBefore);
 }
 
 // The bench's store: the sample store of the stored sample branch, loaded.
