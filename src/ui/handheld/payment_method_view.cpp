@@ -1,5 +1,7 @@
 #include "ui/handheld/payment_method_view.h"
 
+#include <map>
+
 #include <algorithm>
 #include <cmath>
 
@@ -45,11 +47,21 @@ std::string capitalisedPaymentType(std::string text) {
 
 }  // namespace
 
-std::optional<GiftCardToast> giftCardToast(std::optional<double> balance, double amount, bool paid) {
-  if (balance && MathUtils::toCents(*balance) != 0 && MathUtils::toCents(*balance) < MathUtils::toCents(amount))
-    return GiftCardToast{"Insufficient funds, Account Balance $" + plainAmount(*balance) + " is Paid.", 4000};
-  if (balance && MathUtils::toCents(*balance) == 0) return GiftCardToast{"Insufficient funds.", 4000};
-  if (!balance && !paid) return GiftCardToast{"Gift card not found", 3000};
+std::optional<GiftCardToast> giftCardToast(std::optional<double> balance, double amount, bool paid,
+                                           const Translator* translator) {
+  const auto text = [translator](const char* key, std::string english,
+                                 const std::map<std::string, std::string>& values = {}) {
+    return translator ? translator->tr(key, values) : std::move(english);
+  };
+  if (balance && MathUtils::toCents(*balance) != 0 && MathUtils::toCents(*balance) < MathUtils::toCents(amount)) {
+    const std::string paidBalance = plainAmount(*balance);
+    return GiftCardToast{text("handpos.giftCard.partlyPaid", "Insufficient funds, Account Balance $" + paidBalance + " is Paid.",
+                              {{"balance", paidBalance}}),
+                         4000};
+  }
+  if (balance && MathUtils::toCents(*balance) == 0)
+    return GiftCardToast{text("handpos.giftCard.noFunds", "Insufficient funds."), 4000};
+  if (!balance && !paid) return GiftCardToast{text("handpos.giftCard.notFound", "Gift card not found"), 3000};
   return std::nullopt;
 }
 
@@ -169,7 +181,7 @@ QString PaymentMethodViewController::trKey(const char* key) const {
 QVariantList PaymentMethodViewController::tenders() const {
   return {QVariantMap{{"typeID", int(TenderTypeId::cash)}, {"key", "handpos.payment.cash"}, {"label", ""}},
           QVariantMap{{"typeID", int(TenderTypeId::creditCard)}, {"key", "handpos.payment.creditCard"}, {"label", ""}},
-          QVariantMap{{"typeID", int(TenderTypeId::giftCard)}, {"key", ""}, {"label", "Gift Card"}}};
+          QVariantMap{{"typeID", int(TenderTypeId::giftCard)}, {"key", "giftCard"}, {"label", ""}}};
 }
 
 QString PaymentMethodViewController::balanceText() const {
@@ -406,7 +418,8 @@ QCoro::Task<void> PaymentMethodViewController::paymentOnClicked(int tenderTypeId
   if (!live(self) || refused) co_return;
 
   if (tenderTypeId == int(TenderTypeId::giftCard) && m_deps.inputs) {
-    if (const auto t = giftCardToast(m_deps.inputs->giftCardBalance.value(), amount, ok)) toast(t->text, t->ms);
+    if (const auto t = giftCardToast(m_deps.inputs->giftCardBalance.value(), amount, ok, m_deps.translator.get()))
+      toast(t->text, t->ms);
   }
   if (card) {
     if (!ok) {

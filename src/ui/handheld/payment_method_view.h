@@ -61,7 +61,9 @@ struct GiftCardToast {
   int ms = 0;
   bool operator==(const GiftCardToast&) const = default;
 };
-std::optional<GiftCardToast> giftCardToast(std::optional<double> balance, double amount, bool paid);
+// In the translator's language; English without one.
+std::optional<GiftCardToast> giftCardToast(std::optional<double> balance, double amount, bool paid,
+                                           const Translator* translator = nullptr);
 
 struct PaymentMethodViewDeps {
   PaymentNotifier* notifier = nullptr;  // none: nothing shows, nothing pays
