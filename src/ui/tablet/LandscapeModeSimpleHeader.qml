@@ -21,7 +21,13 @@ Rectangle {
         codePoint: 0xF358
         color: "white"
         font.pixelSize: 40 * bar.hf
-        MouseArea { anchors.fill: parent; anchors.margins: -20 * bar.hf; onClicked: bar.back() }
+        // A finger's width on a small window too.
+        MouseArea {
+            anchors.centerIn: parent
+            width: Math.max(parent.width + 40 * bar.hf, 48)
+            height: Math.max(parent.height + 40 * bar.hf, 48)
+            onClicked: bar.back()
+        }
     }
     KelthText {
         anchors.centerIn: parent

@@ -125,7 +125,7 @@ Rectangle {
             }
             KelthText {
                 anchors.verticalCenter: parent.verticalCenter
-                text: "Powered By KelthPOS"
+                text: I18n.tr("labels.poweredBy")
                 color: "white"
                 font.pixelSize: 30 * page.ff
                 font.weight: Font.Medium

@@ -33,6 +33,7 @@
 #include "ui/controls/scale.h"
 #include "ui/handheld/handheld_shell.h"
 #include "ui/kiosk/kiosk_shell.h"
+#include "ui/tablet/tablet_shell.h"
 #include "ui/pos/shell/pos_navigator.h"
 #include "ui/pos/shell/pos_route_args.h"
 #include "ui/pos/taking_order/taking_order_params.h"
@@ -439,6 +440,18 @@ TEST(ReadabilityCheck, KioskPages) {
   };
   ReadabilityCheck check(bed, Scale::kKioskSize, [&]() -> Navigator& { return bed.kiosk()->navigator(); });
   expectReadable(QStringLiteral("kiosk"), check.run(pages));
+}
+
+TEST(ReadabilityCheck, TabletPages) {
+  WindowTestBed bed(WindowTestBed::Front::Tablet);
+  ASSERT_TRUE(bed.open());
+  const std::vector<Page> pages = {
+      {"/start-order", {}}, {"/stay-togo", {}},   {"/menu", {}},       {"/payment", {}},
+      {"/tracking-number", {}}, {"/creditcard", {}}, {"/receipt", {}}, {"/receiptemail", {}},
+      {"/receipttext", {}},
+  };
+  ReadabilityCheck check(bed, Scale::kStaffPosSize, [&]() -> Navigator& { return bed.tablet()->navigator(); });
+  expectReadable(QStringLiteral("tablet"), check.run(pages));
 }
 
 TEST(ReadabilityCheck, HandheldPages) {
