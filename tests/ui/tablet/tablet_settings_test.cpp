@@ -369,6 +369,8 @@ TEST_F(TabletSettings, AStalePrinterIsClearedAndAnUnknownTypeIsKept) {
   ASSERT_TRUE(t.settleUntil([&] { return d.typesReady(); }));
   EXPECT_EQ(d.typeIndex(), -1);
   EXPECT_FALSE(d.showIp());
+  // The start's terminal look-up shows its own toast; it is over before the save's is read.
+  ASSERT_TRUE(t.settleUntil([&] { return !t.bed.storage->terminalName().empty(); }));
   ASSERT_TRUE(d.save());
   t.settle();
   EXPECT_EQ(settings.value().paymentSetting.terminalType, "clover");
