@@ -222,21 +222,9 @@ QCoro::Task<> CreditCardPageFooterController::showErrorAlert(QString message) {
   QPointer<TabletShell> shell = m_shell;
   if (!shell || !m_page) co_return;
   QPointer<CardFailureDialog> body = new CardFailureDialog(*shell, QStringLiteral("warning"), message, {}, false, {});
-  BodyDialog dlg;
-  dlg.body = QStringLiteral("Tablet/CreditCardPageErrorAlert.qml");
-  dlg.properties = {{"controller", QVariant::fromValue<QObject*>(body.data())}};
-  dlg.barrierDismissible = false;
-  OpenedDialog opened = m_page->dialogs().open(std::move(dlg));
-  const DialogHandle handle = opened.handle;
-  connect(body, &CardFailureDialog::finished, body, [handle] { handle.close(true); });
-  body->countdown()->start();
-  const std::optional<QVariant> answer = co_await opened;
-  if (body) {
-    body->countdown()->stop();
-    body->deleteLater();
-  }
+  const bool acknowledged = co_await runCountdownDialog("Tablet/CreditCardPageErrorAlert.qml", body);
   // Closed with the page, or by the window: no action.
-  if (!answer || !answer->toBool() || !shell) co_return;
+  if (!acknowledged || !shell) co_return;
   if (message != cardText(shell, "ccProcessing.notEnoughMoney")) co_return;
   cardLogLine(shell, "no enough money on credit card");
   OrderService* orders = shell->deps().orderService;
@@ -254,8 +242,12 @@ QCoro::Task<> CreditCardPageFooterController::showChange2Cash() {
       new CardFailureDialog(*shell, QStringLiteral("warning"), {},
                             QString::fromStdString(order ? order->orderNumber : std::string()),
                             cardPrintsUnpaid(*shell), order ? order->id : std::string());
+  if (co_await runCountdownDialog("Tablet/CreditCardPageChange2Cash.qml", body) && shell) shell->goHome();
+}
+
+QCoro::Task<bool> CreditCardPageFooterController::runCountdownDialog(const char* qml, QPointer<CardFailureDialog> body) {
   BodyDialog dlg;
-  dlg.body = QStringLiteral("Tablet/CreditCardPageChange2Cash.qml");
+  dlg.body = QString::fromLatin1(qml);
   dlg.properties = {{"controller", QVariant::fromValue<QObject*>(body.data())}};
   dlg.barrierDismissible = false;
   OpenedDialog opened = m_page->dialogs().open(std::move(dlg));
@@ -267,7 +259,7 @@ QCoro::Task<> CreditCardPageFooterController::showChange2Cash() {
     body->countdown()->stop();
     body->deleteLater();
   }
-  if (answer && answer->toBool() && shell) shell->goHome();
+  co_return answer && answer->toBool();
 }
 
 // ---- the page

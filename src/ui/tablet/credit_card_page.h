@@ -132,6 +132,8 @@ class CreditCardPageFooterController : public QObject {
  private:
   QCoro::Task<> showErrorAlert(QString message);
   QCoro::Task<> showChange2Cash();
+  // Opens `body` on its countdown; true once its OK or countdown closed it.
+  QCoro::Task<bool> runCountdownDialog(const char* qml, QPointer<CardFailureDialog> body);
   void log(const std::string& line) const;
 
   QPointer<TabletShell> m_shell;
