@@ -298,6 +298,18 @@ TEST(TerminalPortsTest, EnvironmentOverridesEachPortAndMalformedKeepsTheDefault)
   EXPECT_EQ(TerminalPorts::fromEnvironment().pax, 10009);
 }
 
+TEST(TerminalTimeoutsTest, EnvironmentShortensOnlyTheCardholderWaitAndMalformedKeepsIt) {
+  for (const auto& [value, expected] : std::vector<std::pair<const char*, milliseconds>>{
+           {"2500", milliseconds(2500)}, {"0", std::chrono::seconds(120)}, {"soon", std::chrono::seconds(120)}}) {
+    qputenv("KELTH_CARD_TERMINAL_TIMEOUT_MS", value);
+    const TerminalContext context;
+    qunsetenv("KELTH_CARD_TERMINAL_TIMEOUT_MS");
+    EXPECT_EQ(context.timeouts.cardholder, expected) << value;
+    EXPECT_EQ(context.timeouts.lookup, std::chrono::seconds(30)) << value;
+  }
+  EXPECT_EQ(TerminalContext().timeouts.cardholder, std::chrono::seconds(120));
+}
+
 TEST_F(PaymentTerminalApiTest, DejavooLooksUpFirstAndNeverChargesAFoundReference) {
   bed.storeTerminal("dejavoo");
   const auto api = bed.api("dejavoo");

@@ -22,7 +22,7 @@ struct TerminalContext {
   HttpEnvironmentPtr env;
   std::shared_ptr<const Translator> translator;  // none: the English texts
   TerminalPorts ports = TerminalPorts::fromEnvironment();
-  TerminalTimeouts timeouts;
+  TerminalTimeouts timeouts = TerminalTimeouts::fromEnvironment();
   TimerSource* timers = nullptr;  // pauses; none: the Qt event loop's
   // Time-outs on these timers instead of the request's own transfer
   // time-out; tests end a silent terminal's call on virtual time.

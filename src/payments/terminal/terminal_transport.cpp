@@ -1,6 +1,7 @@
 #include "payments/terminal/terminal_transport.h"
 
 #include <QByteArray>
+#include <QtGlobal>
 #include <QCryptographicHash>
 #include <QNetworkProxy>
 #include <QPointer>
@@ -33,6 +34,14 @@ TerminalPorts TerminalPorts::fromEnvironment() {
   if (auto v = portFromEnvironment("KELTH_PAX_PORT")) p.pax = *v;
   if (auto v = portFromEnvironment("KELTH_DEJAVOO_PORT")) p.dejavoo = *v;
   return p;
+}
+
+TerminalTimeouts TerminalTimeouts::fromEnvironment() {
+  TerminalTimeouts t;
+  bool ok = false;
+  const long long ms = qEnvironmentVariable("KELTH_CARD_TERMINAL_TIMEOUT_MS").trimmed().toLongLong(&ok);
+  if (ok && ms > 0) t.cardholder = std::chrono::milliseconds(ms);
+  return t;
 }
 
 std::optional<std::string> TerminalPins::pinFor(const std::string& address) const {

@@ -53,6 +53,9 @@ struct TerminalTimeouts {
   std::chrono::milliseconds cardholder{std::chrono::seconds(120)};
   std::chrono::milliseconds lookup{std::chrono::seconds(30)};
   std::chrono::milliseconds batch{std::chrono::seconds(600)};
+  // KELTH_CARD_TERMINAL_TIMEOUT_MS replaces the wait for the cardholder (the
+  // demo and tests, whose stand-in answers at once); unset or malformed keep it.
+  static TerminalTimeouts fromEnvironment();
 };
 
 // Certificate fingerprints (SHA-256, hex) of the PAX terminals by address.
