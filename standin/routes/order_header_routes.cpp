@@ -170,8 +170,15 @@ KELTH_STANDIN_ROUTES(order_header) {
       return std::nullopt;
     });
   });
+  // Taken by seat from now on: the shared seat and one seat per guest, each
+  // line staying where it is.
   routes.add("POST", "/v2/order/order-by-seat", [](const RouteContext& c) {
-    return onCurrent(c, [](Json&) -> Refusal { return std::nullopt; });
+    return onCurrent(c, [](Json& o) -> Refusal {
+      const Json guests = o.value("numOfGuest", Json(1));
+      const std::int64_t count = guests.is_number_integer() ? std::max<std::int64_t>(guests.get<std::int64_t>(), 1) : 1;
+      for (std::int64_t seat = 0; seat <= count; ++seat) seatOf(o, seat);
+      return std::nullopt;
+    });
   });
   routes.add("POST", "/api/order/staff", [](const RouteContext& c) {
     Json* order = currentOrder(c);

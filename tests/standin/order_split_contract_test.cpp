@@ -185,6 +185,27 @@ TEST(StandinOrders, AVoidReadsBackInTheRecordsWord) {
   EXPECT_EQ(till.stored(id)["voidReason"], "Wrong table");
 }
 
+// Ordered by seat, the order has the shared seat and one per guest, its
+// lines where they were; a seat split then makes one check per seat that
+// holds a line.
+TEST(StandinOrders, AnOrderBySeatHasTheSharedSeatAndOnePerGuest) {
+  Till till;
+  till.ok("POST", "/api/order", "order_type=dine_in&staff=Mia&table_name=T6&guests=2");
+  const Json first = till.ok("POST", "/v2/details", "", R"({"itemId":1001,"quantity":1,"seat":0})");
+  const Json bySeat = till.ok("POST", "/v2/order/order-by-seat");
+  std::vector<std::int64_t> seats;
+  for (const auto& seat : bySeat["seatList"]) seats.push_back(seat["seat"]);
+  EXPECT_EQ(seats, (std::vector<std::int64_t>{0, 1, 2}));
+  EXPECT_EQ(lineIds(bySeat), lineIds(first));
+  EXPECT_EQ(bySeat["seatList"][0]["detailsList"].size(), 1u);
+  EXPECT_EQ(till.ok("POST", "/v2/order/order-by-seat")["seatList"].size(), 3u);  // once is enough
+
+  till.ok("POST", "/v2/details", "", R"({"itemId":1002,"quantity":1,"seat":2})");
+  const Json checks = till.ok("POST", "/v2/order/split/seat");
+  ASSERT_TRUE(checks.is_array());
+  EXPECT_EQ(checks.size(), 2u);
+}
+
 // A line given a delay waits for its time under the whole-order sends (the
 // others go now); a line picked by id goes now; once its time has come the
 // next send takes it.
