@@ -529,6 +529,8 @@ QCoro::Task<void> CustomerInfoController::orderOnClicked() {
     customer = rules::updatedCustomer(*m_selected, f, company);
     startDetached(service.updateCustomer(customer), "customer update");
   }
+  // The new order goes to the address the fields show.
+  if (m_createNewOrder) customer = rules::withFieldAddressFirst(*customer, f);
   if (m_deps.holders) m_deps.holders->currentCustomer.set(customer);
   if (m_createNewOrder) {
     TakingOrderParams p;

@@ -177,6 +177,17 @@ std::shared_ptr<Customer> updatedCustomer(const Customer& selected, const Custom
   return c;
 }
 
+std::shared_ptr<Customer> withFieldAddressFirst(const Customer& customer, const CustomerFields& f) {
+  auto c = std::make_shared<Customer>(customer);
+  if (!c->addresses) return c;
+  auto& list = *c->addresses;
+  const auto shown = std::find_if(list.begin(), list.end(), [&](const auto& a) {
+    return a && a->street.value_or("") == f.street && a->address2.value_or("") == f.street2;
+  });
+  if (shown != list.end()) std::rotate(list.begin(), shown, shown + 1);
+  return c;
+}
+
 std::string newCustomerId() { return QUuid::createUuid().toString(QUuid::Id128).toStdString(); }
 
 std::string plainFee(long long cents) {

@@ -60,6 +60,12 @@ std::shared_ptr<Customer> newCustomer(const std::string& id, const CustomerField
 std::shared_ptr<Customer> updatedCustomer(const Customer& selected, const CustomerFields& f,
                                           const std::optional<std::string>& companyId);
 
+// The customer a new delivery or pickup order takes: the address in the
+// fields first, since the order is made out to its customer's first address
+// (the fields show the default one, which need not be first, or a new one,
+// which is appended).
+std::shared_ptr<Customer> withFieldAddressFirst(const Customer& customer, const CustomerFields& f);
+
 // A version-4 UUID as 32 hexadecimal digits.
 std::string newCustomerId();
 

@@ -108,6 +108,39 @@ TEST(CustomerPanelRules, UpdatedCustomerAppendsOnlyWhatIsNew) {
   EXPECT_EQ(stored->phoneNumbers.size(), 1u);  // the selection itself is untouched
 }
 
+// The order goes to the address the fields show: the default one stored
+// second, or one typed anew and appended; the saved list keeps its order.
+TEST(CustomerPanelRules, TheOrdersCustomerHasTheFieldsAddressFirst) {
+  const auto stored = customerOf(
+      panelCustomer("c-9", "Ann", "6035550100", Json::array({address("40 Harbor Rd", 1), address("12 Elm St", 0)})));
+  ASSERT_EQ(rules::defaultAddress(*stored)->street, "12 Elm St");
+  rules::CustomerFields f;
+  f.phone = "603-555-0100";
+  f.firstName = "Ann";
+  const auto streets = [](const Customer& c) {
+    std::vector<std::string> out;
+    for (const auto& a : *c.addresses) out.push_back(a->street.value_or(""));
+    return out;
+  };
+  struct Case {
+    const char* street;
+    std::vector<std::string> order, saved;
+  };
+  const std::vector<Case> cases = {
+      {"12 Elm St", {"12 Elm St", "40 Harbor Rd"}, {"40 Harbor Rd", "12 Elm St"}},
+      {"40 Harbor Rd", {"40 Harbor Rd", "12 Elm St"}, {"40 Harbor Rd", "12 Elm St"}},
+      {"7 New Ln", {"7 New Ln", "40 Harbor Rd", "12 Elm St"}, {"40 Harbor Rd", "12 Elm St", "7 New Ln"}},
+  };
+  for (const Case& c : cases) {
+    f.street = c.street;
+    const auto saved = rules::updatedCustomer(*stored, f, "c-1001");
+    const auto ordered = rules::withFieldAddressFirst(*saved, f);
+    EXPECT_EQ(streets(*ordered), c.order) << c.street;
+    EXPECT_EQ(streets(*saved), c.saved) << c.street;
+    EXPECT_EQ(ordered->id, stored->id);
+  }
+}
+
 TEST(CustomerPanelRules, NewIdsAndPlainFees) {
   const std::string id = rules::newCustomerId();
   EXPECT_EQ(id.size(), 32u);
