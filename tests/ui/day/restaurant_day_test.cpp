@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -33,9 +34,13 @@
 #include "services/holders/holders.h"
 #include "services/order/order_list_services.h"
 #include "records/settings/pos_terminal_setting.h"
+#include "services/terminal/pos_terminal_settings.h"
 #include "records/stored_records.h"
 #include "standin/local_server.h"
 #include "standin/card_terminal_http.h"
+#include "standin/cloud_standin.h"
+#include "standin/dejavoo_terminal.h"
+#include "standin/map_standin.h"
 #include "standin/pax_terminal.h"
 #include "standin/routes/party_store.h"
 #include "tests/support/wait_for.h"
@@ -73,9 +78,43 @@ struct PaxStandin {
   quint16 port = 0;
 };
 
+// The Dejavoo card terminal stand-in, likewise.
+struct DejavooStandin {
+  DejavooStandin() : port(terminal.listen()) { qputenv("KELTH_DEJAVOO_PORT", QByteArray::number(port)); }
+  standin::DejavooTerminal terminal;
+  quint16 port = 0;
+};
+
+// The back-office cloud with the sample company's customers, gift card and
+// house account, where the window's cloud requests go.
+struct CloudOfTheDay {
+  CloudOfTheDay() {
+    cloud.seedSample();
+    port = cloud.listen();
+    qputenv("KELTH_BACKOFFICE_BASE_URL", cloud.baseUrl().toUtf8());
+    // The customer page's address look-ups stay on this machine too.
+    maps.listen();
+    qputenv("KELTH_MAP_SERVICE_URL", maps.baseUrl().toUtf8());
+    qputenv("KELTH_MAP_SITE_URL", maps.baseUrl().toUtf8());
+  }
+  standin::CloudStandin cloud;
+  standin::MapStandin maps;
+  quint16 port = 0;
+};
+
+// The card terminals' wait for the cardholder, cut from two minutes so that
+// a terminal that stays silent ends its sale within the road.
+constexpr int kCardholderWaitMs = 4000;
+struct ShortCardholderWait {
+  ShortCardholderWait() { qputenv("KELTH_CARD_TERMINAL_TIMEOUT_MS", QByteArray::number(kCardholderWaitMs)); }
+};
+
 // The day: one window on one stand-in, and what it took.
 struct Day {
+  ShortCardholderWait wait;
   PaxStandin pax;
+  DejavooStandin dejavoo;
+  CloudOfTheDay cloud;
   WindowTestBed bed;
   bool opened = false;
   // Order id -> the total the restaurant kept for it (paid less change).
@@ -84,6 +123,8 @@ struct Day {
   std::map<std::string, std::int64_t> charged;
   // What this till's close-out held before the day's roads (the sample's).
   std::int64_t closedBefore = 0;
+  // The order the PAX sale paid whole, for the void later in the day.
+  std::string cardSale;
 };
 Day* g_day = nullptr;
 
@@ -97,8 +138,14 @@ class RestaurantDay : public ::testing::Test {
     for (Json& staff : data["staffs"])
       for (Json& entry : staff["permissionsList"])
         if (staff.value("isSuperUser", false))
-          for (const char* right : {"closeOutAccess", "payout", "voidOrders", "tipAdjust", "accessSummary"})
+          for (const char* right : {"closeOutAccess", "payout", "voidOrders", "tipAdjust", "accessSummary",
+                                    "splitOrder"})
             entry["staffType"][right] = true;
+    // Dine-in lines may be sent later and ordered by seat.
+    data["posDisplaySetting"]["delaySend"] = true;
+    data["posDisplaySetting"]["orderBySeat"] = true;
+    // The start-up page stores the branch's company, which the cloud asks by.
+    g_day->bed.shell().bed.storage->setCompanyId("c-1001");
     // This terminal's card terminal: the PAX stand-in.
     PosTerminalSetting terminal = PosTerminalSetting::defaults("Harbor Lantern Downtown", "Till 1", "127.0.0.1");
     terminal.paymentSetting.terminalType = "pax";
@@ -249,7 +296,7 @@ class RestaurantDay : public ::testing::Test {
   }
   // The check on the payment page charged whole at the PAX stand-in: one
   // sale of what was due, the check paid; the completed view closed.
-  void payByCard(const std::string& check) {
+  void payByCard(const std::string& check, const QString& finish = "completedDone") {
     ASSERT_TRUE(bed().waitFor([&] {
       const auto order = notifier().value().order;
       QQuickItem* card = bed().find("tenderButton_3");
@@ -267,9 +314,81 @@ class RestaurantDay : public ::testing::Test {
     EXPECT_EQ(order.value("orderStatus", ""), "paid") << order.dump();
     g_day->taken[check] = cents(order.value("paidAmount", 0.0) - order.value("changeAmount", 0.0));
     g_day->charged[check] += cents(due);
-    ASSERT_TRUE(bed().waitFor("completedDone"));
-    ASSERT_TRUE(bed().tap("completedDone"));
+    ASSERT_TRUE(bed().waitFor(finish)) << finish.toStdString();
+    ASSERT_TRUE(bed().tap(finish));
     ASSERT_TRUE(bed().waitGone("completedPaymentView"));
+  }
+  // The card tender of the check on the payment page takes a tap.
+  bool cardTenderReady(const std::string& check) {
+    return bed().waitFor([&] {
+      const auto order = notifier().value().order;
+      QQuickItem* card = bed().find("tenderButton_3");
+      return order && order->id == check && card && card->isEnabled() && card->opacity() >= 1;
+    });
+  }
+  // This terminal's card terminal from now on: "pax" or "dejavoo".
+  void useCardTerminal(const std::string& type) {
+    // Stored as the terminal settings page saves it, and held by the window.
+    StoredRecords records(*context().storage());
+    std::optional<PosTerminalSetting> stored = records.posTerminalSetting();
+    ASSERT_TRUE(stored);
+    stored->paymentSetting.terminalType = type;
+    records.setPosTerminalSetting(*stored);
+    PosTerminalSettings& settings = *context().posTerminalSettingsProvider();
+    PosTerminalPaymentSetting payment = settings.value().paymentSetting;
+    payment.terminalType = type;
+    settings.setPaymentSetting(payment);
+  }
+  // The free table at `index` of the floor plan seated with two guests by
+  // the member with `pin`: its new order open on the order page.
+  void seatTable(int index, const std::string& name, const std::string& pin) {
+    ASSERT_TRUE(bed().tap("homeTile_3"));
+    if (bed().waitFor("PosStaffPasscode", 1000)) enterPin(pin);
+    ASSERT_TRUE(bed().waitForPage("DineInPage"));
+    const QString table = QString("floorTable_%1").arg(index);
+    ASSERT_TRUE(bed().waitFor(table));
+    ASSERT_TRUE(bed().tap(table));
+    if (!bed().shell().staff().signedIn()) enterPin(pin);
+    ASSERT_TRUE(bed().waitFor("NumberInputPopup"));
+    ASSERT_TRUE(bed().tap("numberKey_2"));
+    ASSERT_TRUE(bed().tap("numberPopupConfirm"));
+    ASSERT_TRUE(bed().waitGone("NumberInputPopup"));
+    ASSERT_TRUE(bed().waitForPage("OrderTakingScreen"));
+    ASSERT_TRUE(bed().waitFor("sendButton"));
+    ASSERT_TRUE(bed().waitFor([&] { return !orderId().empty(); }));
+    EXPECT_EQ(context().currentOrder()->value()->tableName, std::optional<std::string>(name));
+  }
+  // The line `id` of the stored order, none when it has none.
+  const Json* lineOf(const std::string& order, const std::string& id) {
+    for (const Json& seat : storedOrder(order)["seatList"])
+      for (const Json& line : seat["detailsList"])
+        if (line.value("id", "") == id) return &line;
+    return nullptr;
+  }
+  // The ids of the stored order's lines, seat by seat.
+  std::vector<std::string> lineIds(const std::string& order) {
+    std::vector<std::string> ids;
+    for (const Json& seat : storedOrder(order)["seatList"])
+      for (const Json& line : seat["detailsList"]) ids.push_back(line.value("id", ""));
+    return ids;
+  }
+  // Taps `control` until `shown` holds: the order column's one-action guard
+  // refuses a tap while the reply of the action before is on its way.
+  bool tapUntil(const QString& control, const std::function<bool()>& shown) {
+    for (int tries = 0; tries < 4; ++tries) {
+      if (!bed().tap(control)) return false;
+      if (bed().waitFor(shown, 1500)) return true;
+    }
+    return false;
+  }
+  // A key of the payment method's amount pad by its text.
+  bool tapPadKey(const QString& text) {
+    for (QQuickItem* key : bed().findAll("pinpadNumber"))
+      if (key->property("text").toString() == text) return bed().tap(key);
+    return false;
+  }
+  void enterPinIfAsked(const std::string& pin) {
+    if (bed().waitFor("PosStaffPasscode", 1000)) enterPin(pin);
   }
   // The order's checks after a split, as the page shows them.
   std::vector<SimpleOrder> checksAfterSplit(std::size_t count) {
@@ -422,7 +541,8 @@ TEST_F(RestaurantDay, ACardSaleAtThePaxTerminal) {
   addItem("Appetizers", "Spring Rolls");
   addItem("Appetizers", "Pork Dumplings");
   openPayment();
-  payByCard(orderId());
+  g_day->cardSale = orderId();
+  payByCard(g_day->cardSale);
   tapHome();
 }
 
@@ -559,6 +679,312 @@ TEST_F(RestaurantDay, AnOnlineOrderIsAccepted) {
   ASSERT_TRUE(bed().waitGone("OnlineOrderPrepTimeDialog"));
   ASSERT_TRUE(bed().waitFor([&] { return status("oo-1") == "inprogress"; }));
   ASSERT_TRUE(bed().waitGone("OnlineOrderPreview"));
+  tapHome();
+}
+
+// A delivery for a customer of the cloud found by phone: the order takes
+// the customer with their address, and is paid in cash with change.
+TEST_F(RestaurantDay, ADeliveryOrderForACustomerAtTheirAddressPaidInCash) {
+  const auto inputOf = [&](const QString& name) -> QQuickItem* {
+    QQuickItem* field = bed().find(name);
+    return field ? field->findChild<QQuickItem*>("inputTextFieldInput") : nullptr;
+  };
+  const auto fieldText = [&](const QString& name) {
+    QQuickItem* input = inputOf(name);
+    return input ? input->property("text").toString() : QString();
+  };
+  ASSERT_TRUE(bed().tap("homeTile_2"));
+  enterPinIfAsked(orderTaker().pin);
+  ASSERT_TRUE(bed().waitForPage("CustomerInfo"));
+  ASSERT_TRUE(bed().waitFor("customerField_phone"));
+  ASSERT_TRUE(bed().typeInto(inputOf("customerField_phone"), "5551230003"));
+  ASSERT_TRUE(bed().waitFor([&] { return fieldText("customerField_phone") == "555-123-0003"; }))
+      << fieldText("customerField_phone").toStdString();
+  bed().advance(1000ms);
+  ASSERT_TRUE(bed().waitFor("customerTile_0"));
+  EXPECT_TRUE(bed().textsOf("customerTile_0").contains("Maya Ortiz")) << bed().textsOf("customerTile_0").toStdString();
+  ASSERT_TRUE(bed().tap("customerTile_0"));
+  ASSERT_TRUE(bed().waitFor([&] { return fieldText("customerField_firstName") == "Maya"; }));
+  ASSERT_TRUE(bed().waitFor([&] { return !fieldText("customerField_street").isEmpty(); }));
+  const QString street = fieldText("customerField_street").trimmed();
+  ASSERT_TRUE(bed().tap("customerOrder"));
+  ASSERT_TRUE(bed().waitForPage("OrderTakingScreen"));
+  ASSERT_TRUE(bed().waitFor("sendButton"));
+  ASSERT_TRUE(bed().waitFor([&] { return !orderId().empty(); }));
+  const std::string delivery = orderId();
+  const Json& order = storedOrder(delivery);
+  EXPECT_EQ(order.value("orderType", ""), "delivery") << order.dump();
+  EXPECT_EQ(order.value("customerID", Json()), Json("cu-sample-3")) << order.dump();
+  EXPECT_EQ(order.value("customerName", Json()), Json("Maya Ortiz")) << order.dump();
+  EXPECT_NE(order.value("customerAddress", Json()).dump().find(street.toStdString()), std::string::npos)
+      << street.toStdString() << " " << order.dump();
+  addItem("Noodles", "Dan Dan Noodles");
+  chooseOption("Mild");
+  openPayment();
+  payQuickCash(delivery);
+  tapHome();
+}
+
+// A dine-in table's second line held back ten minutes in the send-later
+// dialog: the send sends the first line to the kitchen and leaves the second
+// to its time, which the order keeps.
+TEST_F(RestaurantDay, ADineInLineSentLaterKeepsItsSendTime) {
+  seatTable(2, "T3", orderTaker().pin);
+  addItem("Appetizers", "Spring Rolls");
+  addItem("Appetizers", "Pork Dumplings");
+  const std::string table = orderId();
+  const std::vector<std::string> lines = lineIds(table);
+  ASSERT_EQ(lines.size(), 2u);
+  const std::string later = lines[1];
+  const std::size_t delays = server().requestsTo("POST", "/v2/details/delay-send").size();
+  ASSERT_TRUE(tapUntil("action_delaySend", [&] { return bed().find("DineInPageDelaySendPopup") != nullptr; }));
+  ASSERT_TRUE(bed().waitFor(QString::fromStdString("delayLine_" + later)));
+  ASSERT_TRUE(bed().tap(QString::fromStdString("delayLine_" + later)));
+  ASSERT_TRUE(bed().tap("delayMinutes_10"));
+  ASSERT_TRUE(bed().waitFor([&] {
+    QQuickItem* text = bed().find(QString::fromStdString("delaySendText_" + later));
+    return text && text->property("text").toString() == "in 10 mins";
+  }));
+  ASSERT_TRUE(bed().tap("delaySendConfirm"));
+  ASSERT_TRUE(bed().waitGone("DineInPageDelaySendPopup"));
+  ASSERT_TRUE(bed().waitFor([&] { return server().requestsTo("POST", "/v2/details/delay-send").size() == delays + 1; }));
+  ASSERT_TRUE(bed().waitFor([&] { return lineOf(table, later) && lineOf(table, later)->value("sendTime", Json()).is_string(); }));
+  const Json sendTime = (*lineOf(table, later))["sendTime"];
+  ASSERT_TRUE(bed().tap("sendButton"));
+  confirmationCloses();
+  ASSERT_TRUE(bed().waitFor([&] { return lineOf(table, lines[0])->value("sendStatus", "") == "sent"; }))
+      << storedOrder(table).dump();
+  EXPECT_NE(lineOf(table, later)->value("sendStatus", ""), "sent") << storedOrder(table).dump();
+  EXPECT_EQ((*lineOf(table, later))["sendTime"], sendTime) << storedOrder(table).dump();
+  EXPECT_EQ(storedOrder(table).value("orderStatus", ""), "open");
+  tapHome();
+}
+
+// A table ordered by seat, each guest's dish on their seat, sent; later its
+// check is split by seat from the floor plan, and each seat's check paid,
+// one in cash and one by card.
+TEST_F(RestaurantDay, ASplitBySeatPaysEachSeatsCheck) {
+  seatTable(5, "T6", manager().pin);
+  const std::string table = orderId();
+  ASSERT_TRUE(tapUntil("action_assignSeat", [&] { return bed().find("seatButton2") != nullptr; }));
+  ASSERT_TRUE(standsStill("seatButton1"));
+  ASSERT_TRUE(bed().tap("seatButton1"));
+  ASSERT_TRUE(bed().waitFor([&] { return context().holders()->seatNumber.value() == 1; }));
+  addItem("Appetizers", "Spring Rolls");
+  ASSERT_TRUE(standsStill("seatButton2"));
+  ASSERT_TRUE(bed().tap("seatButton2"));
+  ASSERT_TRUE(bed().waitFor([&] { return context().holders()->seatNumber.value() == 2; }));
+  addItem("Appetizers", "Pork Dumplings");
+  std::map<std::int64_t, std::size_t> bySeat;
+  for (const Json& seat : storedOrder(table)["seatList"])
+    bySeat[seat.value("seat", std::int64_t(0))] = seat.value("detailsList", Json::array()).size();
+  EXPECT_EQ(bySeat[1], 1u) << storedOrder(table).dump();
+  EXPECT_EQ(bySeat[2], 1u) << storedOrder(table).dump();
+  const std::int64_t whole = cents(storedOrder(table).value("totalAmount", 0.0));
+  ASSERT_TRUE(bed().tap("sendButton"));
+  confirmationCloses();
+  tapHome();
+
+  // The guests ask for their checks: the table's preview pays, the page splits by seat.
+  ASSERT_TRUE(bed().tap("homeTile_3"));
+  enterPinIfAsked(manager().pin);
+  ASSERT_TRUE(bed().waitForPage("DineInPage"));
+  ASSERT_TRUE(bed().waitFor("floorTable_5"));
+  bed().settle(300);
+  ASSERT_TRUE(bed().tap("floorTable_5"));
+  enterPinIfAsked(manager().pin);
+  ASSERT_TRUE(bed().waitFor("OrderPreview"));
+  ASSERT_TRUE(bed().waitFor("previewAction_pay"));
+  ASSERT_TRUE(standsStill("previewAction_pay"));
+  ASSERT_TRUE(bed().tap("previewAction_pay"));
+  enterPinIfAsked(manager().pin);
+  ASSERT_TRUE(bed().waitFor([&] { return bed().route() == "/payment"; }));
+  ASSERT_TRUE(bed().waitForPage("PaymentPage"));
+  ASSERT_TRUE(bed().waitFor([&] {
+    const auto order = notifier().value().order;
+    return order && order->id == table;
+  }));
+  ASSERT_TRUE(bed().waitFor("paymentAction_split"));
+  ASSERT_TRUE(tapUntil("paymentAction_split", [&] { return bed().route() == "/split-check"; }));
+  ASSERT_TRUE(bed().waitForPage("SplitCheckPage"));
+  ASSERT_TRUE(bed().waitFor("splitTab_seat"));
+  ASSERT_TRUE(bed().tap("splitTab_seat"));
+  ASSERT_TRUE(bed().waitFor("SplitSeatView"));
+  ASSERT_TRUE(bed().tap("confirmSplit"));
+  ASSERT_TRUE(bed().waitFor([&] { return bed().route() == "/payment"; }));
+  const std::vector<SimpleOrder> group = checksAfterSplit(2);
+  ASSERT_EQ(group.size(), 2u);
+  EXPECT_EQ(cents(group[0].totalAmount) + cents(group[1].totalAmount), whole);
+  payQuickCash(group[0].id);
+  payByCard(group[1].id, "completedClearTable");
+  tapHome();
+}
+
+// A card sale at the Dejavoo terminal with a tip added on the payment page:
+// one sale of what was due, the tip its part, the check paid.
+TEST_F(RestaurantDay, ACardSaleAtTheDejavooTerminalWithATip) {
+  useCardTerminal("dejavoo");
+  startOrder(6, manager().pin);
+  addItem("Appetizers", "Spring Rolls");
+  addItem("Appetizers", "Pork Dumplings");
+  openPayment();
+  const std::string check = orderId();
+  const std::size_t tips = server().requestsTo("POST", "/api/order/tips").size();
+  ASSERT_TRUE(tapUntil("paymentAction_addTip", [&] { return bed().find("tipAdjustDialog") != nullptr; }));
+  ASSERT_TRUE(bed().tap("keypadKey_2"));
+  ASSERT_TRUE(bed().tap("tipConfirm"));
+  ASSERT_TRUE(bed().waitGone("tipAdjustDialog"));
+  ASSERT_TRUE(bed().waitFor([&] { return server().requestsTo("POST", "/api/order/tips").size() == tips + 1; }));
+  ASSERT_TRUE(bed().waitFor([&] {
+    const auto order = notifier().value().order;
+    return order && order->id == check && cents(order->tipsAmount) > 0;
+  }));
+  const std::int64_t tip = cents(notifier().value().order->tipsAmount);
+  ASSERT_TRUE(cardTenderReady(check));
+  const double due = notifier().getAmountDue();
+  standin::DejavooTerminal& dejavoo = g_day->dejavoo.terminal;
+  const std::size_t before = dejavoo.transactions().size();
+  ASSERT_TRUE(bed().tap("tenderButton_3"));
+  ASSERT_TRUE(bed().waitFor("completedPaymentView", 20000));
+  ASSERT_EQ(dejavoo.transactions().size(), before + 1);
+  const standin::DejavooTerminal::Transaction& sale = dejavoo.transactions().back();
+  EXPECT_EQ(sale.transType, "Sale");
+  EXPECT_EQ(cents(std::stod(sale.amount)), cents(due));
+  EXPECT_EQ(cents(std::stod(sale.tip)), tip);
+  EXPECT_EQ(dejavoo.chargesFor(sale.reference), 1);
+  const Json& order = storedOrder(check);
+  EXPECT_EQ(order.value("orderStatus", ""), "paid") << order.dump();
+  g_day->taken[check] = cents(order.value("paidAmount", 0.0) - order.value("changeAmount", 0.0));
+  g_day->charged[check] = cents(due);
+  ASSERT_TRUE(bed().tap("completedDone"));
+  ASSERT_TRUE(bed().waitGone("completedPaymentView"));
+  useCardTerminal("pax");
+  tapHome();
+}
+
+// One check paid by two of the cloud's accounts: $5.00 of it from the
+// sample gift card, the rest on the sample customer's house account.
+TEST_F(RestaurantDay, AGiftCardAndAHouseAccountPayOneCheck) {
+  startOrder(6, manager().pin);
+  addItem("Appetizers", "Spring Rolls");
+  addItem("Appetizers", "Pork Dumplings");
+  openPayment();
+  const std::string check = orderId();
+  const std::int64_t due = cents(notifier().getAmountDue());
+  ASSERT_GT(due, 500);
+  const auto card = g_day->cloud.cloud.giftCard("c-1001", "6000111122223333");
+  ASSERT_TRUE(card);
+  ASSERT_GE(cents(card->value("balance", 0.0)), 500);
+  for (const char* key : {"5", "0", "0"}) ASSERT_TRUE(tapPadKey(key)) << key;
+  ASSERT_TRUE(bed().tap("tenderButton_5"));
+  ASSERT_TRUE(bed().waitFor("NumberInputPopup"));
+  for (char digit : std::string("6000111122223333")) ASSERT_TRUE(bed().tap(QString("numberKey_") + digit)) << digit;
+  ASSERT_TRUE(bed().tap("numberPopupConfirm"));
+  ASSERT_TRUE(bed().waitGone("NumberInputPopup"));
+  ASSERT_TRUE(bed().waitFor([&] {
+    const auto order = notifier().value().order;
+    return order && order->id == check && cents(order->paidAmount) == 500;
+  })) << storedOrder(check).dump();
+
+  ASSERT_TRUE(bed().waitFor([&] {
+    QQuickItem* account = bed().find("tenderButton_10");
+    return account && account->isEnabled() && account->opacity() >= 1;
+  }));
+  ASSERT_TRUE(bed().tap("tenderButton_10"));
+  ASSERT_TRUE(bed().waitFor("textInputDialog"));
+  bed().type("HA-0001");
+  ASSERT_TRUE(bed().tap("textInputConfirm"));
+  ASSERT_TRUE(bed().waitFor("completedPaymentView", 10000));
+  const Json& order = storedOrder(check);
+  EXPECT_EQ(order.value("orderStatus", ""), "paid") << order.dump();
+  std::map<std::string, std::int64_t> byTender;
+  for (const Json& payment : order.value("paymentList", Json::array()))
+    byTender[payment.value("paymentType", "")] += cents(payment.value("paidAmount", 0.0));
+  EXPECT_EQ(byTender["gift card"], 500) << order.dump();
+  EXPECT_EQ(byTender["house account"], due - 500) << order.dump();
+  g_day->taken[check] = cents(order.value("paidAmount", 0.0) - order.value("changeAmount", 0.0));
+  ASSERT_TRUE(bed().tap("completedDone"));
+  ASSERT_TRUE(bed().waitGone("completedPaymentView"));
+  tapHome();
+}
+
+// The card terminal takes the sale and never answers: after its wait for
+// the cardholder one alert, the check unpaid. Tried again, the terminal
+// answers the sale it made under the check's reference: charged once.
+TEST_F(RestaurantDay, ACardSaleTheTerminalNeverAnsweredIsChargedOnce) {
+  startOrder(6, manager().pin);
+  addItem("Appetizers", "Spring Rolls");
+  openPayment();
+  const std::string check = orderId();
+  const double due = notifier().getAmountDue();
+  standin::PaxTerminal& pax = g_day->pax.terminal;
+  pax.setMode(standin::TerminalMode::TimeOut);
+  ASSERT_TRUE(cardTenderReady(check));
+  ASSERT_TRUE(bed().tap("tenderButton_3"));
+  ASSERT_TRUE(bed().waitFor("alertCard", kCardholderWaitMs + 15000));
+  bed().settle(300);
+  EXPECT_EQ(int(bed().findAll("alertCard").size()), 1);
+  EXPECT_TRUE(bed().textsOf("alertCard").contains("did not answer")) << bed().textsOf("alertCard").toStdString();
+  EXPECT_NE(storedOrder(check).value("orderStatus", ""), "paid");
+  ASSERT_TRUE(bed().tap("alertOk"));
+  ASSERT_TRUE(bed().waitGone("alertCard"));
+  pax.setMode(standin::TerminalMode::Approve);
+  ASSERT_TRUE(cardTenderReady(check));
+  ASSERT_TRUE(bed().tap("tenderButton_3"));
+  ASSERT_TRUE(bed().waitFor("completedPaymentView", 20000));
+  ASSERT_FALSE(pax.transactions().empty());
+  EXPECT_EQ(pax.chargesFor(pax.transactions().back().reference), 1);
+  const Json& order = storedOrder(check);
+  EXPECT_EQ(order.value("orderStatus", ""), "paid") << order.dump();
+  EXPECT_EQ(order.value("paymentList", Json::array()).size(), 1u) << order.dump();
+  EXPECT_EQ(cents(order.value("paidAmount", 0.0)), cents(due));
+  g_day->taken[check] = cents(order.value("paidAmount", 0.0) - order.value("changeAmount", 0.0));
+  g_day->charged[check] = cents(due);
+  ASSERT_TRUE(bed().tap("completedDone"));
+  ASSERT_TRUE(bed().waitGone("completedPaymentView"));
+  tapHome();
+}
+
+// The order the PAX sale paid is voided from the orders overview: the sale
+// is voided at the terminal, the card's money back, and the order reads
+// "void"; the day no longer counts what it took.
+TEST_F(RestaurantDay, ACardPaidOrderVoidedIsRefundedAtTheTerminal) {
+  const std::string sale = g_day->cardSale;
+  ASSERT_FALSE(sale.empty()) << "the PAX sale road paid nothing";
+  std::string reference;
+  for (const Json& t : server().store().table("ccTransactions"))
+    if (t.value("orderID", "") == sale) reference = t.value("POSReferenceNumber", "");
+  ASSERT_FALSE(reference.empty());
+  standin::PaxTerminal& pax = g_day->pax.terminal;
+  bed().shell().signIn(manager().pin.c_str());
+  ASSERT_TRUE(bed().shell().nav().push("/dtw"));
+  ASSERT_TRUE(bed().waitForPage("OrdersOverviewPage"));
+  const QString card = QString::fromStdString("overviewCard_" + sale);
+  ASSERT_TRUE(bed().waitFor(card));
+  ASSERT_TRUE(standsStill(card));
+  ASSERT_TRUE(bed().tap(card));
+  ASSERT_TRUE(bed().waitFor("OrderPreview"));
+  ASSERT_TRUE(bed().waitFor("previewAction_void_order"));
+  ASSERT_TRUE(standsStill("previewAction_void_order"));
+  ASSERT_TRUE(bed().tap("previewAction_void_order"));
+  enterPinIfAsked(manager().pin);
+  ASSERT_TRUE(bed().waitFor("confirmDialog"));
+  ASSERT_TRUE(bed().tap("confirmDialogYes"));
+  ASSERT_TRUE(bed().waitFor("DeleteReasonView"));
+  ASSERT_TRUE(bed().tap("reasonOk"));
+  ASSERT_TRUE(bed().waitGone("DeleteReasonView"));
+  ASSERT_TRUE(bed().waitFor([&] { return storedOrder(sale).value("orderStatus", "") == "void"; }, 20000))
+      << storedOrder(sale).dump();
+  bool voided = false;
+  for (const auto& t : pax.transactions())
+    if (t.reference == reference && t.transactionType == "01") voided = t.voided;
+  EXPECT_TRUE(voided) << "the sale " << reference << " was not voided at the terminal";
+  for (const Json& t : server().store().table("ccTransactions"))
+    if (t.value("orderID", "") == sale) EXPECT_NE(t.value("status", ""), "Approved") << t.dump();
+  EXPECT_TRUE(bed().waitFor([&] { return server().store().table("currentOrders").empty(); }))
+      << server().store().table("currentOrders").dump();
+  g_day->taken.erase(sale);
+  g_day->charged.erase(sale);
   tapHome();
 }
 
