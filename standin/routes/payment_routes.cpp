@@ -127,7 +127,7 @@ namespace kelth::standin::payment {
 namespace {
 
 // The card sale the server filed for a card tender of an order: the
-// tender's amount, its tip the order's when one card paid it.
+// tender's amount, `tip` (in cents) of it the tip.
 Json cardSaleOf(const std::string& orderId, const Json& order, const Json& tender, const std::string& reference,
                 std::int64_t tip) {
   const std::int64_t total = std::llround(tender.value("paidAmount", 0.0) * 100);
@@ -186,7 +186,7 @@ void seedCardTransactions(LocalStore& store, const DateTime& now) {
       {"999", "Leo", "Amex", "0005", 18.50, 3.00, "dejavoo", "127.0.0.3", 25 * 60},
   };
   const DateTime today = now.toLocal().date();
-  Json& orders = orders::tableOf(store, "orders");
+  Json& table = orders::tableOf(store, "orders");
   int made = 0;
   for (const Sale& s : sales) {
     const DateTime at = now.addSeconds(-std::int64_t(s.minutesAgo) * 60);
@@ -244,7 +244,7 @@ void seedCardTransactions(LocalStore& store, const DateTime& now) {
     }
     transactions(store).push_back(std::move(t));
     if (!refund.is_null()) transactions(store).push_back(std::move(refund));
-    orders[id] = std::move(o);
+    table[id] = std::move(o);
   }
 }
 
