@@ -3,6 +3,7 @@
 // that each answer stays a coherent order for the service tests and the demo.
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +24,11 @@ using kelth::standin::StandinReply;
 using namespace kelth::standin::orders;
 
 namespace {
+
+std::string lowered(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char ch) { return char(std::tolower(ch)); });
+  return text;
+}
 
 Json queryOrNull(const RouteContext& c, const char* key) {
   const auto value = c.request.queryValue(key);
@@ -261,10 +267,24 @@ KELTH_STANDIN_ROUTES(order_header) {
     const Json* order = findOrder(c.store, c.params.at("id"));
     return order ? StandinReply::json(*order) : orderNotFound();
   });
-  // Every order; the dates and search are the server's filter, not ours.
+  // The orders made from "start" to before "end" whose number, customer
+  // name or phone holds "search" (any case); an empty search keeps every one.
+  // Status and type are the terminal's own filters.
   routes.add("GET", "/api/order/date", [](const RouteContext& c) {
+    const auto from = timeOf(c.request.queryValue("start").value_or(""));
+    const auto to = timeOf(c.request.queryValue("end").value_or(""));
+    if (!from || !to) return StandinReply::text("start and end are required date-times", 400);
+    const std::string search = lowered(c.request.queryValue("search").value_or(""));
     Json list = Json::array();
-    for (const auto& [id, order] : tableOf(c.store, "orders").items()) list.push_back(order);
+    for (const auto& [id, order] : tableOf(c.store, "orders").items()) {
+      if (!madeBetween(order, *from, *to)) continue;
+      bool found = search.empty();
+      for (const char* key : {"orderNumber", "customerName", "customerPhone"}) {
+        const Json value = order.value(key, Json());
+        found = found || (value.is_string() && lowered(value.get<std::string>()).find(search) != std::string::npos);
+      }
+      if (found) list.push_back(order);
+    }
     return StandinReply::json(list);
   });
 

@@ -61,6 +61,11 @@ std::optional<DateTime> madeAt(const Json& order) {
   return created.is_string() ? timeOf(created.get<std::string>()) : std::nullopt;
 }
 
+bool madeBetween(const Json& order, const DateTime& from, const DateTime& to) {
+  const auto at = madeAt(order);
+  return at && !(*at < from) && *at < to;
+}
+
 double number(const std::optional<std::string>& text, double fallback) {
   if (!text || text->empty()) return fallback;
   try {

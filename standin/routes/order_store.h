@@ -31,6 +31,8 @@ double number(const std::optional<std::string>& text, double fallback);
 std::optional<DateTime> timeOf(std::string text);
 // When the order was made; none when it carries no readable time.
 std::optional<DateTime> madeAt(const Json& order);
+// Whether the order was made from `from` to before `to`.
+bool madeBetween(const Json& order, const DateTime& from, const DateTime& to);
 using Cents = std::int64_t;
 
 // A split check's share of a line or of the whole order: the part between

@@ -63,6 +63,26 @@ StandinReply transactionsOf(const RouteContext& c, const Json& orderId) {
   return StandinReply::json(list);
 }
 
+// The order's card tender of an adjusted sale takes the new tip, and the
+// order with it, so the order reads what the card was charged.
+void adjustTenderTip(kelth::standin::LocalStore& store, const Json& sale) {
+  namespace ord = kelth::standin::orders;
+  const Json id = sale.value("orderID", Json());
+  Json* order = id.is_string() ? ord::findOrder(store, id.get<std::string>()) : nullptr;
+  if (!order || !(*order)["paymentList"].is_array() || order->value("orderStatus", "") == "void") return;
+  for (auto& p : (*order)["paymentList"]) {
+    if (p.value("posReferenceNumber", Json()) != sale.value("POSReferenceNumber", Json())) continue;
+    const auto cents = [](const Json& amount) { return std::llround(amount.is_number() ? amount.get<double>() * 100 : 0); };
+    const std::int64_t change = cents(sale["totalAmount"]) - cents(p.value("paidAmount", Json()));
+    p["paidAmount"] = sale["totalAmount"];
+    p["tipsAmount"] = sale["tipAmount"];
+    (*order)["tipsAmount"] = double(cents(order->value("tipsAmount", Json())) + change) / 100;
+    (*order)["totalAmount"] = double(cents(order->value("totalAmount", Json())) + change) / 100;
+    pay::settle(*order);
+    return;
+  }
+}
+
 StandinReply voidTransaction(const RouteContext& c) {
   const auto body = pay::objectBody(c);
   if (!body || !body->value("transactionID", Json()).is_string()) return pay::badRequest("transactionID is required");
@@ -104,60 +124,127 @@ StandinReply combineGroup(const RouteContext& c) {
 
 namespace kelth::standin::payment {
 
+namespace {
+
+// The card sale the server filed for a card tender of an order: the
+// tender's amount, `tip` (in cents) of it the tip.
+Json cardSaleOf(const std::string& orderId, const Json& order, const Json& tender, const std::string& reference,
+                std::int64_t tip) {
+  const std::int64_t total = std::llround(tender.value("paidAmount", 0.0) * 100);
+  tip = std::min(tip, total);
+  Json t = Json::object();
+  t["POSReferenceNumber"] = reference;
+  t["orderID"] = orderId;
+  t["invoiceNumber"] = order.value("orderNumber", Json(""));
+  t["serverName"] = order.value("serverName", Json(""));
+  t["cashierName"] = order.value("serverName", Json(""));
+  t["cardType"] = "Visa";
+  t["cardNum"] = "4242";
+  t["authCode"] = "A" + reference.substr(9);
+  t["saleAmount"] = double(total - tip) / 100;
+  t["tipAmount"] = double(tip) / 100;
+  t["totalAmount"] = double(total) / 100;
+  t["status"] = "Approved";
+  t["transactionType"] = "credit";
+  t["creditTerminalType"] = "pax";
+  t["terminalIP"] = "127.0.0.1";
+  t["RefNum"] = reference.substr(10);
+  t["isBatchClosed"] = false;
+  t["isReturned"] = false;
+  t["transactionTime"] = tender.value("paymentTime", order.value("created", Json()));
+  return t;
+}
+
+}  // namespace
+
 void seedCardTransactions(LocalStore& store, const DateTime& now) {
-  struct Row {
-    const char* reference;
-    const char* invoice;
+  // What became of the sale after it was taken.
+  enum class After { Nothing, TipAdjusted, Voided, Refunded };
+  struct Sale {
+    const char* number;
     const char* server;
     const char* cardType;
     const char* last4;
-    double sale;
+    double price;  // of the order's one line, before the store's tax
     double tip;
-    const char* status;
     const char* terminal;  // "pax", "dejavoo"
     const char* address;
     int minutesAgo;
-    bool batchClosed = false;
-    bool returned = false;
+    After after = After::Nothing;
     const char* kind = "credit";
   };
-  const Row rows[] = {
-      {"S1000000000001", "1001", "Mia", "Visa", "4242", 42.50, 6.00, "Approved", "pax", "127.0.0.1", 300},
-      {"S1000000000002", "1002", "Leo", "MasterCard", "5454", 18.75, 0.00, "Approved", "pax", "127.0.0.1", 240},
-      {"S1000000000003", "1003", "Mia", "Visa", "1111", 64.20, 9.50, "Pending Adjust", "pax", "127.0.0.2", 200},
-      {"S1000000000004", "1004", "Leo", "Amex", "0005", 23.00, 0.00, "Void", "dejavoo", "127.0.0.3", 180},
-      {"S1000000000005", "1005", "Mia", "Discover", "6011", 15.00, 0.00, "Refund", "dejavoo", "127.0.0.3", 150},
-      {"S1000000000006", "1006", "Mia", "Visa", "4000", 31.40, 4.00, "Approved", "pax", "127.0.0.1", 120, false, true},
-      {"S1000000000007", "1007", "Leo", "EBT", "7777", 27.35, 0.00, "Approved", "pax", "127.0.0.2", 90, false, false,
-       "ebt"},
-      {"S1000000000008", "Card Order", "Mia", "MasterCard", "5100", 50.00, 0.00, "Approved", "pax", "127.0.0.1", 60},
-      {"S1000000000009", "10", "Mia", "Visa", "4242", 12.00, 2.00, "Approved", "dejavoo", "127.0.0.3", 30},
-      {"S0900000000001", "998", "Mia", "Visa", "4242", 55.00, 8.00, "Approved", "pax", "127.0.0.1", 26 * 60, true},
-      {"S0900000000002", "999", "Leo", "Amex", "0005", 20.00, 3.00, "Approved", "dejavoo", "127.0.0.3", 25 * 60, true},
+  const Sale sales[] = {
+      {"1001", "Mia", "Visa", "4242", 39.25, 6.00, "pax", "127.0.0.1", 300},
+      {"1002", "Leo", "MasterCard", "5454", 17.30, 0.00, "pax", "127.0.0.1", 240},
+      {"1003", "Mia", "Visa", "1111", 59.30, 9.50, "pax", "127.0.0.2", 200, After::TipAdjusted},
+      {"1004", "Leo", "Amex", "0005", 21.25, 0.00, "dejavoo", "127.0.0.3", 180, After::Voided},
+      {"1005", "Mia", "Discover", "6011", 13.85, 0.00, "dejavoo", "127.0.0.3", 150, After::Refunded},
+      {"1006", "Mia", "Visa", "4000", 29.00, 4.00, "dejavoo", "127.0.0.3", 120},
+      {"1007", "Leo", "food", "7777", 25.25, 0.00, "pax", "127.0.0.2", 90, After::Nothing, "ebt"},
+      {"1008", "Mia", "MasterCard", "5100", 46.20, 0.00, "pax", "127.0.0.1", 60},
+      {"998", "Mia", "Visa", "4242", 50.80, 8.00, "pax", "127.0.0.1", 26 * 60},
+      {"999", "Leo", "Amex", "0005", 18.50, 3.00, "dejavoo", "127.0.0.3", 25 * 60},
   };
-  Json& list = transactions(store);
-  for (const Row& r : rows) {
-    const bool refund = std::string(r.status) == "Refund";
-    Json t = Json::object();
-    t["POSReferenceNumber"] = r.reference;
-    t["invoiceNumber"] = r.invoice;
-    t["serverName"] = r.server;
-    t["cashierName"] = r.server;
-    t["cardType"] = r.cardType;
-    t["cardNum"] = r.last4;
-    t["authCode"] = "A" + std::string(r.reference).substr(9);
-    t["saleAmount"] = r.sale;
-    t["tipAmount"] = r.tip;
-    t["totalAmount"] = r.sale + r.tip;
-    t["status"] = r.status;
-    t["transactionType"] = refund ? "return" : r.kind;
-    t["creditTerminalType"] = r.terminal;
-    t["terminalIP"] = r.address;
-    t["RefNum"] = std::string(r.reference).substr(10);
-    t["isBatchClosed"] = r.batchClosed;
-    t["isReturned"] = r.returned;
-    t["transactionTime"] = now.addSeconds(-std::int64_t(r.minutesAgo) * 60).toIso();
-    list.push_back(std::move(t));
+  const DateTime today = now.toLocal().date();
+  Json& table = orders::tableOf(store, "orders");
+  int made = 0;
+  for (const Sale& s : sales) {
+    const DateTime at = now.addSeconds(-std::int64_t(s.minutesAgo) * 60);
+    const std::string id = std::string("ord-card-") + s.number;
+    char reference[20];
+    std::snprintf(reference, sizeof reference, "S1%012d", ++made);
+    Json o = {{"id", id},
+              {"orderNumber", s.number},
+              {"sequenceNumber", std::stoi(s.number)},
+              {"serverName", s.server},
+              {"orderType", "to go"},
+              {"orderStatus", "open"},
+              {"terminal", "till-7"},
+              {"created", at.addSeconds(-20 * 60).toIso()},
+              {"createdTimeForDisplay", at.addSeconds(-20 * 60).toIso()},
+              {"numOfGuest", 1},
+              {"tipsAmount", s.tip},
+              {"paidAmount", 0.0},
+              {"note", ""},
+              {"paymentList", Json::array()}};
+    Json line = {{"id", id + "-1"}, {"menuItemID", 1003}, {"menuItemName", "Chef's plate"}, {"quantity", 1},
+                 {"price", s.price}, {"sendStatus", "sent"}, {"sendTime", o["created"]}};
+    o["seatList"] = Json::array({{{"seat", 1}, {"name", nullptr}, {"detailsList", Json::array({line})}}});
+    orders::recompute(o, store);
+    addTender(o, "credit", o["totalAmount"].get<double>(),
+              {{"posReferenceNumber", reference}, {"cardNumber", std::string("************") + s.last4},
+               {"paymentTypeNote", s.cardType}, {"tipsAmount", s.tip}, {"paymentTime", at.toIso()}});
+    Json t = cardSaleOf(id, o, o["paymentList"][0], reference, std::llround(s.tip * 100));
+    t["cardType"] = s.cardType;
+    t["cardNum"] = s.last4;
+    t["creditTerminalType"] = s.terminal;
+    t["terminalIP"] = s.address;
+    t["transactionType"] = s.kind;
+    t["isBatchClosed"] = at < today;
+    if (s.after == After::TipAdjusted) t["status"] = "Pending Adjust";
+    // A voided or refunded card leaves its order void.
+    if (s.after == After::Voided || s.after == After::Refunded) {
+      o["orderStatus"] = "void";
+      o["voidedByName"] = s.server;
+      o["voidReason"] = "Customer changed the order";
+    }
+    if (s.after == After::Voided) t["status"] = "Void";
+    Json refund;
+    if (s.after == After::Refunded) {
+      t["isReturned"] = true;
+      refund = t;
+      std::snprintf(reference, sizeof reference, "S1%012d", ++made);
+      refund["POSReferenceNumber"] = reference;
+      refund["RefNum"] = std::string(reference).substr(10);
+      refund["authCode"] = "A" + std::string(reference).substr(9);
+      refund["status"] = "Refund";
+      refund["transactionType"] = "return";
+      refund["isReturned"] = false;
+      refund["transactionTime"] = at.addSeconds(10 * 60).toIso();
+    }
+    transactions(store).push_back(std::move(t));
+    if (!refund.is_null()) transactions(store).push_back(std::move(refund));
+    table[id] = std::move(o);
   }
 }
 
@@ -171,35 +258,18 @@ void seedOrderCardSales(LocalStore& store, const DateTime& now) {
     for (Json* p : cards) {
       char reference[20];
       std::snprintf(reference, sizeof reference, "S2%012d", ++made);
-      const std::int64_t total = orders::Cents(std::llround(p->value("paidAmount", 0.0) * 100));
+      if (!p->contains("paymentTime")) (*p)["paymentTime"] = order.value("created", Json());
       // The order's tip rides on its card when one card paid it.
       const std::int64_t tip = cards.size() == 1 ? std::llround(order.value("tipsAmount", 0.0) * 100) : 0;
-      const Json time = p->value("paymentTime", order.value("created", Json()));
-      const auto at = time.is_string() ? orders::timeOf(time.get<std::string>()) : std::nullopt;
-      Json t = Json::object();
-      t["POSReferenceNumber"] = reference;
-      t["orderID"] = id;
-      t["invoiceNumber"] = order.value("orderNumber", Json(""));
-      t["serverName"] = order.value("serverName", Json(""));
-      t["cashierName"] = order.value("serverName", Json(""));
-      t["cardType"] = "Visa";
-      t["cardNum"] = "4242";
-      t["authCode"] = "A" + std::string(reference).substr(9);
-      t["saleAmount"] = double(total - std::min(tip, total)) / 100;
-      t["tipAmount"] = double(std::min(tip, total)) / 100;
-      t["totalAmount"] = double(total) / 100;
-      t["status"] = "Approved";
-      t["transactionType"] = "credit";
-      t["creditTerminalType"] = "pax";
-      t["terminalIP"] = "127.0.0.1";
-      t["RefNum"] = std::string(reference).substr(10);
+      Json t = cardSaleOf(id, order, *p, reference, tip);
+      const auto at = t["transactionTime"].is_string() ? orders::timeOf(t["transactionTime"].get<std::string>())
+                                                       : std::nullopt;
       // Earlier days' batches were closed.
       t["isBatchClosed"] = at && *at < today;
-      t["isReturned"] = false;
-      t["transactionTime"] = time;
       (*p)["posReferenceNumber"] = reference;
       (*p)["cardNumber"] = "************4242";
       (*p)["paymentTypeNote"] = "VISA";
+      (*p)["tipsAmount"] = t["tipAmount"];
       transactions(store).push_back(std::move(t));
     }
   }
@@ -358,6 +428,7 @@ KELTH_STANDIN_ROUTES(payment) {
     (*t)["tipAmount"] = *tip;
     (*t)["totalAmount"] = t->value("saleAmount", 0.0) + *tip;
     (*t)["status"] = "Pending Adjust";
+    adjustTenderTip(c.store, *t);
     return StandinReply::json(*t);
   });
   routes.add("POST", "/api/creditcard/tip/mark-adjusted", [](const RouteContext& c) {

@@ -41,10 +41,11 @@ Json transactionFrom(const Json& body, const std::string& status, const Json& or
 
 StandinReply badRequest(const std::string& text);
 
-// The demo's card transactions placed before `now` (local): two PAX
-// terminals and a Dejavoo one, sales with and without tips, a pending tip
-// adjust, a void, a refund, a returned sale, an EBT sale, a card order's card
-// payment and yesterday's closed batch.
+// The demo's card payments placed before `now` (local): orders of the order
+// store each paid by one card, and the card sales the server filed for them,
+// on two PAX terminals and a Dejavoo one: sales with and without tips, a
+// pending tip adjust, a sale voided and one refunded (their orders void), an
+// EBT sale and yesterday's closed batch.
 void seedCardTransactions(LocalStore& store, const DateTime& now);
 // A card sale for each card tender of the stored orders that has none, as the
 // server recorded it when the order was paid; earlier days' in closed batches.

@@ -92,10 +92,8 @@ Json groupRow(kelth::standin::LocalStore& store, const Json& groupId, std::vecto
 // The orders made from `from` to before `to`.
 std::vector<const Json*> ordersBetween(kelth::standin::LocalStore& store, const DateTime& from, const DateTime& to) {
   std::vector<const Json*> list;
-  for (const auto& [id, o] : ord::tableOf(store, "orders").items()) {
-    const auto at = ord::madeAt(o);
-    if (at && !(*at < from) && *at < to) list.push_back(&o);
-  }
+  for (const auto& [id, o] : ord::tableOf(store, "orders").items())
+    if (ord::madeBetween(o, from, to)) list.push_back(&o);
   return list;
 }
 

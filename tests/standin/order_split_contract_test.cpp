@@ -9,7 +9,10 @@
 #include <QUrl>
 
 #include <cmath>
+#include <map>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,8 @@ namespace kelth::standin {
 namespace {
 
 struct Till {
+  Till() = default;
+  explicit Till(std::shared_ptr<LocalStore> store) : server(std::move(store)) {}
   LocalServer server;
 
   StandinReply call(const std::string& method, const std::string& path, const std::string& query = "",
@@ -183,6 +188,14 @@ TEST(StandinOrders, AVoidReadsBackInTheRecordsWord) {
   till.ok("POST", "/api/order/void", "order_id=" + id + "&void_by=Mia&void_reason=Wrong%20table");
   EXPECT_EQ(till.ok("GET", "/api/order/" + id)["orderStatus"], "void");
   EXPECT_EQ(till.stored(id)["voidReason"], "Wrong table");
+  // So it is listed among the hour's orders, where the Void filter keeps it.
+  const DateTime now = DateTime::nowLocal();
+  const Json listed = till.ok("GET", "/api/order/date",
+                              "start=" + encoded(now.addSeconds(-3600).toString()) +
+                                  "&end=" + encoded(now.addSeconds(3600).toString()) + "&search=");
+  ASSERT_EQ(listed.size(), 1u);
+  EXPECT_EQ(listed[0]["id"], id);
+  EXPECT_EQ(listed[0]["orderStatus"], "void");
 }
 
 // Ordered by seat, the order has the shared seat and one per guest, its
@@ -244,6 +257,46 @@ TEST(StandinOrders, ADelayedLineWaitsForItsTimeUnlessPickedByName) {
   }
 }
 
+// The orders of a time range are those made from its start to before its
+// end, narrowed by the search on the number, the customer's name or phone;
+// the status and type are left to the terminal.
+TEST(StandinOrders, TheOrdersOfADateRangeAreThoseMadeInItThatMatchTheSearch) {
+  Till till;
+  const struct {
+    const char* id;
+    const char* created;
+    const char* name;
+    const char* phone;
+    const char* status;
+  } made[] = {{"a", "2024-05-06T09:00:00.000", "Ada Lane", "555-0101", "open"},
+              {"b", "2024-05-06T21:30:00.000", "Bo Chen", "555-0199", "void"},
+              {"c", "2024-05-07T08:00:00.000", "Ada Park", "555-0150", "paid"}};
+  for (const auto& m : made)
+    till.server.store().table("orders")[m.id] = {{"id", m.id},           {"orderNumber", std::string("1") + m.id},
+                                                 {"created", m.created}, {"customerName", m.name},
+                                                 {"customerPhone", m.phone}, {"orderStatus", m.status}};
+  const struct {
+    std::string query;
+    std::vector<std::string> ids;
+  } cases[] = {
+      {"start=2024-05-06%2000:00:00.000&end=2024-05-06%2023:59:59.999&search=", {"a", "b"}},
+      {"start=2024-05-06%2000:00:00.000&end=2024-05-06%2021:30:00.000&search=", {"a"}},
+      {"start=2024-05-06T21:30:00.000&end=2024-05-08T00:00:00.000&search=", {"b", "c"}},
+      {"start=2024-05-06&end=2024-05-08&search=ada", {"a", "c"}},
+      {"start=2024-05-06&end=2024-05-08&search=0199", {"b"}},
+      {"start=2024-05-06&end=2024-05-08&search=1c", {"c"}},
+      {"start=2024-05-07%2009:00:00.000&end=2024-05-08&search=", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.query);
+    std::vector<std::string> ids;
+    for (const auto& o : till.ok("GET", "/api/order/date", c.query)) ids.push_back(o["id"]);
+    EXPECT_EQ(ids, c.ids);
+  }
+  EXPECT_EQ(till.call("GET", "/api/order/date", "search=ada").status, 400);
+  EXPECT_EQ(till.call("GET", "/api/order/date", "start=soon&end=2024-05-08&search=").status, 400);
+}
+
 // The sample restaurant's card tenders are card sales the server holds: one
 // each, of the tender's amount, filed under the order's number.
 TEST(StandinPayments, TheSampleOrdersCardTendersAreItsCardSales) {
@@ -259,7 +312,12 @@ TEST(StandinPayments, TheSampleOrdersCardTendersAreItsCardSales) {
         ++sales;
         EXPECT_EQ(t["orderID"], id);
         EXPECT_EQ(t["invoiceNumber"], order["orderNumber"]);
-        EXPECT_EQ(t["status"], "Approved");
+        // A paid order's sale stands (its tip maybe waiting to go to the
+        // terminal); a void order's card was voided or refunded.
+        if (order["orderStatus"] == "void")
+          EXPECT_TRUE(t["status"] == "Void" || (t["status"] == "Approved" && t.value("isReturned", false))) << t;
+        else
+          EXPECT_TRUE(t["status"] == "Approved" || t["status"] == "Pending Adjust") << t;
         EXPECT_EQ(cents(t["totalAmount"]), cents(p["paidAmount"]));
         EXPECT_EQ(cents(t["saleAmount"]) + cents(t["tipAmount"]), cents(t["totalAmount"]));
       }
@@ -267,6 +325,106 @@ TEST(StandinPayments, TheSampleOrdersCardTendersAreItsCardSales) {
     }
   }
   EXPECT_GE(tenders, 3);
+}
+
+// A day's card transactions are its card payments: each sale a card tender
+// of an order or card order in the store, of the tender's amount and tip, and
+// the sales the cards still hold add up to what the day's cards paid, to the
+// cent. A card taken through the routes, and its tip adjusted afterwards,
+// keep them so.
+TEST(StandinPayments, TheDaysCardTransactionsAreTheDaysCardPayments) {
+  Till till(LocalStore::sample());
+  const Json order = till.order();
+  ASSERT_EQ(cents(till.ok("POST", "/api/order/tips", "tips=2.5")["totalAmount"]), 1706);
+  const Json paid = till.ok("POST", "/v2/payment/credit-card", "",
+                            R"({"POSReferenceNumber":"T-77","saleAmount":14.56,"tipAmount":2.5,"totalAmount":17.06,
+                                "cardType":"Visa","cardNum":"1234","authCode":"OK1","creditTerminalType":"pax"})");
+  EXPECT_EQ(paid["orderStatus"], "paid");
+
+  // The last hours, which hold the sample's sales of today.
+  const DateTime from = DateTime::nowLocal().addSeconds(-7 * 3600);
+  const DateTime to = DateTime::nowLocal().addSeconds(3600);
+  const auto inDay = [&](const Json& time) {
+    const auto at = time.is_string() ? DateTime::parseIso(time.get<std::string>()) : std::nullopt;
+    return at && !(*at < from) && *at < to;
+  };
+  const auto agree = [&](const std::string& step) {
+    SCOPED_TRACE(step);
+    struct Tender {
+      long total;
+      long tip;
+      Json orderId;
+    };
+    std::map<std::string, Tender> tenders;
+    long cardsPaid = 0;
+    const auto tendersOf = [&](const std::string& id, const Json& o) {
+      for (const auto& p : o.value("paymentList", Json::array())) {
+        if (p.value("paymentType", "") != "credit" || !inDay(p.value("paymentTime", Json()))) continue;
+        tenders[p.value("posReferenceNumber", "")] = {cents(p["paidAmount"]), cents(p.value("tipsAmount", Json(0.0))),
+                                                      Json(id)};
+        if (o.value("orderStatus", "") != "void") cardsPaid += cents(p["paidAmount"]);
+      }
+    };
+    for (const auto& [id, o] : till.server.store().table("orders").items()) tendersOf(id, o);
+    for (const auto& o : till.server.store().table("cardOrders")) tendersOf(o["id"].get<std::string>(), o);
+
+    const Json report = till.ok("GET", "/api/creditcard/transactions/date",
+                                "start=" + encoded(from.toIso()) + "&end=" + encoded(to.toIso()));
+    long held = 0;
+    std::size_t sales = 0;
+    for (const auto& t : report) {
+      const std::string reference = t["POSReferenceNumber"];
+      SCOPED_TRACE(reference);
+      EXPECT_EQ(cents(t["saleAmount"]) + cents(t["tipAmount"]), cents(t["totalAmount"]));
+      if (t["status"] == "Refund") {
+        // The refund of a sale of the day, which reads as returned.
+        bool refunded = false;
+        for (const auto& sale : report)
+          refunded = refunded || (sale.value("isReturned", false) && sale["orderID"] == t["orderID"] &&
+                                  cents(sale["totalAmount"]) == cents(t["totalAmount"]));
+        EXPECT_TRUE(refunded);
+        continue;
+      }
+      ++sales;
+      const auto tender = tenders.find(reference);
+      if (tender == tenders.end()) {
+        ADD_FAILURE() << "a sale no card paid";
+        continue;
+      }
+      EXPECT_EQ(t["orderID"], tender->second.orderId);
+      EXPECT_EQ(cents(t["totalAmount"]), tender->second.total);
+      EXPECT_EQ(cents(t["tipAmount"]), tender->second.tip);
+      if (t["status"] != "Void" && !t.value("isReturned", false)) held += cents(t["totalAmount"]);
+    }
+    EXPECT_EQ(sales, tenders.size());
+    EXPECT_EQ(held, cardsPaid);
+    return report;
+  };
+  const auto find = [](const Json& report, const char* reference) {
+    for (const auto& t : report)
+      if (t["POSReferenceNumber"] == reference) return t;
+    return Json();
+  };
+
+  const Json taken = find(agree("paid"), "T-77");
+  ASSERT_TRUE(taken.is_object());
+  EXPECT_EQ(taken["orderID"], order["id"]);
+  EXPECT_EQ(cents(taken["totalAmount"]), 1706);
+  EXPECT_EQ(cents(taken["tipAmount"]), 250);
+  EXPECT_EQ(taken["status"], "Approved");
+  // The sample's day holds every kind of sale the page shows.
+  std::set<std::string> statuses;
+  for (const auto& t : agree("sample")) statuses.insert(t["status"].get<std::string>());
+  EXPECT_EQ(statuses, (std::set<std::string>{"Approved", "Pending Adjust", "Void", "Refund"}));
+
+  till.ok("POST", "/api/creditcard/tip/adjust", "transaction_id=T-77&tip=3.25");
+  const Json adjusted = find(agree("tip adjusted"), "T-77");
+  EXPECT_EQ(cents(adjusted["totalAmount"]), 1781);
+  EXPECT_EQ(adjusted["status"], "Pending Adjust");
+  const Json back = till.ok("GET", "/api/order/" + order["id"].get<std::string>());
+  EXPECT_EQ(cents(back["tipsAmount"]), 325);
+  EXPECT_EQ(cents(back["totalAmount"]), 1781);
+  EXPECT_EQ(cents(back["balanceAmount"]), 0);
 }
 
 // With no close-out recorded the period began with the first order the

@@ -188,6 +188,10 @@ TEST(OrderHeader, RowsListsAndTheSequenceNumber) {
   OrderServiceBed t("pos");
   OrderService orders(t.deps());
   const auto opened = t.openOrder("stay", 1);
+  // Made on the day the lists ask for, for the customer the search names.
+  Json& stored = t.bed.server.store().table("orders")[opened->id];
+  stored["created"] = "2024-05-06T12:00:00.000";
+  stored["customerName"] = "Ada Lane";
   EXPECT_EQ(runTask(orders.getSimpleOrder(opened->id)).id, opened->id);
   const DateTime from = DateTime::fromFields(2024, 5, 6, 6, 0);
   const DateTime to = DateTime::fromFields(2024, 5, 7, 5, 59, 59, 999);

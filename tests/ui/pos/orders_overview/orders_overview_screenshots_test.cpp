@@ -34,6 +34,8 @@ TEST(OrdersOverviewScreens, OverviewDatesAndHistoryInTwoLanguagesAndBothSizes) {
   QObject::connect(&bench.engine(), &QQmlEngine::warnings, [&](const QList<QQmlError>& errors) {
     for (const auto& e : errors) warnings << e.toString();
   });
+  // Closed out five days ago: the overview's present range holds every sample order.
+  bench.bed().server.store().table("lastCloseoutTime") = DateTime::nowLocal().addDays(-5).toUtc().toIso();
   standin::seedOrderLists(bench.bed().server.store(), DateTime::nowLocal());
 
   CustomDatePickerController dates;

@@ -28,9 +28,16 @@ namespace {
 using namespace std::chrono_literals;
 using testing::WindowTestBed;
 
+// The till was last closed out five days ago: the overview's present range,
+// which starts there, holds every sample order.
+void closedOutDaysAgo(standin::LocalStore& store) {
+  store.table("lastCloseoutTime") = DateTime::nowLocal().addDays(-5).toUtc().toIso();
+}
+
 class OrdersOverviewWindow : public ::testing::Test {
  protected:
   void SetUp() override {
+    closedOutDaysAgo(server().store());
     standin::seedOrderLists(server().store(), DateTime::nowLocal());
     ASSERT_TRUE(bed.open());
     bed.shell().signIn("1111");
@@ -109,6 +116,13 @@ TEST_F(OrdersOverviewWindow, FiltersSearchRangesAndAPreviewPrint) {
   const auto loads = server().requestsTo("GET", "/api/order/date");
   ASSERT_FALSE(loads.empty());
   EXPECT_EQ(loads.back().queryValue("end"), QString("%1-03-04 00:00:00.000").arg(from.year()).toStdString());
+  // No order was made on those days; the present range has them again.
+  ASSERT_TRUE(bed.waitFor([&] { return cards() == 0; }));
+  ASSERT_TRUE(bed.tap("overviewRangeButton"));
+  ASSERT_TRUE(bed.waitFor("overviewRange_now"));
+  bed.settle(200);
+  ASSERT_TRUE(bed.tap("overviewRange_now"));
+  ASSERT_TRUE(bed.waitFor([&] { return cards() == 4; }));  // Ava Chen's orders
 
   // A card's preview: the paid order was printed once, so its print asks
   // the reprint right of the signed-in member and prints.
@@ -158,6 +172,7 @@ TEST_F(OrdersOverviewWindow, HistorySortsPreviewsAndCompletesAnOpenOrder) {
 // focus and going with it.
 TEST(OrdersOverviewKeyboard, ACustomerSearchTypedWithOnScreenKeysOnly) {
   WindowTestBed bed;
+  closedOutDaysAgo(bed.shell().bed.server.store());
   standin::seedOrderLists(bed.shell().bed.server.store(), DateTime::nowLocal());
   bed.showOnScreenKeyboard();
   ASSERT_TRUE(bed.open());
