@@ -92,8 +92,9 @@ Item {
                 ConfirmDialog {
                     title: entry.dialog.title
                     content: entry.dialog.message
-                    noText: entry.dialog.noText
-                    yesText: entry.dialog.yesText
+                    // Keys of the language files.
+                    noText: I18n.tr(entry.dialog.noText)
+                    yesText: I18n.tr(entry.dialog.yesText)
                     designWidth: entry.dialog.minWidth
                     onAnswered: (yes) => DialogService.answer(entry.dialog.id, yes)
                 }

@@ -1,7 +1,7 @@
 import QtQuick
 import Kelth.Controls
 
-// "Notice" with the close glyph, the message, "NO" and "Yes". Yes answers
+// "Notice" with the close glyph, the message, "NO" and "Yes" (in the window's language). Yes answers
 // true; NO and the close glyph close it without an answer.
 Rectangle {
     id: alert
@@ -26,7 +26,7 @@ Rectangle {
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: parent.radius; color: parent.color }
         KelthText {
             anchors.centerIn: parent
-            text: "Notice"
+            text: I18n.tr("dialog.notice")
             color: "white"
             font.pixelSize: 30 * alert.u
         }
@@ -38,9 +38,8 @@ Rectangle {
             codePoint: 0xF2BA  // close
             color: "white"
             font.pixelSize: 50 * alert.u
-            MouseArea {
-                anchors.fill: parent
-                anchors.margins: -20 * alert.u
+            TapArea {
+                reach: 20 * alert.u
                 onClicked: alert.dismissed()
             }
         }
@@ -68,7 +67,7 @@ Rectangle {
                 anchors.left: parent.left
                 width: parent.buttonWidth
                 height: parent.height
-                text: "NO"
+                text: I18n.tr("alerts.no")
                 fontSize: 30 * alert.u
                 textColor: Theme.primary
                 backgroundColor: "transparent"
@@ -81,7 +80,7 @@ Rectangle {
                 anchors.right: parent.right
                 width: parent.buttonWidth
                 height: parent.height
-                text: "Yes"
+                text: I18n.tr("alerts.yes")
                 fontSize: 30 * alert.u
                 borderRadius: 5 * alert.u
                 elevation: 0

@@ -14,7 +14,8 @@ Rectangle {
     signal answered(bool yes)
 
     objectName: "confirmDialog"
-    width: designWidth * u
+    // On a small window the card keeps room for its two labels at the floor font.
+    width: Math.max(designWidth * u, designWidth * 0.6)
     height: column.implicitHeight
     radius: 4 * u
     color: "white"

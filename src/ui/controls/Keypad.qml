@@ -19,8 +19,9 @@ Grid {
             required property var modelData
             readonly property bool isBackspace: modelData.action === "backspace"
             objectName: "keypadKey_" + (isBackspace ? "back" : modelData.text)
-            width: pad.cellHeight * pad.aspectRatio
-            height: pad.cellHeight
+            // Set edge to edge: a key grows to a finger's size rather than reach past its neighbour.
+            width: Math.max(pad.cellHeight * pad.aspectRatio, DesignScale.minTapTarget)
+            height: Math.max(pad.cellHeight, DesignScale.minTapTarget)
             radius: 4
             color: tap.pressed ? Qt.darker(Theme.primaryLight, 1.08) : Theme.primaryLight
             border.width: 1
@@ -42,7 +43,7 @@ Grid {
             MouseArea {
                 id: tap
                 anchors.fill: parent
-                anchors.margins: 4
+                anchors.margins: Math.max(0, Math.min(4, (Math.min(parent.width, parent.height) - DesignScale.minTapTarget) / 2))
                 onClicked: parent.isBackspace ? pad.backspace() : pad.key(parent.modelData.text)
             }
         }

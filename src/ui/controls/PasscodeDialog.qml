@@ -24,7 +24,7 @@ Rectangle {
         codePoint: 0xF2BA  // close
         color: "#666666"
         font.pixelSize: 40 * dialog.u
-        MouseArea { anchors.fill: parent; anchors.margins: -20 * dialog.u; onClicked: dialog.dismissed() }
+        TapArea { reach: 20 * dialog.u; onClicked: dialog.dismissed() }
     }
     Column {
         id: column

@@ -255,7 +255,7 @@ QCoro::Task<std::optional<bool>> DialogService::confirmDialog(QString title, QSt
 
 QCoro::Task<std::optional<bool>> DialogService::notice(QString message) {
   // A tap beside it does nothing: only its two buttons answer.
-  Entry entry = makeEntry(Kind::Notice, QStringLiteral("Notice"), message);
+  Entry entry = makeEntry(Kind::Notice, QString::fromStdString(translated("dialog.notice", "Notice")), message);
   entry.barrierDismissible = false;
   const std::optional<QVariant> value = co_await Answer::Awaiter{ask(std::move(entry))};
   if (!value) co_return std::nullopt;
@@ -326,15 +326,14 @@ QVariantMap DialogService::entryMap(const Entry& e) {
         break;
       }
       case Kind::ConfirmAlert:
-        m["noText"] = QStringLiteral("NO");
-        m["yesText"] = QStringLiteral("Yes");
         m["widthFraction"] = 0.4;
         m["minWidth"] = 776;
         break;
       case Kind::ConfirmDialog:
       case Kind::Notice:
-        m["noText"] = e.kind == Kind::Notice ? QStringLiteral("Replace Previous") : QStringLiteral("No");
-        m["yesText"] = e.kind == Kind::Notice ? QStringLiteral("Add to previous") : QStringLiteral("Yes");
+        // Keys: AlertHost reads them in the window's language.
+        m["noText"] = e.kind == Kind::Notice ? QStringLiteral("alerts.replacePrevious") : QStringLiteral("no");
+        m["yesText"] = e.kind == Kind::Notice ? QStringLiteral("alerts.addToPrevious") : QStringLiteral("yes");
         m["widthFraction"] = 0.0;
         m["minWidth"] = e.kind == Kind::Notice ? 560 : 400;
         break;

@@ -12,6 +12,8 @@ Rectangle {
     readonly property real wf: DesignScale.widthFactor
     readonly property real hf: DesignScale.heightFactor
     readonly property real ff: DesignScale.fontFactor
+    // A record's word (type, status) in the window's language where the language files have it.
+    function shown(key, fallback) { const t = key ? I18n.tr(key) : ""; return t && t !== key ? t : fallback }
     readonly property var tabKeys: ["allOrders", "openOrders", "closedOrders", "voidOrders"]
     color: "#eeeeee"
 
@@ -146,7 +148,7 @@ Rectangle {
                                 width: parent.width - 20 * page.wf
                                 horizontalAlignment: Text.AlignHCenter
                                 elide: Text.ElideRight
-                                text: modelData.type
+                                text: page.shown(modelData.typeKey, modelData.type)
                                 color: band.light ? "#222222" : "white"
                                 font.bold: true
                                 font.pixelSize: 28 * page.ff

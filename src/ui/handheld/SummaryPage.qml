@@ -12,6 +12,8 @@ Rectangle {
     readonly property real wf: DesignScale.widthFactor
     readonly property real hf: DesignScale.heightFactor
     readonly property real ff: DesignScale.fontFactor
+    // A record's word (type, status) in the window's language where the language files have it.
+    function shown(key, fallback) { const t = key ? I18n.tr(key) : ""; return t && t !== key ? t : fallback }
     readonly property var tabKeys: ["allOrders", "openOrders", "closedOrders", "voidOrders"]
     color: "#eeeeee"
 
@@ -145,7 +147,10 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width * 0.22
                         elide: Text.ElideRight
-                        text: modelData.status
+                        // A longer word ("Combinado") shrinks toward the floor before it is cut.
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 12
+                        text: page.shown(modelData.statusKey, modelData.status)
                         font.bold: true
                         font.pixelSize: 26 * page.ff
                         color: modelData.paid ? Theme.primary : "#757575"
@@ -169,7 +174,7 @@ Rectangle {
                             width: parent.width
                             horizontalAlignment: Text.AlignRight
                             elide: Text.ElideRight
-                            text: modelData.type
+                            text: page.shown(modelData.typeKey, modelData.type)
                             font.pixelSize: 24 * page.ff
                             color: "#555555"
                         }

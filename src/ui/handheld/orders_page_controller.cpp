@@ -39,6 +39,7 @@ QVariantMap orderCard(const Order& o) {
   if (const auto rgb = OrderStatusColor::fromValue(o.orderStatus)) color = "#" + QString::fromStdString(*rgb);
   card["color"] = color;
   card["type"] = capitalised(o.orderType);
+  card["typeKey"] = QString::fromStdString(o.orderType);  // the language files' key of the type
   QString number = QString::fromStdString(o.orderNumber);
   if (o.orderGroupID && !o.orderGroupID->empty()) {
     number = QString::fromStdString(o.orderGroupParent.value_or("")) + " - " +

@@ -53,6 +53,9 @@ QVariantMap summaryRow(const SummaryOrder& row) {
   m["count"] = row.orders && !row.orders->empty() ? QStringLiteral(" (%1)").arg(row.orders->size()) : QString();
   m["table"] = QString::fromStdString(row.tableName.value_or(""));
   m["status"] = capitalised(row.orderStatus.value_or(""));
+  // The language files' keys of the status and the type.
+  m["statusKey"] = QString::fromStdString(row.orderStatus.value_or(""));
+  m["typeKey"] = QString::fromStdString(row.orderType.value_or(""));
   m["paid"] = row.orderStatus.value_or("") == "paid";
   m["total"] = money(row.total);
   m["type"] = capitalised(row.orderType.value_or(""));

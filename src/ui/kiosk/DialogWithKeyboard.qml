@@ -26,7 +26,9 @@ Item {
         objectName: "dialogKeyboard"
         anchors.bottom: parent.bottom
         width: parent.width
-        height: frame.height / 5
+        // A fifth of the screen, and on a short window as much as five rows of keys a finger tall take
+        // (each inside its 5-unit margins); the dialog above gives way.
+        height: Math.max(frame.height / 5, 5 * (DesignScale.minTapTarget + 10 * DesignScale.fontFactor) / 0.8)
         color: "#ECEFF1"
         visible: frame.keyboardShown
         VirtualKeyboard {

@@ -28,7 +28,7 @@ Column {
             required property var modelData
             objectName: "delayLine_" + modelData.detailId
             width: group.width
-            height: 64 * group.hf
+            height: Math.max(64 * group.hf, DesignScale.minTapTarget)
             radius: 4 * group.wf
             color: modelData.selected ? Theme.primaryLight : "white"
             border.width: 1
@@ -58,7 +58,9 @@ Column {
                 anchors.rightMargin: 10 * group.wf
                 height: parent.height
                 verticalAlignment: Text.AlignVCenter
-                text: box.modelData.sendText
+                text: box.modelData.sendKind === "in"
+                      ? I18n.tr("delaySendLine.inMinutes", {n: box.modelData.sendMinutes})
+                      : box.modelData.sendKind ? I18n.tr("delaySendLine." + box.modelData.sendKind) : box.modelData.sendText
                 color: "#EC5151"
                 font.pixelSize: 24 * group.ff
             }

@@ -38,9 +38,8 @@ Rectangle {
                 codePoint: 62138
                 color: "white"
                 font.pixelSize: 50 * popup.ff
-                MouseArea {
-                    anchors.fill: parent
-                    anchors.margins: -10 * popup.wf
+                TapArea {
+                    reach: 10 * popup.wf
                     onClicked: popup.controller.dismiss()
                 }
             }

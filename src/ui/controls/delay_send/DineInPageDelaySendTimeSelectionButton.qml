@@ -15,7 +15,8 @@ Rectangle {
     readonly property real ff: DesignScale.fontFactor
 
     width: 248 * DesignScale.widthFactor
-    height: 78.5 * DesignScale.heightFactor
+    // Eight stacked in the choices' column: 40 px at least, the floor that still fits them.
+    height: Math.max(78.5 * DesignScale.heightFactor, 40)
     radius: 5 * DesignScale.widthFactor
     border.width: 2 * DesignScale.widthFactor
     border.color: tap.pressed ? Theme.primaryDark : disabled ? "#33000000" : edge

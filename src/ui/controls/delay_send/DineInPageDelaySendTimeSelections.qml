@@ -23,7 +23,7 @@ Item {
         y: heading.height
         width: parent.width
         height: 680 * choices.hf
-        spacing: (height - 8 * 78.5 * choices.hf) / 7
+        spacing: (height - 8 * Math.max(78.5 * choices.hf, 40)) / 7
         Repeater {
             model: [5, 10, 15, 20]
             DineInPageDelaySendTimeSelectionButton {

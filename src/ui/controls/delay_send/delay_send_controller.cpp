@@ -34,6 +34,13 @@ QVariantList DelaySendPopupController::categories() const {
                                   {"quantity", qint64(line.quantity)},
                                   {"name", QString::fromStdString(line.name)},
                                   {"sendText", QString::fromStdString(delaySendText(line))},
+                                  // What the page words in its language: "in", "sent", "hold" or none.
+                                  {"sendKind", line.delayTime ? QStringLiteral("in")
+                                               : line.delayType == "sent" || line.delayType == "hold"
+                                                   ? QString::fromStdString(*line.delayType)
+                                                   : QString()},
+                                  {"sendMinutes", line.delayTime && *line.delayTime < 1 ? QStringLiteral("<1")
+                                                  : QString::number(line.delayTime.value_or(0))},
                                   {"selected", selected}});
     }
     out.push_back(QVariantMap{{"name", QString::fromStdString(category.name)}, {"lines", lines}});

@@ -113,7 +113,7 @@ Rectangle {
             color: Theme.primary
             KelthText {
                 anchors.centerIn: parent
-                text: "Confirm"
+                text: I18n.tr("confirm")
                 color: "white"
                 font.pixelSize: 22
                 font.bold: true

@@ -117,7 +117,7 @@ Rectangle {
                         required property int index
                         objectName: "tableDialogRow_" + index
                         width: rows.width
-                        height: 50 * body.hf
+                        height: Math.max(50 * body.hf, DesignScale.minTapTarget)
                         radius: 4 * body.wf
                         color: modelData.selected ? Theme.primary : "white"
                         border.width: 1

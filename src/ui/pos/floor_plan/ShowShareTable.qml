@@ -41,9 +41,8 @@ Rectangle {
             codePoint: 62138
             color: "white"
             font.pixelSize: 30 * picker.ff
-            MouseArea {
-                anchors.fill: parent
-                anchors.margins: -10 * picker.wf
+            TapArea {
+                reach: 10 * picker.wf
                 onClicked: picker.done(undefined)
             }
         }
@@ -95,8 +94,9 @@ Rectangle {
             }
             Button {
                 objectName: "shareTableAdd"
-                width: 110 * picker.wf
-                height: 110 * picker.wf
+                // Room for its two words at the floor font on a small window.
+                width: Math.max(110 * picker.wf, 80)
+                height: width
                 backgroundColor: "white"
                 content: Component {
                     Column {
@@ -109,6 +109,9 @@ Rectangle {
                         }
                         KelthText {
                             anchors.horizontalCenter: parent.horizontalCenter
+                            width: Math.max(110 * picker.wf, 80) - 8
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.WordWrap
                             text: I18n.tr("addParty")
                             color: Theme.primary
                             font.pixelSize: 15 * picker.ff

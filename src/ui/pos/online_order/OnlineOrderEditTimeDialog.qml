@@ -17,8 +17,10 @@ Rectangle {
     radius: 4
     color: "white"
 
+    // Room for the longest label ("Preparación:") at the floor font.
+    readonly property real labelWidth: Math.max(120 * wf, 100)
     component Label: KelthText {
-        width: 80 * dialog.wf
+        width: dialog.labelWidth
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 9
@@ -46,7 +48,7 @@ Rectangle {
             Label { text: I18n.tr("onlineOrderPage.date") + ":" }
             PopOverDatePicker {
                 objectName: "editTimeDate"
-                width: column.width - 88 * dialog.wf
+                width: column.width - dialog.labelWidth - 8 * dialog.wf
                 height: parent.height
                 controller: DatePickerController {
                     initialDate: dialog.controller.dueTime
@@ -62,7 +64,7 @@ Rectangle {
             Label { text: I18n.tr("onlineOrderPage.time") + ":" }
             ThreeSectionTimePicker {
                 objectName: "editTimeTime"
-                width: column.width - 88 * dialog.wf
+                width: column.width - dialog.labelWidth - 8 * dialog.wf
                 height: parent.height
                 controller: TimePickerController {
                     initialTime: dialog.controller.timeStart

@@ -35,7 +35,7 @@ Rectangle {
             objectName: "prepTimeMinutes"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: dialog.controller.minutesText
+            text: I18n.tr("labels.minutes", {n: dialog.controller.minutes})
             font.pixelSize: DesignScale.readable(30)
             font.weight: Font.DemiBold
         }
@@ -47,9 +47,8 @@ Rectangle {
             font.pixelSize: DesignScale.readable(18)
             font.underline: true
             color: Theme.primary
-            MouseArea {
-                anchors.fill: parent
-                anchors.margins: -12 * dialog.hf
+            TapArea {
+                reach: 12 * dialog.hf
                 onClicked: dialog.controller.showChoices()
             }
         }
@@ -61,7 +60,8 @@ Rectangle {
                 id: choices
                 objectName: "prepTimeChoices"
                 anchors.horizontalCenter: parent.horizontalCenter
-                labels: dialog.controller.choices
+                // "N mins" in the window's language.
+                labels: dialog.controller.choices.map(c => I18n.tr("labels.minutes", {n: parseInt(c)}))
                 selectedIndex: dialog.controller.chosenIndex
                 buttonsPerRow: 4
                 buttonSpacing: 16 * dialog.wf

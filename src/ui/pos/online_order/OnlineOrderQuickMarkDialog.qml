@@ -23,7 +23,7 @@ Rectangle {
         property string label
         signal toggled()
         width: dialog.width - 60 * dialog.wf
-        height: Math.max(50 * dialog.hf, tickLabel.implicitHeight)
+        height: Math.max(50 * dialog.hf, tickLabel.implicitHeight, DesignScale.minTapTarget)
         opacity: enabled ? 1 : 0.4
         Rectangle {
             id: box

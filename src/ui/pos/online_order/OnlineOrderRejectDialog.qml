@@ -82,7 +82,8 @@ Rectangle {
                 objectName: "rejectReason_" + modelData.reason
                 x: 20 * dialog.wf
                 width: body.width - 20 * dialog.wf
-                height: 48 * dialog.hf
+                // A finger's height at least; a long reason wraps and the row grows.
+                height: Math.max(48 * dialog.hf, DesignScale.minTapTarget, reasonText.implicitHeight + 8)
                 Rectangle {
                     id: radio
                     anchors.verticalCenter: parent.verticalCenter
@@ -101,11 +102,12 @@ Rectangle {
                     }
                 }
                 KelthText {
+                    id: reasonText
                     anchors.left: radio.right
                     anchors.leftMargin: 12 * dialog.wf
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    elide: Text.ElideRight
+                    wrapMode: Text.WordWrap
                     text: I18n.tr(reasonRow.modelData.labelKey)
                     font.pixelSize: DesignScale.readable(17)
                 }

@@ -11,7 +11,7 @@ Rectangle {
     signal done(var value)
     readonly property real wf: DesignScale.widthFactor
     readonly property real hf: DesignScale.heightFactor
-    readonly property real quickHeight: 58 * hf
+    readonly property real quickHeight: Math.max(58 * hf, DesignScale.minTapTarget)
     implicitWidth: 400 * wf
     implicitHeight: bar.height + entryLine.height + pads.height + confirm.height
     radius: 4

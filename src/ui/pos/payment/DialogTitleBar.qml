@@ -42,9 +42,6 @@ Rectangle {
             color: "white"
             font.pixelSize: Math.max(20, 40 * DesignScale.fontFactor)
         }
-        MouseArea {
-            anchors.fill: parent
-            onClicked: bar.closeTapped()
-        }
+        TapArea { onClicked: bar.closeTapped() }
     }
 }

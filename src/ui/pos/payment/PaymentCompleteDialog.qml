@@ -78,7 +78,7 @@ Rectangle {
         id: buttons
         anchors.bottom: parent.bottom
         width: parent.width
-        height: 70 * dialog.hf
+        height: Math.max(70 * dialog.hf, DesignScale.minTapTarget)
         Rectangle {
             objectName: "paymentCompletePrint"
             width: parent.width / 2

@@ -15,8 +15,9 @@ Rectangle {
     readonly property real hf: DesignScale.heightFactor
     // A finger's width at the least on a small window; the keypad's rows follow.
     readonly property real presetHeight: Math.max(58 * hf, 44)
-    readonly property real entryWidth: 340 * wf
-    implicitWidth: controller.dialogWidth * wf
+    // Room for the presets and three keys a finger wide; the card grows with it.
+    readonly property real entryWidth: Math.max(340 * wf, Math.max(100 * wf, 64) + 3 * DesignScale.minTapTarget)
+    implicitWidth: controller.dialogWidth * wf + entryWidth - 340 * wf
     implicitHeight: bar.height + tabs.height + body.height + 16 * hf
     radius: 4
     clip: true
@@ -34,7 +35,7 @@ Rectangle {
         anchors.top: bar.bottom
         anchors.horizontalCenter: parent.horizontalCenter
         visible: dialog.controller.hasTabs
-        height: visible ? 48 * dialog.hf : 0
+        height: visible ? Math.max(48 * dialog.hf, DesignScale.minTapTarget) : 0
         Repeater {
             model: [{ name: "cash", label: I18n.tr("labels.cashUpper") }, { name: "card", label: I18n.tr("labels.creditCardUpper") }]
             Item {
@@ -44,9 +45,11 @@ Rectangle {
                 readonly property color ink: active ? Theme.primary
                                                     : Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.6)
                 objectName: "tipTab_" + modelData.name
-                width: 160 * dialog.wf
+                // A label longer than the design's ("TARJETA DE CRÉDITO") widens its tab.
+                width: Math.max(160 * dialog.wf, tabLabel.implicitWidth + 16)
                 height: tabs.height
                 KelthText {
+                    id: tabLabel
                     anchors.centerIn: parent
                     width: parent.width - 8
                     horizontalAlignment: Text.AlignHCenter
@@ -102,7 +105,7 @@ Rectangle {
             Row {
                 id: entryLine
                 width: parent.width
-                height: 48 * dialog.hf
+                height: Math.max(48 * dialog.hf, DesignScale.minTapTarget)
                 Rectangle {
                     objectName: "tipModeButton"
                     width: parent.width * 0.55

@@ -12,6 +12,11 @@ Rectangle {
     readonly property real wf: DesignScale.widthFactor
     readonly property real hf: DesignScale.heightFactor
     readonly property real fs: Math.max(12, 16 * DesignScale.fontFactor)
+    // On a small window the menu and category tiles keep a width and height
+    // that hold two lines of the floor font; the rows wrap instead.
+    readonly property real tileWidth: Math.max(95.99 * wf, 84)
+    readonly property real lineHeight: Math.ceil(12 * 1.35)  // a line of the floor font
+    readonly property bool categoryIcons: controller.showCategoryIcons
     color: "#FAFAFA"
 
     Item {
@@ -30,13 +35,14 @@ Rectangle {
                 Rectangle {
                     required property var modelData
                     required property int index
-                    width: 95.99 * view.wf; height: 40 * view.hf; radius: 4
+                    objectName: "menu_" + modelData.name
+                    width: view.tileWidth; height: Math.max(40 * view.hf, 2 * view.lineHeight + 4); radius: 4
                     color: modelData.chosen ? Theme.primaryDark : Theme.primaryContainer
                     KelthText {
                         anchors.fill: parent; anchors.margins: 2
                         horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
-                        wrapMode: Text.WordWrap; maximumLineCount: 2
-                        fontSizeMode: Text.Fit; minimumPixelSize: 7
+                        wrapMode: Text.WordWrap; maximumLineCount: 2; elide: Text.ElideRight
+                        fontSizeMode: Text.Fit; minimumPixelSize: 12
                         text: modelData.name
                         color: modelData.chosen ? "white" : "#222222"
                         font.pixelSize: view.fs
@@ -59,29 +65,36 @@ Rectangle {
                     required property int index
                     objectName: "category_" + modelData.name
                     readonly property color tint: modelData.color ? modelData.color : Theme.primaryDark
-                    width: 95.99 * view.wf; height: 60 * view.hf; radius: 4
+                    readonly property bool withIcon: view.categoryIcons && modelData.glyph > 0
+                    readonly property real iconHeight: Math.max(24 * view.hf, 16)
+                    // Every tile as tall as one with an icon and two lines, so the rows line up.
+                    width: view.tileWidth
+                    height: Math.max(60 * view.hf, (view.categoryIcons ? 16 : 0) + 2 * view.lineHeight + 4)
+                    radius: 4
                     color: modelData.chosen ? tint : Theme.primaryContainer
                     border.color: tint
                     Column {
                         anchors.centerIn: parent
                         width: parent.width - 4
                         KelthIcon {
-                            visible: view.controller.showCategoryIcons && modelData.glyph > 0
+                            visible: parent.parent.withIcon
                             anchors.horizontalCenter: parent.horizontalCenter
+                            height: parent.parent.iconHeight
+                            verticalAlignment: Text.AlignVCenter
                             codePoint: modelData.glyph
                             color: parent.parent.modelData.chosen ? "white" : parent.parent.tint
                             font.pixelSize: 22 * view.hf
                         }
                         KelthText {
-                            // Broken between words; a long word shrinks instead.
-                            readonly property bool withIcon: view.controller.showCategoryIcons && modelData.glyph > 0
+                            // Broken between words; a long word shrinks to the floor, then ends in an ellipsis.
                             width: parent.width
-                            height: 60 * view.hf - (withIcon ? 24 * view.hf : 0) - 4
+                            height: parent.parent.height - (parent.parent.withIcon ? parent.parent.iconHeight : 0) - 4
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
                             wrapMode: Text.WordWrap
-                            fontSizeMode: Text.Fit; minimumPixelSize: 7
-                            maximumLineCount: withIcon ? 2 : 4
+                            elide: Text.ElideRight
+                            fontSizeMode: Text.Fit; minimumPixelSize: 12
+                            maximumLineCount: parent.parent.withIcon ? 2 : 3
                             text: modelData.name
                             color: parent.parent.modelData.chosen ? "white" : parent.parent.tint
                             font.pixelSize: view.fs * 0.9
