@@ -401,19 +401,6 @@ class RestaurantDay : public ::testing::Test {
     }
     return *group;
   }
-  // True once the item's place in the window stays put between two looks.
-  bool standsStill(const QString& name) {
-    QRectF last;
-    return bed().waitFor([&] {
-      QQuickItem* item = bed().find(name);
-      if (!item) return false;
-      const QRectF now = WindowTestBed::frameOf(item);
-      const bool still = now == last;
-      last = now;
-      bed().settle(30);
-      return still;
-    });
-  }
   // Leaves whatever page for home by the app bar, as staff would, once the
   // page in front has settled (after a payment the next page may still be
   // sliding in, or a notice be up).
@@ -672,7 +659,7 @@ TEST_F(RestaurantDay, AnOnlineOrderIsAccepted) {
   ASSERT_TRUE(bed().waitFor("onlinePreview_accept"));
   // The preview slides in: a tap before it stands still lands on what then
   // lies under the point (its reject button).
-  ASSERT_TRUE(standsStill("onlinePreview_accept"));
+  ASSERT_TRUE(bed().waitStill("onlinePreview_accept"));
   ASSERT_TRUE(bed().tap("onlinePreview_accept"));
   ASSERT_TRUE(bed().waitFor("OnlineOrderPrepTimeDialog"));
   ASSERT_TRUE(bed().tap("prepTimeConfirm"));
@@ -767,11 +754,11 @@ TEST_F(RestaurantDay, ASplitBySeatPaysEachSeatsCheck) {
   seatTable(5, "T6", manager().pin);
   const std::string table = orderId();
   ASSERT_TRUE(tapUntil("action_assignSeat", [&] { return bed().find("seatButton2") != nullptr; }));
-  ASSERT_TRUE(standsStill("seatButton1"));
+  ASSERT_TRUE(bed().waitStill("seatButton1"));
   ASSERT_TRUE(bed().tap("seatButton1"));
   ASSERT_TRUE(bed().waitFor([&] { return context().holders()->seatNumber.value() == 1; }));
   addItem("Appetizers", "Spring Rolls");
-  ASSERT_TRUE(standsStill("seatButton2"));
+  ASSERT_TRUE(bed().waitStill("seatButton2"));
   ASSERT_TRUE(bed().tap("seatButton2"));
   ASSERT_TRUE(bed().waitFor([&] { return context().holders()->seatNumber.value() == 2; }));
   addItem("Appetizers", "Pork Dumplings");
@@ -795,7 +782,7 @@ TEST_F(RestaurantDay, ASplitBySeatPaysEachSeatsCheck) {
   enterPinIfAsked(manager().pin);
   ASSERT_TRUE(bed().waitFor("OrderPreview"));
   ASSERT_TRUE(bed().waitFor("previewAction_pay"));
-  ASSERT_TRUE(standsStill("previewAction_pay"));
+  ASSERT_TRUE(bed().waitStill("previewAction_pay"));
   ASSERT_TRUE(bed().tap("previewAction_pay"));
   enterPinIfAsked(manager().pin);
   ASSERT_TRUE(bed().waitFor([&] { return bed().route() == "/payment"; }));
@@ -961,11 +948,11 @@ TEST_F(RestaurantDay, ACardPaidOrderVoidedIsRefundedAtTheTerminal) {
   ASSERT_TRUE(bed().waitForPage("OrdersOverviewPage"));
   const QString card = QString::fromStdString("overviewCard_" + sale);
   ASSERT_TRUE(bed().waitFor(card));
-  ASSERT_TRUE(standsStill(card));
+  ASSERT_TRUE(bed().waitStill(card));
   ASSERT_TRUE(bed().tap(card));
   ASSERT_TRUE(bed().waitFor("OrderPreview"));
   ASSERT_TRUE(bed().waitFor("previewAction_void_order"));
-  ASSERT_TRUE(standsStill("previewAction_void_order"));
+  ASSERT_TRUE(bed().waitStill("previewAction_void_order"));
   ASSERT_TRUE(bed().tap("previewAction_void_order"));
   enterPinIfAsked(manager().pin);
   ASSERT_TRUE(bed().waitFor("confirmDialog"));

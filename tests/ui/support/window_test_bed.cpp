@@ -342,6 +342,24 @@ bool WindowTestBed::waitGone(const QString& name, int ms) {
   return waitFor([&] { return find(name) == nullptr; }, ms);
 }
 
+bool WindowTestBed::waitStill(const QString& name, int ms) {
+  QQuickItem* last = nullptr;
+  QRectF lastFrame;
+  return waitFor([&] {
+    QQuickItem* item = find(name);
+    if (!item || !item->isEnabled()) {
+      last = nullptr;
+      return false;
+    }
+    const QRectF frame = frameOf(item);
+    const bool still = item == last && frame == lastFrame;
+    last = item;
+    lastFrame = frame;
+    settle(30);
+    return still;
+  }, ms);
+}
+
 void WindowTestBed::advance(std::chrono::milliseconds by) {
   settle(10);
   d->shell.timers.advance(by);

@@ -117,6 +117,10 @@ class WindowTestBed {
   bool waitFor(const std::function<bool()>& seen, int ms = 5000);
   bool waitFor(const QString& name, int ms = 5000);
   bool waitGone(const QString& name, int ms = 5000);
+  // Until the item takes taps (its control is not busy) and its place in the
+  // window stays put between two looks: a list laid out anew after a reload
+  // moves it, and a busy action refuses the tap.
+  bool waitStill(const QString& name, int ms = 5000);
   // Moves the shell's virtual clock, then lets the window settle.
   void advance(std::chrono::milliseconds by);
   // Lets what is queued run (replies, animations) for about `ms` real time.

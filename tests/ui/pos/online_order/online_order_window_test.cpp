@@ -52,7 +52,8 @@ class OnlineOrderWindow : public ::testing::Test {
   }
   // Opens a card's preview and waits for its buttons.
   void preview(const QString& id, const QString& button) {
-    bed.settle(300);  // the sections laid out anew after the last reload
+    // The last action and its reload over, the sections laid out anew.
+    ASSERT_TRUE(bed.waitStill("onlineCardArea_" + id)) << id.toStdString();
     ASSERT_TRUE(bed.tap("onlineCardArea_" + id)) << id.toStdString();
     ASSERT_TRUE(bed.waitFor([&] {
       return bed.shell().bed.server.requestsTo("GET", "/api/order/" + id.toStdString()).size() > 0;
@@ -132,8 +133,7 @@ TEST_F(OnlineOrderWindow, AcceptRejectRescheduleAndBulkMarkThroughTheirDialogs) 
   const std::size_t loads = server().requestsTo("GET", "/v2/external-order").size();
   ASSERT_TRUE(bed.tap("onlineGroup_0"));
   ASSERT_TRUE(bed.waitFor([&] { return server().requestsTo("GET", "/v2/external-order").size() > loads; }));
-  bed.settle(300);  // the reload redraws the sections
-  ASSERT_TRUE(bed.waitFor("onlineQuickMark"));
+  ASSERT_TRUE(bed.waitStill("onlineQuickMark"));  // the reload redraws the sections
   ASSERT_TRUE(bed.tap("onlineQuickMark"));
   ASSERT_TRUE(bed.waitFor("OnlineOrderQuickMarkDialog"));
   ASSERT_TRUE(bed.tap("quickMarkVoid"));
