@@ -326,6 +326,41 @@ class RestaurantDay : public ::testing::Test {
       return order && order->id == check && card && card->isEnabled() && card->opacity() >= 1;
     });
   }
+  // The card terminal fails the check's sale once in `mode`: one alert
+  // (saying `says`), the check unpaid. Tried again with the terminal
+  // answering the sale it made under the check's reference, the card is
+  // charged once and the check paid once.
+  void cardFailsOnceThenChargedOnce(standin::TerminalMode mode, int alertWithinMs, const QString& says) {
+    openPayment();
+    const std::string check = orderId();
+    const double due = notifier().getAmountDue();
+    standin::PaxTerminal& pax = g_day->pax.terminal;
+    pax.setMode(mode);
+    ASSERT_TRUE(cardTenderReady(check));
+    ASSERT_TRUE(bed().tap("tenderButton_3"));
+    ASSERT_TRUE(bed().waitFor("alertCard", alertWithinMs));
+    bed().settle(300);  // a second alert would show by now
+    EXPECT_EQ(int(bed().findAll("alertCard").size()), 1);
+    EXPECT_TRUE(bed().textsOf("alertCard").contains(says)) << bed().textsOf("alertCard").toStdString();
+    EXPECT_NE(storedOrder(check).value("orderStatus", ""), "paid");
+    ASSERT_TRUE(bed().tap("alertOk"));
+    ASSERT_TRUE(bed().waitGone("alertCard"));
+    pax.setMode(standin::TerminalMode::Approve);
+    ASSERT_TRUE(cardTenderReady(check));
+    ASSERT_TRUE(bed().tap("tenderButton_3"));
+    ASSERT_TRUE(bed().waitFor("completedPaymentView", 20000));
+    ASSERT_FALSE(pax.transactions().empty());
+    EXPECT_EQ(pax.chargesFor(pax.transactions().back().reference), 1);
+    const Json& order = storedOrder(check);
+    EXPECT_EQ(order.value("orderStatus", ""), "paid") << order.dump();
+    EXPECT_EQ(order.value("paymentList", Json::array()).size(), 1u) << order.dump();
+    EXPECT_EQ(cents(order.value("paidAmount", 0.0)), cents(due));
+    g_day->taken[check] = cents(order.value("paidAmount", 0.0) - order.value("changeAmount", 0.0));
+    g_day->charged[check] = cents(due);
+    ASSERT_TRUE(bed().tap("completedDone"));
+    ASSERT_TRUE(bed().waitGone("completedPaymentView"));
+    tapHome();
+  }
   // This terminal's card terminal from now on: "pax" or "dejavoo".
   void useCardTerminal(const std::string& type) {
     // Stored as the terminal settings page saves it, and held by the window.
@@ -540,38 +575,7 @@ TEST_F(RestaurantDay, ACardSaleAtThePaxTerminal) {
 TEST_F(RestaurantDay, ACardSaleWhoseAnswerWasLostIsChargedOnce) {
   startOrder(6, manager().pin);
   addItem("Appetizers", "Pork Dumplings");
-  openPayment();
-  const std::string check = orderId();
-  const double due = notifier().getAmountDue();
-  standin::PaxTerminal& pax = g_day->pax.terminal;
-  const auto cardReady = [&] {
-    QQuickItem* card = bed().find("tenderButton_3");
-    return card && card->isEnabled() && card->opacity() >= 1;
-  };
-  pax.setMode(standin::TerminalMode::CloseConnection);
-  ASSERT_TRUE(bed().waitFor(cardReady));
-  ASSERT_TRUE(bed().tap("tenderButton_3"));
-  ASSERT_TRUE(bed().waitFor("alertCard", 15000));
-  bed().settle(300);
-  EXPECT_EQ(int(bed().findAll("alertCard").size()), 1);
-  EXPECT_NE(storedOrder(check).value("orderStatus", ""), "paid");
-  ASSERT_TRUE(bed().tap("alertOk"));
-  ASSERT_TRUE(bed().waitGone("alertCard"));
-  pax.setMode(standin::TerminalMode::Approve);
-  ASSERT_TRUE(bed().waitFor(cardReady));
-  ASSERT_TRUE(bed().tap("tenderButton_3"));
-  ASSERT_TRUE(bed().waitFor("completedPaymentView", 20000));
-  ASSERT_FALSE(pax.transactions().empty());
-  EXPECT_EQ(pax.chargesFor(pax.transactions().back().reference), 1);
-  const Json& order = storedOrder(check);
-  EXPECT_EQ(order.value("orderStatus", ""), "paid") << order.dump();
-  EXPECT_EQ(order.value("paymentList", Json::array()).size(), 1u) << order.dump();
-  EXPECT_EQ(cents(order.value("paidAmount", 0.0)), cents(due));
-  g_day->taken[check] = cents(order.value("paidAmount", 0.0) - order.value("changeAmount", 0.0));
-  g_day->charged[check] = cents(due);
-  ASSERT_TRUE(bed().tap("completedDone"));
-  ASSERT_TRUE(bed().waitGone("completedPaymentView"));
-  tapHome();
+  cardFailsOnceThenChargedOnce(standin::TerminalMode::CloseConnection, 15000, "");
 }
 
 // An even split of two: each check is half the order, to the cent, and
@@ -901,35 +905,7 @@ TEST_F(RestaurantDay, AGiftCardAndAHouseAccountPayOneCheck) {
 TEST_F(RestaurantDay, ACardSaleTheTerminalNeverAnsweredIsChargedOnce) {
   startOrder(6, manager().pin);
   addItem("Appetizers", "Spring Rolls");
-  openPayment();
-  const std::string check = orderId();
-  const double due = notifier().getAmountDue();
-  standin::PaxTerminal& pax = g_day->pax.terminal;
-  pax.setMode(standin::TerminalMode::TimeOut);
-  ASSERT_TRUE(cardTenderReady(check));
-  ASSERT_TRUE(bed().tap("tenderButton_3"));
-  ASSERT_TRUE(bed().waitFor("alertCard", kCardholderWaitMs + 15000));
-  bed().settle(300);
-  EXPECT_EQ(int(bed().findAll("alertCard").size()), 1);
-  EXPECT_TRUE(bed().textsOf("alertCard").contains("did not answer")) << bed().textsOf("alertCard").toStdString();
-  EXPECT_NE(storedOrder(check).value("orderStatus", ""), "paid");
-  ASSERT_TRUE(bed().tap("alertOk"));
-  ASSERT_TRUE(bed().waitGone("alertCard"));
-  pax.setMode(standin::TerminalMode::Approve);
-  ASSERT_TRUE(cardTenderReady(check));
-  ASSERT_TRUE(bed().tap("tenderButton_3"));
-  ASSERT_TRUE(bed().waitFor("completedPaymentView", 20000));
-  ASSERT_FALSE(pax.transactions().empty());
-  EXPECT_EQ(pax.chargesFor(pax.transactions().back().reference), 1);
-  const Json& order = storedOrder(check);
-  EXPECT_EQ(order.value("orderStatus", ""), "paid") << order.dump();
-  EXPECT_EQ(order.value("paymentList", Json::array()).size(), 1u) << order.dump();
-  EXPECT_EQ(cents(order.value("paidAmount", 0.0)), cents(due));
-  g_day->taken[check] = cents(order.value("paidAmount", 0.0) - order.value("changeAmount", 0.0));
-  g_day->charged[check] = cents(due);
-  ASSERT_TRUE(bed().tap("completedDone"));
-  ASSERT_TRUE(bed().waitGone("completedPaymentView"));
-  tapHome();
+  cardFailsOnceThenChargedOnce(standin::TerminalMode::TimeOut, kCardholderWaitMs + 15000, "did not answer");
 }
 
 // The order the PAX sale paid is voided from the orders overview: the sale
