@@ -409,7 +409,14 @@ QString WindowTestBed::textsOf(const QString& name) const {
 }
 
 bool WindowTestBed::typeInto(QQuickItem* input, const QString& keys) {
-  if (!input || !tap(input) || !waitFor([&] { return input->hasActiveFocus(); })) return false;
+  // A tap while the field still slides in, or a layer over it fades out,
+  // does not reach it: tapped again until it has the focus.
+  const QPointer<QQuickItem> field(input);
+  if (!field || !waitFor([&] {
+        if (field && !field->hasActiveFocus()) tap(field.data());
+        return field && field->hasActiveFocus();
+      }))
+    return false;
   type(keys);
   return true;
 }

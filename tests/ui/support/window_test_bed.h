@@ -113,21 +113,25 @@ class WindowTestBed {
   // Typed on the physical keyboard, to the window's focus item.
   void type(const QString& keys);
 
+  // How long a wait gives what it waits for by default: a page's first
+  // build under the sanitizers, with twice as many tests as cores beside it,
+  // takes seconds. A wait that is met returns at once.
+  static constexpr int kWaitMs = 20000;
   // Runs the event loop until `seen` holds or `ms` passed.
-  bool waitFor(const std::function<bool()>& seen, int ms = 5000);
-  bool waitFor(const QString& name, int ms = 5000);
-  bool waitGone(const QString& name, int ms = 5000);
+  bool waitFor(const std::function<bool()>& seen, int ms = kWaitMs);
+  bool waitFor(const QString& name, int ms = kWaitMs);
+  bool waitGone(const QString& name, int ms = kWaitMs);
   // Until the item takes taps (its control is not busy) and its place in the
   // window stays put between two looks: a list laid out anew after a reload
   // moves it, and a busy action refuses the tap.
-  bool waitStill(const QString& name, int ms = 5000);
+  bool waitStill(const QString& name, int ms = kWaitMs);
   // Moves the shell's virtual clock, then lets the window settle.
   void advance(std::chrono::milliseconds by);
   // Lets what is queued run (replies, animations) for about `ms` real time.
   void settle(int ms = 50);
 
   // Until that page is on top and has slid into place.
-  bool waitForPage(const QString& name, int ms = 5000);
+  bool waitForPage(const QString& name, int ms = kWaitMs);
   // A page slides in or out.
   bool pageMoving() const;
   // The navigator's top route name, and the objectName of the page on top.

@@ -98,14 +98,7 @@ TEST_F(TerminalSettingsRoads, EditsAreRefusedThenSavedAndTheAlertLeadsToTheMainP
   EXPECT_EQ(bed.shell().bed.storage->store().getString(LocalStorage::kPosTerminalSetting), before);
 
   // The address typed just before Save is saved with it.
-  // Typed only once the field has the focus: a tap while the alert's layer
-  // still fades out does not reach it, and the keys would go elsewhere.
-  ASSERT_TRUE(bed.waitFor([&] {
-    QQuickItem* field = bed.find("terminal_ipAddress_field");
-    if (field && !field->hasActiveFocus()) bed.tap(field);
-    return field && field->hasActiveFocus();
-  }));
-  bed.type("10.0.0.5");
+  ASSERT_TRUE(bed.typeInto(bed.find("terminal_ipAddress_field"), "10.0.0.5"));
   ASSERT_TRUE(bed.tap("terminalSave"));
   ASSERT_TRUE(bed.waitFor([&] { return textsOf("statusAlert").contains("Settings Saved"); })) << textsOf("statusAlert").join("|").toStdString();
   EXPECT_EQ(bed.topPage(), "TerminalPage");
