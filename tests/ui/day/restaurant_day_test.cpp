@@ -653,10 +653,9 @@ TEST_F(RestaurantDay, AnOnlineOrderIsAccepted) {
   };
   ASSERT_TRUE(bed().tap("homeTile_8"));
   ASSERT_TRUE(bed().waitForPage("OnlineOrderPage"));
-  ASSERT_TRUE(bed().waitFor("onlineCard_oo-1"));
   // The sections are laid out anew after each reload: the preview opened
   // must be oo-1's, as the server was asked for it.
-  bed().settle(300);
+  ASSERT_TRUE(bed().waitStill("onlineCardArea_oo-1"));
   const std::size_t asked = server().requestsTo("GET", "/api/order/oo-1").size();
   ASSERT_TRUE(bed().tap("onlineCardArea_oo-1"));
   ASSERT_TRUE(bed().waitFor([&] { return server().requestsTo("GET", "/api/order/oo-1").size() > asked; }));
@@ -780,8 +779,7 @@ TEST_F(RestaurantDay, ASplitBySeatPaysEachSeatsCheck) {
   ASSERT_TRUE(bed().tap("homeTile_3"));
   enterPinIfAsked(manager().pin);
   ASSERT_TRUE(bed().waitForPage("DineInPage"));
-  ASSERT_TRUE(bed().waitFor("floorTable_5"));
-  bed().settle(300);
+  ASSERT_TRUE(bed().waitStill("floorTable_5"));
   ASSERT_TRUE(bed().tap("floorTable_5"));
   enterPinIfAsked(manager().pin);
   ASSERT_TRUE(bed().waitFor("OrderPreview"));

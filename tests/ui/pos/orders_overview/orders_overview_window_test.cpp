@@ -119,8 +119,7 @@ TEST_F(OrdersOverviewWindow, FiltersSearchRangesAndAPreviewPrint) {
   // No order was made on those days; the present range has them again.
   ASSERT_TRUE(bed.waitFor([&] { return cards() == 0; }));
   ASSERT_TRUE(bed.tap("overviewRangeButton"));
-  ASSERT_TRUE(bed.waitFor("overviewRange_now"));
-  bed.settle(200);
+  ASSERT_TRUE(bed.waitStill("overviewRange_now"));
   ASSERT_TRUE(bed.tap("overviewRange_now"));
   ASSERT_TRUE(bed.waitFor([&] { return cards() == 4; }));  // Ava Chen's orders
 
