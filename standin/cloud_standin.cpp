@@ -537,7 +537,7 @@ bool CloudStandin::handleRequest(const QHttpServerRequest& request, QTcpSocket* 
   }
 
   QHttpServerResponder responder = makeResponder(request, socket);
-  writeReply(responder, out);
+  writeReply(responder, out, asksToClose(recorded) ? socket : nullptr);
   emit requestRecorded();
   return true;
 }

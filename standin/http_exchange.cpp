@@ -2,6 +2,7 @@
 
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
+#include <QTcpSocket>
 #include <QUrl>
 
 namespace kelth::standin {
@@ -35,8 +36,16 @@ RecordedRequest recordRequest(const QHttpServerRequest& request) {
   return r;
 }
 
-void writeReply(QHttpServerResponder& responder, const StandinReply& reply) {
+bool asksToClose(const RecordedRequest& request) {
+  const QByteArray connection = QByteArray::fromStdString(request.header("connection").value_or("")).toLower();
+  for (const QByteArray& token : connection.split(','))
+    if (token.trimmed() == "close") return true;
+  return false;
+}
+
+void writeReply(QHttpServerResponder& responder, const StandinReply& reply, QTcpSocket* closing) {
   responder.writeStatusLine(QHttpServerResponder::StatusCode(reply.status));
+  if (closing) responder.writeHeader("Connection", "close");
   // These statuses carry no body; bytes after them would corrupt the next reply.
   const bool bodiless = reply.status == 204 || reply.status == 304 || reply.status < 200;
   if (bodiless) {
@@ -48,6 +57,8 @@ void writeReply(QHttpServerResponder& responder, const StandinReply& reply) {
     responder.writeHeader("Content-Length", QByteArray::number(qsizetype(reply.body.size())));
     responder.writeBody(QByteArray::fromStdString(reply.body));
   }
+  // The bytes written go out first.
+  if (closing) closing->disconnectFromHost();
 }
 
 }  // namespace kelth::standin

@@ -4,6 +4,7 @@
 
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrl>
@@ -14,6 +15,7 @@ namespace kelth::standin {
 struct LocalServer::Held {
   RecordedRequest request;
   QHttpServerResponder responder;
+  QPointer<QTcpSocket> closing;
 };
 
 LocalServer::LocalServer(std::shared_ptr<LocalStore> store, QObject* parent)
@@ -51,7 +53,7 @@ void LocalServer::releaseHeldRequests() {
   while (!m_held.empty()) {
     const std::unique_ptr<Held> held = std::move(m_held.front());
     m_held.pop_front();
-    writeReply(held->responder, answer(held->request));
+    writeReply(held->responder, answer(held->request), held->closing);
     emit requestRecorded();
   }
 }
@@ -89,7 +91,8 @@ bool LocalServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* s
   RecordedRequest recorded = recordRequest(request);
   m_requests.push_back(recorded);
   if (m_holding.count({recorded.method, recorded.path})) {
-    m_held.push_back(std::make_unique<Held>(Held{std::move(recorded), makeResponder(request, socket)}));
+    QPointer<QTcpSocket> closing = asksToClose(recorded) ? socket : nullptr;
+    m_held.push_back(std::make_unique<Held>(Held{std::move(recorded), makeResponder(request, socket), closing}));
     emit requestRecorded();
     return true;
   }
@@ -101,7 +104,7 @@ bool LocalServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* s
   }
 
   QHttpServerResponder responder = makeResponder(request, socket);
-  writeReply(responder, reply);
+  writeReply(responder, reply, asksToClose(recorded) ? socket : nullptr);
   emit requestRecorded();
   return true;
 }

@@ -105,7 +105,7 @@ bool MapStandin::handleRequest(const QHttpServerRequest& request, QTcpSocket* so
     out = mapPage("Search", recorded.queryValue("query").value_or(""));
   }
   QHttpServerResponder responder = makeResponder(request, socket);
-  writeReply(responder, out);
+  writeReply(responder, out, asksToClose(recorded) ? socket : nullptr);
   emit requestRecorded();
   return true;
 }

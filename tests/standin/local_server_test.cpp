@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QTcpServer>
 #include <QTcpSocket>
 
 #include "core/http_test_support.h"
@@ -81,6 +82,34 @@ TEST(LocalServer, NoContentRepliesLeaveTheConnectionUsable) {
   auto client = HttpClient::create({server.baseUrl(), {}, AcceptRule::UpTo499});
   EXPECT_EQ(runTask(client->get("/a")).status, 204);
   EXPECT_EQ(replyText(runTask(client->get("/a"))), "next");
+}
+
+// The terminal asks for a connection per request; a server holding on to it
+// leaves the terminal's next request on a connection that may be gone.
+TEST(LocalServer, ClosesTheConnectionOfARequestThatAsksForIt) {
+  LocalServer server;
+  ASSERT_NE(server.start(), 0);
+  int connections = 0;
+  for (QTcpServer* listening : server.servers())
+    QObject::connect(listening, &QTcpServer::newConnection, [&] { ++connections; });
+  auto client = HttpClient::create({server.baseUrl(), {}, AcceptRule::UpTo499});
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(runTask(client->get("/a")).header("connection"), "close");
+  EXPECT_EQ(connections, 3);
+
+  // Held and answered later, too; a request that does not ask keeps it.
+  server.holdRequestsTo("GET", "/held");
+  QTcpSocket socket;
+  socket.connectToHost(QHostAddress::LocalHost, server.port());
+  ASSERT_TRUE(socket.waitForConnected(2000));
+  socket.write("GET /a HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+  ASSERT_TRUE(waitUntil([&] { return socket.bytesAvailable() > 0; }));
+  EXPECT_FALSE(socket.readAll().toLower().contains("connection: close"));
+  socket.write("GET /held HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: Close\r\n\r\n");
+  ASSERT_TRUE(waitUntil([&] { return server.requests().size() == 5; }));
+  EXPECT_EQ(socket.state(), QAbstractSocket::ConnectedState);
+  server.releaseHeldRequests();
+  ASSERT_TRUE(waitUntil([&] { return socket.state() == QAbstractSocket::UnconnectedState; }));
+  EXPECT_TRUE(socket.readAll().startsWith("HTTP/1.1 404"));
 }
 
 TEST(LocalServer, KeepsRemoteLogLines) {

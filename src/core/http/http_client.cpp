@@ -127,6 +127,12 @@ bool isTransportFailure(QNetworkReply& r) {
   return !r.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
 }
 
+// Qt leaves the text of a request it could not send again unset.
+std::string failureDescription(QNetworkReply& r) {
+  if (r.error() == QNetworkReply::ContentReSendError) return "the connection closed before the reply";
+  return r.errorString().toStdString();
+}
+
 }  // namespace
 
 std::shared_ptr<HttpClient> HttpClient::create(HttpClientConfig config) {
@@ -184,9 +190,10 @@ QCoro::Task<HttpReply> HttpClient::send(HttpRequest request) {
     qreq.setRawHeader("content-type", "application/json");
   }
 
-  // Each request has a connection of its own, closed after the reply: on a
-  // kept-alive one that the server closed meanwhile, Qt could only go on by
-  // sending it again.
+  // Each request asks for a connection of its own, closed after the reply: on
+  // a kept-alive one that the server closed meanwhile, Qt could only go on by
+  // sending it again. Qt closes it only when the reply says so too; a server
+  // that keeps it gets the one-shot body, which Qt cannot send twice.
   qreq.setRawHeader("connection", "close");
   auto* body = new OneShotBody(payload, m_network.get());
   QNetworkReply* raw = m_network->sendCustomRequest(qreq, QByteArray::fromStdString(methodName(request.method)), body);
@@ -213,8 +220,7 @@ QCoro::Task<HttpReply> HttpClient::send(HttpRequest request) {
     throw error;
   }
   if (isTransportFailure(*reply)) {
-    auto error = RequestError::transport(reply->errorString().toStdString(),
-                                         outcomeUnknown(reply->error()));
+    auto error = RequestError::transport(failureDescription(*reply), outcomeUnknown(reply->error()));
     if (interceptor) interceptor->onError(error);
     throw error;
   }
