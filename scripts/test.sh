@@ -42,8 +42,4 @@ fi
 bash scripts/setup.sh
 # CI also fuzzes the terminal codecs for a bounded time (under 3 minutes, build included).
 if [ "${CI:-}" = "true" ]; then bash scripts/fuzz.sh; fi
-# A quarter of the cores left to the sanitized programs' own threads: at one
-# test per core the kiosk's silent-server test fails now and then (its item
-# request ends without a status), which is not yet understood.
-cores=$(nproc)
-ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j "${CTEST_PARALLEL_LEVEL:-$((cores - cores / 4))}"
+ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j "${CTEST_PARALLEL_LEVEL:-$(nproc)}"

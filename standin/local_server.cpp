@@ -58,6 +58,14 @@ void LocalServer::releaseHeldRequests() {
   }
 }
 
+void LocalServer::releaseHeldRequest(std::size_t index) {
+  if (index >= m_held.size()) return;
+  const std::unique_ptr<Held> held = std::move(m_held[index]);
+  m_held.erase(m_held.begin() + std::ptrdiff_t(index));
+  writeReply(held->responder, answer(held->request), held->closing);
+  emit requestRecorded();
+}
+
 void LocalServer::clearScripts() {
   m_once.clear();
   m_sticky.clear();

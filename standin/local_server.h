@@ -55,6 +55,9 @@ class LocalServer : public QAbstractHttpServer {
   // the order they came.
   void holdRequestsTo(const std::string& method, const std::string& path);
   void releaseHeldRequests();
+  // Answers only the held request at `index` (in the order they came); the
+  // others stay held, so a test can answer a later request first.
+  void releaseHeldRequest(std::size_t index);
   std::size_t heldRequests() const { return m_held.size(); }
   void clearScripts();
 

@@ -332,6 +332,7 @@ QCoro::Task<bool> DataService::getDataFromPos() {
   }
   if (!branch || !branch->id) co_return false;
   const std::string branchId = *branch->id;
+  const std::uint64_t ticket = store->beginLoad();
 
   try {
     ApiService api(env);
@@ -341,7 +342,9 @@ QCoro::Task<bool> DataService::getDataFromPos() {
     for (const auto& line : built.notes) developerLog(hooks, line);
 
     // From here on every step runs without a suspension, so a load that
-    // overlaps this one publishes wholly before or after it.
+    // overlaps this one publishes wholly before or after it. A later load
+    // that published first holds newer data than this answer.
+    if (!store->mayPublish(ticket)) co_return true;
     Retired retired{store->cachedData(), store->menuTables()};
     store->setCachedData(built.data);
 

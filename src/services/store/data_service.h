@@ -4,8 +4,8 @@
 // StoreData, re-stores the chosen branch from it and builds the menu tables.
 // The reply is read and tabulated on a worker thread (a large store takes
 // longer than a frame); the records it builds are handed over whole and
-// published on the caller's thread, so of two overlapping loads the last to
-// publish wins.
+// published on the caller's thread, so of two overlapping loads the one
+// started last wins.
 
 #include <QCoroTask>
 

@@ -12,6 +12,7 @@
 
 #include <QObject>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -36,6 +37,15 @@ class StoreData : public QObject {
   // Never null: empty tables (menus none) before the first fill.
   const std::shared_ptr<const MenuTables>& menuTables() const { return m_menuTables; }
 
+  // Each load takes a ticket before its request and publishes only while no
+  // load that started after it has published: a slow answer of the older
+  // data never replaces the newer.
+  std::uint64_t beginLoad() { return ++m_loadsBegun; }
+  bool mayPublish(std::uint64_t ticket) {
+    if (ticket < m_lastPublished) return false;
+    m_lastPublished = ticket;
+    return true;
+  }
   // Each hands over a whole set, built before it is published.
   void setCachedData(std::shared_ptr<const Data> data);
   void setMenuTables(std::shared_ptr<const MenuTables> tables);
@@ -48,6 +58,8 @@ class StoreData : public QObject {
   std::shared_ptr<const Data> m_cachedData;
   std::vector<std::shared_ptr<const MenuItem>> m_storeMenuItems;
   std::shared_ptr<const MenuTables> m_menuTables;
+  std::uint64_t m_loadsBegun = 0;
+  std::uint64_t m_lastPublished = 0;
 };
 
 }  // namespace kelth

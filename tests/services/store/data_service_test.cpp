@@ -337,22 +337,43 @@ TEST(DataService, StoreDataReachesReadersAsConst) {
   for (std::size_t i = 0; i < items.size(); ++i) EXPECT_EQ(items[i], bed.store->cachedData()->menuItems[i]);
 }
 
-TEST(DataService, OverlappingLoadsPublishWholeAndTheLastWins) {
+TEST(DataService, OverlappingLoadsPublishWholeAndTheLastStartedWins) {
   StoreBed bed;
   Json second = standin::sampleStoreData();
   second["menuItems"][0]["nameList"][0]["localName"] = "Second Spring Rolls";
+  const auto shownName = [&] {
+    // The copy and the tables are always of the same load.
+    EXPECT_EQ(bed.store->menuTables()->source, bed.store->cachedData());
+    EXPECT_EQ(ItemNameUtil::getItemName(*bed.store->menuTables(), 1001, 1),
+              bed.store->cachedData()->menuItems.at(0)->nameList.at(0).localName);
+    return bed.store->cachedData()->menuItems.at(0)->nameList.at(0).localName;
+  };
+  // In order, whichever worker ends first.
   bed.http.server.replyOnce("GET", "/api/data", StandinReply::json(standin::sampleStoreData()));
   bed.http.server.replyOnce("GET", "/api/data", StandinReply::json(second));
-  QSignalSpy published(bed.store.get(), &StoreData::menuTablesChanged);
+  const auto asked = [&] { return bed.http.server.requestsTo("GET", "/api/data").size(); };
   auto first = bed.service.getDataFromPos();
+  ASSERT_TRUE(testing::waitUntil([&] { return asked() == 1; }));
   auto other = bed.service.getDataFromPos();
   EXPECT_TRUE(runTask(std::move(first)));
   EXPECT_TRUE(runTask(std::move(other)));
-  EXPECT_EQ(published.count(), 2);
-  // Whichever published last, the copy and the tables are of the same load.
-  EXPECT_EQ(bed.store->menuTables()->source, bed.store->cachedData());
-  EXPECT_EQ(ItemNameUtil::getItemName(*bed.store->menuTables(), 1001, 1),
-            bed.store->cachedData()->menuItems.at(0)->nameList.at(0).localName);
+  EXPECT_EQ(shownName(), "Second Spring Rolls");
+
+  // The older answer arrives last: it never replaces the newer data.
+  bed.http.server.holdRequestsTo("GET", "/api/data");
+  bed.http.server.replyOnce("GET", "/api/data", StandinReply::json(second));
+  bed.http.server.replyOnce("GET", "/api/data", StandinReply::json(standin::sampleStoreData()));
+  QSignalSpy published(bed.store.get(), &StoreData::menuTablesChanged);
+  auto older = bed.service.getDataFromPos();
+  ASSERT_TRUE(testing::waitUntil([&] { return bed.http.server.heldRequests() == 1; }));
+  auto newer = bed.service.getDataFromPos();
+  ASSERT_TRUE(testing::waitUntil([&] { return bed.http.server.heldRequests() == 2; }));
+  bed.http.server.releaseHeldRequest(1);
+  EXPECT_TRUE(runTask(std::move(newer)));
+  bed.http.server.releaseHeldRequests();
+  EXPECT_TRUE(runTask(std::move(older)));
+  EXPECT_EQ(published.count(), 1);
+  EXPECT_EQ(shownName(), "Second Spring Rolls");
   EXPECT_TRUE(bed.log.empty());
 }
 

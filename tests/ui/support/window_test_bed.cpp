@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/body_controller.h"
 #include "app/customer_display_host.h"
 #include "app/window_bus.h"
@@ -406,6 +408,14 @@ QStringList WindowTestBed::texts(const QQuickItem* item) {
 QString WindowTestBed::textsOf(const QString& name) const {
   const QQuickItem* item = find(name);
   return item ? texts(item).join(" ") : QString();
+}
+
+bool WindowTestBed::tapUntil(const QString& name, const std::function<bool()>& done, int ms) {
+  for (int waited = 0; waited < ms; waited += 1000) {
+    if (!tap(name)) return false;
+    if (waitFor(done, std::min(1000, ms - waited))) return true;
+  }
+  return done();
 }
 
 bool WindowTestBed::typeInto(QQuickItem* input, const QString& keys) {

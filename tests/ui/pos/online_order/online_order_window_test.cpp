@@ -117,8 +117,7 @@ TEST_F(OnlineOrderWindow, AcceptRejectRescheduleAndBulkMarkThroughTheirDialogs) 
   // The scheduled order's due time. The reject's overlay would take the tap.
   ASSERT_TRUE(bed.waitGone("OnlineOrderPreview"));
   ASSERT_TRUE(bed.waitGone("busyOverlay"));
-  ASSERT_TRUE(bed.tap("onlineGroup_4"));
-  ASSERT_TRUE(bed.waitFor("onlineCard_oo-5"));
+  ASSERT_TRUE(bed.tapUntil("onlineGroup_4", [&] { return bed.find("onlineCard_oo-5"); }));
   preview("oo-5", "action");
   ASSERT_TRUE(bed.tap("onlinePreview_action"));
   ASSERT_TRUE(bed.waitFor("OnlineOrderEditTimeDialog"));
