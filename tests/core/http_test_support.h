@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/detached_task_count.h"
 #include "core/http/http_environment.h"
 #include "support/wait_for.h"
 #include "core/settings/local_storage.h"
@@ -56,6 +57,12 @@ class HttpTestBed {
     server.start();
     printServer.start();
   }
+  // A task the test left running (an unlock, a log line) ends against these
+  // stand-ins. Once they are gone it would connect to a freed port, which
+  // another test program's stand-in may have taken and never answer.
+  ~HttpTestBed() { waitUntil([] { return runningDetachedTasks() == 0; }, 3000); }
+  HttpTestBed(const HttpTestBed&) = delete;
+  HttpTestBed& operator=(const HttpTestBed&) = delete;
 
   // A new environment each call, so a test may change the settings first.
   HttpEnvironmentPtr env() const {

@@ -19,7 +19,6 @@
 #include "app/pos_shell_wiring.h"
 #include "app/window_context.h"
 #include "core/detached_task.h"
-#include "core/detached_task_count.h"
 #include "core/event/timer_source.h"
 #include "core/http_test_support.h"
 #include "records/org/branch.h"
@@ -230,12 +229,6 @@ class ShellBed {
     platform.exit = [this](int code) { exitCode = code; };
     deps = posShellDeps(*context, platform);
   }
-  // A task the test left running (an unlock, a log line) ends against this
-  // bed's stand-ins. Once they are gone it would connect to a freed port,
-  // which another test program's stand-in may have taken and never answer.
-  ~ShellBed() { settleUntil([] { return runningDetachedTasks() == 0; }, 3000); }
-  ShellBed(const ShellBed&) = delete;
-  ShellBed& operator=(const ShellBed&) = delete;
 
   PosShell& make() {
     shell = std::make_unique<PosShell>(deps);

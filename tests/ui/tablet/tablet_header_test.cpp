@@ -138,6 +138,9 @@ TEST_F(TabletHeader, HomeOnTheStayOrToGoPageOnlyUnlocksAndKeepsTheSelection) {
   guestOrder();
   t.holders().selectedOrderDetails.set({std::make_shared<OrderDetail>()});
   home(true);
+  // The unlock may still be on its way once the page has moved.
+  EXPECT_TRUE(t.settleUntil([&] { return !asked().empty(); }));
+  t.settle();
   EXPECT_EQ(asked(), onlyRequest("GET /api/order/unlock"));
   EXPECT_EQ(t.holders().selectedOrderDetails.value().size(), 1u);
 }

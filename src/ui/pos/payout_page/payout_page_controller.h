@@ -9,6 +9,7 @@
 #include <QAbstractListModel>
 #include <QDate>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -40,14 +41,16 @@ class StoreData;
 class TimerSource;
 class Translator;
 
+// The window's objects by guarded pointers: a void's print and refresh come
+// after its replies, when the window may be gone.
 struct PayoutPageDeps {
   HttpEnvironmentPtr env;
-  StaffService* staff = nullptr;
+  QPointer<StaffService> staff;
   std::shared_ptr<const StoreData> store;
-  PosTerminalSettings* terminalSettings = nullptr;
+  QPointer<PosTerminalSettings> terminalSettings;
   std::shared_ptr<LocalStorage> storage;  // the terminal's name
   RightsGate* gate = nullptr;
-  RefreshKey* refreshKey = nullptr;  // the application-wide one
+  QPointer<RefreshKey> refreshKey;  // the application-wide one
   TimerSource* timers = nullptr;
   std::function<DateTime()> clock;  // the present, local
   std::shared_ptr<const Translator> translator;

@@ -35,6 +35,7 @@
 #include "ui/pos/terminal_settings/terminal_page_dialogs.h"
 #include "core/detached_task.h"
 #include "services/staff/staff_service.h"
+#include "services/terminal/pos_terminal_settings.h"
 #include "services/tables/all_order_provider.h"
 #include "ui/pos/customer_panel/customer_info_controller.h"
 #include "ui/pos/customer_page/customer_page_controller.h"

@@ -13,6 +13,7 @@
 #include "records/catalog/data.h"
 #include "services/holders/holders.h"
 #include "services/store/store_data.h"
+#include "services/terminal/pos_terminal_settings.h"
 #include "services/tables/summary_report.h"
 #include "standin/sample_back_office.h"
 #include "standin/sample_store_data.h"

@@ -10,6 +10,7 @@
 
 #include "core/format/date_time_extension.h"
 #include "services/holders/holders.h"
+#include "services/terminal/pos_terminal_settings.h"
 #include "support/wait_for.h"
 #include "tests/ui/pos/back_office/back_office_support.h"
 #include "ui/pos/payout_page/payout_page_controller.h"
