@@ -349,6 +349,25 @@ TEST_F(PayoutPage, ADeclinedVoidSendsNothing) {
   EXPECT_EQ(bed.requests("DELETE", "/api/payout"), 0u);
 }
 
+// The void's print and refresh come after its replies: the window's settings
+// and refresh key may be gone by then (the sanitizers see a read of them).
+TEST_F(PayoutPage, AVoidAnsweredAfterTheWindowWentStillPrintsWithoutItsSettings) {
+  open();
+  showHistory();
+  const int row = rowOf("payout-3");
+  bed.gate.answers = {allowedBy("Leo")};
+  bed.dialogs->confirms = {true};
+  bed.bed.server.holdRequestsTo("GET", "/api/payout/payout-3");
+  history().voidRow(row);
+  bed.settle(500ms);
+  ASSERT_TRUE(bed.settleUntil([&] { return bed.bed.server.heldRequests() == 1; }));
+  bed.context.reset();
+  bed.bed.server.releaseHeldRequests();
+  ASSERT_TRUE(bed.settleUntil([&] { return bed.prints("/api/printv2/payout") == 1; }));
+  const Json printed = Json::parse(bed.bed.printServer.requestsTo("POST", "/api/printv2/payout").back().body);
+  EXPECT_EQ(printed["isDeleted"], true);
+}
+
 TEST_F(PayoutPage, AVoidSendsTheAuthoriserRenewsTheKeyAndPrintsTheVoidedPayout) {
   open();
   showHistory();
