@@ -50,12 +50,7 @@ void LocalServer::holdRequestsTo(const std::string& method, const std::string& p
 
 void LocalServer::releaseHeldRequests() {
   m_holding.clear();
-  while (!m_held.empty()) {
-    const std::unique_ptr<Held> held = std::move(m_held.front());
-    m_held.pop_front();
-    writeReply(held->responder, answer(held->request), held->closing);
-    emit requestRecorded();
-  }
+  while (!m_held.empty()) releaseHeldRequest(0);
 }
 
 void LocalServer::releaseHeldRequest(std::size_t index) {

@@ -411,8 +411,14 @@ QString WindowTestBed::textsOf(const QString& name) const {
 }
 
 bool WindowTestBed::tapUntil(const QString& name, const std::function<bool()>& done, int ms) {
+  return tapUntil(find(name), done, ms);
+}
+
+bool WindowTestBed::tapUntil(QQuickItem* item, const std::function<bool()>& done, int ms) {
+  const QPointer<QQuickItem> target(item);
   for (int waited = 0; waited < ms; waited += 1000) {
-    if (!tap(name)) return false;
+    if (done()) return true;
+    if (!target || !tap(target.data())) return false;
     if (waitFor(done, std::min(1000, ms - waited))) return true;
   }
   return done();
@@ -422,11 +428,7 @@ bool WindowTestBed::typeInto(QQuickItem* input, const QString& keys) {
   // A tap while the field still slides in, or a layer over it fades out,
   // does not reach it: tapped again until it has the focus.
   const QPointer<QQuickItem> field(input);
-  if (!field || !waitFor([&] {
-        if (field && !field->hasActiveFocus()) tap(field.data());
-        return field && field->hasActiveFocus();
-      }))
-    return false;
+  if (!tapUntil(input, [&] { return field && field->hasActiveFocus(); })) return false;
   type(keys);
   return true;
 }

@@ -141,9 +141,11 @@ class WindowTestBed {
   static QStringList texts(const QQuickItem* item);
   // Those of the item named `name`, joined by blanks ("" when it is absent).
   QString textsOf(const QString& name) const;
-  // For a tap that may be repeated (a tab, a filter): tapped again each second
-  // until `done` holds, as a tap while a layer over it fades out is lost.
+  // For a tap that may be repeated (a tab, a filter, a field's focus): tapped
+  // each second until `done` holds, as a tap while a layer over it fades out
+  // is lost; no tap when it already holds.
   bool tapUntil(const QString& name, const std::function<bool()>& done, int ms = kWaitMs);
+  bool tapUntil(QQuickItem* item, const std::function<bool()>& done, int ms = kWaitMs);
   // A text input: tapped until it has the focus, then the keys typed into it.
   bool typeInto(QQuickItem* input, const QString& keys);
   // The item's frame in the window.
